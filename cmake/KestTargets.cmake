@@ -1,0 +1,50 @@
+# Warnings and sanitizers shared by every target of the tree.
+add_library(kest_options INTERFACE)
+target_include_directories(kest_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(kest_options INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(KEST_WERROR)
+  target_compile_options(kest_options INTERFACE -Werror)
+endif()
+if(KEST_SANITIZE)
+  target_compile_options(kest_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(kest_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# kest_library(NAME <target> [EXCLUDE <subdir>...] [DEPS <targets>...])
+# One static library from every .cpp below the current folder, sub-libraries excluded.
+function(kest_library)
+  cmake_parse_arguments(ARG "" "NAME" "EXCLUDE;DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
+  list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
+  set(has_cpp ${sources})
+  list(FILTER has_cpp INCLUDE REGEX "\\.cpp$")
+  if(has_cpp)
+    add_library(${ARG_NAME} STATIC ${sources})
+    target_link_libraries(${ARG_NAME} PUBLIC kest_options ${ARG_DEPS})
+  else()
+    add_library(${ARG_NAME} INTERFACE)
+    target_link_libraries(${ARG_NAME} INTERFACE kest_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# kest_test(NAME <target> DIR <folder under tests/> DEPS <targets>...)
+# One GoogleTest program from every .cpp in tests/<folder>.
+function(kest_test)
+  cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${ARG_NAME} ${sources})
+  target_link_libraries(${ARG_NAME} PRIVATE kest_options kest_test_support ${ARG_DEPS}
+                        GTest::gmock GTest::gtest)
+  gtest_discover_tests(${ARG_NAME}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

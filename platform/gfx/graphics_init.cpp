@@ -1,0 +1,19 @@
+#include "platform/gfx/graphics_init.h"
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+namespace kest::gfx {
+
+void InitGraphics() {
+  if (QCoreApplication::instance() != nullptr) return;
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "kest";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = new QGuiApplication(argc, argv);
+  (void)app;
+}
+
+}  // namespace kest::gfx

@@ -1,0 +1,10 @@
+#pragma once
+// Fonts and drawing need one application object per process.
+
+namespace kest::gfx {
+
+// Creates the process's GUI application object once. Without a display (the service, tests)
+// the "offscreen" platform is used. Call from the main thread before any drawing.
+void InitGraphics();
+
+}  // namespace kest::gfx

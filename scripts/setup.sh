@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs; quiet when all are present.
+set -euo pipefail
+
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev qt6-svg-dev libqt6svg6
+  libgl-dev liblua5.3-dev libjsoncpp-dev libiec16022-dev libcurl4-openssl-dev libcups2-dev libgtest-dev
+  libgmock-dev libbenchmark-dev libzxing-dev fonts-liberation2 fonts-crosextra-carlito
+  fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core)
+
+missing=()
+for p in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
