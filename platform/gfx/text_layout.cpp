@@ -135,8 +135,12 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
       QTextLine line = tl->createLine();
       if (!line.isValid()) break;
       line.setLineWidth(wrap ? wrapWidth : 1e6);
+      // Trailing white space is not measured and does not take part in alignment.
+      int end = line.textStart() + line.textLength();
+      while (end > line.textStart() && para[std::size_t(end - 1)] == u' ') --end;
+      const double origin = line.cursorToX(line.textStart());
       lines_.push_back({int(paragraphs_.size()), line.lineNumber(), int(begin) + line.textStart(), line.textLength(),
-                        0, 0, line.naturalTextWidth() * scale_});
+                        origin, 0, 0, std::abs(line.cursorToX(end) - origin) * scale_});
     }
     tl->endLayout();
     paragraphStart_.push_back(int(begin));
@@ -183,7 +187,7 @@ RectF TextLayout::RangeBounds(int first, int length) const {
     if (a >= b) continue;
     const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
     const int base = paragraphStart_[std::size_t(l.paragraph)];
-    const double origin = line.naturalTextRect().left();
+    const double origin = l.origin;
     const double x0 = line.cursorToX(a - base), x1 = line.cursorToX(b - base);
     const double w = std::abs(x1 - x0) * scale_;
     if (w <= 0) continue;
@@ -202,7 +206,7 @@ void TextLayout::AppendOutline(Path& path) const {
   const double design = emSize_ / metrics_.emHeight;
   for (const Line& l : lines_) {
     const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
-    const double originX = line.naturalTextRect().left();
+    const double originX = l.origin;
     const double qtBaseline = line.y() + line.ascent();
     const double baseline = l.top + ascent_;
     for (const QGlyphRun& run : line.glyphRuns()) {

@@ -76,6 +76,15 @@ TEST(GfxText, MeasureAndOutlineAgreeAtFractionalSizes) {
   }
 }
 
+TEST(GfxText, TrailingSpacesAreNotMeasured) {
+  const RectF plain = Measure(u"H", {0, 0, 0, 0});
+  EXPECT_NEAR(Measure(u"H   ", {0, 0, 0, 0}).width, plain.width, 1e-3);
+  EXPECT_GT(Measure(u"  H", {0, 0, 0, 0}).width, plain.width + 10);  // leading spaces are
+  StringFormat far;
+  far.SetAlignment(StringAlignment::Far);
+  EXPECT_NEAR(Outline(u"H ", {0, 0, 500, 0}, far).GetBounds().Right(), 500 - kPad - 167 * kUnit, 0.05);
+}
+
 TEST(GfxText, TwoLinesWrapAndAlign) {
   const float width = float(kPad * 2 + kAdvanceH * 3.5);  // room for "HHH" but not "HHH HHH"
   int lines = 0;
