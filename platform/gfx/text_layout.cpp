@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gfx/outline_embolden.h"
+
 namespace kest::gfx {
 namespace {
 
@@ -81,6 +83,13 @@ class GlyphAppender {
   std::vector<std::uint8_t>& types_;
   std::size_t figureStart_ = npos;
 };
+
+// The face's own weight class (OS/2 usWeightClass) is semi-bold or heavier.
+bool HasBoldDesign(const QRawFont& raw) {
+  const QByteArray os2 = raw.fontTable("OS/2");
+  if (os2.size() < 6) return raw.weight() >= QFont::DemiBold;
+  return ((std::uint8_t(os2[4]) << 8) | std::uint8_t(os2[5])) >= 600;
+}
 
 void AppendRect(std::vector<PointF>& points, std::vector<std::uint8_t>& types, double x, double y, double w,
                 double h) {
@@ -211,13 +220,17 @@ void TextLayout::AppendOutline(Path& path) const {
     const double baseline = l.top + ascent_;
     for (const QGlyphRun& run : line.glyphRuns()) {
       const QRawFont raw = run.rawFont();
+      // A face without a bold design gets its outlines thickened by em/24, as synthetic bold does.
+      const bool embolden = (style_ & font_style::kBold) != 0 && !HasBoldDesign(raw);
       const QList<quint32> indexes = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
       for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
         const QPainterPath glyph = raw.pathForGlyph(indexes[i]);
         if (glyph.isEmpty()) continue;
+        const std::size_t glyphStart = points.size();
         glyphs.Append(glyph, l.textLeft + (positions[i].x() - originX) * scale_,
                       baseline + (positions[i].y() - qtBaseline) * scale_, scale_);
+        if (embolden) EmboldenFigures(points, types, glyphStart, emSize_ / 48.0);
       }
     }
     if (l.width <= 0) continue;
