@@ -24,6 +24,28 @@ void BM_OutlineTwoLines(benchmark::State& state) {
 }
 BENCHMARK(BM_OutlineTwoLines);
 
+void BM_OutlineLatin(benchmark::State& state) {
+  InitGraphics();
+  const FontFamily family(u"Arial");
+  for (auto _ : state) {
+    Path path(FillMode::Winding);
+    path.AddString(u"Batch 2026-12-21\nNo. 000417", family, 0, 24.0f, {0, 0, 400, 200}, StringFormat());
+    benchmark::DoNotOptimize(path.PointCount());
+  }
+}
+BENCHMARK(BM_OutlineLatin);
+
+void BM_OutlineChinese(benchmark::State& state) {
+  InitGraphics();
+  const FontFamily family(u"黑体");
+  for (auto _ : state) {
+    Path path(FillMode::Winding);
+    path.AddString(u"净含量 500 g\n生产日期", family, 0, 24.0f, {0, 0, 400, 200}, StringFormat());
+    benchmark::DoNotOptimize(path.PointCount());
+  }
+}
+BENCHMARK(BM_OutlineChinese);
+
 }  // namespace
 
 BENCHMARK_MAIN();
