@@ -200,5 +200,20 @@ TEST(GfxGraphics, DrawImageStretchesInPixelUnitsAndClearReplaces) {
   EXPECT_EQ(g.DrawImage(Bitmap(), {0, 0, 1, 1}), Status::InvalidParameter);
 }
 
+TEST(GfxGraphics, DrawImageRotatedAQuarterTurnIsExact) {
+  // Bitmap rotation the encoders do: rotate about (-left, -top) of the turned corners, draw there.
+  Bitmap src(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) src.SetPixel(x, y, MakeArgb(0xFF, std::uint8_t(40 * x), std::uint8_t(100 * y), 9));
+  Bitmap dst(2, 3);
+  Graphics g(dst);
+  Matrix m;
+  m.RotateAt(90, {2, 0});
+  g.SetTransform(m);
+  g.DrawImage(src, {2, 0, 3, 2});
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(dst.GetPixel(2 - 1 - y, x), src.GetPixel(x, y)) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace kest::gfx
