@@ -177,6 +177,11 @@ TEST(GfxGraphics, EllipseSmoothingAndFailedCallsGoOn) {
   EXPECT_TRUE(IsDark(b, 1, 1));
   EXPECT_EQ(g.GetLastStatus(), Status::InvalidParameter);
 
+  Graphics second(b);  // the bitmap is taken
+  EXPECT_FALSE(second.IsValid());
+  EXPECT_EQ(second.Clear(kOpaqueBlack), Status::WrongState);
+  EXPECT_TRUE(IsDark(b, 1, 1) && !IsDark(b, 39, 29));
+
   Bitmap mono(8, 8, PixelFormat::Mono1);
   Graphics onMono(mono);
   EXPECT_FALSE(onMono.IsValid());
