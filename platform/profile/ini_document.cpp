@@ -1,8 +1,7 @@
 #include "platform/profile/ini_document.h"
 
-#include <QStringView>
-
 #include "platform/codepage/codepage.h"
+#include "platform/codepage/compare.h"
 
 namespace kest::profile {
 namespace {
@@ -23,11 +22,6 @@ std::u16string_view Unquote(std::u16string_view text) {
   if (text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front())
     return text.substr(1, text.size() - 2);
   return text;
-}
-
-bool SameName(std::u16string_view a, std::u16string_view b) {
-  return QStringView(a.data(), static_cast<qsizetype>(a.size()))
-             .compare(QStringView(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -133,7 +127,7 @@ std::vector<std::u16string> IniDocument::SectionNames() const {
 
 size_t IniDocument::FindSection(std::u16string_view section) const {
   for (size_t i = 0; i < lines_.size(); ++i)
-    if (lines_[i].kind == Kind::kSection && SameName(lines_[i].name, section)) return i;
+    if (lines_[i].kind == Kind::kSection && codepage::EqualsIgnoringCase(lines_[i].name, section)) return i;
   return std::string::npos;
 }
 
@@ -146,7 +140,7 @@ size_t IniDocument::SectionEnd(size_t header) const {
 size_t IniDocument::FindKey(size_t header, std::u16string_view key) const {
   const size_t end = SectionEnd(header);
   for (size_t i = header + 1; i < end; ++i)
-    if (lines_[i].kind == Kind::kKey && SameName(lines_[i].name, key)) return i;
+    if (lines_[i].kind == Kind::kKey && codepage::EqualsIgnoringCase(lines_[i].name, key)) return i;
   return std::string::npos;
 }
 
