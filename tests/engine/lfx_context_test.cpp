@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/context/lfx_context.h"
+#include "tests/engine/lfx_test_helpers.h"
 #include "tests/support/lfx_builder.h"
 
 namespace {
@@ -17,10 +18,7 @@ TEST(LfxContext, StartsEmpty) {
   EXPECT_TRUE(context.message.empty());
   EXPECT_EQ(context.dpi, 0);
   EXPECT_EQ(context.initParams, 1);
-  EXPECT_EQ(context.pageCounter, 0);
-  EXPECT_TRUE(context.pageRecord.IsZero());
-  EXPECT_FALSE(context.rfid.enabled);
-  EXPECT_TRUE(context.keyNames.empty());
+  kest::test::ExpectEmptyContext(context);
   std::string json = "previous";
   EXPECT_FALSE(context.GetFlowDataSources(json));
   EXPECT_TRUE(json.empty());
@@ -29,18 +27,12 @@ TEST(LfxContext, StartsEmpty) {
 TEST(LfxContext, ResetKeepsResultAndResolution) {
   LfxTemplate t;
   t.Rfid(R"({"mimeType":1,"text":"AB"})").Add(LfxRecord::Make(code::kText).DataSource("a").KeyField(true).Flow("F"));
-  std::vector<uint8_t> bytes = t.Build();
   orvane::LFXContext context;
-  ASSERT_EQ(context.LoadTemplate(bytes.data(), static_cast<int32_t>(bytes.size()), 300, 0), 0);
+  ASSERT_EQ(kest::test::LoadCopy(context, t.Build(), 300, 0), 0);
   context.pageCounter = 3;
   context.message = u"kept";
   context.Reset();
-  EXPECT_TRUE(context.pageRecord.IsZero());
-  EXPECT_TRUE(context.keyNames.empty());
-  EXPECT_TRUE(context.flowIds.empty());
-  EXPECT_TRUE(context.flowSources.empty());
-  EXPECT_FALSE(context.rfid.enabled);
-  EXPECT_EQ(context.pageCounter, 0);
+  kest::test::ExpectEmptyContext(context);
   EXPECT_EQ(context.message, u"kept");
   EXPECT_EQ(context.dpi, 300);
   EXPECT_EQ(context.initParams, 0);
@@ -51,9 +43,8 @@ TEST(LfxContext, FlowJsonListsOnlyIdentifiersWithNames) {
   LfxTemplate t;
   t.Add(LfxRecord::Make(code::kText).DataSource("A").Flow("F2"));
   t.Add(LfxRecord::Make(code::kText).DataSource("A").Flow("F1"));
-  std::vector<uint8_t> bytes = t.Build();
   orvane::LFXContext context;
-  ASSERT_EQ(context.LoadTemplate(bytes.data(), static_cast<int32_t>(bytes.size()), 0, 1), 0);
+  ASSERT_EQ(kest::test::LoadCopy(context, t.Build()), 0);
   EXPECT_EQ(context.flowIds.size(), 2u);
   std::string json;
   ASSERT_TRUE(context.GetFlowDataSources(json));

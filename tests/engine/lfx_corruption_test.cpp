@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/context/lfx_context.h"
+#include "tests/engine/lfx_test_helpers.h"
 #include "tests/support/lfx_builder.h"
 
 namespace {
@@ -110,10 +111,7 @@ void ExpectConsistent(const orvane::LFXContext& context, int32_t result, const s
   EXPECT_EQ(context.status, result);
   if (result != 0) {
     EXPECT_FALSE(context.message.empty());
-    EXPECT_TRUE(context.pageRecord.IsZero());
-    EXPECT_TRUE(context.keyNames.empty());
-    EXPECT_TRUE(context.flowIds.empty());
-    EXPECT_FALSE(context.rfid.enabled);
+    kest::test::ExpectEmptyContext(context);
     return;
   }
   EXPECT_TRUE(context.message.empty());
@@ -141,9 +139,7 @@ TEST(LfxCorruption, MutatedTemplatesNeverCrash) {
   for (int round = 0; round < 20000; ++round) {
     std::vector<uint8_t> bytes = pristine;
     for (int n = 1 + static_cast<int>(rng() % 3); n > 0; --n) Mutate(bytes, fields, rng);
-    std::vector<uint8_t> exact(bytes);  // exact heap size: a read past the end is a sanitizer error
-    int32_t result = context.LoadTemplate(exact.empty() ? nullptr : exact.data(),
-                                          static_cast<int32_t>(exact.size()), static_cast<int32_t>(rng() % 700), 1);
+    int32_t result = kest::test::LoadCopy(context, bytes, static_cast<int32_t>(rng() % 700));
     ExpectConsistent(context, result, bytes);
     if (testing::Test::HasFailure()) FAIL() << "round " << round;
     (result == 0 ? loaded : damaged)++;

@@ -8,39 +8,27 @@
 #include <vector>
 
 #include "engine/context/lfx_context.h"
+#include "tests/engine/lfx_test_helpers.h"
 #include "tests/support/lfx_builder.h"
 
 namespace {
 
+using kest::test::ExpectEmptyContext;
 using kest::test::LfxRecord;
+using kest::test::LoadCopy;
 using kest::test::LfxTemplate;
 namespace code = kest::test::lfx_code;
 
 constexpr char16_t kDamaged[] = u"加载失败：LFX文件已损坏！";
 constexpr char16_t kVersion[] = u"加载失败：LFX版本不兼容！";
 
-int32_t Load(orvane::LFXContext& context, const std::vector<uint8_t>& bytes, int32_t dpi = 0,
-             int32_t initParams = 1) {
-  // An exactly sized heap copy, so that any read past the end is caught by the sanitizer.
-  std::vector<uint8_t> copy(bytes);
-  return context.LoadTemplate(copy.data(), static_cast<int32_t>(copy.size()), dpi, initParams);
-}
-
-void ExpectEmpty(const orvane::LFXContext& context) {
-  EXPECT_TRUE(context.pageRecord.IsZero());
-  EXPECT_TRUE(context.keyNames.empty());
-  EXPECT_TRUE(context.flowIds.empty());
-  EXPECT_TRUE(context.flowSources.empty());
-  EXPECT_FALSE(context.rfid.enabled);
-  EXPECT_EQ(context.pageCounter, 0);
-}
 
 void ExpectDamaged(const std::vector<uint8_t>& bytes) {
   orvane::LFXContext context;
-  EXPECT_EQ(Load(context, bytes), -1);
+  EXPECT_EQ(LoadCopy(context, bytes), -1);
   EXPECT_EQ(context.status, -1);
   EXPECT_EQ(context.message, kDamaged);
-  ExpectEmpty(context);
+  ExpectEmptyContext(context);
 }
 
 LfxRecord KeyedText(const std::string& name) {
@@ -53,7 +41,7 @@ TEST(LfxLoader, BareTemplateLoadsWithoutElements) {
   ASSERT_EQ(bytes.size(), 208u);
   orvane::LFXContext context;
   context.message = u"old";
-  EXPECT_EQ(Load(context, bytes, 0, 0), 0);
+  EXPECT_EQ(LoadCopy(context, bytes, 0, 0), 0);
   EXPECT_EQ(context.status, 0);
   EXPECT_TRUE(context.message.empty());
   EXPECT_EQ(context.dpi, 203);
@@ -65,7 +53,7 @@ TEST(LfxLoader, LoadResolutionIsTheCallersOrTheTemplates) {
   for (int32_t templateDpi : {203, 300}) {
     for (int32_t asked : {0, -5, 203, 300, 600}) {
       orvane::LFXContext context;
-      ASSERT_EQ(Load(context, LfxTemplate().Dpi(templateDpi).Build(), asked), 0);
+      ASSERT_EQ(LoadCopy(context, LfxTemplate().Dpi(templateDpi).Build(), asked), 0);
       EXPECT_EQ(context.dpi, asked >= 1 ? asked : templateDpi) << templateDpi << " " << asked;
       EXPECT_EQ(context.pageRecord.TemplateDpi(), templateDpi);
     }
@@ -79,14 +67,14 @@ TEST(LfxLoader, VersionsBelowNineAreRefused) {
   };
   for (Case c : {Case{8, -2}, Case{0, -2}, Case{-1, -2}, Case{9, 0}, Case{10, 0}, Case{1000000, 0}}) {
     orvane::LFXContext context;
-    EXPECT_EQ(Load(context, LfxTemplate().Version(c.version).Build()), c.result) << c.version;
+    EXPECT_EQ(LoadCopy(context, LfxTemplate().Version(c.version).Build()), c.result) << c.version;
     EXPECT_EQ(context.message, c.result == 0 ? u"" : kVersion);
   }
 }
 
 TEST(LfxLoader, HeaderByteThreeIsNotChecked) {
   orvane::LFXContext context;
-  EXPECT_EQ(Load(context, LfxTemplate().HeaderByte3(0xA5).Build()), 0);
+  EXPECT_EQ(LoadCopy(context, LfxTemplate().HeaderByte3(0xA5).Build()), 0);
 }
 
 TEST(LfxLoader, DamagedHeadersAreRefused) {
@@ -115,7 +103,7 @@ TEST(LfxLoader, BlocksAfterThePageAreSkippedAndParsed) {
   plain.Add(KeyedText("first"));
   EXPECT_EQ(plain.IndexOffset(), 208);
   orvane::LFXContext context;
-  ASSERT_EQ(Load(context, plain.Build()), 0);
+  ASSERT_EQ(LoadCopy(context, plain.Build()), 0);
   EXPECT_EQ(context.keyNames, std::vector<std::u16string>{u"first"});
   EXPECT_FALSE(context.rfid.enabled);
 
@@ -123,7 +111,7 @@ TEST(LfxLoader, BlocksAfterThePageAreSkippedAndParsed) {
   LfxTemplate blocks;
   blocks.Reserved(std::string(37, '\xEE')).Rfid(R"({"mimeType":1,"text":"ABCD"})");
   blocks.Add(KeyedText("second"));
-  ASSERT_EQ(Load(context, blocks.Build()), 0);
+  ASSERT_EQ(LoadCopy(context, blocks.Build()), 0);
   EXPECT_TRUE(context.rfid.enabled);
   EXPECT_EQ(context.rfid.text, u"ABCD");
   EXPECT_EQ(context.keyNames, std::vector<std::u16string>{u"second"});
@@ -131,13 +119,13 @@ TEST(LfxLoader, BlocksAfterThePageAreSkippedAndParsed) {
   // A negative reserved length counts as none.
   LfxTemplate negative;
   negative.ReservedLength(-50).Add(KeyedText("third"));
-  ASSERT_EQ(Load(context, negative.Build()), 0);
+  ASSERT_EQ(LoadCopy(context, negative.Build()), 0);
   EXPECT_EQ(context.keyNames, std::vector<std::u16string>{u"third"});
 }
 
 TEST(LfxLoader, RfidBlockThatDoesNotParseIsNoFailure) {
   orvane::LFXContext context;
-  EXPECT_EQ(Load(context, LfxTemplate().Rfid("{not json").Build()), 0);
+  EXPECT_EQ(LoadCopy(context, LfxTemplate().Rfid("{not json").Build()), 0);
   EXPECT_FALSE(context.rfid.enabled);
 }
 
@@ -150,12 +138,12 @@ TEST(LfxLoader, BlocksOrIndexPastTheEndAreDamaged) {
   ExpectDamaged(LfxTemplate().ReservedLength(0x7FFFFFFF).Rfid("{}").Build());
   // Nothing is read after an overlong reserved block when no block or index follows it.
   orvane::LFXContext context;
-  EXPECT_EQ(Load(context, LfxTemplate().ReservedLength(0x7FFFFFFF).Build()), 0);
+  EXPECT_EQ(LoadCopy(context, LfxTemplate().ReservedLength(0x7FFFFFFF).Build()), 0);
 }
 
 TEST(LfxLoader, NegativeElementCountGivesNoElements) {
   orvane::LFXContext context;
-  EXPECT_EQ(Load(context, LfxTemplate().ElementCount(-3).Build()), 0);
+  EXPECT_EQ(LoadCopy(context, LfxTemplate().ElementCount(-3).Build()), 0);
 }
 
 // One record of each listed kind with every variable part, ending the file.
@@ -184,7 +172,7 @@ TEST(LfxLoader, EveryRecordKindIsFramedExactly) {
     t.Add(record);
     std::vector<uint8_t> exact = t.Build();
     orvane::LFXContext context;
-    EXPECT_EQ(Load(context, exact), 0) << "code " << record.code();
+    EXPECT_EQ(LoadCopy(context, exact), 0) << "code " << record.code();
     // One byte less anywhere in the record or its parts cuts the last part short.
     std::vector<uint8_t> cut(exact.begin(), exact.end() - 1);
     cut[4] = static_cast<uint8_t>(cut.size() & 0xFF);
@@ -223,7 +211,7 @@ TEST(LfxLoader, HugeOrNegativeTailLengths) {
   absent.Add(LfxRecord::Make(code::kBarcode2D).Tails({"", "", "logo"}).TailLength(0, -7)
                  .TailLength(1, static_cast<int32_t>(0x80000000u)));
   orvane::LFXContext context;
-  EXPECT_EQ(Load(context, absent.Build()), 0);
+  EXPECT_EQ(LoadCopy(context, absent.Build()), 0);
 }
 
 TEST(LfxLoader, TableArraysFollowTheHead) {
@@ -242,7 +230,7 @@ TEST(LfxLoader, TableArraysFollowTheHead) {
     LfxTemplate t;
     t.Add(LfxRecord(table).TableCounts(c.rows, c.columns));
     orvane::LFXContext context;
-    EXPECT_EQ(Load(context, t.Build()), c.result) << c.rows << " x " << c.columns;
+    EXPECT_EQ(LoadCopy(context, t.Build()), c.result) << c.rows << " x " << c.columns;
   }
 }
 
@@ -257,13 +245,13 @@ TEST(LfxLoader, PathPointsAreCountedByTheRecord) {
     LfxTemplate t;
     t.Add(LfxRecord(path).PointCount(c.count));
     orvane::LFXContext context;
-    EXPECT_EQ(Load(context, t.Build()), c.result) << c.count;
+    EXPECT_EQ(LoadCopy(context, t.Build()), c.result) << c.count;
   }
   // A path without points needs only its head.
   LfxTemplate bare;
   bare.Add(LfxRecord::Make(code::kPath).PointCount(0));
   orvane::LFXContext context;
-  EXPECT_EQ(Load(context, bare.Build()), 0);
+  EXPECT_EQ(LoadCopy(context, bare.Build()), 0);
 }
 
 TEST(LfxLoader, UnknownCodesAreSkippedWhereverTheyPoint) {
@@ -272,7 +260,7 @@ TEST(LfxLoader, UnknownCodesAreSkippedWhereverTheyPoint) {
   t.AddRawEntry(7, -100).AddRawEntry(0, 0x7FFFFFFF).AddRawEntry(-21, 12345678);
   t.Add(KeyedText("after"));
   orvane::LFXContext context;
-  ASSERT_EQ(Load(context, t.Build()), 0);
+  ASSERT_EQ(LoadCopy(context, t.Build()), 0);
   EXPECT_EQ(context.keyNames, (std::vector<std::u16string>{u"before", u"after"}));
 }
 
@@ -288,7 +276,7 @@ TEST(LfxLoader, ListedCodesPointingOutsideAreDamaged) {
   LfxTemplate over;
   over.AddRawEntry(code::kLine, 0);
   orvane::LFXContext context;
-  EXPECT_EQ(Load(context, over.Build()), 0);
+  EXPECT_EQ(LoadCopy(context, over.Build()), 0);
 }
 
 TEST(LfxLoader, KeyAndFlowNamesFollowTheIndex) {
@@ -303,7 +291,7 @@ TEST(LfxLoader, KeyAndFlowNamesFollowTheIndex) {
   t.Add(LfxRecord::Make(code::kText).DataSource("noflow").Text(198, "F5"));  // flag clear
   t.Add(LfxRecord::Make(code::kTextGrid).DataSource("rows"));                // not registered
   orvane::LFXContext context;
-  ASSERT_EQ(Load(context, t.Build()), 0);
+  ASSERT_EQ(LoadCopy(context, t.Build()), 0);
   EXPECT_EQ(context.keyNames, (std::vector<std::u16string>{u"id", u"code", u"id"}));
   EXPECT_EQ(context.flowIds, (std::set<std::u16string>{u"F1", u"F2", u"F4"}));
   EXPECT_EQ(context.flowSources, (std::map<std::u16string, std::u16string>{
@@ -329,7 +317,7 @@ TEST(LfxLoader, FixedTextsStayInsideTheirFields) {
   LfxTemplate t;
   t.Add(LfxRecord::Make(code::kText).DataSource(fifty).KeyField(true).Flow("tail"));
   orvane::LFXContext context;
-  ASSERT_EQ(Load(context, t.Build()), 0);
+  ASSERT_EQ(LoadCopy(context, t.Build()), 0);
   ASSERT_EQ(context.keyNames.size(), 1u);
   EXPECT_EQ(context.keyNames[0], std::u16string(50, u'n'));
   EXPECT_EQ(context.flowSources.at(std::u16string(50, u'n')), u"tail");
@@ -339,7 +327,7 @@ TEST(LfxLoader, NamesAreUtf8) {
   LfxTemplate t;
   t.Add(LfxRecord::Make(code::kText).DataSource("品名").KeyField(true).Flow("流水1"));
   orvane::LFXContext context;
-  ASSERT_EQ(Load(context, t.Build()), 0);
+  ASSERT_EQ(LoadCopy(context, t.Build()), 0);
   EXPECT_EQ(context.keyNames, std::vector<std::u16string>{u"品名"});
   EXPECT_EQ(context.flowSources.at(u"品名"), u"流水1");
 }
@@ -348,19 +336,19 @@ TEST(LfxLoader, AFailedLoadEmptiesTheContext) {
   LfxTemplate good;
   good.Rfid(R"({"mimeType":0,"text":"uri"})").Add(KeyedText("k").Flow("F"));
   orvane::LFXContext context;
-  ASSERT_EQ(Load(context, good.Build()), 0);
+  ASSERT_EQ(LoadCopy(context, good.Build()), 0);
   ASSERT_TRUE(context.rfid.enabled);
   context.pageCounter = 5;
-  EXPECT_EQ(Load(context, LfxTemplate().Version(8).Build()), -2);
+  EXPECT_EQ(LoadCopy(context, LfxTemplate().Version(8).Build()), -2);
   EXPECT_EQ(context.message, kVersion);
-  ExpectEmpty(context);
+  ExpectEmptyContext(context);
   std::string json = "x";
   EXPECT_FALSE(context.GetFlowDataSources(json));
   EXPECT_TRUE(json.empty());
 
   // A template without an RFID block after one with it leaves the content disabled.
-  ASSERT_EQ(Load(context, good.Build()), 0);
-  ASSERT_EQ(Load(context, LfxTemplate().Build()), 0);
+  ASSERT_EQ(LoadCopy(context, good.Build()), 0);
+  ASSERT_EQ(LoadCopy(context, LfxTemplate().Build()), 0);
   EXPECT_FALSE(context.rfid.enabled);
   EXPECT_TRUE(context.keyNames.empty());
 }
