@@ -4,6 +4,10 @@
 
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
 namespace {
 
 using namespace orvane;
@@ -82,6 +86,28 @@ TEST(SvgAttributes, IncompleteOrUnknownSegmentsAreSkipped) {
   EXPECT_EQ(out,
             " d=\"M0.000000,0.000000 L1.000000,1.000000"
             " C2.000000,2.000000 3.000000,3.000000 4.000000,4.000000\"");
+}
+
+TEST(SvgAttributes, PathDataRendersWithQtSvg) {
+  // A square with a curved right side, filled red, in a 40 x 40 picture.
+  const Point points[] = {{5, 5}, {20, 5}, {40, 5}, {40, 35}, {20, 35}, {5, 35}};
+  const uint8_t types[] = {0, 1, 3, 3, 3, 1 | kPathCloseFlag};
+  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 40\"><path";
+  AppendSvgPathData(svg, 6, points, types);
+  AppendSvgColor(svg, "stroke", -1);
+  AppendSvgColor(svg, "fill", 0x000000FF);
+  svg.append("/></svg>");
+  QSvgRenderer renderer(QByteArray::fromStdString(svg));
+  ASSERT_TRUE(renderer.isValid()) << svg;
+  QImage image(40, 40, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer.render(&painter);
+  painter.end();
+  EXPECT_EQ(image.pixel(10, 20), qRgb(255, 0, 0));
+  EXPECT_EQ(image.pixel(30, 20), qRgb(255, 0, 0));  // inside the curve
+  EXPECT_EQ(qAlpha(image.pixel(2, 20)), 0);
+  EXPECT_EQ(qAlpha(image.pixel(20, 38)), 0);
 }
 
 }  // namespace
