@@ -11,6 +11,10 @@ int ColorLuminance(int32_t colorRef) {
   return (299 * RedOf(colorRef) + 587 * GreenOf(colorRef) + 114 * BlueOf(colorRef) + 500) / 1000;
 }
 
+uint32_t InkArgb(bool mono, int32_t colorRef) {
+  return mono ? kMonoInkArgb : ColorToArgb(colorRef);
+}
+
 bool IsDarkColor(int32_t colorRef) {
   return ColorLuminance(colorRef) < 128;
 }

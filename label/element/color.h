@@ -14,6 +14,9 @@ int ColorLuminance(int32_t colorRef);
 // Luminance below 128.
 bool IsDarkColor(int32_t colorRef);
 
+// Strokes and text: the colour, or opaque black in monochrome drawing.
+uint32_t InkArgb(bool mono, int32_t colorRef);
+
 // Strokes and text of monochrome drawing.
 inline constexpr uint32_t kMonoInkArgb = 0xFF000000u;
 inline constexpr uint32_t kOpaqueWhiteArgb = 0xFFFFFFFFu;

@@ -69,6 +69,8 @@ TEST(Colors, ArgbAndLuminance) {
   EXPECT_EQ(ColorToArgb(0x00123456), 0xFF563412u);
   EXPECT_EQ(ColorToArgb(-1), 0xFFFFFFFFu);          // the sign is not looked at
   EXPECT_EQ(ColorToArgb(0x7F000000), 0xFF000000u);  // the top byte is dropped
+  EXPECT_EQ(InkArgb(false, 0x00123456), 0xFF563412u);
+  EXPECT_EQ(InkArgb(true, 0x00FFFFFF), 0xFF000000u);
   EXPECT_EQ(ColorLuminance(0x00808080), 128);
   EXPECT_FALSE(IsDarkColor(0x00808080));
   EXPECT_TRUE(IsDarkColor(0x007F7F7F));
