@@ -130,9 +130,10 @@ TEST(PrinterDevMode, NothingIsStoredWithoutThePrinter) {
 }
 
 TEST(PrinterDevMode, SavedSettingsReadBackWithOurFormatTag) {
+  if (!kest::test::PrivatePrintServer::Installed()) GTEST_SKIP() << kest::test::PrivatePrintServer::kNotInstalled;
   kest::test::PrivatePrintServer server;
   std::string whyNot;
-  if (!server.Start(whyNot)) GTEST_SKIP() << whyNot;
+  ASSERT_TRUE(server.Start(whyNot)) << whyNot;
   kest::test::TempDir dir;
   const std::string path = dir.File("r.reg");
   const std::u16string printer = kest::codepage::Utf8ToUtf16(kest::test::PrivatePrintServer::kPrinter);

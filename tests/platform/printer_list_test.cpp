@@ -1,6 +1,9 @@
 #include "platform/spooler/printer_list.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <chrono>
 
@@ -26,28 +29,32 @@ TEST(PrinterList, NoPrintServerGivesEmptyLists) {
 }
 
 TEST(PrinterList, PrivatePrintServerListsItsQueueAndPapers) {
+  if (!test::PrivatePrintServer::Installed()) GTEST_SKIP() << test::PrivatePrintServer::kNotInstalled;
   test::PrivatePrintServer server;
   std::string whyNot;
-  if (!server.Start(whyNot)) GTEST_SKIP() << whyNot;
+  ASSERT_TRUE(server.Start(whyNot)) << whyNot;
   test::RunWithPrintServer(server.address(), [] {
     const std::vector<PrinterInfo> printers = ListPrinters();
     ASSERT_EQ(printers.size(), 1u);
     EXPECT_EQ(printers[0].name, test::PrivatePrintServer::kPrinter);
     EXPECT_EQ(printers[0].port, test::PrivatePrintServer::kDeviceUri);
 
-    const std::vector<std::string> papers = ListPaperNames(test::PrivatePrintServer::kPrinter);
-    EXPECT_EQ(papers.size(), 2u);
-    for (const std::string& paper : papers) EXPECT_FALSE(paper.empty());
+    // Localised names of the two sizes of the queue's driver, not the raw media keywords.
+    std::vector<std::string> papers = ListPaperNames(test::PrivatePrintServer::kPrinter);
+    ASSERT_EQ(papers.size(), 2u);
+    std::sort(papers.begin(), papers.end());
+    EXPECT_NE(papers[0].find("100 x 150"), std::string::npos) << papers[0];
+    EXPECT_NE(papers[1].find("4 x 6"), std::string::npos) << papers[1];
     EXPECT_TRUE(ListPaperNames("NoSuchPrinter").empty());
 
     PrinterSettings settings;
     ASSERT_TRUE(ReadPrinterSettings(test::PrivatePrintServer::kPrinter, settings));
-    bool hasMedia = false;
-    for (const auto& [name, value] : settings.options) {
-      EXPECT_FALSE(name.starts_with("printer-state")) << name;
-      hasMedia = hasMedia || name == "media";
+    std::vector<std::string> names;
+    for (const auto& [name, value] : settings.options) names.push_back(name);
+    EXPECT_THAT(names, testing::IsSupersetOf({"copies", "media"}));
+    for (const std::string& name : names) {
+      EXPECT_FALSE(name.starts_with("printer-") || name == "device-uri") << name;
     }
-    EXPECT_TRUE(hasMedia);
     EXPECT_FALSE(ReadPrinterSettings("NoSuchPrinter", settings));
   });
 }

@@ -74,26 +74,28 @@ bool Accepts(int port) {
 
 }  // namespace
 
+bool PrivatePrintServer::Installed() { return access(kCupsd, X_OK) == 0; }
+
 bool PrivatePrintServer::Start(std::string& whyNot) {
-  if (access(kCupsd, X_OK) != 0) {
-    whyNot = "cups is not installed (no /usr/sbin/cupsd): the private print server tests are skipped";
-    return false;
-  }
   port_ = ClosedLocalPort();
   const std::string root = dir_.path();
   for (const char* sub : {"conf/ppd", "cache", "state", "spool", "tmp", "log"})
     std::filesystem::create_directories(root + "/" + sub);
-  const passwd* user = getpwuid(geteuid());
-  const group* grp = getgrgid(getegid());
+  // cupsd refuses to run its helpers as root; as root it falls back to its own user.
+  std::string identity;
+  if (geteuid() != 0) {
+    const passwd* user = getpwuid(geteuid());
+    const group* grp = getgrgid(getegid());
+    if (user && grp)
+      identity = std::string("User ") + user->pw_name + "\nGroup " + grp->gr_name + "\nSystemGroup " + grp->gr_name + "\n";
+  }
   dir_.Write("conf/cupsd.conf", "Listen 127.0.0.1:" + std::to_string(port_) +
                                     "\nServerName 127.0.0.1\nLogLevel warn\nBrowsing Off\nWebInterface No\n"
                                     "DefaultAuthType None\n<Location />\nOrder allow,deny\nAllow all\n</Location>\n");
   dir_.Write("conf/cups-files.conf",
              "ServerRoot " + root + "/conf\nCacheDir " + root + "/cache\nStateDir " + root + "/state\nRequestRoot " +
                  root + "/spool\nTempDir " + root + "/tmp\nErrorLog " + root + "/log/error_log\nAccessLog " + root +
-                 "/log/access_log\nPageLog " + root + "/log/page_log\nUser " + (user ? user->pw_name : "root") +
-                 "\nGroup " + (grp ? grp->gr_name : "root") + "\nSystemGroup " + (grp ? grp->gr_name : "root") +
-                 "\nSandboxing Relaxed\n");
+                 "/log/access_log\nPageLog " + root + "/log/page_log\n" + identity + "Sandboxing Relaxed\n");
   dir_.Write("conf/printers.conf", std::string("<Printer ") + kPrinter + ">\nInfo Kest test printer\nDeviceURI " +
                                        kDeviceUri + "\nState Idle\nAccepting Yes\nShared No\n</Printer>\n");
   dir_.Write(std::string("conf/ppd/") + kPrinter + ".ppd", kPpd);

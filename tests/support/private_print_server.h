@@ -1,7 +1,6 @@
 #pragma once
 // A print server of the test's own: cupsd started on a free 127.0.0.1 port with its files in a
 // temporary folder and one queue, "KestTest", whose driver description offers two label sizes.
-// Tests skip when cupsd is not installed.
 
 #include <sys/types.h>
 
@@ -21,7 +20,12 @@ class PrivatePrintServer {
   PrivatePrintServer(const PrivatePrintServer&) = delete;
   PrivatePrintServer& operator=(const PrivatePrintServer&) = delete;
 
-  // False with the reason when cupsd is missing or does not come up within a few seconds.
+  // Whether cupsd is installed; tests skip with this message when it is not.
+  static bool Installed();
+  static constexpr const char* kNotInstalled =
+      "cups is not installed (no /usr/sbin/cupsd): tests against a private print server are skipped";
+
+  // False with the reason when cupsd does not come up within a few seconds.
   bool Start(std::string& whyNot);
   // "127.0.0.1:port", for CUPS_SERVER.
   std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
