@@ -22,7 +22,7 @@ TEST(DeviceLists, UsbDevicesAreUtf16Entries) {
   std::filesystem::create_directory_symlink(root.File(device + "/1-1:1.0"), root.File("sys/class/usbmisc/lp0/device"));
 
   DeviceEntryList devices{{u"stale", u"stale"}};
-  ASSERT_TRUE(EnumUsbDevices(devices, root.File("dev"), root.File("sys")));
+  ASSERT_TRUE(EnumUsbDevices(devices, {root.File("dev"), root.File("sys")}));
   ASSERT_EQ(devices.size(), 1u);
   EXPECT_EQ(devices[0].first, kest::codepage::Utf8ToUtf16(root.File("dev/usb/lp0")));
   EXPECT_EQ(devices[0].second, u"汉印 N41");
