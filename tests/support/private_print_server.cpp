@@ -132,7 +132,12 @@ PrivatePrintServer::~PrivatePrintServer() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
   int status = 0;
-  waitpid(pid_, &status, 0);
+  for (int i = 0; i < 100 && waitpid(pid_, &status, WNOHANG) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (waitpid(pid_, &status, WNOHANG) == 0) {  // still there after five seconds
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status, 0);
+  }
 }
 
 }  // namespace kest::test
