@@ -56,7 +56,7 @@ TEST(OneDPublishedPatterns, PostnetBarHeights) {
 
 TEST(OneDPublishedPatterns, Standard2of5Bars) {
   // Bars only carry the data: start wide wide narrow, five bars per digit with two wide, stop wide
-  // narrow wide; every space is narrow. 1234 carries the check digit 2.
+  // narrow wide; every space is narrow. With its check digit 1234 becomes 12342.
   const oned_test::Encoded r = oned_test::Run(EncodeWith<Standard2of5Encoder>, u"1234567890", false);
   ASSERT_FALSE(r.refused);
   std::u16string bars;

@@ -104,7 +104,7 @@ const DecodeCase kCases[] = {
     {"Code 39 plain", EncodeWith<Code39Encoder>, Kind::Elements, BarcodeFormat::Code39, u"KEST-01",
      false, "KEST-01"},
     {"Code 39 Extended", EncodeWith<Code39ExtEncoder>, Kind::Elements, BarcodeFormat::Code39,
-     AsciiRange(1, 127), true, AsciiRangeUtf8(1, 127), Code39Extended()},
+     AsciiRange(0, 127), true, AsciiRangeUtf8(0, 127), Code39Extended()},
     {"Code 39 Extended lower case", EncodeWith<Code39ExtEncoder>, Kind::Elements,
      BarcodeFormat::Code39, u"kest label", true, "kest label", Code39Extended()},
     // The reader validates and strips both check characters and reads full ASCII itself.
