@@ -199,6 +199,9 @@ TEST(Pdf417Encoder, EveryCompactionModeReadsBack) {
       "T\tab\r\nline two\n",
       std::string("\x00\x01\x02 binary \xff\xfe", 13),
       "12345678",
+      "ABC;;;\x80;;DE",   // byte shift inside a punctuation latch
+      "AB;;;\x81;;DE",    // the same after an odd number of values
+      "lower Then ALPHA x@y!z",
       "\xE4\xB8\xAD" "A\xE6\x96\x87" "BCDEFGH 1234567890123456 tail",
   };
   for (const std::string& value : values) {
