@@ -57,6 +57,17 @@ bool Pdf417Encoder::CompactText(const Segment& segment) {
   values.clear();
   values.reserve(2 * static_cast<size_t>(segment.end - segment.start) + 2);
   SubMode mode = kAlpha;
+  // A byte only Punctuation holds: latch there when the next two stay, else shift for one.
+  auto punctuationOnly = [&](int k, const Pdf417TextClass& c, bool viaMixed) {
+    if (nextTwoIn(k, kPunctuation)) {
+      if (viaMixed) values.push_back(kMixedLatch);
+      values.push_back(kPunctuationLatch);
+      mode = kPunctuation;
+    } else {
+      values.push_back(kShift);
+    }
+    values.push_back(c.punctuation);
+  };
   for (int k = segment.start; k < segment.end; ++k) {
     const Pdf417TextClass c = classAt(k);
     if (ValueIn(c, mode) >= 0) {
@@ -92,14 +103,8 @@ bool Pdf417Encoder::CompactText(const Segment& segment) {
           values.push_back(kMixedLatch);
           values.push_back(c.mixed);
           mode = kMixed;
-        } else if (nextTwoIn(k, kPunctuation)) {
-          values.push_back(kMixedLatch);
-          values.push_back(kPunctuationLatch);
-          values.push_back(c.punctuation);
-          mode = kPunctuation;
         } else {
-          values.push_back(kShift);
-          values.push_back(c.punctuation);
+          punctuationOnly(k, c, /*viaMixed=*/true);
         }
         break;
       case kMixed:
@@ -111,13 +116,8 @@ bool Pdf417Encoder::CompactText(const Segment& segment) {
           values.push_back(kMixedLatch);
           values.push_back(c.alpha);
           mode = kAlpha;
-        } else if (nextTwoIn(k, kPunctuation)) {
-          values.push_back(kPunctuationLatch);
-          values.push_back(c.punctuation);
-          mode = kPunctuation;
         } else {
-          values.push_back(kShift);
-          values.push_back(c.punctuation);
+          punctuationOnly(k, c, /*viaMixed=*/false);
         }
         break;
       case kPunctuation:

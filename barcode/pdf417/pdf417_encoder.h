@@ -29,6 +29,13 @@ struct Pdf417TextClass {
 };
 Pdf417TextClass ClassifyTextChar(unsigned char c);
 
+// A stretch of the text compacted in one mode.
+struct Pdf417Segment {
+  char type;  // 'N' numeric, 'T' text, 'B' byte
+  int start;
+  int end;  // exclusive
+};
+
 // Encodes a byte string as a PDF417 bit matrix. Fill the inputs, call Encode, read the outputs.
 class Pdf417Encoder {
  public:
@@ -58,20 +65,11 @@ class Pdf417Encoder {
   }
 
  private:
-  struct Segment {
-    char type;  // 'N' numeric, 'T' text, 'B' byte
-    int start;
-    int end;  // exclusive
-  };
+  using Segment = Pdf417Segment;
 
   void ClearSegments();
   void SplitSegments();
   void AddStretch(int start, int end);
-  bool MergeSingleBytesIntoText();
-  bool MergeIntoLongText();
-  bool MergeIntoBytes();
-  int SegmentLength(int i) const { return segments_[i].end - segments_[i].start; }
-  void MergeWithNext(int i);
 
   bool CompactText(const Segment& segment);
   bool CompactNumeric(const Segment& segment);

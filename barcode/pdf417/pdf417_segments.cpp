@@ -9,6 +9,64 @@ constexpr int kMinNumericRun = 13;
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsTextByte(unsigned char c) { return (c >= 32 && c <= 126) || c == '\t' || c == '\n' || c == '\r'; }
 
+int Length(const Pdf417Segment& segment) { return segment.end - segment.start; }
+
+void MergeWithNext(std::vector<Pdf417Segment>& segments, int i) {
+  segments[i].end = segments[i + 1].end;
+  segments.erase(segments.begin() + i + 1);
+}
+
+// The first segment that `grows` accepts takes in each neighbour that `absorbs` accepts and keeps its type.
+template <typename Grows, typename Absorbs>
+bool MergeNeighbours(std::vector<Pdf417Segment>& segments, Grows grows, Absorbs absorbs) {
+  for (int i = 0; i < static_cast<int>(segments.size()); ++i) {
+    if (!grows(segments[i])) continue;
+    const char type = segments[i].type;
+    bool merged = false;
+    if (i > 0 && absorbs(segments[i - 1])) {
+      MergeWithNext(segments, i - 1);
+      --i;
+      merged = true;
+    }
+    if (i + 1 < static_cast<int>(segments.size()) && absorbs(segments[i + 1])) {
+      MergeWithNext(segments, i);
+      merged = true;
+    }
+    if (merged) {
+      segments[i].type = type;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A text segment of 5 or more bytes takes in text neighbours and single bytes.
+bool MergeIntoLongText(std::vector<Pdf417Segment>& segments) {
+  return MergeNeighbours(
+      segments, [](const Pdf417Segment& s) { return s.type == 'T' && Length(s) >= 5; },
+      [](const Pdf417Segment& s) { return s.type == 'T' || (s.type == 'B' && Length(s) == 1); });
+}
+
+// A byte segment takes in byte neighbours and text neighbours shorter than 5 bytes.
+bool MergeIntoBytes(std::vector<Pdf417Segment>& segments) {
+  return MergeNeighbours(
+      segments, [](const Pdf417Segment& s) { return s.type == 'B'; },
+      [](const Pdf417Segment& s) { return s.type == 'B' || (s.type == 'T' && Length(s) < 5); });
+}
+
+// A single byte between two text segments of 3 or more bytes together joins them.
+bool MergeSingleBytesIntoText(std::vector<Pdf417Segment>& segments) {
+  for (int i = 1; i + 1 < static_cast<int>(segments.size()); ++i) {
+    if (segments[i].type == 'B' && Length(segments[i]) == 1 && segments[i - 1].type == 'T' &&
+        segments[i + 1].type == 'T' && Length(segments[i - 1]) + Length(segments[i + 1]) >= 3) {
+      MergeWithNext(segments, i - 1);
+      MergeWithNext(segments, i - 1);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // Maximal runs of text bytes and of other bytes.
@@ -20,74 +78,6 @@ void Pdf417Encoder::AddStretch(int start, int end) {
     segments_.push_back({isText ? 'T' : 'B', i, j});
     i = j;
   }
-}
-
-void Pdf417Encoder::MergeWithNext(int i) {
-  segments_[i].end = segments_[i + 1].end;
-  segments_.erase(segments_.begin() + i + 1);
-}
-
-// A single byte between two text segments of 3 or more bytes together joins them.
-bool Pdf417Encoder::MergeSingleBytesIntoText() {
-  for (int i = 1; i + 1 < static_cast<int>(segments_.size()); ++i) {
-    if (segments_[i].type == 'B' && SegmentLength(i) == 1 && segments_[i - 1].type == 'T' &&
-        segments_[i + 1].type == 'T' && SegmentLength(i - 1) + SegmentLength(i + 1) >= 3) {
-      MergeWithNext(i - 1);
-      MergeWithNext(i - 1);
-      return true;
-    }
-  }
-  return false;
-}
-
-// A text segment of 5 or more bytes takes in text neighbours and single bytes.
-bool Pdf417Encoder::MergeIntoLongText() {
-  auto absorbable = [this](int j) {
-    return segments_[j].type == 'T' || (segments_[j].type == 'B' && SegmentLength(j) == 1);
-  };
-  for (int i = 0; i < static_cast<int>(segments_.size()); ++i) {
-    if (segments_[i].type != 'T' || SegmentLength(i) < 5) continue;
-    bool merged = false;
-    if (i > 0 && absorbable(i - 1)) {
-      MergeWithNext(i - 1);
-      --i;
-      merged = true;
-    }
-    if (i + 1 < static_cast<int>(segments_.size()) && absorbable(i + 1)) {
-      MergeWithNext(i);
-      merged = true;
-    }
-    if (merged) {
-      segments_[i].type = 'T';
-      return true;
-    }
-  }
-  return false;
-}
-
-// A byte segment takes in byte neighbours and text neighbours shorter than 5 bytes.
-bool Pdf417Encoder::MergeIntoBytes() {
-  auto absorbable = [this](int j) {
-    return segments_[j].type == 'B' || (segments_[j].type == 'T' && SegmentLength(j) < 5);
-  };
-  for (int i = 0; i < static_cast<int>(segments_.size()); ++i) {
-    if (segments_[i].type != 'B') continue;
-    bool merged = false;
-    if (i > 0 && absorbable(i - 1)) {
-      MergeWithNext(i - 1);
-      --i;
-      merged = true;
-    }
-    if (i + 1 < static_cast<int>(segments_.size()) && absorbable(i + 1)) {
-      MergeWithNext(i);
-      merged = true;
-    }
-    if (merged) {
-      segments_[i].type = 'B';
-      return true;
-    }
-  }
-  return false;
 }
 
 void Pdf417Encoder::SplitSegments() {
@@ -109,14 +99,14 @@ void Pdf417Encoder::SplitSegments() {
   }
   AddStretch(stretchStart, length);
 
-  while (MergeSingleBytesIntoText()) {
+  while (MergeSingleBytesIntoText(segments_)) {
   }
-  while (MergeIntoLongText()) {
+  while (MergeIntoLongText(segments_)) {
   }
-  while (MergeIntoBytes()) {
+  while (MergeIntoBytes(segments_)) {
   }
 
-  if (segments_.size() == 1 && segments_[0].type == 'T' && SegmentLength(0) >= 8) {
+  if (segments_.size() == 1 && segments_[0].type == 'T' && Length(segments_[0]) >= 8) {
     bool allDigits = true;
     for (int i = segments_[0].start; i < segments_[0].end && allDigits; ++i) allDigits = IsDigit(bytes()[i]);
     if (allDigits) segments_[0].type = 'N';
