@@ -130,6 +130,15 @@ TEST(Pdf417Encoder, ShapeFollowsTheDataAndTheGivenColumnsOrRows) {
       {{}, 3, 5, 24, 4},
       {{BarcodeLib::kPdf417Invert | BarcodeLib::kPdf417ColumnsGiven, 0, 10, 0}, 3, 10, 12, 4},
       {{BarcodeLib::kPdf417Invert | BarcodeLib::kPdf417RowsGiven, 0, 0, 5}, 3, 24, 5, 4},
+      // Rows win over columns when both are given.
+      {{BarcodeLib::kPdf417Invert | BarcodeLib::kPdf417RowsGiven | BarcodeLib::kPdf417ColumnsGiven, 0, 10, 5},
+       3, 24, 5, 4},
+      // 90 rows given: 2 columns; the larger symbol carries level 5 (64 of 80 spare codewords) and 16 pads.
+      {{BarcodeLib::kPdf417Invert | BarcodeLib::kPdf417RowsGiven, 0, 0, 90}, 5, 2, 90, 16},
+      // 2 rows given are held to 3, which would need 39 columns: 30 columns and 4 rows.
+      {{BarcodeLib::kPdf417Invert | BarcodeLib::kPdf417RowsGiven, 0, 0, 2}, 3, 30, 4, 4},
+      // 1 column given would need 116 rows: 90 rows and 2 columns.
+      {{BarcodeLib::kPdf417Invert | BarcodeLib::kPdf417ColumnsGiven, 0, 1, 0}, 5, 2, 90, 16},
   };
   for (const Case& c : cases) {
     const Pdf417Encoder encoder = Encode(hundred, c.request);
