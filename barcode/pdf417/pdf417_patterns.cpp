@@ -2,7 +2,7 @@
 
 namespace BarcodeLib {
 
-// Bar-space patterns of the codeword values 0 to 928 in clusters 0, 3 and 6 (ISO/IEC 15438, Annex B).
+// Bar-space patterns of the codeword values 0 to 928 in clusters 0, 3 and 6 (ISO/IEC 15438).
 // Each is 17 modules, most significant bit the leftmost module, 1 a bar.
 const uint32_t kPdf417Patterns[3][929] = {
     {

@@ -3,7 +3,7 @@
 namespace BarcodeLib {
 namespace {
 
-// Error-correction codewords per block, by level and version (ISO/IEC 18004, Table 9).
+// Error-correction codewords per block, by level and version (ISO/IEC 18004).
 constexpr int kEccPerBlock[4][41] = {
     {0, 7, 10, 15, 20, 26, 18, 20, 24, 30, 18, 20, 24, 26, 30, 22, 24, 28, 30, 28, 28,
      28, 28, 30, 30, 26, 28, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30},
@@ -15,7 +15,7 @@ constexpr int kEccPerBlock[4][41] = {
      30, 24, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30},
 };
 
-// Number of error-correction blocks, by level and version (ISO/IEC 18004, Table 9).
+// Number of error-correction blocks, by level and version (ISO/IEC 18004).
 constexpr int kBlockCount[4][41] = {
     {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 4, 4, 4, 4, 4, 6, 6, 6, 6, 7, 8,
      8, 9, 9, 10, 12, 12, 12, 13, 14, 15, 16, 17, 18, 19, 19, 20, 21, 22, 24, 25},
