@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -282,4 +283,33 @@ TEST(Pdf417Encoder, TextSubModesFollowTheTables) {
   EXPECT_EQ(ClassifyTextChar('\n').mixed, -1);
   const auto none = ClassifyTextChar(0x80);
   EXPECT_TRUE(none.alpha < 0 && none.lower < 0 && none.mixed < 0 && none.punctuation < 0);
+}
+
+// Each pattern has four bars and four spaces of 1 to 6 modules, starts with a bar, and its cluster number
+// (bar 1 - bar 2 + bar 3 - bar 4 + 9) mod 9 is that of its table; no pattern repeats within a cluster.
+TEST(Pdf417Encoder, CodewordPatternsBelongToTheirClusters) {
+  for (int cluster = 0; cluster < 3; ++cluster) {
+    std::vector<uint32_t> seen;
+    for (int value = 0; value < 929; ++value) {
+      const uint32_t pattern = BarcodeLib::kPdf417Patterns[cluster][value];
+      std::vector<int> widths;
+      int previous = -1;
+      for (int bit = 16; bit >= 0; --bit) {
+        const int module = (pattern >> bit) & 1;
+        if (module == previous) {
+          ++widths.back();
+        } else {
+          widths.push_back(1);
+          previous = module;
+        }
+      }
+      ASSERT_EQ(pattern >> 16, 1u) << cluster << "/" << value;
+      ASSERT_EQ(widths.size(), 8u) << cluster << "/" << value;
+      for (int w : widths) ASSERT_LE(w, 6) << cluster << "/" << value;
+      EXPECT_EQ((widths[0] - widths[2] + widths[4] - widths[6] + 9) % 9, 3 * cluster) << cluster << "/" << value;
+      seen.push_back(pattern);
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << cluster;
+  }
 }
