@@ -18,6 +18,13 @@ using platform_test::ExpectSigned;
 std::string Text(const ByteVector& bytes) { return std::string(bytes.begin(), bytes.end()); }
 ByteVector Bytes(const std::string& text) { return ByteVector(text.begin(), text.end()); }
 
+// A scripted reply and the code and session message it must give.
+struct ReplyCase {
+  ScriptedReply reply;
+  int code;
+  const char16_t* message;
+};
+
 class DataSessionTest : public ::testing::Test {
  protected:
   DataSession SessionOn(uint16_t port) {
@@ -111,12 +118,7 @@ TEST_F(DataSessionTest, LabelFileReportsTheContentTypeOnlyWhenThereIsOne) {
 }
 
 TEST_F(DataSessionTest, TransportFailuresSetTheirMessages) {
-  struct Case {
-    ScriptedReply reply;
-    int code;
-    const char16_t* message;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ReplyCase> cases = {
       {ScriptedReply::Json("{}", 404), -507, u"HttpPost失败：请求出错！"},
       {ScriptedReply::Failure(ScriptedReply::Kind::kCloseAtOnce), -506, u"HttpPost失败：发送数据失败！"},
       {ScriptedReply::Failure(ScriptedReply::Kind::kCutBody), -506, u"HttpPost失败：发送数据失败！"},
@@ -220,12 +222,7 @@ TEST_F(DataSessionTest, PrintToServiceSendsItsParts) {
 }
 
 TEST_F(DataSessionTest, PrintRepliesMapToCodesAndMessages) {
-  struct Case {
-    ScriptedReply reply;
-    int code;
-    const char16_t* message;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ReplyCase> cases = {
       {ScriptedReply::Json("not json"), -21, u"打印失败：JSON解析失败！"},
       {ScriptedReply::Json(std::string(5000, '[') + std::string(5000, ']')), -21, u"打印失败：JSON解析失败！"},
       {ScriptedReply::Json("[0]"), -22, u"打印失败：JSON格式不正确！"},

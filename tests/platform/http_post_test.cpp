@@ -66,6 +66,19 @@ TEST(HttpPostTest, EmptyBodyIsSentWithLengthZero) {
   EXPECT_EQ(requests[0].body, "");
 }
 
+TEST(HttpPostTest, LargeBodyIsSentWithoutWaitingForContinue) {
+  HttpStandIn platform;
+  platform.Enqueue(ScriptedReply::Json("{}"));
+  const std::string body(3 << 20, 'b');
+  std::vector<uint8_t> reply;
+  ASSERT_EQ(Post(RequestTo(platform.Port(), body), reply), 0);
+  const auto requests = platform.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_FALSE(requests[0].HasHeader("Expect"));
+  EXPECT_EQ(requests[0].Header("Content-Length"), std::to_string(body.size()));
+  EXPECT_EQ(requests[0].body, body);
+}
+
 TEST(HttpPostTest, LargeBinaryReplyArrivesWholeAndInOrder) {
   HttpStandIn platform;
   std::string big;
