@@ -1,21 +1,21 @@
 #include "common/platform_client/data_session.h"
 
 
-#include "common/json/json_text.h"
+#include "common/json/json_bytes.h"
 #include "common/text/text_convert.h"
 
 int ReadPrintReply(const ByteVector& reply, std::u16string& message, std::string& resultText) {
   Json::Value root;
-  if (!ParseJsonText(reinterpret_cast<const char*>(reply.data()), reply.size(), root)) {
+  if (!orvane::ParseJsonBytes(reinterpret_cast<const char*>(reply.data()), reply.size(), root)) {
     message = u"打印失败：JSON解析失败！";
     return -21;
   }
-  // "ret" must be a whole number within 32 bits to be the platform's code.
-  if (!root.isObject() || !root.isMember("ret") || !root.isMember("msg") || !root["ret"].isInt()) {
+  // "ret" must be an integer within 32 bits to be the platform's code.
+  int32_t ret = 0;
+  if (!root.isObject() || !root.isMember("ret") || !root.isMember("msg") || !orvane::JsonInt32(root["ret"], ret)) {
     message = u"打印失败：JSON格式不正确！";
     return -22;
   }
-  const int ret = root["ret"].asInt();
   if (ret != 0) {
     const Json::Value& msg = root["msg"];
     message = msg.isString() ? Utf8ToWide(msg.asString()) : std::u16string();
@@ -25,7 +25,7 @@ int ReadPrintReply(const ByteVector& reply, std::u16string& message, std::string
     message = u"打印失败：响应格式不正确！";
     return -23;
   }
-  resultText = StyledJsonText(root["data"]);
+  resultText = orvane::WriteStyledJson(root["data"]);
   message = u"打印成功";
   return 0;
 }

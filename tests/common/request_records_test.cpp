@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "common/json/json_text.h"
+#include "common/json/json_bytes.h"
 
 namespace {
 
 Json::Value Parse(const std::string& text) {
   Json::Value value;
-  EXPECT_TRUE(ParseJsonText(text.data(), text.size(), value)) << text;
+  EXPECT_TRUE(orvane::ParseJsonBytes(text.data(), text.size(), value)) << text;
   return value;
 }
 
