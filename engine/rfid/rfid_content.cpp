@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/text/text_convert.h"
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 
 namespace orvane {
 
