@@ -6,6 +6,7 @@
 #include "engine/gs1/gs1_ai.h"
 #include "engine/script/lua_sandbox.h"
 #include "engine/script/lua_values.h"
+#include "engine/time/time_shift.h"
 #include "label/data/lua_data.h"
 
 namespace orvane {
@@ -103,6 +104,25 @@ int LuaDate(lua_State* L) {
   return pushed ? 1 : lua_error(L);
 }
 
+// (time, amount, unit): both numbers Lua integers, time above 0, amount not 0, a unit text; the
+// moved time or nil. An unknown unit moves by seconds.
+int LuaTimeAdd(lua_State* L) {
+  if (lua_gettop(L) < 3 || !lua_isinteger(L, 1) || !lua_isinteger(L, 2) || !ToTextArgument(L, 3)) {
+    lua_pushnil(L);
+    return 1;
+  }
+  const lua_Integer time = lua_tointeger(L, 1);
+  const lua_Integer amount = lua_tointeger(L, 2);
+  const std::string_view unit = TextArgument(L, 3);
+  int64_t shifted = 0;
+  if (time > 0 && amount != 0 && !unit.empty() &&
+      ShiftTime(time, static_cast<int32_t>(amount), TimeUnitFromName(unit), shifted))
+    lua_pushinteger(L, static_cast<lua_Integer>(shifted));
+  else
+    lua_pushnil(L);
+  return 1;
+}
+
 }  // namespace
 
 void RegisterHostFunctions(lua_State* L) {
@@ -111,6 +131,7 @@ void RegisterHostFunctions(lua_State* L) {
   lua_register(L, "kest_data_set", LuaDataSet);
   lua_register(L, "kest_data_get", LuaDataGet);
   lua_register(L, "kest_date", LuaDate);
+  lua_register(L, "kest_time_add", LuaTimeAdd);
 }
 
 }  // namespace orvane
