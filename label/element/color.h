@@ -8,6 +8,11 @@
 
 namespace orvane {
 
+// Opaque ARGB from the three low bytes; -1 becomes opaque white.
+inline constexpr kest::gfx::Argb ColorToArgb(int32_t colorRef) {
+  return kest::gfx::ColorRefToArgb(colorRef);
+}
+
 // (299 R + 587 G + 114 B + 500) / 1000 of the colour.
 int ColorLuminance(int32_t colorRef);
 

@@ -65,7 +65,9 @@ TEST(Units, Rotation) {
 }
 
 TEST(Colors, InkAndLuminance) {
-  EXPECT_EQ(InkArgb(false, 0x000000FF), 0xFFFF0000u);  // red in the low byte
+  EXPECT_EQ(ColorToArgb(0x000000FF), 0xFFFF0000u);  // red in the low byte
+  EXPECT_EQ(ColorToArgb(0x7F00FF00), 0xFF00FF00u);  // the top byte is dropped
+  EXPECT_EQ(InkArgb(false, 0x000000FF), 0xFFFF0000u);
   EXPECT_EQ(InkArgb(false, 0x00123456), 0xFF563412u);
   EXPECT_EQ(InkArgb(false, -1), 0xFFFFFFFFu);  // the sign is not looked at
   EXPECT_EQ(InkArgb(true, 0x00FFFFFF), 0xFF000000u);
