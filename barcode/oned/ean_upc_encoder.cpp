@@ -1,0 +1,154 @@
+#include "barcode/oned/ean_upc_encoder.h"
+
+#include "barcode/oned/pattern_util.h"
+
+namespace BarcodeLib {
+namespace {
+
+constexpr const char* kGuard = "101";
+constexpr const char* kCentre = "01010";
+constexpr const char* kUpcEEnd = "010101";
+
+// The right-hand (R) codes; the left-hand odd codes (L) are R inverted, the even codes (G) R reversed.
+constexpr const char* kRightCodes[10] = {"1110010", "1100110", "1101100", "1000010", "1011100",
+                                         "1001110", "1010000", "1000100", "1001000", "1110100"};
+
+// Parity of the left-hand digits, 'G' or 'L' from left to right.
+constexpr const char* kEan13Parity[10] = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG",
+                                          "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
+// UPC-E parity by check digit, number system 0; other number systems exchange G and L.
+constexpr const char* kUpcEParity[10] = {"GGGLLL", "GGLGLL", "GGLLGL", "GGLLLG", "GLGGLL",
+                                         "GLLGGL", "GLLLGG", "GLGLGL", "GLGLLG", "GLLGLG"};
+
+int DigitValue(char16_t c, EncodeError onlyNumbers) {
+  if (!IsDigit(c)) throw onlyNumbers;
+  return c - u'0';
+}
+
+// Records the position of the digit and appends its code of the set 'L', 'G' or 'R'.
+void AppendDigit(std::u16string& out, std::vector<int>& segments, char16_t c, char set,
+                 EncodeError onlyNumbers) {
+  const char* code = kRightCodes[DigitValue(c, onlyNumbers)];
+  segments.push_back(static_cast<int>(out.size()));
+  if (set == 'L') {
+    AppendInverted(out, code);
+  } else if (set == 'G') {
+    AppendReversed(out, code);
+  } else {
+    AppendPattern(out, code);
+  }
+}
+
+// The left half of the digits from first by parity ('L' throughout when parity is null), the centre
+// guard, the right half in R codes; framed by the normal guards.
+void AppendGuardedHalves(const std::u16string& text, size_t first, size_t halfLength,
+                         const char* parity, std::u16string& out, std::vector<int>& segments,
+                         EncodeError onlyNumbers) {
+  out.clear();
+  AppendPattern(out, kGuard);
+  for (size_t k = 0; k < halfLength; ++k) {
+    AppendDigit(out, segments, text[first + k], parity ? parity[k] : 'L', onlyNumbers);
+  }
+  AppendPattern(out, kCentre);
+  for (size_t k = 0; k < halfLength; ++k) {
+    AppendDigit(out, segments, text[first + halfLength + k], 'R', onlyNumbers);
+  }
+  AppendPattern(out, kGuard);
+}
+
+}  // namespace
+
+void EANEncoder::CheckDigit(const std::u16string& text, std::u16string& out) {
+  out.clear();
+  out.push_back(Mod10CheckDigit(text, true));
+}
+
+void EANEncoder::CompleteText(std::u16string& text, size_t fullLength, EncodeError badLength) {
+  if (text.size() + 1 == fullLength) {
+    AppendCheckDigit(text);
+  } else if (text.size() != fullLength) {
+    throw badLength;
+  }
+}
+
+void EAN8Encoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,
+                         bool) {
+  CompleteText(text, 8, u"[EAN8] Invalid text length.");
+  AppendGuardedHalves(text, 0, 4, nullptr, out, segments, u"[EAN8] Only numbers suported.");
+}
+
+void EAN13Encoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,
+                          bool) {
+  constexpr EncodeError kOnlyNumbers = u"[EAN13] Only numbers suported.";
+  CompleteText(text, 13, u"[EAN13] Invalid text length .");
+  const char* parity = kEan13Parity[DigitValue(text[0], kOnlyNumbers)];
+  AppendGuardedHalves(text, 1, 6, parity, out, segments, kOnlyNumbers);
+}
+
+void UPCAEncoder::CheckDigit(const std::u16string& text, std::u16string& out) {
+  EANEncoder::CheckDigit(text, out);
+}
+
+void UPCAEncoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,
+                         bool) {
+  CompleteText(text, 12, u"[UPCA] Invalid text length .");
+  AppendGuardedHalves(text, 0, 6, nullptr, out, segments, u"[UPCA] Only numbers suported.");
+}
+
+void UPCEEncoder::ExpandToUpcA(const std::u16string& text, std::u16string& out) {
+  out.clear();
+  if (text.size() != 7 && text.size() != 8) throw EncodeError{u"[UPCE] Invalid text length."};
+  const char16_t* d = text.data() + 1;  // d[0] to d[5] are the body digits d1 to d6
+  if (!IsDigit(d[5])) throw EncodeError{u"[UPCE] Invalid char."};
+  out.push_back(text[0]);
+  switch (d[5]) {
+    case u'0':
+    case u'1':
+    case u'2':
+      out += {d[0], d[1], d[5]};
+      out.append(4, u'0');
+      out += {d[2], d[3], d[4]};
+      break;
+    case u'3':
+      out += {d[0], d[1], d[2]};
+      out.append(5, u'0');
+      out += {d[3], d[4]};
+      break;
+    case u'4':
+      out += {d[0], d[1], d[2], d[3]};
+      out.append(5, u'0');
+      out += d[4];
+      break;
+    default:
+      out += {d[0], d[1], d[2], d[3], d[4]};
+      out.append(4, u'0');
+      out += d[5];
+      break;
+  }
+  if (text.size() == 8) out.push_back(text[7]);
+}
+
+void UPCEEncoder::CheckDigit(const std::u16string& text, std::u16string& out) {
+  out.clear();
+  if (text.size() != 7) throw EncodeError{u"[UPCE] Invalid text length ."};
+  std::u16string upcA;
+  ExpandToUpcA(text, upcA);
+  EANEncoder::CheckDigit(upcA, out);
+}
+
+void UPCEEncoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,
+                         bool) {
+  constexpr EncodeError kOnlyNumbers = u"[UPCE] O padrao suporta apenas numeros.";
+  CompleteText(text, 8, u"[UPCE] Invalid text length .");
+  const bool numberSystemZero = DigitValue(text[0], kOnlyNumbers) == 0;
+  const char* parity = kUpcEParity[DigitValue(text[7], kOnlyNumbers)];
+  out.clear();
+  AppendPattern(out, kGuard);
+  for (size_t k = 0; k < 6; ++k) {
+    const char set = numberSystemZero ? parity[k] : (parity[k] == 'G' ? 'L' : 'G');
+    AppendDigit(out, segments, text[1 + k], set, kOnlyNumbers);
+  }
+  AppendPattern(out, kUpcEEnd);
+}
+
+}  // namespace BarcodeLib

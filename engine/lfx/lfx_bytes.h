@@ -1,0 +1,61 @@
+#pragma once
+// Bounds-checked little-endian reads over a template held in memory.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace orvane::lfx {
+
+inline int32_t LoadInt32(const uint8_t* p) {
+  uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+  return static_cast<int32_t>(v);
+}
+
+inline float LoadFloat32(const uint8_t* p) {
+  uint32_t bits = static_cast<uint32_t>(LoadInt32(p));
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
+// A byte range that is known to lie inside the template buffer.
+struct ByteSpan {
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+
+  bool empty() const { return size == 0; }
+  const char* chars() const { return reinterpret_cast<const char*>(data); }
+};
+
+// The whole template buffer. Every accessor checks its range first; offsets and lengths
+// are 64-bit so that sums of file fields cannot wrap.
+class LfxBytes {
+ public:
+  LfxBytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+  size_t size() const { return size_; }
+
+  bool Contains(int64_t offset, int64_t length) const {
+    return offset >= 0 && length >= 0 && static_cast<uint64_t>(offset) <= size_ &&
+           static_cast<uint64_t>(length) <= size_ - static_cast<uint64_t>(offset);
+  }
+
+  bool Span(int64_t offset, int64_t length, ByteSpan& out) const {
+    if (!Contains(offset, length)) return false;
+    out = ByteSpan{data_ + offset, static_cast<size_t>(length)};
+    return true;
+  }
+
+  bool Int32At(int64_t offset, int32_t& out) const {
+    if (!Contains(offset, 4)) return false;
+    out = LoadInt32(data_ + offset);
+    return true;
+  }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+};
+
+}  // namespace orvane::lfx

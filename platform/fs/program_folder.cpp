@@ -1,0 +1,18 @@
+#include "platform/fs/program_folder.h"
+
+#include <climits>
+#include <unistd.h>
+
+namespace kest::fs {
+
+std::string ProgramFolder() {
+  char buffer[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return ".";
+  const std::string exe(buffer, static_cast<size_t>(n));
+  const size_t slash = exe.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : exe.substr(0, slash);
+}
+
+}  // namespace kest::fs

@@ -1,0 +1,11 @@
+#pragma once
+// The folder of the running program, where its ini file, registry store and logs live.
+
+#include <string>
+
+namespace kest::fs {
+
+// Folder of /proc/self/exe without a trailing slash; "." when it cannot be resolved.
+std::string ProgramFolder();
+
+}  // namespace kest::fs

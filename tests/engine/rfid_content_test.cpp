@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/rfid/rfid_content.h"
+
+namespace {
+
+using orvane::RfidContent;
+
+bool Parse(RfidContent& content, const std::string& json) {
+  return content.Parse(json.data(), static_cast<int32_t>(json.size()));
+}
+
+void ExpectDefaults(const RfidContent& c) {
+  EXPECT_FALSE(c.enabled);
+  EXPECT_EQ(c.type, 0);
+  EXPECT_EQ(c.hex, 1);
+  EXPECT_EQ(c.formatType, 0);
+  EXPECT_EQ(c.mimeType, -1);
+  EXPECT_EQ(c.areaType, 0);
+  EXPECT_EQ(c.readonly, 0);
+  EXPECT_TRUE(c.dataSource.empty());
+  EXPECT_TRUE(c.format.empty());
+  EXPECT_TRUE(c.text.empty());
+}
+
+TEST(RfidContent, MinimalObjectParsesWithDefaults) {
+  RfidContent c;
+  ASSERT_TRUE(Parse(c, R"({"mimeType":1,"text":"ABCD"})"));
+  EXPECT_TRUE(c.enabled);
+  EXPECT_EQ(c.mimeType, 1);
+  EXPECT_EQ(c.text, u"ABCD");
+  EXPECT_EQ(c.type, 0);
+  EXPECT_EQ(c.hex, 1);
+}
+
+TEST(RfidContent, EveryMemberIsRead) {
+  RfidContent c;
+  ASSERT_TRUE(Parse(c, R"({"mimeType":0,"text":"标签","type":3,"hex":0,"areaType":1,"readonly":1,
+                           "dataSource":"epc","format":"[{\"a\":1}]","formatType":2})"));
+  EXPECT_EQ(c.type, 3);
+  EXPECT_EQ(c.hex, 0);
+  EXPECT_EQ(c.areaType, 1);
+  EXPECT_EQ(c.readonly, 1);
+  EXPECT_EQ(c.dataSource, u"epc");
+  EXPECT_EQ(c.format, u"[{\"a\":1}]");
+  EXPECT_EQ(c.formatType, 2);
+  EXPECT_EQ(c.text, u"标签");
+}
+
+TEST(RfidContent, RequiredMembersMustHaveTheirTypes) {
+  for (const char* json : {
+           R"({"mimeType":"1","text":"x"})",   // mimeType a string
+           R"({"mimeType":1.0,"text":"x"})",   // a real is no integer
+           R"({"mimeType":1.5,"text":"x"})",
+           R"({"mimeType":4294967296,"text":"x"})",  // beyond int32
+           R"({"mimeType":true,"text":"x"})",
+           R"({"mimeType":1,"text":5})",
+           R"({"mimeType":1})",
+           R"({"text":"x"})",
+           R"([{"mimeType":1,"text":"x"}])",
+           R"("text")",
+           "null",
+           "",
+           R"({"mimeType":1,"text":"x")",
+       }) {
+    RfidContent c;
+    EXPECT_FALSE(Parse(c, json)) << json;
+    ExpectDefaults(c);
+  }
+}
+
+TEST(RfidContent, OptionalMembersOfOtherTypesAreIgnored) {
+  RfidContent c;
+  ASSERT_TRUE(Parse(c, R"({"mimeType":1,"text":"x","hex":"0","type":2.0,"areaType":null,
+                           "readonly":[1],"dataSource":""})"));
+  EXPECT_EQ(c.hex, 1);
+  EXPECT_EQ(c.type, 0);
+  EXPECT_EQ(c.areaType, 0);
+  EXPECT_EQ(c.readonly, 0);
+  EXPECT_TRUE(c.dataSource.empty());
+}
+
+TEST(RfidContent, FormatNeedsBothMembers) {
+  struct Case {
+    const char* json;
+    const char16_t* format;
+    int32_t formatType;
+  };
+  for (Case k : {Case{R"({"mimeType":1,"text":"x","format":"","formatType":2})", u"", 0},
+                 Case{R"({"mimeType":1,"text":"x","format":"f"})", u"", 0},
+                 Case{R"({"mimeType":1,"text":"x","formatType":2})", u"", 0},
+                 Case{R"({"mimeType":1,"text":"x","format":"f","formatType":"2"})", u"", 0},
+                 Case{R"({"mimeType":1,"text":"x","format":"f","formatType":2})", u"f", 2}}) {
+    RfidContent c;
+    ASSERT_TRUE(Parse(c, k.json)) << k.json;
+    EXPECT_EQ(c.format, k.format) << k.json;
+    EXPECT_EQ(c.formatType, k.formatType) << k.json;
+  }
+}
+
+TEST(RfidContent, ParseResetsEarlierContent) {
+  RfidContent c;
+  ASSERT_TRUE(Parse(c, R"({"mimeType":1,"text":"x","type":1,"dataSource":"d","format":"f","formatType":1})"));
+  EXPECT_FALSE(Parse(c, "{broken"));
+  ExpectDefaults(c);
+  ASSERT_TRUE(Parse(c, R"({"mimeType":2,"text":"y"})"));
+  EXPECT_EQ(c.type, 0);
+  EXPECT_TRUE(c.dataSource.empty());
+}
+
+TEST(RfidContent, HostileBlocksFailQuietly) {
+  RfidContent c;
+  EXPECT_FALSE(c.Parse(nullptr, 10));
+  EXPECT_FALSE(c.Parse("{}", 0));
+  EXPECT_FALSE(c.Parse("{}", -1));
+  // Nesting beyond the reader's stack limit.
+  std::string deep(100000, '[');
+  EXPECT_FALSE(Parse(c, deep));
+  std::string deepObject = R"({"mimeType":1,"text":"x","n":)" + std::string(5000, '[') +
+                           std::string(5000, ']') + "}";
+  EXPECT_FALSE(Parse(c, deepObject));
+  // Bytes that are not UTF-8 inside the text leave it empty but the block still parses.
+  EXPECT_TRUE(Parse(c, "{\"mimeType\":1,\"text\":\"\xFF\xFE\"}"));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "platform/registry/registry_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
+
+namespace kest::registry {
+namespace {
+
+TEST(RegistryStore, ValuesRoundTripWithTheirTypes) {
+  test::TempDir dir;
+  Store store(dir.File("KestPrintService.reg"));
+  std::u16string text;
+  std::string bytes;
+  EXPECT_FALSE(store.ReadString(u"ServiceId", text));  // no store yet
+
+  const std::string blob("\0\n\r %41 end\xFF", 12);
+  ASSERT_TRUE(store.WriteString(u"ServiceId", u"AB-12 打印\n%"));
+  ASSERT_TRUE(store.WriteBinary(u"Office Printer", blob));
+  ASSERT_TRUE(store.WriteBinary(u"标签机 1", ""));
+
+  EXPECT_TRUE(store.ReadString(u"serviceid", text));  // names without regard to case
+  EXPECT_EQ(text, u"AB-12 打印\n%");
+  EXPECT_TRUE(store.ReadBinary(u"OFFICE printer", bytes));
+  EXPECT_EQ(bytes, blob);
+  EXPECT_TRUE(store.ReadBinary(u"标签机 1", bytes));
+  EXPECT_EQ(bytes, "");
+  EXPECT_FALSE(store.ReadBinary(u"ServiceId", bytes));  // the other type
+  EXPECT_FALSE(store.ReadString(u"Office Printer", text));
+  EXPECT_FALSE(store.WriteString(u"", u"x"));
+
+  // Replacing keeps the other values; a second store object sees the same file.
+  ASSERT_TRUE(store.WriteBinary(u"office printer", "new"));
+  Store other(dir.File("KestPrintService.reg"));
+  EXPECT_TRUE(other.ReadBinary(u"Office Printer", bytes));
+  EXPECT_EQ(bytes, "new");
+  EXPECT_TRUE(other.ReadString(u"ServiceId", text));
+}
+
+TEST(RegistryStore, PrinterNamesNeverBecomePaths) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.File("store"));
+  Store store(dir.File("store/KestPrintService.reg"));
+  for (const char16_t* name : {u"../evil", u"/tmp/x", u"a/b", u"..", u"%2e%2e"})
+    ASSERT_TRUE(store.WriteBinary(name, "x"));
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.File("store")))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"KestPrintService.reg", "KestPrintService.reg.lock"}));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("evil")));
+  std::string bytes;
+  EXPECT_TRUE(store.ReadBinary(u"%2E%2E", bytes));  // stored as given, not decoded
+  EXPECT_FALSE(store.ReadBinary(u"..%2f", bytes));
+}
+
+TEST(RegistryStore, ReadableByAllWritableByTheOwner) {
+  test::TempDir dir;
+  Store store(dir.File("r.reg"));
+  const mode_t old = umask(0077);
+  ASSERT_TRUE(store.WriteString(u"ServiceId", u"x"));
+  umask(old);
+  struct stat st {};
+  ASSERT_EQ(stat(dir.File("r.reg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+TEST(RegistryStore, ForeignOrBrokenFilesAreKept) {
+  test::TempDir dir;
+  const std::string foreign = dir.Write("foreign.reg", "not a store\nS ServiceId x\n");
+  Store store(foreign);
+  std::u16string text;
+  EXPECT_FALSE(store.ReadString(u"ServiceId", text));
+  EXPECT_FALSE(store.WriteString(u"ServiceId", u"y"));
+  EXPECT_EQ(dir.Read("foreign.reg"), "not a store\nS ServiceId x\n");
+
+  // Lines a store of ours does not understand survive a rewrite.
+  const std::string path = dir.Write("ours.reg", "KestRegistry 1\nS ServiceId abc\nX future line\nS bad%zz x\n");
+  Store ours(path);
+  EXPECT_TRUE(ours.ReadString(u"ServiceId", text));
+  EXPECT_EQ(text, u"abc");
+  ASSERT_TRUE(ours.WriteString(u"ServiceId", u"def"));
+  EXPECT_EQ(dir.Read("ours.reg"), "KestRegistry 1\nS ServiceId def\nX future line\nS bad%zz x\n");
+}
+
+TEST(RegistryStore, WriteStringUnlessKeepsAUsableValue) {
+  test::TempDir dir;
+  Store store(dir.File("r.reg"));
+  const auto nonEmpty = [](const std::u16string& s) { return !s.empty(); };
+  std::u16string stored;
+  ASSERT_TRUE(store.WriteStringUnless(u"ServiceId", u"first", nonEmpty, stored));
+  EXPECT_EQ(stored, u"first");
+  ASSERT_TRUE(store.WriteStringUnless(u"ServiceId", u"second", nonEmpty, stored));
+  EXPECT_EQ(stored, u"first");
+  ASSERT_TRUE(store.WriteString(u"ServiceId", u""));
+  ASSERT_TRUE(store.WriteStringUnless(u"SERVICEID", u"third", nonEmpty, stored));
+  EXPECT_EQ(stored, u"third");
+}
+
+TEST(RegistryStore, SystemStoreLivesInTheProgramFolder) {
+  const std::string path = SystemStorePath();
+  const std::string folder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+  EXPECT_EQ(path, folder + "/KestPrintService.reg");
+}
+
+}  // namespace
+}  // namespace kest::registry
