@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "common/datetime/date_time.h"
 #include "common/text/text_convert.h"
 #include "engine/json/json_bytes.h"
 #include "tests/engine/fake_data_store.h"
@@ -186,6 +187,39 @@ TEST(LuaHostFunctions, NoDataStore) {
   EXPECT_EQ(RunScript("function format(r) return tostring(kest_data_set('n', 5)) end").out, u"false");
   EXPECT_EQ(RunScript("function format(r) return tostring(kest_data_get('n')) end").out, u"nil");
   EXPECT_EQ(RunScript("function format(r) return tostring(kest_date('yyyy')) end").out, u"nil");
+}
+
+TEST(LuaHostFunctions, TimeAdd) {
+  int64_t base = 0;
+  ASSERT_TRUE(ParseDateTime("2024-01-31 10:00:00", &base));
+  int64_t leapDay = 0;
+  ASSERT_TRUE(ParseDateTime("2024-02-29 10:00:00", &leapDay));
+  int64_t nextYear = 0;
+  ASSERT_TRUE(ParseDateTime("2025-01-31 10:00:00", &nextYear));
+  const std::string t = std::to_string(base);
+  const std::pair<std::string, std::string> cases[] = {
+      {t + ", 1, 'Hours'", std::to_string(base + 1)},
+      {t + ", 1, 'hour'", std::to_string(base + 3600)},
+      {t + ", 2, '分钟'", std::to_string(base + 120)},
+      {t + ", -1, 'DAYS'", std::to_string(base - 86400)},
+      {t + ", 1, '星期'", std::to_string(base + 7 * 86400)},
+      {t + ", 1, 'month'", std::to_string(leapDay)},
+      {t + ", 1, '年'", std::to_string(nextYear)},
+      {t + ", 5, 7", std::to_string(base + 5)},
+      {t + ", 1.0, 'day'", "nil"},
+      {t + ".0, 1, 'day'", "nil"},
+      {t + ", 0, 'day'", "nil"},
+      {"0, 1, 'day'", "nil"},
+      {t + ", 1, ''", "nil"},
+      {t + ", 1", "nil"},
+      {t + ", 1, {}", "nil"},
+      {"math.maxinteger, 1, 'week'", "nil"},
+  };
+  for (const auto& [args, expected] : cases) {
+    const ScriptRun run = RunScript("function format(r) return tostring(kest_time_add(" + args + ")) end");
+    EXPECT_TRUE(run.ok) << args;
+    EXPECT_EQ(Utf8(run.out), expected) << args;
+  }
 }
 
 // Bytes of a compiled chunk, made by a plain interpreter.
