@@ -1,0 +1,104 @@
+#include "engine/datasource/data_source_list.h"
+
+#include "common/text/text_convert.h"
+#include "engine/format/format_date.h"
+#include "engine/format/format_number.h"
+#include "engine/format/format_text.h"
+#include "engine/json/json_bytes.h"
+#include "engine/record/json_record.h"
+
+namespace orvane {
+
+namespace {
+
+bool ReadString(const Json::Value& entry, const char* key, std::string& out) {
+  const Json::Value* value = FindMember(entry, key);
+  if (value == nullptr || !value->isString()) return false;
+  out = value->asString();
+  return true;
+}
+
+bool ReadInt(const Json::Value& entry, const char* key, int& out) {
+  const Json::Value* value = FindMember(entry, key);
+  int32_t number = 0;
+  if (value == nullptr || !JsonInt32(*value, number)) return false;
+  out = number;
+  return true;
+}
+
+// The spec's elements: false unless it parses into a non-empty array.
+bool ReadSpec(const std::u16string& spec, Json::Value& root) {
+  std::string utf8;
+  WideToUtf8(spec, utf8);
+  return ParseJsonBytes(utf8.data(), utf8.size(), root) && root.isArray() && !root.empty();
+}
+
+// A rule only for a piece that reads a record member.
+template <typename Item>
+void AttachFormat(Item& item, int formatType) {
+  if (item.datasource.empty() || item.format.empty()) return;
+  item.item = LoadFormatItem(formatType, item.format);
+  if (item.item) item.formatKind = formatType;
+}
+
+}  // namespace
+
+std::shared_ptr<LFXFormatItem> LoadFormatItem(int kind, const std::string& formatText) {
+  std::shared_ptr<LFXFormatItem> item;
+  switch (kind) {
+    case kFormatText:
+      item = std::make_shared<LFXFormatText>();
+      break;
+    case kFormatDate:
+      item = std::make_shared<LFXFormatDate>();
+      break;
+    case kFormatNumber:
+      item = std::make_shared<LFXFormatNumber>();
+      break;
+    default:
+      return nullptr;
+  }
+  return item->Load(formatText) ? item : nullptr;
+}
+
+bool ParseDataSourceList(const std::u16string& spec, std::vector<DataSourceItem>& list) {
+  list.clear();
+  Json::Value root;
+  if (!ReadSpec(spec, root)) return false;
+  for (const Json::Value& entry : root) {
+    DataSourceItem item;
+    int formatType = 0;
+    const Json::Value* valueExt = FindMember(entry, "valueExt");
+    if (valueExt == nullptr || !valueExt->isBool() || !ReadString(entry, "datasource", item.datasource) ||
+        !ReadString(entry, "value", item.value) || !ReadInt(entry, "formatType", formatType) ||
+        !ReadString(entry, "format", item.format))
+      continue;
+    item.valueExt = valueExt->asBool();
+    AttachFormat(item, formatType);
+    ReadInt(entry, "filterType", item.filterType);
+    list.push_back(std::move(item));
+  }
+  return !list.empty();
+}
+
+bool ParseCodeValueList(const std::u16string& spec, std::vector<CodeValueItem>& list) {
+  list.clear();
+  Json::Value root;
+  if (!ReadSpec(spec, root)) return false;
+  for (const Json::Value& entry : root) {
+    CodeValueItem item;
+    int formatType = 0;
+    if (!ReadString(entry, "code", item.code) || !ReadString(entry, "value", item.value) ||
+        !ReadString(entry, "datasource", item.datasource) || !ReadInt(entry, "formatType", formatType) ||
+        !ReadString(entry, "format", item.format))
+      continue;
+    AttachFormat(item, formatType);
+    ReadInt(entry, "filterType", item.filterType);
+    ReadInt(entry, "codeStyle", item.codeStyle);
+    ReadInt(entry, "valueStyle", item.valueStyle);
+    list.push_back(std::move(item));
+  }
+  return !list.empty();
+}
+
+}  // namespace orvane
