@@ -11,21 +11,6 @@ namespace orvane {
 
 namespace {
 
-bool ReadString(const Json::Value& entry, const char* key, std::string& out) {
-  const Json::Value* value = FindMember(entry, key);
-  if (value == nullptr || !value->isString()) return false;
-  out = value->asString();
-  return true;
-}
-
-bool ReadInt(const Json::Value& entry, const char* key, int& out) {
-  const Json::Value* value = FindMember(entry, key);
-  int32_t number = 0;
-  if (value == nullptr || !JsonInt32(*value, number)) return false;
-  out = number;
-  return true;
-}
-
 // The spec's elements: false unless it parses into a non-empty array.
 bool ReadSpec(const std::u16string& spec, Json::Value& root) {
   std::string utf8;
@@ -69,13 +54,13 @@ bool ParseDataSourceList(const std::u16string& spec, std::vector<DataSourceItem>
     DataSourceItem item;
     int formatType = 0;
     const Json::Value* valueExt = FindMember(entry, "valueExt");
-    if (valueExt == nullptr || !valueExt->isBool() || !ReadString(entry, "datasource", item.datasource) ||
-        !ReadString(entry, "value", item.value) || !ReadInt(entry, "formatType", formatType) ||
-        !ReadString(entry, "format", item.format))
+    if (valueExt == nullptr || !valueExt->isBool() || !ReadStringMember(entry, "datasource", item.datasource) ||
+        !ReadStringMember(entry, "value", item.value) || !ReadIntMember(entry, "formatType", formatType) ||
+        !ReadStringMember(entry, "format", item.format))
       continue;
     item.valueExt = valueExt->asBool();
     AttachFormat(item, formatType);
-    ReadInt(entry, "filterType", item.filterType);
+    ReadIntMember(entry, "filterType", item.filterType);
     list.push_back(std::move(item));
   }
   return !list.empty();
@@ -88,14 +73,14 @@ bool ParseCodeValueList(const std::u16string& spec, std::vector<CodeValueItem>& 
   for (const Json::Value& entry : root) {
     CodeValueItem item;
     int formatType = 0;
-    if (!ReadString(entry, "code", item.code) || !ReadString(entry, "value", item.value) ||
-        !ReadString(entry, "datasource", item.datasource) || !ReadInt(entry, "formatType", formatType) ||
-        !ReadString(entry, "format", item.format))
+    if (!ReadStringMember(entry, "code", item.code) || !ReadStringMember(entry, "value", item.value) ||
+        !ReadStringMember(entry, "datasource", item.datasource) || !ReadIntMember(entry, "formatType", formatType) ||
+        !ReadStringMember(entry, "format", item.format))
       continue;
     AttachFormat(item, formatType);
-    ReadInt(entry, "filterType", item.filterType);
-    ReadInt(entry, "codeStyle", item.codeStyle);
-    ReadInt(entry, "valueStyle", item.valueStyle);
+    ReadIntMember(entry, "filterType", item.filterType);
+    ReadIntMember(entry, "codeStyle", item.codeStyle);
+    ReadIntMember(entry, "valueStyle", item.valueStyle);
     list.push_back(std::move(item));
   }
   return !list.empty();

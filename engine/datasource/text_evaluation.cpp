@@ -65,28 +65,16 @@ void AppendNames(const std::vector<Item>& list, std::vector<std::string>& names)
 
 bool EvaluateText(LuaData* data, bool humanReadable, int kind, const std::u16string& spec,
                   const Json::Value& record, std::u16string& out) {
+  std::u16string displayText;
+  if (kind != kSpecCodeValueList || !humanReadable)
+    return EvaluateCodeText(data, false, true, kind, spec, record, out, displayText);
   out.clear();
-  if (!IsRecord(record)) return false;
-  std::u16string piece;
-  if (kind == kSpecValueList) {
-    std::vector<DataSourceItem> list;
-    if (!ParseDataSourceList(spec, list)) return false;
-    for (const DataSourceItem& entry : list) {
-      if (PieceText(data, entry, record, piece)) out += piece;
-    }
-    return true;
-  }
-  if (kind != kSpecCodeValueList) return false;
   std::vector<CodeValueItem> list;
-  if (!ParseCodeValueList(spec, list)) return false;
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (humanReadable) {
-      out += u"(" + Wide(list[i].code) + u")";
-    } else {
-      if (SeparatorBefore(list, i)) out += kGroupSeparator;
-      out += Wide(list[i].code);
-    }
-    if (CodeValue(data, list[i], record, piece)) out += piece;
+  if (!IsRecord(record) || !ParseCodeValueList(spec, list)) return false;
+  std::u16string value;
+  for (const CodeValueItem& entry : list) {
+    out += u"(" + Wide(entry.code) + u")";
+    if (CodeValue(data, entry, record, value)) out += value;
   }
   return true;
 }

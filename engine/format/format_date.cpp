@@ -14,11 +14,9 @@ namespace orvane {
 
 namespace {
 
-bool NonEmptyString(const Json::Value& root, const char* key, std::string& out) {
-  const Json::Value* value = FindMember(root, key);
-  if (value == nullptr || !value->isString() || value->asString().empty()) return false;
-  out = value->asString();
-  return true;
+void ReadNonEmptyString(const Json::Value& root, const char* key, std::string& out) {
+  std::string value;
+  if (ReadStringMember(root, key, value) && !value.empty()) out = std::move(value);
 }
 
 // The shift amount of a record member: an integer, or the leading integer of a string; 0 else.
@@ -52,9 +50,9 @@ bool LFXFormatDate::Load(const std::string& formatText) {
     if (pattern->asString().empty()) return false;
     format = pattern->asString();
   }
-  const Json::Value* flag = FindMember(root, "system");
-  if (flag != nullptr && flag->isBool() && flag->asBool()) system = true;
-  NonEmptyString(root, "lang", lang);
+  bool on = false;
+  if (ReadBoolMember(root, "system", on) && on) system = true;
+  ReadNonEmptyString(root, "lang", lang);
 
   const Json::Value* offset = FindMember(root, "offsetDate");
   const Json::Value* amount = FindMember(root, "offsetValue");
@@ -66,8 +64,8 @@ bool LFXFormatDate::Load(const std::string& formatText) {
     offsetDate = true;
     offsetValue = amountValue;
     offsetUnit = unitValue;
-    NonEmptyString(root, "offsetDataSource", offsetDataSource);
-    NonEmptyString(root, "offsetUnitDataSource", offsetUnitDataSource);
+    ReadNonEmptyString(root, "offsetDataSource", offsetDataSource);
+    ReadNonEmptyString(root, "offsetUnitDataSource", offsetUnitDataSource);
   }
   return ReadOptions(root);
 }

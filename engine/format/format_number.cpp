@@ -65,11 +65,10 @@ bool LFXFormatNumber::Load(const std::string& formatText) {
   const Json::Value* type = FindMember(root, "floatType");
   const Json::Value* count = FindMember(root, "floatCount");
   if (type == nullptr || count == nullptr) return false;
-  int32_t value = 0;
-  if (JsonInt32(*type, value)) floatType = value;
-  if (JsonInt32(*count, value)) floatCount = value;
-  const Json::Value* grouping = FindMember(root, "group");
-  if (grouping != nullptr && grouping->isBool() && grouping->asBool()) group = true;
+  ReadIntMember(root, "floatType", floatType);
+  ReadIntMember(root, "floatCount", floatCount);
+  bool on = false;
+  if (ReadBoolMember(root, "group", on) && on) group = true;
   ReadNumberOption(root, "offsetNumber", "offsetValue", "offsetDataSource", offsetNumber, offsetValue,
                    offsetDataSource);
   ReadNumberOption(root, "minNumber", "minValue", "minDataSource", minNumber, minValue, minDataSource);

@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common/datetime/date_time.h"
-#include "engine/json/json_bytes.h"
+#include "tests/engine/test_json.h"
 #include "tests/engine/fake_data_store.h"
 
 namespace orvane {
 namespace {
 
-Json::Value Parse(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(ParseJsonBytes(text.data(), text.size(), value)) << text;
-  return value;
-}
+using orvane::testing::Parse;
 
 int64_t Local(const char* text) {
   int64_t time = 0;

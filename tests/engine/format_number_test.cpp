@@ -5,16 +5,12 @@
 #include <cmath>
 
 #include "engine/format/number_text.h"
-#include "engine/json/json_bytes.h"
+#include "tests/engine/test_json.h"
 
 namespace orvane {
 namespace {
 
-Json::Value Parse(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(ParseJsonBytes(text.data(), text.size(), value)) << text;
-  return value;
-}
+using orvane::testing::Parse;
 
 std::u16string Text(bool group, int floatType, double value, int floatCount) {
   std::u16string out = u"<refused>";

@@ -5,7 +5,7 @@
 
 #include "common/datetime/date_time.h"
 #include "common/text/text_convert.h"
-#include "engine/json/json_bytes.h"
+#include "tests/engine/test_json.h"
 #include "tests/engine/fake_data_store.h"
 
 namespace orvane {
@@ -13,11 +13,7 @@ namespace {
 
 using orvane::testing::FakeDataStore;
 
-Json::Value Parse(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(ParseJsonBytes(text.data(), text.size(), value)) << text;
-  return value;
-}
+using orvane::testing::Parse;
 
 struct ScriptRun {
   bool ok;

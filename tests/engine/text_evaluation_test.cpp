@@ -4,17 +4,13 @@
 
 #include "common/text/text_convert.h"
 #include "engine/datasource/data_source_list.h"
-#include "engine/json/json_bytes.h"
+#include "tests/engine/test_json.h"
 #include "tests/engine/fake_data_store.h"
 
 namespace orvane {
 namespace {
 
-Json::Value Parse(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(ParseJsonBytes(text.data(), text.size(), value)) << text;
-  return value;
-}
+using orvane::testing::Parse;
 
 // JSON string literal of text.
 std::string Quoted(const std::string& text) {
