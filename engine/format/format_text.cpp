@@ -190,7 +190,7 @@ bool LFXFormatText::Apply(LuaData* data, const std::string& dataSource, std::u16
   ApplyCountSteps(chars);
   text = JoinChars(chars);
 
-  for (const FindReplaceRule& rule : rules) ApplyFindReplace(rule, text);
+  for (const FindReplaceRule& rule : rules) FindReplace(rule, text);
 
   if (!lua.empty()) {
     std::string value;
