@@ -4,7 +4,7 @@
 #include "engine/format/format_date.h"
 #include "engine/format/format_number.h"
 #include "engine/format/format_text.h"
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 #include "engine/record/json_record.h"
 
 namespace orvane {

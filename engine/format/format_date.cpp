@@ -5,7 +5,7 @@
 #include "common/datetime/date_time.h"
 #include "common/text/text_convert.h"
 #include "engine/format/number_text.h"
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 #include "engine/record/json_record.h"
 #include "label/data/lua_data.h"
 #include "platform/clock/clock.h"

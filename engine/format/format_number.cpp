@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/format/number_text.h"
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 #include "engine/record/json_record.h"
 
 namespace orvane {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 
 namespace orvane::testing {
 
