@@ -58,13 +58,14 @@ TEST(LuaFormat, ResultConversions) {
 
 TEST(LuaFormat, RecordBecomesTables) {
   const char* record = R"({"i":-3,"u":18446744073709551615,"f":1.25,"b":false,"s":"x","n":null,)"
-                       R"("o":{"k":[10,20]},"list":["x","y"]})";
+                       R"("o":{"k":[10,20]},"list":["x","y"],"gaps":[null,"b"]})";
   const ScriptRun run = RunScript(
       "function format(r) return math.type(r.i) .. r.i .. math.type(r.f) .. type(r.b) .. r.s .. "
-      "tostring(r.n) .. r.o.k[1] .. r.list[0] .. r.list[1] .. #r.list .. math.type(r.u) end",
+      "tostring(r.n) .. r.o.k[1] .. r.list[0] .. r.list[1] .. #r.list .. math.type(r.u) .. "
+      "tostring(r.gaps[0]) .. r.gaps[1] end",
       record);
   EXPECT_TRUE(run.ok) << Utf8(run.out);
-  EXPECT_EQ(run.out, u"integer-3floatbooleanxnil20xy1float");
+  EXPECT_EQ(run.out, u"integer-3floatbooleanxnil20xy1floatnilb");
 }
 
 TEST(LuaFormat, DeeplyNestedRecordFailsCleanly) {
