@@ -7,6 +7,9 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev 
   libgmock-dev libbenchmark-dev libzxing-dev fonts-liberation2 fonts-crosextra-carlito
   fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core)
 
+# The tests also start a private print server.
+[[ "${1:-}" == "--test" ]] && packages+=(cups-daemon cups-client)
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

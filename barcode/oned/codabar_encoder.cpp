@@ -18,7 +18,7 @@ std::string_view CodabarPattern(char16_t c) {
     case u':': return "1000101";
     case u'/': return "1010001";
     case u'.': return "1010100";
-    case u'+': return "0011111";
+    case u'+': return "0010101";
     default: throw EncodeError{u"[Codabar] The text contains not suported chars."};
   }
 }

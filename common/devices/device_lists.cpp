@@ -7,10 +7,10 @@
 using kest::codepage::Utf16ToUtf8;
 using kest::codepage::Utf8ToUtf16;
 
-bool EnumUsbDevices(DeviceEntryList& devices, const std::string& devRoot, const std::string& sysRoot) {
+bool EnumUsbDevices(DeviceEntryList& devices, const kest::devices::DeviceRoots& roots) {
   devices.clear();
   std::vector<kest::devices::UsbPrinterDevice> found;
-  if (!kest::devices::ListUsbPrinters(found, devRoot, sysRoot)) return false;
+  if (!kest::devices::ListUsbPrinters(found, roots)) return false;
   for (const auto& device : found) devices.emplace_back(Utf8ToUtf16(device.path), Utf8ToUtf16(device.description));
   return true;
 }

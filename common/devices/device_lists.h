@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/devices/usb_printers.h"
+
 // (device path, description or empty) for USB devices; (printer name, port name) for printers.
 using DeviceEntry = std::pair<std::u16string, std::u16string>;
 using DeviceEntryList = std::vector<DeviceEntry>;
 
 // Empties the list and appends every USB printer device; false when the devices cannot be read.
-// devRoot and sysRoot stand for /dev and /sys.
-bool EnumUsbDevices(DeviceEntryList& devices, const std::string& devRoot = "/dev",
-                    const std::string& sysRoot = "/sys");
+bool EnumUsbDevices(DeviceEntryList& devices, const kest::devices::DeviceRoots& roots = {});
 
 // Empties the list and appends every printer with its port; true when the list is not empty.
 bool EnumLocalPrinters(DeviceEntryList& printers);

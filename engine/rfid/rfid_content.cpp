@@ -3,7 +3,7 @@
 #include <json/value.h>
 
 #include "common/text/text_convert.h"
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 #include "engine/record/json_record.h"
 
 namespace orvane {

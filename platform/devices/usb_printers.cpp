@@ -52,9 +52,9 @@ std::string Describe(const std::string& sysRoot, const std::string& name) {
 
 }  // namespace
 
-bool ListUsbPrinters(std::vector<UsbPrinterDevice>& devices, const std::string& devRoot, const std::string& sysRoot) {
+bool ListUsbPrinters(std::vector<UsbPrinterDevice>& devices, const DeviceRoots& roots) {
   devices.clear();
-  const std::string folder = devRoot + "/usb";
+  const std::string folder = roots.dev + "/usb";
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return errno == ENOENT || errno == ENOTDIR;
   std::vector<std::pair<long, std::string>> found;
@@ -64,7 +64,7 @@ bool ListUsbPrinters(std::vector<UsbPrinterDevice>& devices, const std::string& 
   }
   closedir(dir);
   std::sort(found.begin(), found.end());
-  for (const auto& [number, name] : found) devices.push_back({folder + "/" + name, Describe(sysRoot, name)});
+  for (const auto& [number, name] : found) devices.push_back({folder + "/" + name, Describe(roots.sys, name)});
   return true;
 }
 

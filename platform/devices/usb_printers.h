@@ -12,9 +12,14 @@ struct UsbPrinterDevice {
   std::string description;  // "manufacturer product", either part may be missing; UTF-8
 };
 
-// The devices in number order. devRoot and sysRoot stand for /dev and /sys. An absent device
-// folder is an empty list; false only when it exists and cannot be read.
-bool ListUsbPrinters(std::vector<UsbPrinterDevice>& devices, const std::string& devRoot = "/dev",
-                     const std::string& sysRoot = "/sys");
+// Where the device nodes and sysfs are; tests point them at a tree of their own.
+struct DeviceRoots {
+  std::string dev = "/dev";
+  std::string sys = "/sys";
+};
+
+// The devices in number order. An absent device folder is an empty list; false only when it
+// exists and cannot be read.
+bool ListUsbPrinters(std::vector<UsbPrinterDevice>& devices, const DeviceRoots& roots = {});
 
 }  // namespace kest::devices

@@ -86,7 +86,7 @@ bool Load(const std::string& path, Contents& contents) {
     else if (!line.empty())
       contents.otherLines.emplace_back(line);
   }
-  return !first || bytes.empty();
+  return true;
 }
 
 bool Save(const std::string& path, const Contents& contents) {

@@ -10,9 +10,12 @@
 namespace kest::spooler {
 namespace {
 
-// The state of the queue changes by itself; it is not a setting.
-bool IsStateOption(std::string_view name) {
-  return name.starts_with("printer-state") || name.starts_with("marker-") || name == "printer-is-accepting-jobs";
+constexpr int kConnectTimeoutMs = 5000;
+
+// Options that describe the queue or its state rather than how it prints are not settings.
+bool IsSetting(std::string_view name) {
+  if (name == "printer-resolution") return true;
+  return !name.starts_with("printer-") && !name.starts_with("marker-") && name != "device-uri";
 }
 
 // Owns one named destination of the default server.
@@ -51,17 +54,22 @@ std::vector<std::string> ListPaperNames(const std::string& printer) {
   std::vector<std::string> names;
   NamedDest dest(printer);
   if (dest.get() == nullptr) return names;
-  cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get());
-  if (info == nullptr) return names;
-  const int count = cupsGetDestMediaCount(CUPS_HTTP_DEFAULT, dest.get(), info, CUPS_MEDIA_FLAGS_DEFAULT);
-  for (int i = 0; i < count; ++i) {
-    cups_size_t size{};
-    if (!cupsGetDestMediaByIndex(CUPS_HTTP_DEFAULT, dest.get(), info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
-    const char* localized = cupsLocalizeDestMedia(CUPS_HTTP_DEFAULT, dest.get(), info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
-    const std::string name = localized != nullptr && *localized ? localized : size.media;
-    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  // Localising needs a connection of its own; the default connection is not accepted there.
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs,
+                              nullptr);
+  if (http == nullptr) return names;
+  if (cups_dinfo_t* info = cupsCopyDestInfo(http, dest.get())) {
+    const int count = cupsGetDestMediaCount(http, dest.get(), info, CUPS_MEDIA_FLAGS_DEFAULT);
+    for (int i = 0; i < count; ++i) {
+      cups_size_t size{};
+      if (!cupsGetDestMediaByIndex(http, dest.get(), info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
+      const char* localized = cupsLocalizeDestMedia(http, dest.get(), info, CUPS_MEDIA_FLAGS_DEFAULT, &size);
+      const std::string name = localized != nullptr && *localized ? localized : size.media;
+      if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    cupsFreeDestInfo(info);
   }
-  cupsFreeDestInfo(info);
+  httpClose(http);
   return names;
 }
 
@@ -72,7 +80,7 @@ bool ReadPrinterSettings(const std::string& printer, PrinterSettings& settings) 
   bool hasMedia = false;
   for (int i = 0; i < dest.get()->num_options; ++i) {
     const cups_option_t& option = dest.get()->options[i];
-    if (option.name == nullptr || IsStateOption(option.name)) continue;
+    if (option.name == nullptr || !IsSetting(option.name)) continue;
     hasMedia = hasMedia || std::string_view(option.name) == "media";
     read.options.emplace_back(option.name, option.value != nullptr ? option.value : "");
   }

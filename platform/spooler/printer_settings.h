@@ -1,6 +1,6 @@
 #pragma once
 // A printer's settings as saved per printer in the registry store: the print server's current
-// options of the printer, serialised behind a format tag.
+// job options of the printer (media, copies, colour mode, ...), serialised behind a format tag.
 
 #include <string>
 #include <string_view>

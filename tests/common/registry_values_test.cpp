@@ -8,7 +8,9 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/registry/registry_store.h"
+#include "platform/spooler/printer_settings.h"
 #include "tests/support/print_server_env.h"
+#include "tests/support/private_print_server.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -125,6 +127,27 @@ TEST(PrinterDevMode, NothingIsStoredWithoutThePrinter) {
   });
   std::string bytes;
   EXPECT_FALSE(kest::registry::Store(path).ReadBinary(u"Office", bytes));
+}
+
+TEST(PrinterDevMode, SavedSettingsReadBackWithOurFormatTag) {
+  if (!kest::test::PrivatePrintServer::Installed()) GTEST_SKIP() << kest::test::PrivatePrintServer::kNotInstalled;
+  kest::test::PrivatePrintServer server;
+  std::string whyNot;
+  ASSERT_TRUE(server.Start(whyNot)) << whyNot;
+  kest::test::TempDir dir;
+  const std::string path = dir.File("r.reg");
+  const std::u16string printer = kest::codepage::Utf8ToUtf16(kest::test::PrivatePrintServer::kPrinter);
+  kest::test::RunWithPrintServer(server.address(), [&] {
+    ASSERT_TRUE(SavePrinterDevMode(printer, path));
+    kest::spooler::PrinterSettings current;
+    ASSERT_TRUE(kest::spooler::ReadPrinterSettings(kest::test::PrivatePrintServer::kPrinter, current));
+    std::string bytes;
+    ASSERT_TRUE(kest::registry::Store(path).ReadBinary(printer, bytes));
+    kest::spooler::PrinterSettings saved;
+    ASSERT_TRUE(kest::spooler::ParsePrinterSettings(bytes, saved));
+    EXPECT_EQ(saved.options, current.options);
+    EXPECT_FALSE(saved.options.empty());
+  });
 }
 
 }  // namespace

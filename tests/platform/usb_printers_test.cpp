@@ -33,7 +33,7 @@ TEST(UsbPrinters, ListsDevicesInNumberOrderWithTheirUsbDescription) {
   root.Write("dev/usb/hiddev0", "");
 
   std::vector<UsbPrinterDevice> devices{{"stale", "stale"}};
-  ASSERT_TRUE(ListUsbPrinters(devices, root.File("dev"), root.File("sys")));
+  ASSERT_TRUE(ListUsbPrinters(devices, {root.File("dev"), root.File("sys")}));
   ASSERT_EQ(devices.size(), 4u);
   EXPECT_EQ(devices[0].path, root.File("dev/usb/lp0"));
   EXPECT_EQ(devices[0].description, "Only Product");
@@ -48,7 +48,7 @@ TEST(UsbPrinters, ListsDevicesInNumberOrderWithTheirUsbDescription) {
 TEST(UsbPrinters, NoUsbPrinterFolderIsAnEmptyList) {
   test::TempDir root;
   std::vector<UsbPrinterDevice> devices{{"stale", "stale"}};
-  EXPECT_TRUE(ListUsbPrinters(devices, root.File("dev"), root.File("sys")));
+  EXPECT_TRUE(ListUsbPrinters(devices, {root.File("dev"), root.File("sys")}));
   EXPECT_TRUE(devices.empty());
 }
 

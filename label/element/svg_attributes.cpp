@@ -1,0 +1,87 @@
+#include "label/element/svg_attributes.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "label/element/color.h"
+#include "label/element/dash_style.h"
+
+namespace orvane {
+
+namespace {
+
+void AppendAttribute(std::string& out, const char* name, const char* value) {
+  out.push_back(' ');
+  out.append(name);
+  out.append("=\"");
+  out.append(value);
+  out.push_back('"');
+}
+
+// "%f" in the C locale: six decimals. A float needs at most 39 digits before the point.
+void AppendFixed(std::string& out, float value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                    std::chars_format::fixed, 6);
+  out.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+void AppendSvgInt(std::string& out, const char* name, int32_t value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%d", value);
+  AppendAttribute(out, name, buffer);
+}
+
+void AppendSvgColor(std::string& out, const char* name, int32_t colorRef) {
+  if (colorRef < 0) {
+    AppendAttribute(out, name, "none");
+    return;
+  }
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "rgb(%d,%d,%d)", RedOf(colorRef), GreenOf(colorRef),
+                BlueOf(colorRef));
+  AppendAttribute(out, name, buffer);
+}
+
+void AppendSvgRotate(std::string& out, int32_t angle, int32_t cx, int32_t cy) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "rotate(%d %d %d)", angle, cx, cy);
+  AppendAttribute(out, "transform", buffer);
+}
+
+void AppendSvgDashArray(std::string& out, int32_t style, int32_t strokeWidth) {
+  const std::vector<int> values = SvgDashValues(style, strokeWidth);
+  if (values.empty()) return;
+  std::string list;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) list.push_back(',');
+    list.append(std::to_string(values[i]));
+  }
+  AppendAttribute(out, "stroke-dasharray", list.c_str());
+}
+
+void AppendSvgPoints(std::string& out, const int32_t* xy, int count) {
+  if (count < 1 || xy == nullptr) return;
+  std::string list;
+  char buffer[32];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(buffer, sizeof buffer, i == 0 ? "%d,%d" : " %d,%d", xy[2 * i], xy[2 * i + 1]);
+    list.append(buffer);
+  }
+  AppendAttribute(out, "points", list.c_str());
+}
+
+namespace svg_detail {
+
+void AppendCoordinate(std::string& out, char command, float x, float y) {
+  out.push_back(command);
+  AppendFixed(out, x);
+  out.push_back(',');
+  AppendFixed(out, y);
+}
+
+}  // namespace svg_detail
+
+}  // namespace orvane

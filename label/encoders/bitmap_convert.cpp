@@ -1,0 +1,112 @@
+#include "label/encoders/bitmap_convert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "label/picture/picture_bytes.h"
+#include "label/picture/picture_threshold.h"
+#include "platform/gfx/bitmap_ops.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/matrix.h"
+
+namespace orvane {
+
+using kest::gfx::Bitmap;
+using kest::gfx::Point;
+using kest::gfx::PointF;
+
+namespace {
+
+struct IntBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// Bounding box of the rectangle (x, y, w, h) turned about the origin, corners rounded to whole dots;
+// the origin itself is included.
+IntBox TurnedBox(int angle, int x, int y, int w, int h) {
+  kest::gfx::Matrix m;
+  m.Rotate(static_cast<float>(angle));
+  const PointF corners[4] = {{float(x), float(y)}, {float(x + w), float(y)}, {float(x + w), float(y + h)},
+                             {float(x), float(y + h)}};
+  IntBox box;
+  for (const PointF& c : corners) {
+    const PointF p = m.Map(c);
+    const int px = static_cast<int>(std::lround(p.x));
+    const int py = static_cast<int>(std::lround(p.y));
+    box.left = std::min(box.left, px);
+    box.top = std::min(box.top, py);
+    box.right = std::max(box.right, px);
+    box.bottom = std::max(box.bottom, py);
+  }
+  return box;
+}
+
+int NormalizedDegrees(int angle) { return ((angle % 360) + 360) % 360; }
+
+}  // namespace
+
+Bitmap RotateBitmap(Bitmap source, int angle, Point* position) {
+  if (source.IsNull()) return {};
+  const int w = source.Width();
+  const int h = source.Height();
+  if (position != nullptr) {
+    const IntBox moved = TurnedBox(angle, position->x, position->y, w, h);
+    position->x = moved.left;
+    position->y = moved.top;
+  }
+  const int degrees = NormalizedDegrees(angle);
+  if (degrees % 90 == 0) {
+    Bitmap flat = source.Format() == kest::gfx::PixelFormat::Rgb24 ? std::move(source) : DrawOnWhite(source);
+    return kest::gfx::RotateQuarter(flat, degrees);
+  }
+  const IntBox box = TurnedBox(angle, 0, 0, w, h);
+  Bitmap turned(box.right - box.left, box.bottom - box.top, kest::gfx::PixelFormat::Rgb24);
+  if (turned.IsNull()) return {};
+  kest::gfx::Graphics g(turned);
+  g.TranslateTransform(static_cast<float>(-box.left), static_cast<float>(-box.top));
+  g.RotateTransform(static_cast<float>(angle));
+  g.DrawImage(source, kest::gfx::RectF{0, 0, float(w), float(h)});
+  if (g.GetLastStatus() != kest::gfx::Status::Ok) return {};
+  return turned;
+}
+
+Bitmap ScaleBitmap(Bitmap source, int width, int height) {
+  if (source.IsNull() || width <= 0 || height <= 0) return {};
+  if (source.Width() == width && source.Height() == height) return source;
+  Bitmap scaled(width, height, kest::gfx::PixelFormat::Rgb24);
+  if (scaled.IsNull()) return {};
+  kest::gfx::Graphics g(scaled);
+  g.DrawImage(source, kest::gfx::RectF{0, 0, float(width), float(height)});
+  if (g.GetLastStatus() != kest::gfx::Status::Ok) return {};
+  return scaled;
+}
+
+Bitmap ToMonochromeBitmap(Bitmap source, bool blackIsOne) {
+  if (source.IsNull()) return {};
+  const int threshold = ComputeAutoThreshold(source);
+  Bitmap mono(source.Width(), source.Height(), kest::gfx::PixelFormat::Mono1);
+  if (mono.IsNull()) return {};
+  const uint8_t background = blackIsOne ? 0x00 : 0xFF;
+  std::vector<uint8_t> row;
+  for (int y = 0; y < source.Height(); ++y) {
+    ReadLuminanceRow(source, y, row);
+    uint8_t* bits = mono.Row(y);
+    std::memset(bits, background, static_cast<size_t>(mono.Stride()));
+    for (int x = 0; x < static_cast<int>(row.size()); ++x) {
+      if (row[x] >= threshold) continue;
+      const uint8_t bit = static_cast<uint8_t>(0x80 >> (x % 8));
+      if (blackIsOne)
+        bits[x / 8] |= bit;
+      else
+        bits[x / 8] &= static_cast<uint8_t>(~bit);
+    }
+  }
+  return mono;
+}
+
+}  // namespace orvane

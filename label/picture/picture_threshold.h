@@ -1,0 +1,29 @@
+#pragma once
+// Black-and-white decisions on pictures: pixel luminance, the automatic threshold and binarising.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+
+namespace orvane {
+
+// One counter per luminance value 0..255.
+using Histogram = std::array<int32_t, 256>;
+
+// A zeroed histogram.
+Histogram MakeHistogram();
+
+// Luminances of row y, one a pixel; pixels with alpha are taken as drawn over white. Empty for a
+// null bitmap or a row out of range.
+void ReadLuminanceRow(const kest::gfx::Bitmap& bitmap, int y, std::vector<uint8_t>& out);
+
+// Otsu's threshold on the smoothed luminance histogram; 1 for a bitmap without pixels.
+int ComputeAutoThreshold(const kest::gfx::Bitmap& bitmap);
+
+// In place: every pixel becomes opaque black when its luminance is below the threshold, else opaque
+// white. A threshold of 0 or less, or above 254, is replaced by ComputeAutoThreshold.
+void BinarizeBitmap(kest::gfx::Bitmap& bitmap, int threshold);
+
+}  // namespace orvane

@@ -1,0 +1,67 @@
+#include "platform/gfx/bitmap_ops.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kest::gfx {
+namespace {
+
+int BytesPerPixel(PixelFormat f) { return f == PixelFormat::Rgb24 ? 3 : f == PixelFormat::Argb32 ? 4 : 0; }
+
+}  // namespace
+
+bool CopyInto(Bitmap& sheet, const Bitmap& cell, int x, int y) {
+  if (sheet.IsNull() || cell.IsNull()) return false;
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = int(std::min<long long>(sheet.Width(), (long long)x + cell.Width()));
+  const int y1 = int(std::min<long long>(sheet.Height(), (long long)y + cell.Height()));
+  if (x0 >= x1 || y0 >= y1) return false;
+  const PixelFormat f = sheet.Format();
+  const bool sameBytes = f == cell.Format() && BytesPerPixel(f) > 0;
+  for (int sy = y0; sy < y1; ++sy) {
+    if (sameBytes) {
+      const int bpp = BytesPerPixel(f);
+      std::memcpy(sheet.Row(sy) + std::size_t(x0) * bpp, cell.Row(sy - y) + std::size_t(x0 - x) * bpp,
+                  std::size_t(x1 - x0) * bpp);
+    } else if (f == PixelFormat::Mono1 && cell.Format() == PixelFormat::Mono1) {
+      for (int sx = x0; sx < x1; ++sx) sheet.SetBit(sx, sy, cell.GetBit(sx - x, sy - y));
+    } else {
+      for (int sx = x0; sx < x1; ++sx) sheet.SetPixel(sx, sy, cell.GetPixel(sx - x, sy - y));
+    }
+  }
+  return true;
+}
+
+Bitmap RotateQuarter(const Bitmap& source, int degrees) {
+  if (source.IsNull() || (degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270)) return {};
+  if (degrees == 0) return source.Clone();
+  const int w = source.Width(), h = source.Height();
+  const bool swap = degrees != 180;
+  Bitmap out(swap ? h : w, swap ? w : h, source.Format());
+  if (out.IsNull()) return out;
+  const PixelFormat f = source.Format();
+  const int bpp = BytesPerPixel(f);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* src = source.Row(y);
+    for (int x = 0; x < w; ++x) {
+      int dx = 0, dy = 0;
+      if (degrees == 90) {
+        dx = h - 1 - y;
+        dy = x;
+      } else if (degrees == 180) {
+        dx = w - 1 - x;
+        dy = h - 1 - y;
+      } else {
+        dx = y;
+        dy = w - 1 - x;
+      }
+      if (bpp > 0)
+        std::memcpy(out.Row(dy) + std::size_t(dx) * bpp, src + std::size_t(x) * bpp, std::size_t(bpp));
+      else
+        out.SetBit(dx, dy, (src[x >> 3] & (0x80 >> (x & 7))) != 0);
+    }
+  }
+  return out;
+}
+
+}  // namespace kest::gfx

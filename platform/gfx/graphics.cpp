@@ -1,0 +1,213 @@
+#include "platform/gfx/graphics.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+#include "platform/gfx/bitmap_access.h"
+#include "platform/gfx/qt_convert.h"
+
+namespace kest::gfx {
+namespace {
+
+struct SavedState {
+  GraphicsState id;
+  Matrix transform;
+  SmoothingMode smoothing;
+};
+
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(const RectF& r) { return Finite(r.x) && Finite(r.y) && Finite(r.width) && Finite(r.height); }
+bool Finite(const Matrix& m) {
+  return Finite(m.M11()) && Finite(m.M12()) && Finite(m.M21()) && Finite(m.M22()) && Finite(m.Dx()) &&
+         Finite(m.Dy());
+}
+bool Antialiased(SmoothingMode mode) { return mode == SmoothingMode::HighQuality || mode == SmoothingMode::AntiAlias; }
+
+}  // namespace
+
+struct Graphics::Impl {
+  QImage* target = nullptr;
+  QPainter painter;
+  Matrix transform;
+  SmoothingMode smoothing = SmoothingMode::None;
+  std::vector<SavedState> saved;
+  GraphicsState nextState = 1;
+  Status lastStatus = Status::Ok;
+
+  void ApplyTransform() { painter.setWorldTransform(ToQTransform(transform)); }
+  void ApplySmoothing() { painter.setRenderHint(QPainter::Antialiasing, Antialiased(smoothing)); }
+};
+
+Graphics::Graphics(Bitmap& target) : impl_(std::make_unique<Impl>()) {
+  QImage* image = BitmapAccess::Image(target);
+  if (image == nullptr || image->isNull() || image->format() == QImage::Format_Mono) return;
+  if (!impl_->painter.begin(image)) return;
+  impl_->target = image;
+  impl_->painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  impl_->ApplySmoothing();
+  impl_->ApplyTransform();
+}
+
+Graphics::~Graphics() {
+  if (impl_->painter.isActive()) impl_->painter.end();
+}
+
+bool Graphics::IsValid() const { return impl_->target != nullptr; }
+
+Status Graphics::Record(Status s) {
+  if (s != Status::Ok) impl_->lastStatus = s;
+  return s;
+}
+
+Status Graphics::GetLastStatus() {
+  const Status s = impl_->lastStatus;
+  impl_->lastStatus = Status::Ok;
+  return s;
+}
+
+SmoothingMode Graphics::GetSmoothingMode() const { return impl_->smoothing; }
+
+Status Graphics::SetSmoothingMode(SmoothingMode mode) {
+  if (!IsValid()) return Record(Status::WrongState);
+  if (int(mode) < 0 || int(mode) > int(SmoothingMode::AntiAlias)) return Record(Status::InvalidParameter);
+  impl_->smoothing = mode;
+  impl_->ApplySmoothing();
+  return Status::Ok;
+}
+
+GraphicsState Graphics::Save() {
+  if (!IsValid()) {
+    Record(Status::WrongState);
+    return 0;
+  }
+  const GraphicsState id = impl_->nextState++;
+  impl_->saved.push_back({id, impl_->transform, impl_->smoothing});
+  return id;
+}
+
+Status Graphics::Restore(GraphicsState state) {
+  if (!IsValid()) return Record(Status::WrongState);
+  for (std::size_t i = impl_->saved.size(); i-- > 0;) {
+    if (impl_->saved[i].id != state) continue;
+    impl_->transform = impl_->saved[i].transform;
+    impl_->smoothing = impl_->saved[i].smoothing;
+    impl_->saved.resize(i);
+    impl_->ApplyTransform();
+    impl_->ApplySmoothing();
+    return Status::Ok;
+  }
+  return Record(Status::InvalidParameter);
+}
+
+Matrix Graphics::GetTransform() const { return impl_->transform; }
+
+Status Graphics::SetTransform(const Matrix& m) {
+  if (!IsValid()) return Record(Status::WrongState);
+  if (!Finite(m)) return Record(Status::InvalidParameter);
+  impl_->transform = m;
+  impl_->ApplyTransform();
+  return Status::Ok;
+}
+
+Status Graphics::ResetTransform() { return SetTransform(Matrix()); }
+
+Status Graphics::MultiplyTransform(const Matrix& m, MatrixOrder order) {
+  Matrix t = impl_->transform;
+  t.Multiply(m, order);
+  return SetTransform(t);
+}
+
+Status Graphics::TranslateTransform(float dx, float dy, MatrixOrder order) {
+  return MultiplyTransform(Matrix(1, 0, 0, 1, dx, dy), order);
+}
+
+Status Graphics::RotateTransform(float degrees, MatrixOrder order) {
+  Matrix r;
+  r.Rotate(degrees);
+  return MultiplyTransform(r, order);
+}
+
+Status Graphics::ScaleTransform(float sx, float sy, MatrixOrder order) {
+  return MultiplyTransform(Matrix(sx, 0, 0, sy, 0, 0), order);
+}
+
+Status Graphics::FillPath(const SolidBrush& brush, const Path& path) {
+  if (!IsValid()) return Record(Status::WrongState);
+  if (path.IsEmpty()) return Status::Ok;
+  impl_->painter.fillPath(ToQPainterPath(path), ToQColor(brush.Color()));
+  return Status::Ok;
+}
+
+Status Graphics::DrawPath(const Pen& pen, const Path& path) {
+  if (!IsValid()) return Record(Status::WrongState);
+  if (!(pen.Width() >= 0)) return Record(Status::InvalidParameter);
+  if (path.IsEmpty()) return Status::Ok;
+  impl_->painter.strokePath(ToQPainterPath(path), ToQPen(pen));
+  return Status::Ok;
+}
+
+Status Graphics::FillRectangle(const SolidBrush& brush, const RectF& rect) {
+  if (!IsValid()) return Record(Status::WrongState);
+  if (!Finite(rect) || rect.width < 0 || rect.height < 0) return Record(Status::InvalidParameter);
+  if (rect.IsEmptyArea()) return Status::Ok;
+  Path p;
+  p.AddRectangle(rect);
+  return FillPath(brush, p);
+}
+
+Status Graphics::DrawRectangle(const Pen& pen, const RectF& rect) {
+  if (!IsValid()) return Record(Status::WrongState);
+  if (!Finite(rect) || rect.width < 0 || rect.height < 0) return Record(Status::InvalidParameter);
+  Path p;
+  p.AddRectangle(rect);
+  return DrawPath(pen, p);
+}
+
+Status Graphics::DrawLine(const Pen& pen, PointF from, PointF to) {
+  if (!IsValid()) return Record(Status::WrongState);
+  if (!Finite(from.x) || !Finite(from.y) || !Finite(to.x) || !Finite(to.y)) return Record(Status::InvalidParameter);
+  Path p;
+  p.AddLine(from, to);
+  return DrawPath(pen, p);
+}
+
+Status Graphics::FillEllipse(const SolidBrush& brush, const RectF& rect) {
+  if (!IsValid()) return Record(Status::WrongState);
+  if (!Finite(rect) || rect.width < 0 || rect.height < 0) return Record(Status::InvalidParameter);
+  if (rect.IsEmptyArea()) return Status::Ok;
+  Path p;
+  p.AddEllipse(rect);
+  return FillPath(brush, p);
+}
+
+Status Graphics::DrawEllipse(const Pen& pen, const RectF& rect) {
+  if (!IsValid()) return Record(Status::WrongState);
+  if (!Finite(rect) || rect.width < 0 || rect.height < 0) return Record(Status::InvalidParameter);
+  Path p;
+  p.AddEllipse(rect);
+  return DrawPath(pen, p);
+}
+
+Status Graphics::DrawImage(const Bitmap& image, const RectF& dest) {
+  if (!IsValid()) return Record(Status::WrongState);
+  const QImage* source = BitmapAccess::Image(image);
+  if (source == nullptr || source->isNull() || !Finite(dest)) return Record(Status::InvalidParameter);
+  if (dest.width == 0 || dest.height == 0) return Status::Ok;
+  impl_->painter.drawImage(QRectF(dest.x, dest.y, dest.width, dest.height), *source,
+                           QRectF(0, 0, source->width(), source->height()));
+  return Status::Ok;
+}
+
+Status Graphics::Clear(Argb color) {
+  if (!IsValid()) return Record(Status::WrongState);
+  QPainter& p = impl_->painter;
+  p.save();
+  p.resetTransform();
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.fillRect(QRect(0, 0, impl_->target->width(), impl_->target->height()), ToQColor(color));
+  p.restore();
+  return Status::Ok;
+}
+
+}  // namespace kest::gfx

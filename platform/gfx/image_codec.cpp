@@ -1,0 +1,94 @@
+#include "platform/gfx/image_codec.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/gfx/bitmap_access.h"
+
+namespace kest::gfx {
+namespace {
+
+bool IsAcceptedInputFormat(const QByteArray& format) {
+  static const std::array<const char*, 8> kFormats = {"png", "jpeg", "jpg", "bmp", "gif", "tiff", "tif", "ico"};
+  return std::any_of(kFormats.begin(), kFormats.end(), [&](const char* f) { return format == f; });
+}
+
+// Qt writer name and the image converted to what the type asks for.
+bool PrepareForWrite(const Bitmap& bitmap, std::string_view mime, QImage& image, const char*& format) {
+  const QImage* source = BitmapAccess::Image(bitmap);
+  if (source == nullptr || source->isNull()) return false;
+  if (mime == "image/png") {
+    format = "png";
+    image = *source;
+  } else if (mime == "image/jpeg") {
+    format = "jpeg";
+    image = source->convertToFormat(QImage::Format_RGB888);
+  } else if (mime == "image/bmp") {
+    format = "bmp";
+    image = source->convertToFormat(QImage::Format_RGB888);
+  } else {
+    return false;
+  }
+  return !image.isNull();
+}
+
+bool Write(QIODevice& device, const QImage& image, const char* format) {
+  QImageWriter writer(&device, format);
+  if (std::string_view(format) == "jpeg") writer.setQuality(100);
+  return writer.write(image);
+}
+
+}  // namespace
+
+Bitmap DecodeImage(std::string_view bytes, std::int64_t maxPixels) {
+  if (bytes.empty() || maxPixels <= 0 || bytes.size() > std::size_t(INT32_MAX)) return {};
+  QByteArray data(bytes.data(), qsizetype(bytes.size()));  // own copy
+  QBuffer buffer(&data);
+  if (!buffer.open(QIODevice::ReadOnly)) return {};
+  QImageReader reader(&buffer);
+  reader.setDecideFormatFromContent(true);
+  reader.setAutoTransform(false);
+  if (!IsAcceptedInputFormat(reader.format())) return {};
+  const QSize size = reader.size();
+  if (size.isValid() && std::int64_t(size.width()) * size.height() > maxPixels) return {};
+  const std::int64_t limitMb = std::max<std::int64_t>(1, maxPixels * 4 / (1024 * 1024) + 1);
+  reader.setAllocationLimit(int(std::min<std::int64_t>(limitMb, INT32_MAX)));
+  QImage image = reader.read();
+  if (image.isNull() || std::int64_t(image.width()) * image.height() > maxPixels) return {};
+  return BitmapAccess::FromImage(
+      image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_BGR888));
+}
+
+bool EncoderExists(std::string_view mimeType) {
+  return mimeType == "image/png" || mimeType == "image/jpeg" || mimeType == "image/bmp";
+}
+
+bool EncodeImage(const Bitmap& bitmap, std::string_view mimeType, std::string& out) {
+  QImage image;
+  const char* format = nullptr;
+  if (!PrepareForWrite(bitmap, mimeType, image, format)) return false;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !Write(buffer, image, format)) return false;
+  out.assign(bytes.constData(), std::size_t(bytes.size()));
+  return true;
+}
+
+bool SaveImageFile(const Bitmap& bitmap, const std::string& path, std::string_view mimeType) {
+  QImage image;
+  const char* format = nullptr;
+  if (!PrepareForWrite(bitmap, mimeType, image, format)) return false;
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const bool ok = Write(file, image, format);
+  file.close();
+  return ok && file.error() == QFileDevice::NoError;
+}
+
+}  // namespace kest::gfx

@@ -1,0 +1,113 @@
+#include "platform/gfx/bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gfx/bitmap_ops.h"
+
+namespace kest::gfx {
+namespace {
+
+TEST(GfxBitmap, FormatsStrideAndInitialPixels) {
+  Bitmap rgb(5, 2);
+  ASSERT_FALSE(rgb.IsNull());
+  EXPECT_EQ(rgb.Stride(), 16);  // 15 bytes padded to 32-bit words
+  EXPECT_EQ(rgb.GetPixel(4, 1), kOpaqueWhite);
+  rgb.SetPixel(1, 0, MakeArgb(0x80, 10, 20, 30));
+  const std::uint8_t* row = rgb.Row(0);
+  EXPECT_EQ(row[3], 30);  // memory order B, G, R
+  EXPECT_EQ(row[4], 20);
+  EXPECT_EQ(row[5], 10);
+  EXPECT_EQ(rgb.GetPixel(1, 0), MakeArgb(0xFF, 10, 20, 30));
+
+  Bitmap argb(3, 3, PixelFormat::Argb32);
+  EXPECT_EQ(argb.GetPixel(0, 0), 0u);
+  argb.SetPixel(2, 2, 0x40102030u);  // not premultiplied: kept exactly
+  EXPECT_EQ(argb.GetPixel(2, 2), 0x40102030u);
+
+  EXPECT_TRUE(Bitmap(0, 5).IsNull());
+  EXPECT_TRUE(Bitmap(1 << 20, 1 << 20).IsNull());
+  EXPECT_EQ(rgb.Row(2), nullptr);
+  EXPECT_EQ(rgb.GetPixel(-1, 0), 0u);
+}
+
+TEST(GfxBitmap, MonoPackingAndRowPadding) {
+  Bitmap mono(33, 2, PixelFormat::Mono1);
+  ASSERT_FALSE(mono.IsNull());
+  EXPECT_EQ(mono.Stride(), 8);  // 33 bits -> two 32-bit words
+  mono.SetBit(0, 0, true);
+  mono.SetBit(9, 0, true);
+  mono.SetBit(32, 1, true);
+  EXPECT_EQ(mono.Row(0)[0], 0x80);  // leftmost pixel in the top bit
+  EXPECT_EQ(mono.Row(0)[1], 0x40);
+  EXPECT_EQ(mono.Row(1)[4], 0x80);
+  EXPECT_TRUE(mono.GetBit(9, 0));
+  EXPECT_EQ(mono.GetPixel(9, 0), kOpaqueWhite);
+  EXPECT_EQ(mono.GetPixel(8, 0), kOpaqueBlack);
+  mono.Row(1)[0] = 0x01;  // row write, read back by pixel
+  EXPECT_TRUE(mono.GetBit(7, 1));
+  EXPECT_FALSE(mono.SetBit(33, 0, true));
+  mono.SetPixel(3, 1, kOpaqueWhite);
+  EXPECT_TRUE(mono.GetBit(3, 1));
+}
+
+// A w x h bitmap whose pixel (x, y) holds a unique colour.
+Bitmap Numbered(int w, int h, PixelFormat f = PixelFormat::Rgb24) {
+  Bitmap b(w, h, f);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) b.SetPixel(x, y, MakeArgb(0xFF, std::uint8_t(x), std::uint8_t(y), 7));
+  return b;
+}
+
+int CountBits(const Bitmap& b) {
+  int n = 0;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) n += b.GetBit(x, y) ? 1 : 0;
+  return n;
+}
+
+TEST(GfxBitmap, RotateQuarterMapsPixels) {
+  const int w = 3, h = 2;
+  const Bitmap src = Numbered(w, h);
+  const Bitmap r90 = RotateQuarter(src, 90), r180 = RotateQuarter(src, 180), r270 = RotateQuarter(src, 270);
+  ASSERT_EQ(r90.Width(), h);
+  ASSERT_EQ(r90.Height(), w);
+  ASSERT_EQ(r180.Width(), w);
+  ASSERT_EQ(r270.Width(), h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const Argb c = src.GetPixel(x, y);
+      EXPECT_EQ(r90.GetPixel(h - 1 - y, x), c);
+      EXPECT_EQ(r180.GetPixel(w - 1 - x, h - 1 - y), c);
+      EXPECT_EQ(r270.GetPixel(y, w - 1 - x), c);
+    }
+  EXPECT_TRUE(RotateQuarter(src, 45).IsNull());
+
+  Bitmap mono(10, 3, PixelFormat::Mono1);
+  mono.SetBit(9, 0, true);
+  const Bitmap m90 = RotateQuarter(mono, 90);
+  ASSERT_EQ(m90.Width(), 3);
+  EXPECT_TRUE(m90.GetBit(2, 9));
+  EXPECT_EQ(CountBits(m90), 1);
+}
+
+TEST(GfxBitmap, CopyIntoPlacesCellOneToOneAndClips) {
+  Bitmap sheet(10, 10);
+  const Bitmap cell = Numbered(4, 3);
+  ASSERT_TRUE(CopyInto(sheet, cell, 8, 2));
+  EXPECT_EQ(sheet.GetPixel(8, 2), cell.GetPixel(0, 0));
+  EXPECT_EQ(sheet.GetPixel(9, 4), cell.GetPixel(1, 2));
+  EXPECT_EQ(sheet.GetPixel(7, 2), kOpaqueWhite);
+  EXPECT_FALSE(CopyInto(sheet, cell, 10, 0));
+
+  Bitmap monoSheet(20, 2, PixelFormat::Mono1);
+  Bitmap monoCell(3, 1, PixelFormat::Mono1);
+  monoCell.SetBit(0, 0, true);
+  monoCell.SetBit(2, 0, true);
+  ASSERT_TRUE(CopyInto(monoSheet, monoCell, 5, 1));
+  EXPECT_TRUE(monoSheet.GetBit(5, 1));
+  EXPECT_FALSE(monoSheet.GetBit(6, 1));
+  EXPECT_TRUE(monoSheet.GetBit(7, 1));
+}
+
+}  // namespace
+}  // namespace kest::gfx
