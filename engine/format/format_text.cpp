@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/text/text_convert.h"
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 #include "engine/record/json_record.h"
 #include "engine/script/lua_format.h"
 #include "engine/text/control_names.h"

@@ -4,7 +4,7 @@
 #include <lua.hpp>
 
 #include "common/text/text_convert.h"
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 #include "tests/engine/fake_data_store.h"
 
 namespace orvane {
