@@ -30,7 +30,7 @@ namespace orvane {
 template <typename T>
 class HttpPostParams {
  public:
-  HttpPostParams(NotifyWindow window, T* payload) : window_(window), payload_(payload) {}
+  HttpPostParams(NotifyWindow window, std::unique_ptr<T> payload) : window_(window), payload_(std::move(payload)) {}
   virtual ~HttpPostParams() = default;
   HttpPostParams(const HttpPostParams&) = delete;
   HttpPostParams& operator=(const HttpPostParams&) = delete;

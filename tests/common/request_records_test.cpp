@@ -49,9 +49,10 @@ TEST(ReadJsonTest, StringsAndTheirFallback) {
 }
 
 TEST(RequestRecordsTest, ParamsOwnTheirPayloadAndStartEmpty) {
-  auto* payload = new orvane::BatchBindInfo{u"S1", u"P1", {u"1", u"2", u"3"}};
+  auto owned = std::make_unique<orvane::BatchBindInfo>(orvane::BatchBindInfo{u"S1", u"P1", {u"1", u"2", u"3"}});
+  const orvane::BatchBindInfo* payload = owned.get();
   int marker = 0;
-  auto params = std::make_unique<orvane::HttpPostParams<orvane::BatchBindInfo>>(&marker, payload);
+  auto params = std::make_unique<orvane::HttpPostParams<orvane::BatchBindInfo>>(&marker, std::move(owned));
   EXPECT_EQ(params->Window(), &marker);
   EXPECT_EQ(params->Payload(), payload);
   EXPECT_EQ(params->Result().code, 0);
