@@ -26,7 +26,8 @@ using GraphicsState = std::uint32_t;
 class Graphics {
  public:
   // Draws into target, which must outlive this object. A null or 1-bit target gives an object whose
-  // every call fails with WrongState.
+  // every call fails with WrongState. (Printer pages and windows get their Graphics from the platform
+  // code that owns them.)
   explicit Graphics(Bitmap& target);
   ~Graphics();
   Graphics(const Graphics&) = delete;
@@ -52,8 +53,9 @@ class Graphics {
   Status RotateTransform(float degrees, MatrixOrder order = MatrixOrder::Prepend);
   Status ScaleTransform(float sx, float sy, MatrixOrder order = MatrixOrder::Prepend);
 
-  // Pens scale with the world transform (width 0 stays one pixel). Negative sizes or pen widths are
-  // InvalidParameter; empty shapes draw nothing and succeed.
+  // Pens scale with the world transform (width 0 stays one pixel). Without antialiasing a pen thinner
+  // than one device pixel draws one pixel wide, its dashes keeping their device length. Negative sizes
+  // or pen widths are InvalidParameter; empty shapes draw nothing and succeed.
   Status FillPath(const SolidBrush& brush, const Path& path);
   Status DrawPath(const Pen& pen, const Path& path);
   Status FillRectangle(const SolidBrush& brush, const RectF& rect);
@@ -72,7 +74,9 @@ class Graphics {
   Status Clear(Argb color);
 
  private:
+  friend struct GraphicsAccess;
   struct Impl;
+  Graphics();
   Status Record(Status s);
   std::unique_ptr<Impl> impl_;
 };

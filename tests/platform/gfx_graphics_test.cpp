@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include <QImage>
+
 #include "gfx_test_util.h"
+#include "platform/gfx/graphics_access.h"
 
 namespace kest::gfx {
 namespace {
@@ -80,6 +83,33 @@ TEST(GfxGraphics, DashPatternsAreMultiplesOfThePenWidth) {
   g.Clear(kOpaqueWhite);
   g.DrawLine(dot, 0, 5, 8, 5);
   EXPECT_EQ(Runs(b, 5, 0, 8), (std::vector<int>{1, 1, 1, 1}));
+}
+
+TEST(GfxGraphics, AliasedPensThinnerThanAPixelStillDrawOnePixel) {
+  Bitmap b(60, 10);
+  Graphics g(b);
+  Pen thin(kOpaqueBlack, 0.5f);
+  ASSERT_TRUE(thin.SetDashPattern({8, 8}));  // 4 px on, 4 px off on the device
+  g.DrawLine(thin, 0, 5, 32, 5);
+  EXPECT_EQ(DarkBounds(b).height, 1);
+  EXPECT_EQ(Runs(b, DarkBounds(b).y, 0, 32), (std::vector<int>{4, 4, 4, 4}));
+  g.Clear(kOpaqueWhite);
+  g.ScaleTransform(0.25f, 0.25f);  // a 2-unit pen is half a pixel on the device
+  g.DrawLine(Pen(kOpaqueBlack, 2), 0, 20, 200, 20);
+  EXPECT_EQ(DarkBounds(b).width, 50);
+  EXPECT_EQ(DarkBounds(b).height, 1);
+}
+
+TEST(GfxGraphics, OverAnyPaintDevice) {
+  QImage image(6, 4, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    std::unique_ptr<Graphics> g = GraphicsAccess::ForDevice(image);
+    ASSERT_TRUE(g->IsValid());
+    g->FillRectangle(kBlack, 1, 1, 2, 2);
+  }
+  EXPECT_EQ(image.pixel(1, 1), 0xFF000000u);
+  EXPECT_EQ(image.pixel(3, 1), 0xFFFFFFFFu);
 }
 
 TEST(GfxGraphics, WorldScaleScalesThePen) {
