@@ -35,7 +35,7 @@ void ZPLEncoder::BeginLabel() {
   const SheetSize sheet = SheetExtent(paper);
   output.append(kUtf8BomAndDle);
   const int32_t pageRotation = paper.rotation % 360;
-  const bool quarter = pageRotation == 90 || pageRotation == 270 || pageRotation == -90 || pageRotation == -270;
+  const bool quarter = pageRotation == 90 || pageRotation == 270;
   const int32_t printWidth = quarter ? sheet.height : sheet.width;
   const int32_t printLength = quarter ? sheet.width : sheet.height;
   if (printerSetup != 0) {
