@@ -4,7 +4,7 @@
 
 
 #include "common/text/text_convert.h"
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 
 namespace orvane {
 

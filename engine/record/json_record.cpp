@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "common/text/text_convert.h"
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 
 namespace orvane {
 

@@ -2,18 +2,13 @@
 
 #include <json/value.h>
 
-#include <string_view>
-
 #include "common/text/text_convert.h"
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
+#include "engine/record/json_record.h"
 
 namespace orvane {
 
 namespace {
-
-const Json::Value* FindMember(const Json::Value& object, std::string_view key) {
-  return object.find(key.data(), key.data() + key.size());
-}
 
 // A member that is present and an int32 integer replaces the field; anything else keeps it.
 void TakeOptionalInt(const Json::Value& root, const char* key, int32_t& field) {

@@ -4,12 +4,17 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/matrix.h"
+#include "platform/gfx/status.h"
 
 namespace kest::gfx {
+
+class FontFamily;
+class StringFormat;
 
 enum class FillMode : int { Alternate = 0, Winding = 1 };
 
@@ -74,6 +79,13 @@ class Path {
   void AddEllipse(const RectF& rect);  // four Beziers clockwise from the rightmost point
   // Appends other's figures unconnected.
   void AddPath(const Path& other);
+  // Appends the glyph outlines of text as closed figures: family and style bits (font_family.h),
+  // emSize the em height in world units, laid out in layout with format (rules in text_layout.h;
+  // a 0 x 0 rectangle is unbounded from its corner). The fill mode is not changed; fill glyphs with
+  // the winding mode. FontFamilyNotFound (nothing added) for a family that does not exist,
+  // InvalidParameter for an em size that is not positive.
+  Status AddString(std::u16string_view text, const FontFamily& family, int style, float emSize,
+                   const RectF& layout, const StringFormat& format);
 
   void StartFigure() { newFigure_ = true; }
   void CloseFigure();  // sets the close flag on the last point

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 
 namespace orvane {
 namespace {

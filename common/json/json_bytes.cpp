@@ -1,4 +1,4 @@
-#include "engine/json/json_bytes.h"
+#include "common/json/json_bytes.h"
 
 #include <json/reader.h>
 #include <json/writer.h>

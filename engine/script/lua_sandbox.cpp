@@ -1,0 +1,131 @@
+#include "engine/script/lua_sandbox.h"
+
+#include <cstdlib>
+
+namespace orvane {
+
+namespace {
+
+// Instructions between two calls of the count hook.
+constexpr int kHookInterval = 1000;
+
+constexpr const char* kRemovedBaseFunctions[] = {"dofile", "loadfile", "loadstring", "print"};
+constexpr const char* kOsFunctions[] = {"time", "date", "clock", "difftime"};
+
+// load() of the base library, forced to text chunks: upvalue 1 is the original.
+int LoadTextOnly(lua_State* L) {
+  int args = lua_gettop(L);
+  if (args > 4) {
+    lua_settop(L, 4);
+    args = 4;
+  }
+  if (args < 3) {
+    lua_settop(L, 3);
+    args = 3;
+  }
+  lua_pushliteral(L, "t");
+  lua_replace(L, 3);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, args, LUA_MULTRET);
+  return lua_gettop(L);
+}
+
+// setmetatable() that refuses finalizers: they run with hooks off, outside the limits.
+int SetMetatableWithoutGc(lua_State* L) {
+  if (lua_type(L, 2) == LUA_TTABLE) {
+    lua_pushliteral(L, "__gc");
+    if (lua_rawget(L, 2) != LUA_TNIL) return luaL_error(L, "__gc metamethods are not allowed");
+    lua_pop(L, 1);
+  }
+  lua_settop(L, 2);
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, 2, 1);
+  return 1;
+}
+
+void WrapGlobal(lua_State* L, const char* name, lua_CFunction wrapper) {
+  lua_getglobal(L, name);
+  lua_pushcclosure(L, wrapper, 1);
+  lua_setglobal(L, name);
+}
+
+void OpenLibrary(lua_State* L, const char* name, lua_CFunction open) {
+  luaL_requiref(L, name, open, 1);
+  lua_pop(L, 1);
+}
+
+}  // namespace
+
+LuaSandbox::LuaSandbox(LuaData* data, LuaLimits limits) : data_(data), limits_(limits) {
+  state_ = lua_newstate(&LuaSandbox::Allocate, this);
+  if (state_ == nullptr) return;
+  lua_atpanic(state_, [](lua_State*) -> int { std::abort(); });
+  lua_sethook(state_, &LuaSandbox::CountHook, LUA_MASKCOUNT, kHookInterval);
+}
+
+LuaSandbox::~LuaSandbox() {
+  if (state_ != nullptr) lua_close(state_);
+}
+
+LuaSandbox* LuaSandbox::From(lua_State* L) {
+  void* ud = nullptr;
+  lua_getallocf(L, &ud);
+  return static_cast<LuaSandbox*>(ud);
+}
+
+void LuaSandbox::OpenLibraries(lua_State* L) {
+  OpenLibrary(L, "_G", luaopen_base);
+  OpenLibrary(L, LUA_COLIBNAME, luaopen_coroutine);
+  OpenLibrary(L, LUA_TABLIBNAME, luaopen_table);
+  OpenLibrary(L, LUA_STRLIBNAME, luaopen_string);
+  OpenLibrary(L, LUA_MATHLIBNAME, luaopen_math);
+  OpenLibrary(L, LUA_UTF8LIBNAME, luaopen_utf8);
+
+  for (const char* name : kRemovedBaseFunctions) {
+    lua_pushnil(L);
+    lua_setglobal(L, name);
+  }
+  WrapGlobal(L, "load", LoadTextOnly);
+  WrapGlobal(L, "setmetatable", SetMetatableWithoutGc);
+
+  // The os library is opened aside and only its clock functions are kept.
+  lua_pushcfunction(L, luaopen_os);
+  lua_call(L, 0, 1);
+  lua_createtable(L, 0, 4);
+  for (const char* name : kOsFunctions) {
+    lua_getfield(L, -2, name);
+    lua_setfield(L, -2, name);
+  }
+  lua_setglobal(L, LUA_OSLIBNAME);
+  lua_pop(L, 1);
+}
+
+void* LuaSandbox::Allocate(void* ud, void* ptr, size_t oldSize, size_t newSize) {
+  auto* sandbox = static_cast<LuaSandbox*>(ud);
+  // Without a block, oldSize tells the kind of object, not a size.
+  const size_t old = ptr != nullptr ? oldSize : 0;
+  if (newSize == 0) {
+    std::free(ptr);
+    sandbox->used_ -= old;
+    return nullptr;
+  }
+  if (newSize > old && newSize - old > sandbox->limits_.memoryBytes - sandbox->used_) return nullptr;
+  void* block = std::realloc(ptr, newSize);
+  if (block == nullptr) return nullptr;
+  sandbox->used_ = sandbox->used_ - old + newSize;
+  return block;
+}
+
+void LuaSandbox::CountHook(lua_State* L, lua_Debug* ar) {
+  LuaSandbox* sandbox = From(L);
+  sandbox->executed_ += kHookInterval;
+  if (sandbox->executed_ <= sandbox->limits_.instructions && !sandbox->instructionLimitHit_) return;
+  sandbox->instructionLimitHit_ = true;
+  // From now on every instruction of this thread fails, so a pcall cannot swallow the limit.
+  lua_sethook(L, &LuaSandbox::CountHook, LUA_MASKCOUNT, 1);
+  luaL_error(L, "script instruction limit exceeded");
+}
+
+}  // namespace orvane

@@ -1,0 +1,51 @@
+#pragma once
+// A Lua state for template scripts: only the libraries that text formatting needs, text chunks
+// only, and limits on memory and executed instructions that hold across coroutines.
+
+#include <lua.hpp>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace orvane {
+
+class LuaData;
+
+struct LuaLimits {
+  size_t memoryBytes = 16u << 20;
+  uint64_t instructions = 20'000'000;
+};
+
+class LuaSandbox {
+ public:
+  // state() is null when the state cannot be made.
+  explicit LuaSandbox(LuaData* data, LuaLimits limits = {});
+  ~LuaSandbox();
+  LuaSandbox(const LuaSandbox&) = delete;
+  LuaSandbox& operator=(const LuaSandbox&) = delete;
+
+  lua_State* state() const { return state_; }
+  LuaData* data() const { return data_; }
+  bool instructionLimitHit() const { return instructionLimitHit_; }
+
+  // The sandbox that owns L (any thread of its state).
+  static LuaSandbox* From(lua_State* L);
+
+  // Opens base (without file access, output or binary chunks), coroutine, table, string, math,
+  // utf8 and os.time/date/clock/difftime, and starts counting instructions. Raises Lua errors
+  // (memory): call it in protected mode.
+  static void OpenLibraries(lua_State* L);
+
+ private:
+  static void* Allocate(void* ud, void* ptr, size_t oldSize, size_t newSize);
+  static void CountHook(lua_State* L, lua_Debug* ar);
+
+  LuaData* data_;
+  LuaLimits limits_;
+  size_t used_ = 0;
+  uint64_t executed_ = 0;
+  bool instructionLimitHit_ = false;
+  lua_State* state_ = nullptr;
+};
+
+}  // namespace orvane

@@ -1,0 +1,230 @@
+#include "platform/gfx/text_layout.h"
+
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextLine>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kest::gfx {
+namespace {
+
+// Pixel size the text is laid out at before scaling to the em size: large enough for exact
+// fractional advances, small enough for Qt's fixed-point line widths.
+constexpr int kLayoutPixels = 512;
+constexpr double kHugeExtent = 1e7;
+
+bool Unbounded(float extent) { return !(extent > 0) || extent > kHugeExtent; }
+
+double AlignOffset(StringAlignment a, double free) {
+  switch (a) {
+    case StringAlignment::Near: return 0;
+    case StringAlignment::Center: return free / 2;
+    case StringAlignment::Far: return free;
+  }
+  return 0;
+}
+
+// Where a block of size `size` starts in an unbounded extent anchored at `corner`.
+double AnchorStart(StringAlignment a, float extent, double corner, double size) {
+  if (extent > kHugeExtent) return corner;
+  return corner - AlignOffset(a, size);
+}
+
+// Collects one glyph's outline as closed figures in world units.
+class GlyphAppender {
+ public:
+  GlyphAppender(std::vector<PointF>& points, std::vector<std::uint8_t>& types) : points_(points), types_(types) {}
+
+  void Append(const QPainterPath& glyph, double ox, double oy, double k) {
+    auto map = [&](double x, double y) { return PointF{float(ox + x * k), float(oy + y * k)}; };
+    for (int i = 0; i < glyph.elementCount(); ++i) {
+      const QPainterPath::Element e = glyph.elementAt(i);
+      if (e.isMoveTo()) {
+        CloseFigure();
+        figureStart_ = points_.size();
+        points_.push_back(map(e.x, e.y));
+        types_.push_back(point_type::kStart);
+      } else if (e.isLineTo()) {
+        points_.push_back(map(e.x, e.y));
+        types_.push_back(point_type::kLine);
+      } else if (e.isCurveTo() && i + 2 < glyph.elementCount()) {
+        for (int j = 0; j < 3; ++j) {
+          const QPainterPath::Element c = glyph.elementAt(i + j);
+          points_.push_back(map(c.x, c.y));
+          types_.push_back(point_type::kBezier);
+        }
+        i += 2;
+      }
+    }
+    CloseFigure();
+  }
+
+ private:
+  void CloseFigure() {
+    if (figureStart_ == npos || points_.size() <= figureStart_) return;
+    // A closing line back onto the start point is implied by the close flag.
+    if (points_.size() > figureStart_ + 2 && types_.back() == point_type::kLine &&
+        points_.back() == points_[figureStart_]) {
+      points_.pop_back();
+      types_.pop_back();
+    }
+    types_.back() |= point_type::kClose;
+    figureStart_ = npos;
+  }
+
+  static constexpr std::size_t npos = std::size_t(-1);
+  std::vector<PointF>& points_;
+  std::vector<std::uint8_t>& types_;
+  std::size_t figureStart_ = npos;
+};
+
+void AppendRect(std::vector<PointF>& points, std::vector<std::uint8_t>& types, double x, double y, double w,
+                double h) {
+  const PointF corners[] = {{float(x), float(y)}, {float(x + w), float(y)}, {float(x + w), float(y + h)},
+                            {float(x), float(y + h)}};
+  for (int i = 0; i < 4; ++i) {
+    points.push_back(corners[i]);
+    types.push_back(i == 0 ? point_type::kStart : i == 3 ? std::uint8_t(point_type::kLine | point_type::kClose)
+                                                         : point_type::kLine);
+  }
+}
+
+}  // namespace
+
+bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, int style, float emSize,
+                     const RectF& layout, const StringFormat& format) {
+  paragraphs_.clear();
+  paragraphStart_.clear();
+  lines_.clear();
+  measured_ = {layout.x, layout.y, 0, 0};
+  if (!(emSize > 0) || !std::isfinite(emSize) || emSize > 1e6f) return false;
+  metrics_ = family.For(style);
+  if (metrics_.emHeight <= 0) return false;
+  style_ = style;
+  emSize_ = emSize;
+  scale_ = double(emSize) / kLayoutPixels;
+  ascent_ = double(metrics_.ascent) * emSize / metrics_.emHeight;
+  lineHeight_ = double(metrics_.lineSpacing) * emSize / metrics_.emHeight;
+  if (text.empty()) return true;
+
+  const double pad = emSize / 6.0;
+  const bool boundedWidth = !Unbounded(layout.width);
+  const bool boundedHeight = !Unbounded(layout.height);
+  const bool wrap = boundedWidth && !format.NoWrap();
+  const double wrapWidth = std::clamp((layout.width - 2 * pad) / scale_, 1.0 / 64, 1e6);
+
+  const QFont font = MakeLayoutFont(family, style, kLayoutPixels);
+  QTextOption option;
+  option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  option.setUseDesignMetrics(true);
+
+  // Paragraphs between line feeds, each laid out into lines.
+  std::size_t begin = 0;
+  while (begin <= text.size()) {
+    std::size_t end = begin;
+    while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
+    const std::u16string_view para = text.substr(begin, end - begin);
+    auto tl = std::make_unique<QTextLayout>(QString::fromUtf16(para.data(), qsizetype(para.size())), font);
+    tl->setTextOption(option);
+    tl->beginLayout();
+    for (;;) {
+      QTextLine line = tl->createLine();
+      if (!line.isValid()) break;
+      line.setLineWidth(wrap ? wrapWidth : 1e6);
+      lines_.push_back({int(paragraphs_.size()), line.lineNumber(), int(begin) + line.textStart(), line.textLength(),
+                        0, 0, line.naturalTextWidth() * scale_});
+    }
+    tl->endLayout();
+    paragraphStart_.push_back(int(begin));
+    paragraphs_.push_back(std::move(tl));
+    if (end >= text.size()) break;
+    begin = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+  }
+
+  if (boundedHeight) {
+    std::size_t keep = 1;
+    while (keep < lines_.size() && double(keep) * lineHeight_ < layout.height) ++keep;
+    lines_.resize(std::min(keep, lines_.size()));
+  }
+
+  double widest = 0;
+  for (const Line& l : lines_) widest = std::max(widest, l.width);
+  double boxLeft = layout.x, boxWidth = layout.width;
+  if (!boundedWidth) {
+    boxWidth = widest + 2 * pad;
+    boxLeft = AnchorStart(format.Alignment(), layout.width, layout.x, boxWidth);
+  }
+  const double blockHeight = double(lines_.size()) * lineHeight_;
+  const double top = boundedHeight ? layout.y + AlignOffset(format.LineAlignment(), layout.height - blockHeight)
+                                   : AnchorStart(format.LineAlignment(), layout.height, layout.y, blockHeight);
+  double left = 0, right = 0;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    Line& l = lines_[i];
+    l.top = top + double(i) * lineHeight_;
+    l.textLeft = boxLeft + pad + AlignOffset(format.Alignment(), boxWidth - 2 * pad - l.width);
+    left = i == 0 ? l.textLeft : std::min(left, l.textLeft);
+    right = i == 0 ? l.textLeft + l.width : std::max(right, l.textLeft + l.width);
+  }
+  const double height = boundedHeight ? std::min(blockHeight, double(layout.height)) : blockHeight;
+  measured_ = {float(left - pad), float(top), float(right - left + 2 * pad), float(height)};
+  return true;
+}
+
+RectF TextLayout::RangeBounds(int first, int length) const {
+  bool any = false;
+  RectF result;
+  const int last = first + std::max(0, length);
+  for (const Line& l : lines_) {
+    const int a = std::max(first, l.start), b = std::min(last, l.start + l.length);
+    if (a >= b) continue;
+    const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
+    const int base = paragraphStart_[std::size_t(l.paragraph)];
+    const double origin = line.naturalTextRect().left();
+    const double x0 = line.cursorToX(a - base), x1 = line.cursorToX(b - base);
+    const double w = std::abs(x1 - x0) * scale_;
+    if (w <= 0) continue;
+    const RectF piece{float(l.textLeft + (std::min(x0, x1) - origin) * scale_), float(l.top), float(w),
+                      float(lineHeight_)};
+    result = any ? UnionRect(result, piece) : piece;
+    any = true;
+  }
+  return result;
+}
+
+void TextLayout::AppendOutline(Path& path) const {
+  std::vector<PointF> points;
+  std::vector<std::uint8_t> types;
+  GlyphAppender glyphs(points, types);
+  const double design = emSize_ / metrics_.emHeight;
+  for (const Line& l : lines_) {
+    const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
+    const double originX = line.naturalTextRect().left();
+    const double qtBaseline = line.y() + line.ascent();
+    const double baseline = l.top + ascent_;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+      const QRawFont raw = run.rawFont();
+      const QList<quint32> indexes = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+        const QPainterPath glyph = raw.pathForGlyph(indexes[i]);
+        if (glyph.isEmpty()) continue;
+        glyphs.Append(glyph, l.textLeft + (positions[i].x() - originX) * scale_,
+                      baseline + (positions[i].y() - qtBaseline) * scale_, scale_);
+      }
+    }
+    if (l.width <= 0) continue;
+    if (style_ & font_style::kUnderline)
+      AppendRect(points, types, l.textLeft, baseline - metrics_.underlinePosition * design, l.width,
+                 metrics_.underlineThickness * design);
+    if (style_ & font_style::kStrikeout)
+      AppendRect(points, types, l.textLeft, baseline - metrics_.strikeoutPosition * design, l.width,
+                 metrics_.strikeoutThickness * design);
+  }
+  if (!points.empty()) path.AddPath(Path(points, types));
+}
+
+}  // namespace kest::gfx

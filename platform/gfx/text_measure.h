@@ -1,0 +1,25 @@
+#pragma once
+// Text measurement with the same layout as Path::AddString (rules in text_layout.h).
+
+#include <string_view>
+#include <vector>
+
+#include "platform/gfx/font.h"
+#include "platform/gfx/geometry.h"
+#include "platform/gfx/status.h"
+#include "platform/gfx/string_format.h"
+
+namespace kest::gfx {
+
+// The rectangle the laid-out lines occupy, side padding included; (layout.x, layout.y, 0, 0) for an
+// empty text. linesFilled, when given, receives the number of lines laid out.
+// FontFamilyNotFound when the font's family does not exist, InvalidParameter for em <= 0.
+Status MeasureString(std::u16string_view text, const Font& font, const RectF& layout, const StringFormat& format,
+                     RectF& bounds, int* linesFilled = nullptr);
+
+// One rectangle per measurable character range of format, in order: the bounds of the characters of
+// the range as laid out ({0,0,0,0} when none lays out, e.g. a line feed or a range past the end).
+Status MeasureCharacterRanges(std::u16string_view text, const Font& font, const RectF& layout,
+                              const StringFormat& format, std::vector<RectF>& regions);
+
+}  // namespace kest::gfx

@@ -1,0 +1,90 @@
+#include "common/platform_client/request_records.h"
+
+#include <gtest/gtest.h>
+
+#include "common/json/json_bytes.h"
+
+namespace {
+
+Json::Value Parse(const std::string& text) {
+  Json::Value value;
+  EXPECT_TRUE(orvane::ParseJsonBytes(text.data(), text.size(), value)) << text;
+  return value;
+}
+
+TEST(ReadJsonTest, IntegersAcceptNumbersAndBooleansOnly) {
+  const Json::Value v = Parse(R"({"i":-5,"u":4000000000,"t":true,"f":false,"s":"5","d":1.5,"n":null})");
+  struct Case {
+    const char* key;
+    bool ok;
+    int value;
+  } cases[] = {{"i", true, -5},  {"u", true, 2147483647}, {"t", true, 1},  {"f", true, 0},
+               {"s", false, 0}, {"d", false, 0},          {"n", false, 0}, {"missing", false, 0}};
+  for (const auto& c : cases) {
+    int out = 99;
+    EXPECT_EQ(ReadJsonInt(v, c.key, out), c.ok) << c.key;
+    EXPECT_EQ(out, c.value) << c.key;
+  }
+  int out = 99;
+  EXPECT_FALSE(ReadJsonInt(Parse("[1]"), "0", out));
+  EXPECT_EQ(out, 0);
+}
+
+TEST(ReadJsonTest, StringsAndTheirFallback) {
+  const Json::Value v = Parse(R"({"FName":"标签","FNum":3})");
+  std::u16string out = u"previous";
+  EXPECT_TRUE(ReadJsonString(v, "FName", out));
+  EXPECT_EQ(out, u"标签");
+  out = u"previous";
+  EXPECT_FALSE(ReadJsonString(v, "FNum", out));
+  EXPECT_FALSE(ReadJsonString(v, "FNone", out));
+  EXPECT_FALSE(ReadJsonString(Json::Value("FName"), "FName", out));
+  EXPECT_EQ(out, u"previous");
+  EXPECT_FALSE(ReadJsonStringOr(v, "FNone", u"fallback", out));
+  EXPECT_EQ(out, u"fallback");
+  EXPECT_FALSE(ReadJsonStringOr(v, "FNum", nullptr, out));
+  EXPECT_EQ(out, u"");
+  EXPECT_TRUE(ReadJsonStringOr(v, "FName", u"fallback", out));
+  EXPECT_EQ(out, u"标签");
+}
+
+TEST(RequestRecordsTest, ParamsOwnTheirPayloadAndStartEmpty) {
+  auto owned = std::make_unique<orvane::BatchBindInfo>(orvane::BatchBindInfo{u"S1", u"P1", {u"1", u"2", u"3"}});
+  const orvane::BatchBindInfo* payload = owned.get();
+  int marker = 0;
+  auto params = std::make_unique<orvane::HttpPostParams<orvane::BatchBindInfo>>(&marker, std::move(owned));
+  EXPECT_EQ(params->Window(), &marker);
+  EXPECT_EQ(params->Payload(), payload);
+  EXPECT_EQ(params->Result().code, 0);
+  EXPECT_TRUE(params->Result().text.empty());
+  EXPECT_TRUE(params->Result().body.empty());
+  params->Result().body.assign(100, 7);
+  params.reset();  // the leak checker verifies that payload, ids and body are released
+}
+
+TEST(RequestRecordsTest, LoginRecordsCarryTheirKindAndCopyWhole) {
+  EXPECT_EQ(LoginInfo().kind, 0);
+  EXPECT_EQ(ConnectInfo().kind, 1);
+  EXPECT_EQ(OAuthInfo().kind, 2);
+  EXPECT_EQ(CallbackInfo().kind, 3);
+  ConnectInfo original;
+  EXPECT_EQ(original.port, 19000);
+  original.IPAddr = u"10.0.0.5";
+  original.port = 19100;
+  original.AppID = u"id";
+  original.AppKey = u"key";
+  original.label = u"lbl";
+  const ConnectInfo copy(original);
+  EXPECT_EQ(copy.kind, 1);
+  EXPECT_EQ(copy.IPAddr, u"10.0.0.5");
+  EXPECT_EQ(copy.port, 19100);
+  EXPECT_EQ(copy.AppID, u"id");
+  EXPECT_EQ(copy.AppKey, u"key");
+  EXPECT_EQ(copy.label, u"lbl");
+  const orvane::LabelInfo label;
+  EXPECT_EQ(label.state, 0);
+  EXPECT_EQ(label.width, 0);
+  EXPECT_TRUE(label.id.empty());
+}
+
+}  // namespace
