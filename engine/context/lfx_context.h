@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/lfx/lfx_format.h"
 #include "engine/rfid/rfid_content.h"
+#include "label/element/k_element.h"
 
 namespace orvane {
 
@@ -42,6 +44,8 @@ class LFXContext {
   std::vector<std::u16string> keyNames;
   std::set<std::u16string> flowIds;
   std::map<std::u16string, std::u16string> flowSources;
+  // The template's elements in index order.
+  std::vector<std::unique_ptr<KElement>> elements;
 
  private:
   int32_t Fail(int32_t code, const char16_t* text);

@@ -10,6 +10,7 @@
 #include "platform/gfx/image_codec.h"
 #include "tests/label/element_drawing.h"
 #include "tests/support/lfx_builder.h"
+#include "tests/support/png_header.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using kest::test::DrawOnWhite;
 using kest::test::ExpectRectNear;
 using kest::test::ExpectSvgLikeDrawing;
 using kest::test::LfxRecord;
+using kest::test::PngHeaderOnly;
 using kest::test::RecordFor;
 using orvane::KImage;
 using orvane::KRect;
@@ -204,25 +206,6 @@ TEST(ImageElement, NoBytesDrawNothingAndWriteNothing) {
   EXPECT_TRUE(image.recordBytes.empty());
   EXPECT_EQ(CountDark(DrawOnWhite(image, 40, 20, false)), 0);
   EXPECT_EQ(Svg(image), "");
-}
-
-std::string Be32(uint32_t v) {
-  return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
-
-uint32_t Crc32(const std::string& bytes) {
-  uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char b : bytes) {
-    crc ^= b;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-// A PNG signature and a valid header chunk announcing width x height, with no pixel data.
-std::string PngHeaderOnly(uint32_t width, uint32_t height) {
-  const std::string chunk = "IHDR" + Be32(width) + Be32(height) + std::string("\x08\x02\x00\x00\x00", 5);
-  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + chunk + Be32(Crc32(chunk));
 }
 
 TEST(ImageElement, UndecodableOrOversizedPicturesDrawNothing) {
