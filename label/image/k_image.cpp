@@ -46,11 +46,11 @@ KImage::KImage(int32_t dpi, const FixedRecord<kRecordSize>& record, const uint8_
 }
 
 void KImage::GetDotBounds(KRect& out) const {
-  out = KRect{xDots, yDots, AddDots(xDots, widthDots), AddDots(yDots, heightDots)};
+  out = BoxRect(xDots, yDots, widthDots, heightDots);
 }
 
 void KImage::GetBounds(KRect& out) const {
-  out = KRect{x, y, AddDots(x, width), AddDots(y, height)};
+  out = BoxRect(x, y, width, height);
 }
 
 void KImage::Offset(int32_t dx, int32_t dy) {

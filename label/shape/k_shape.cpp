@@ -39,11 +39,11 @@ KShape::KShape(int32_t kind, int32_t dpi, const uint8_t* record, const ShapeFiel
 }
 
 void KShape::GetDotBounds(KRect& out) const {
-  out = KRect{xDots, yDots, AddDots(xDots, widthDots), AddDots(yDots, heightDots)};
+  out = BoxRect(xDots, yDots, widthDots, heightDots);
 }
 
 void KShape::GetBounds(KRect& out) const {
-  out = KRect{x, y, AddDots(x, width), AddDots(y, height)};
+  out = BoxRect(x, y, width, height);
 }
 
 void KShape::Offset(int32_t dx, int32_t dy) {
