@@ -97,11 +97,11 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
       if (!line.isValid()) break;
       line.setLineWidth(wrap ? wrapWidth : 1e6);
       // Trailing white space is not measured and does not take part in alignment.
-      int end = line.textStart() + line.textLength();
-      while (end > line.textStart() && para[std::size_t(end - 1)] == u' ') --end;
+      int inkEnd = line.textStart() + line.textLength();
+      while (inkEnd > line.textStart() && para[std::size_t(inkEnd - 1)] == u' ') --inkEnd;
       const double origin = line.cursorToX(line.textStart());
       lines_.push_back({int(paragraphs_.size()), line.lineNumber(), int(begin) + line.textStart(), line.textLength(),
-                        origin, 0, 0, std::abs(line.cursorToX(end) - origin) * scale_});
+                        origin, 0, 0, std::abs(line.cursorToX(inkEnd) - origin) * scale_});
     }
     tl->endLayout();
     paragraphStart_.push_back(int(begin));
