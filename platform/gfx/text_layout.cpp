@@ -142,9 +142,9 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
 RectF TextLayout::RangeBounds(int first, int length) const {
   bool any = false;
   RectF result;
-  const int last = first + std::max(0, length);
+  const std::int64_t last = std::int64_t(first) + std::max(0, length);
   for (const Line& l : lines_) {
-    const int a = std::max(first, l.start), b = std::min(last, l.start + l.length);
+    const int a = std::max(first, l.start), b = int(std::min<std::int64_t>(last, l.start + l.length));
     if (a >= b) continue;
     const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
     const int base = paragraphStart_[std::size_t(l.paragraph)];

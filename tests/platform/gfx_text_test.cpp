@@ -157,10 +157,14 @@ TEST(GfxText, CharacterRangesGivePerCharacterBounds) {
   EXPECT_NEAR(r[3].y, 7 + kLine, 1e-3);
   EXPECT_NEAR(r[4].width, 2 * kAdvanceH, 1e-3);
   EXPECT_EQ(r[5], RectF{});  // past the end
+  ASSERT_EQ(format.SetMeasurableCharacterRanges({{2147483600, 100}, {-5, 6}}), Status::Ok);
+  ASSERT_EQ(MeasureCharacterRanges(u"HH\nH", Font(Sans(), kEm), {5, 7, 0, 0}, format, r), Status::Ok);
+  EXPECT_EQ(r[0], RectF{});
+  EXPECT_NEAR(r[1].width, kAdvanceH, 1e-3);  // clipped to the text: the first character
 
   std::vector<CharacterRange> many(33, CharacterRange{0, 1});
   EXPECT_EQ(format.SetMeasurableCharacterRanges(many), Status::ValueOverflow);
-  EXPECT_EQ(format.MeasurableCharacterRanges().size(), 6u);
+  EXPECT_EQ(format.MeasurableCharacterRanges().size(), 2u);
 }
 
 TEST(GfxText, UnderlineStrikeoutAndBoundedHeight) {
