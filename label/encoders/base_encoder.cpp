@@ -22,8 +22,8 @@ int32_t SheetLength(int32_t count, int32_t cell, int32_t gap, int32_t marginA, i
 
 int32_t RoundToDot(float v) {
   const double r = std::lround(static_cast<double>(v));
-  return static_cast<int32_t>(std::clamp<double>(r, std::numeric_limits<int32_t>::min(),
-                                                 std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<double>(r, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 Point MapRounded(const kest::gfx::Matrix& m, int32_t x, int32_t y) {
@@ -35,8 +35,7 @@ Point MapRounded(const kest::gfx::Matrix& m, int32_t x, int32_t y) {
 
 SheetSize SheetExtent(const KPaper& paper) {
   return SheetSize{
-      SheetLength(paper.columns, paper.cellWidthDots, paper.columnGapDots, paper.leftMarginDots,
-                  paper.rightMarginDots),
+      SheetLength(paper.columns, paper.cellWidthDots, paper.columnGapDots, paper.leftMarginDots, paper.rightMarginDots),
       SheetLength(paper.rows, paper.cellHeightDots, paper.rowGapDots, paper.topMarginDots, paper.bottomMarginDots)};
 }
 
@@ -71,8 +70,8 @@ void BaseEncoder::TransformPoint(Point& point) const {
   point.y -= originShiftY;
 }
 
-void BaseEncoder::DrawRotatedLine(int32_t cx, int32_t cy, int32_t angle, int32_t x1, int32_t y1, int32_t x2,
-                                  int32_t y2, int32_t width, int32_t dashStyle) {
+void BaseEncoder::DrawRotatedLine(int32_t cx, int32_t cy, int32_t angle, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                  int32_t width, int32_t dashStyle) {
   kest::gfx::Matrix m;
   m.RotateAt(static_cast<float>(angle), PointF{float(cx), float(cy)});
   const Point a = MapRounded(m, x1, y1);
@@ -100,8 +99,7 @@ void BaseEncoder::EncodeTableValues(const TableValues& t) {
   for (int32_t w : t.columnWidths) totalWidth += w;
   for (int32_t h : t.rowHeights) totalHeight += h;
   const auto rule = [&](int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-    DrawRotatedLine(t.x, t.y, t.angle, int32_t(x1), int32_t(y1), int32_t(x2), int32_t(y2), t.strokeWidth,
-                    t.dashStyle);
+    DrawRotatedLine(t.x, t.y, t.angle, int32_t(x1), int32_t(y1), int32_t(x2), int32_t(y2), t.strokeWidth, t.dashStyle);
   };
   const int64_t x = t.x, y = t.y;
   rule(x, y, x + totalWidth, y);

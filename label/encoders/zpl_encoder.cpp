@@ -59,8 +59,7 @@ void ZPLEncoder::PlaceGraphic(bool drawn, const GraphicOutput& graphic, Point an
   if (!drawn) return;
   output.append(graphic.text);
   TransformPoint(anchor);
-  AppendFormat(output, "^FO%d,%d^BY1,,10^XGR:%s,1,1^FS\r\n", anchor.x + offset.x, anchor.y + offset.y,
-               kGraphicName);
+  AppendFormat(output, "^FO%d,%d^BY1,,10^XGR:%s,1,1^FS\r\n", anchor.x + offset.x, anchor.y + offset.y, kGraphicName);
 }
 
 void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) {
@@ -185,9 +184,9 @@ void ZPLEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
 void ZPLEncoder::EncodeElementBitmap(ElementBitmap element) {
   GraphicOutput graphic;
   Point offset;
-  PlaceGraphic(BitmapGraphic(GraphicFamily::Zpl, std::move(element.bitmap), ElementAngle(element.rotation), &offset,
-                             graphic),
-               graphic, element.anchor, offset);
+  PlaceGraphic(
+      BitmapGraphic(GraphicFamily::Zpl, std::move(element.bitmap), ElementAngle(element.rotation), &offset, graphic),
+      graphic, element.anchor, offset);
 }
 
 bool ZPLEncoder::UsesNativeBarcode2D(const Barcode2DValues& s) const {
@@ -216,8 +215,8 @@ void ZPLEncoder::EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType, 
                                   const std::string& tagData) {
   if (rfidType == 0) return;
   if (hex) {
-    const bool valid = tagData.size() % 2 == 0 &&
-                       tagData.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+    const bool valid =
+        tagData.size() % 2 == 0 && tagData.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
     if (!valid) {
       Refuse();
       return;

@@ -1,8 +1,8 @@
 // Equal arc-length samples of a quadratic curve and their tangent angles.
 
-#include <gtest/gtest.h>
-
 #include "common/geometry/quad_curve_sampler.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

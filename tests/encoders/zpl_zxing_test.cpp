@@ -80,8 +80,8 @@ std::string Decode(const Dots& d, ZXing::BarcodeFormat format) {
     for (int x = 0; x < d.width; ++x) lum.push_back(d.dots[y][x] ? 0 : 255);
   ZXing::DecodeHints hints;
   hints.setFormats(format).setTryRotate(true);
-  const ZXing::Result r = ZXing::ReadBarcode(ZXing::ImageView(lum.data(), d.width, d.height, ZXing::ImageFormat::Lum),
-                                             hints);
+  const ZXing::Result r =
+      ZXing::ReadBarcode(ZXing::ImageView(lum.data(), d.width, d.height, ZXing::ImageFormat::Lum), hints);
   return r.isValid() ? r.text() : std::string("<none>");
 }
 
