@@ -3,6 +3,8 @@
 // GetLastStatus) and drawing goes on. Coordinates are world units mapped by the world transform to
 // device pixels; integer coordinates are pixel edges, so FillRectangle(0, 0, 3, 2) sets exactly
 // pixels x 0..2, y 0..1 and a 1-wide line along y = 5 sets row 5.
+// One Graphics per bitmap at a time (a second one is invalid while the first lives), used by one
+// thread at a time. Text is drawn by filling the outlines of Path::AddString.
 
 #include <cstdint>
 #include <memory>

@@ -16,7 +16,9 @@
 // - A bounded height keeps the lines whose top lies inside it (the first line always); the measured
 //   height is capped at the layout height.
 // - Glyph outlines are unhinted, from the installed face at the exact size; characters the face lacks
-//   come from a fallback face. Underline and strike-out are rectangles from the face's metrics.
+//   come from a fallback face. Bold on a face without a bold design thickens the outlines by e/24
+//   (advances unchanged); italic on a face without an italic design is slanted by Qt. Underline and
+//   strike-out are rectangles from the face's metrics.
 
 #include <QTextLayout>
 

@@ -177,6 +177,11 @@ TEST(GfxGraphics, EllipseSmoothingAndFailedCallsGoOn) {
   EXPECT_TRUE(IsDark(b, 1, 1));
   EXPECT_EQ(g.GetLastStatus(), Status::InvalidParameter);
 
+  Graphics second(b);  // the bitmap is taken
+  EXPECT_FALSE(second.IsValid());
+  EXPECT_EQ(second.Clear(kOpaqueBlack), Status::WrongState);
+  EXPECT_TRUE(IsDark(b, 1, 1) && !IsDark(b, 39, 29));
+
   Bitmap mono(8, 8, PixelFormat::Mono1);
   Graphics onMono(mono);
   EXPECT_FALSE(onMono.IsValid());
@@ -198,6 +203,21 @@ TEST(GfxGraphics, DrawImageStretchesInPixelUnitsAndClearReplaces) {
   EXPECT_GT(RedOf(mid), 10);
   EXPECT_LT(RedOf(mid), 245);
   EXPECT_EQ(g.DrawImage(Bitmap(), {0, 0, 1, 1}), Status::InvalidParameter);
+}
+
+TEST(GfxGraphics, DrawImageRotatedAQuarterTurnIsExact) {
+  // Bitmap rotation the encoders do: rotate about (-left, -top) of the turned corners, draw there.
+  Bitmap src(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) src.SetPixel(x, y, MakeArgb(0xFF, std::uint8_t(40 * x), std::uint8_t(100 * y), 9));
+  Bitmap dst(2, 3);
+  Graphics g(dst);
+  Matrix m;
+  m.RotateAt(90, {2, 0});
+  g.SetTransform(m);
+  g.DrawImage(src, {2, 0, 3, 2});
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(dst.GetPixel(2 - 1 - y, x), src.GetPixel(x, y)) << x << "," << y;
 }
 
 }  // namespace
