@@ -400,3 +400,25 @@ TEST(ZplGraphics, PicturePathAndWordArtAreGraphicsAtTheirAnchor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZplLines, DashedTableRulesPrint) {
+  Fixture f;
+  orvane::TableValues table;
+  table.x = 10;
+  table.y = 10;
+  table.strokeWidth = 2;
+  table.dashStyle = 2;
+  table.columnWidths = {40, 40};
+  table.rowHeights = {20};
+  table.cells.assign(2, orvane::TableCellBorders{});
+  f.encoder->EncodeTableValues(table);
+  const std::string body = f.Body();
+  size_t downloads = 0;
+  for (size_t at = body.find("~DGR:"); at != std::string::npos; at = body.find("~DGR:", at + 1)) ++downloads;
+  EXPECT_EQ(downloads, 5u);                                                            // four edges and the inner rule
+  EXPECT_NE(body.find("^FO9,10^BY1,,10^XGR:TEMP.GRF,1,1^FS\r\n"), std::string::npos);  // the left edge
+}
+
+}  // namespace
