@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "label/page/k_paper.h"
 #include "platform/gfx/image_codec.h"
 #include "tests/encoders/graphic_decoders.h"
@@ -419,6 +422,27 @@ TEST(ZplLines, DashedTableRulesPrint) {
   for (size_t at = body.find("~DGR:"); at != std::string::npos; at = body.find("~DGR:", at + 1)) ++downloads;
   EXPECT_EQ(downloads, 5u);                                                            // four edges and the inner rule
   EXPECT_NE(body.find("^FO9,10^BY1,,10^XGR:TEMP.GRF,1,1^FS\r\n"), std::string::npos);  // the left edge
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZplLines, ExtremeCoordinatesStayWithinRange) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  Fixture f(90);
+  f.encoder->DrawLine(kMin, 0, kMax, 0, 3, 0);
+  f.encoder->DrawLine(kMax, kMin, kMax, kMax, kMax, 0);
+  orvane::ShapeValues box;
+  box.anchor = {kMax, kMin};
+  box.width = kMax;
+  box.height = kMax;
+  box.strokeWidth = kMax;
+  f.encoder->EncodeBoxValues(box);
+  f.encoder->EncodeEllipseValues(box);
+  const std::string body = f.Body();
+  EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), 4);
 }
 
 }  // namespace
