@@ -17,6 +17,7 @@ void LFXContext::Reset() {
   flowIds.clear();
   flowSources.clear();
   keyNames.clear();
+  elements.clear();
   rfid.enabled = false;
   pageCounter = 0;
 }

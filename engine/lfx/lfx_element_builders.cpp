@@ -1,0 +1,51 @@
+#include "engine/lfx/lfx_element_builders.h"
+
+#include "label/image/k_image.h"
+#include "label/line/k_line.h"
+#include "label/shape/k_box.h"
+#include "label/shape/k_diamond.h"
+#include "label/shape/k_ellipse.h"
+#include "label/shape/k_triangle.h"
+
+namespace orvane::lfx {
+namespace {
+
+using Constructor = std::unique_ptr<KElement> (*)(const BuildInput& input);
+
+// Elements built from their fixed record alone.
+template <typename Element>
+std::unique_ptr<KElement> FromRecord(const BuildInput& input) {
+  return std::make_unique<Element>(input.dpi, input.frame.record.data, input.frame.record.size);
+}
+
+// The picture bytes follow the record.
+std::unique_ptr<KElement> MakeImage(const BuildInput& input) {
+  const ByteSpan& picture = input.frame.tails[0];
+  return std::make_unique<KImage>(input.dpi, input.frame.record.data, input.frame.record.size,
+                                  picture.data, picture.size);
+}
+
+struct ConstructorEntry {
+  int32_t code;
+  Constructor build;
+};
+
+// One entry per element class, added with the class.
+constexpr ConstructorEntry kConstructors[] = {
+    {kCodeLine, FromRecord<KLine>},
+    {kCodeEllipse, FromRecord<KEllipse>},
+    {kCodeRectangle, FromRecord<KBox>},
+    {kCodeDiamond, FromRecord<KDiamond>},
+    {kCodeImage, MakeImage},
+    {kCodeTriangle, FromRecord<KTriangle>},
+};
+
+}  // namespace
+
+std::unique_ptr<KElement> BuildElement(const BuildInput& input) {
+  for (const ConstructorEntry& entry : kConstructors)
+    if (entry.code == input.frame.code) return entry.build(input);
+  return nullptr;
+}
+
+}  // namespace orvane::lfx
