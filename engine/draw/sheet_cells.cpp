@@ -1,6 +1,7 @@
 #include "engine/draw/sheet_cells.h"
 
 #include "engine/context/lfx_context.h"
+#include "label/encoders/base_encoder.h"
 #include "platform/gfx/bitmap_ops.h"
 #include "platform/gfx/graphics.h"
 
@@ -14,8 +15,8 @@ constexpr kest::gfx::Argb kTransparentWhite = 0x00FFFFFFu;
 
 kest::gfx::Bitmap NewSheetBitmap(const LFXContext& context, bool transparent) {
   using kest::gfx::PixelFormat;
-  kest::gfx::Bitmap sheet(context.paper.SheetWidthDots(), context.paper.SheetHeightDots(),
-                          transparent ? PixelFormat::Argb32 : PixelFormat::Rgb24);
+  const SheetSize size = SheetExtent(context.paper);
+  kest::gfx::Bitmap sheet(size.width, size.height, transparent ? PixelFormat::Argb32 : PixelFormat::Rgb24);
   if (!sheet.IsNull()) sheet.Fill(transparent ? kTransparentWhite : kest::gfx::kOpaqueWhite);
   return sheet;
 }
