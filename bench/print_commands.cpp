@@ -33,6 +33,8 @@ void BM_PrintCommandsZpl(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(out.size());
   state.counters["elements"] = static_cast<double>(context.elements.size());
 }
-BENCHMARK(BM_PrintCommandsZpl)->Arg(203)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrintCommandsZpl)->Arg(203)->Arg(300)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -41,7 +41,11 @@ void RenderSheets(benchmark::State& state, int32_t rows, int32_t columns) {
 
 void BM_SheetBitmapOneLabel(benchmark::State& state) { RenderSheets(state, 1, 1); }
 void BM_SheetBitmapFourLabels(benchmark::State& state) { RenderSheets(state, 2, 2); }
-BENCHMARK(BM_SheetBitmapOneLabel)->Arg(203)->Arg(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SheetBitmapFourLabels)->Arg(203)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SheetBitmapOneLabel)->Arg(203)->Arg(300)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
+void BM_SheetBitmapTwoLabels(benchmark::State& state) { RenderSheets(state, 1, 2); }
+BENCHMARK(BM_SheetBitmapTwoLabels)->Arg(203)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_SheetBitmapFourLabels)->Arg(203)->Arg(300)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
 
 }  // namespace
+
+BENCHMARK_MAIN();
