@@ -14,6 +14,7 @@ LFXContext::~LFXContext() { Reset(); }
 
 void LFXContext::Reset() {
   pageRecord = LFXPageRecord{};
+  elements.clear();
   flowIds.clear();
   flowSources.clear();
   keyNames.clear();

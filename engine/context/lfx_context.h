@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/lfx/lfx_format.h"
 #include "engine/rfid/rfid_content.h"
+#include "label/element/k_element.h"
 
 namespace orvane {
 
@@ -38,6 +40,8 @@ class LFXContext {
   int32_t pageCounter = 0;
   LFXPageRecord pageRecord;
   RfidContent rfid;
+  // The template's elements in index order.
+  std::vector<std::unique_ptr<KElement>> elements;
   std::u16string message;
   std::vector<std::u16string> keyNames;
   std::set<std::u16string> flowIds;

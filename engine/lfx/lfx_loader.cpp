@@ -2,6 +2,7 @@
 // elements and the key and flow names of the context.
 
 #include "engine/context/lfx_context.h"
+#include "engine/lfx/lfx_element_builders.h"
 #include "engine/lfx/lfx_element_names.h"
 #include "engine/lfx/lfx_frame.h"
 #include "engine/lfx/lfx_record_layout.h"
@@ -42,6 +43,7 @@ int32_t LFXContext::LoadTemplate(const uint8_t* data, int32_t length, int32_t lo
     lfx::ElementFrame frame;
     if (layout == nullptr || !lfx::FrameElementRecord(file, entry.offset, *layout, frame)) continue;
     lfx::RegisterElementNames(frame, keyNames, flowIds, flowSources);
+    if (std::unique_ptr<KElement> element = lfx::BuildElement(frame, dpi)) elements.push_back(std::move(element));
   }
 
   pageRecord = page;
