@@ -90,7 +90,7 @@ void KLabel::Draw(bool mono, kest::gfx::Graphics& graphics) {
   const LabelFace face(*this);
   const LayoutBox box{static_cast<float>(xDots), static_cast<float>(yDots), static_cast<float>(widthDots),
                       static_cast<float>(heightDots)};
-  const LabelLayout layout = LayOutLabel(*this, face, box, LayoutRules::kDrawing);
+  const LabelLayout layout = LayOutLabel(*this, face, box, LayoutRules::kDrawing, colors.background >= 0);
   if (layout.outcome == LayoutOutcome::kLaidOut) {
     if (colors.background >= 0)
       graphics.FillRectangle(kest::gfx::SolidBrush(ColorToArgb(colors.background)), layout.background);

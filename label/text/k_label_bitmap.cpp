@@ -14,7 +14,7 @@ kest::gfx::Bitmap KLabel::CreateBitmap() const {
   if (displayText.empty()) return {};
   const LabelFace face(*this);
   const LayoutBox box{0, 0, static_cast<float>(widthDots), static_cast<float>(heightDots)};
-  const LabelLayout layout = LayOutLabel(*this, face, box, LayoutRules::kDrawing);
+  const LabelLayout layout = LayOutLabel(*this, face, box, LayoutRules::kDrawing, reverse != 0);
   if (layout.outcome == LayoutOutcome::kStartsLeftOfBox) return {};
 
   int32_t pictureWidth = RoundHalfAwayFloat(box.width);

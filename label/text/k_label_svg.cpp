@@ -26,7 +26,7 @@ void KLabel::WriteSvg(std::string& out) {
   const LabelFace face(*this);
   const LayoutBox box{static_cast<float>(xDots), static_cast<float>(yDots), static_cast<float>(widthDots),
                       static_cast<float>(heightDots)};
-  const LabelLayout layout = LayOutLabel(*this, face, box, LayoutRules::kSvg);
+  const LabelLayout layout = LayOutLabel(*this, face, box, LayoutRules::kSvg, true);
   if (layout.outcome == LayoutOutcome::kLaidOut) {
     if (colors.background >= 0 || layout.outlineBoxAlways) {
       out.append("<rect");

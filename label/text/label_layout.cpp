@@ -27,8 +27,8 @@ bool IsOwnLineSpacing(int32_t percent) { return percent <= 0 || percent == 100; 
 
 class Layouter {
  public:
-  Layouter(const KLabel& label, const LabelFace& face, const LayoutBox& box, LayoutRules rules)
-      : label_(label), face_(face), box_(box), rules_(rules) {}
+  Layouter(const KLabel& label, const LabelFace& face, const LayoutBox& box, LayoutRules rules, bool withBackground)
+      : label_(label), face_(face), box_(box), rules_(rules), withBackground_(withBackground) {}
 
   LabelLayout Run() {
     if (label_.singleLine != 0)
@@ -40,6 +40,8 @@ class Layouter {
 
  private:
   bool Svg() const { return rules_ == LayoutRules::kSvg; }
+  // A text-only background measured by the drawing rules.
+  bool MeasuresBackground() const { return !Svg() && withBackground_ && !CoversBox(); }
   bool CoversBox() const { return label_.backgroundCoversBox != 0; }
   float BoundedWidth() const { return std::max(box_.width, 1.0f) / face_.scale; }
   float BoundedHeight() const { return std::max(box_.height, 1.0f); }
@@ -100,6 +102,7 @@ class Layouter {
   const LabelFace& face_;
   LayoutBox box_;
   LayoutRules rules_;
+  bool withBackground_;
   StringFormat format_;
   LabelLayout result_;
 };
@@ -114,7 +117,7 @@ void Layouter::SingleLine() {
     RectF behind;
     if (Svg()) {
       behind = OutlineMarginRect(path);
-    } else {
+    } else if (withBackground_) {
       behind = Measure(text, RectF{box_.x, box_.y, 0, 0});
       behind.width *= face_.scale;
     }
@@ -122,11 +125,13 @@ void Layouter::SingleLine() {
     return;
   }
 
-  Path natural = Outline(text, RectF{});
+  // The outline at its natural size decides the compression and ends the text-only background.
+  const bool shrink = label_.shrinkToFit != 0;
+  Path natural;
+  if (shrink || MeasuresBackground()) natural = Outline(text, RectF{});
   const RectF b0 = natural.GetBounds();
   const float naturalWidth = 2 * b0.x + b0.width;
-  const bool tooWide = naturalWidth * face_.scale > box_.width && (!Svg() || b0.width > 0);
-  if (label_.shrinkToFit != 0 && tooWide) {
+  if (shrink && naturalWidth * face_.scale > box_.width && (!Svg() || b0.width > 0)) {
     Place(natural, box_.width / naturalWidth);
     Finish(std::move(natural), BackgroundArea::kBox, Box());
     return;
@@ -143,7 +148,7 @@ void Layouter::SingleLine() {
   RectF behind;
   if (Svg()) {
     behind = OutlineMarginRect(path);
-  } else {
+  } else if (MeasuresBackground()) {
     const float left = std::max(b.x, box_.x);
     const float right = std::min(b.x + b.width + b0.x, box_.x + box_.width);
     behind = RectF{left, box_.y, right - left, box_.height};
@@ -185,7 +190,7 @@ void Layouter::SeveralLines() {
     RectF behind;
     if (Svg()) {
       behind = OutlineMarginRect(path);
-    } else {
+    } else if (MeasuresBackground()) {
       const RectF m = Measure(text, layout);
       behind = RectF{box_.x + m.x * face_.scale, box_.y + m.y, m.width * face_.scale, m.height};
     }
@@ -223,7 +228,7 @@ void Layouter::SmallerSize(const std::u16string& text) {
   RectF behind;
   if (Svg()) {
     behind = OutlineMarginRect(path);
-  } else {
+  } else if (MeasuresBackground()) {
     // Measured unbounded downward, so the vertical alignment is added here.
     const RectF m = Measure(text, Font(face_.measuring.Family(), size, face_.style), tall);
     float d = 0;
@@ -250,7 +255,7 @@ void Layouter::Compression(const std::u16string& text) {
     RectF behind;
     if (Svg()) {
       behind = OutlineMarginRect(path);
-    } else {
+    } else if (MeasuresBackground()) {
       const RectF fitted = Measure(text, layout);
       behind = RectF{box_.x + fitted.x * face_.scale, box_.y + fitted.y, fitted.width * face_.scale, fitted.height};
     }
@@ -264,7 +269,7 @@ void Layouter::Compression(const std::u16string& text) {
   RectF behind;
   if (Svg()) {
     behind = OutlineMarginRect(path);
-  } else {
+  } else if (MeasuresBackground()) {
     const RectF m2 = Measure(text, layout);
     behind = RectF{box_.x + m2.x * face_.scale, box_.y + m2.y, box_.width, m2.height};
   }
@@ -286,8 +291,9 @@ LabelFace::LabelFace(const KLabel& label)
       em(static_cast<float>(label.font.height)),
       scale(static_cast<float>(label.font.HorizontalScale())) {}
 
-LabelLayout LayOutLabel(const KLabel& label, const LabelFace& face, const LayoutBox& box, LayoutRules rules) {
-  return Layouter(label, face, box, rules).Run();
+LabelLayout LayOutLabel(const KLabel& label, const LabelFace& face, const LayoutBox& box, LayoutRules rules,
+                        bool withBackground) {
+  return Layouter(label, face, box, rules, withBackground).Run();
 }
 
 }  // namespace orvane

@@ -65,6 +65,8 @@ struct LabelFace {
 // Alignment values of the record: 1 centre, 2 far, anything else near.
 kest::gfx::StringAlignment StringAlignmentOf(int32_t value);
 
-LabelLayout LayOutLabel(const KLabel& label, const LabelFace& face, const LayoutBox& box, LayoutRules rules);
+// withBackground: the background rectangle is wanted (measuring it costs a further layout).
+LabelLayout LayOutLabel(const KLabel& label, const LabelFace& face, const LayoutBox& box, LayoutRules rules,
+                        bool withBackground);
 
 }  // namespace orvane
