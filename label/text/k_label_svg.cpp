@@ -23,6 +23,10 @@ void KLabel::WriteSvg(std::string& out) {
   if (rotation > 0) AppendSvgRotate(out, rotation, xDots, yDots);
   out.append(">");
 
+  if (displayText.empty()) {
+    out.append("</g>");
+    return;
+  }
   const LabelFace face(*this);
   const LayoutBox box{static_cast<float>(xDots), static_cast<float>(yDots), static_cast<float>(widthDots),
                       static_cast<float>(heightDots)};

@@ -177,6 +177,10 @@ TEST(TextElementSvg, OneGroupWithRectangleAndPath) {
   spec.text = u"Much too wide";
   EXPECT_EQ(Svg(spec), "<g></g>");
 
+  // An empty text, like one that is not drawn, writes an empty group.
+  spec.text = u"";
+  EXPECT_EQ(Svg(spec), "<g></g>");
+
   // Reverse: the text colour becomes the background.
   spec = TextSpec{};
   spec.reverse = true;
