@@ -93,8 +93,12 @@ class Layouter {
     Finish(std::move(text), CoversBox() ? BackgroundArea::kBox : BackgroundArea::kText, behindText);
   }
 
+  // Free text from the box origin at its natural size.
+  void FreeText(const std::u16string& text, bool oneLine);
   void SingleLine();
   void SeveralLines();
+  // The text in the box at its own size with the current format.
+  void InBox(const std::u16string& text);
   void SmallerSize(const std::u16string& text);
   void Compression(const std::u16string& text);
 
@@ -107,21 +111,28 @@ class Layouter {
   LabelLayout result_;
 };
 
+void Layouter::FreeText(const std::u16string& text, bool oneLine) {
+  Path path = Outline(text, RectF{});
+  Place(path, face_.scale);
+  RectF behind;
+  if (Svg()) {
+    behind = OutlineMarginRect(path);
+  } else if (oneLine) {
+    if (withBackground_) behind = Measure(text, RectF{box_.x, box_.y, 0, 0});
+    behind.width *= face_.scale;
+  } else {
+    const RectF b = path.GetBounds();
+    behind = RectF{box_.x, box_.y, b.width + 2 * (b.x - box_.x), b.height + 2 * (b.y - box_.y)};
+  }
+  Finish(std::move(path), BackgroundArea::kFreeText, behind);
+}
+
 void Layouter::SingleLine() {
   const std::u16string& text = label_.displayText;
   format_.SetFlags(kest::gfx::string_format_flags::kNoWrap);
   Near();
   if (label_.freeText != 0) {
-    Path path = Outline(text, RectF{});
-    Place(path, face_.scale);
-    RectF behind;
-    if (Svg()) {
-      behind = OutlineMarginRect(path);
-    } else if (withBackground_) {
-      behind = Measure(text, RectF{box_.x, box_.y, 0, 0});
-      behind.width *= face_.scale;
-    }
-    Finish(std::move(path), BackgroundArea::kFreeText, behind);
+    FreeText(text, true);
     return;
   }
 
@@ -163,16 +174,7 @@ void Layouter::SeveralLines() {
     text = label_.displayText;
 
   if (label_.freeText != 0) {
-    Path path = Outline(text, RectF{});
-    Place(path, face_.scale);
-    RectF behind;
-    if (Svg()) {
-      behind = OutlineMarginRect(path);
-    } else {
-      const RectF b = path.GetBounds();
-      behind = RectF{box_.x, box_.y, b.width + 2 * (b.x - box_.x), b.height + 2 * (b.y - box_.y)};
-    }
-    Finish(std::move(path), BackgroundArea::kFreeText, behind);
+    FreeText(text, false);
     return;
   }
 
@@ -184,23 +186,27 @@ void Layouter::SeveralLines() {
       return;
     }
     LineAligned();
-    const RectF layout{0, 0, BoundedWidth(), BoundedHeight()};
-    Path path = Outline(text, layout);
-    Place(path, face_.scale);
-    RectF behind;
-    if (Svg()) {
-      behind = OutlineMarginRect(path);
-    } else if (MeasuresBackground()) {
-      const RectF m = Measure(text, layout);
-      behind = RectF{box_.x + m.x * face_.scale, box_.y + m.y, m.width * face_.scale, m.height};
-    }
-    FinishText(std::move(path), behind);
+    InBox(text);
     return;
   }
   if (label_.compress == 0)
     SmallerSize(text);
   else
     Compression(text);
+}
+
+void Layouter::InBox(const std::u16string& text) {
+  const RectF layout{0, 0, BoundedWidth(), BoundedHeight()};
+  Path path = Outline(text, layout);
+  Place(path, face_.scale);
+  RectF behind;
+  if (Svg()) {
+    behind = OutlineMarginRect(path);
+  } else if (MeasuresBackground()) {
+    const RectF m = Measure(text, layout);
+    behind = RectF{box_.x + m.x * face_.scale, box_.y + m.y, m.width * face_.scale, m.height};
+  }
+  FinishText(std::move(path), behind);
 }
 
 void Layouter::SmallerSize(const std::u16string& text) {
@@ -249,17 +255,7 @@ void Layouter::Compression(const std::u16string& text) {
   Aligned();
   LineAligned();
   if (fits) {
-    const RectF layout{0, 0, BoundedWidth(), BoundedHeight()};
-    Path path = Outline(text, layout);
-    Place(path, face_.scale);
-    RectF behind;
-    if (Svg()) {
-      behind = OutlineMarginRect(path);
-    } else if (MeasuresBackground()) {
-      const RectF fitted = Measure(text, layout);
-      behind = RectF{box_.x + fitted.x * face_.scale, box_.y + fitted.y, fitted.width * face_.scale, fitted.height};
-    }
-    FinishText(std::move(path), behind);
+    InBox(text);
     return;
   }
   const float naturalWidth = std::max(m.width, 1.0f);

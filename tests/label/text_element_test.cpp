@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "label/element/font_block.h"
 #include "tests/label/text_element_fixture.h"
 #include "tests/platform/gfx_test_util.h"
@@ -13,30 +15,24 @@ using gfx::testing::CountDark;
 using gfx::testing::DarkBounds;
 using gfx::testing::IsDark;
 
-// Rows that hold ink, grouped into bands separated by blank rows: one band a line of text.
-int InkBands(const Bitmap& b) {
-  int bands = 0;
+// Tops of the bands of rows that hold ink, separated by blank rows: one band a line of text.
+std::vector<int> InkBandTops(const Bitmap& b) {
+  std::vector<int> tops;
   bool inBand = false;
   for (int y = 0; y < b.Height(); ++y) {
     bool ink = false;
     for (int x = 0; x < b.Width() && !ink; ++x) ink = IsDark(b, x, y);
-    if (ink && !inBand) ++bands;
+    if (ink && !inBand) tops.push_back(y);
     inBand = ink;
   }
-  return bands;
+  return tops;
 }
 
-// Top of the second band of ink rows.
+int InkBands(const Bitmap& b) { return static_cast<int>(InkBandTops(b).size()); }
+
 int SecondBandTop(const Bitmap& b) {
-  int bands = 0;
-  bool inBand = false;
-  for (int y = 0; y < b.Height(); ++y) {
-    bool ink = false;
-    for (int x = 0; x < b.Width() && !ink; ++x) ink = IsDark(b, x, y);
-    if (ink && !inBand && ++bands == 2) return y;
-    inBand = ink;
-  }
-  return -1;
+  const std::vector<int> tops = InkBandTops(b);
+  return tops.size() >= 2 ? tops[1] : -1;
 }
 
 bool SameBitmap(const Bitmap& a, const Bitmap& b) {
