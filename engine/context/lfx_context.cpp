@@ -14,10 +14,10 @@ LFXContext::~LFXContext() { Reset(); }
 
 void LFXContext::Reset() {
   pageRecord = LFXPageRecord{};
-  elements.clear();
   flowIds.clear();
   flowSources.clear();
   keyNames.clear();
+  elements.clear();
   rfid.enabled = false;
   pageCounter = 0;
 }

@@ -3,12 +3,31 @@
 #include <string>
 
 #include "common/text/text_convert.h"
-#include "engine/lfx/lfx_format.h"
+#include "label/image/k_image.h"
+#include "label/line/k_line.h"
+#include "label/shape/k_box.h"
+#include "label/shape/k_diamond.h"
+#include "label/shape/k_ellipse.h"
+#include "label/shape/k_triangle.h"
 #include "label/text/k_label.h"
 
 namespace orvane::lfx {
-
 namespace {
+
+using Constructor = std::unique_ptr<KElement> (*)(const BuildInput& input);
+
+// Elements built from their fixed record alone.
+template <typename Element>
+std::unique_ptr<KElement> FromRecord(const BuildInput& input) {
+  return std::make_unique<Element>(input.dpi, input.frame.record.data, input.frame.record.size);
+}
+
+// The picture bytes follow the record.
+std::unique_ptr<KElement> MakeImage(const BuildInput& input) {
+  const ByteSpan& picture = input.frame.tails[0];
+  return std::make_unique<KImage>(input.dpi, input.frame.record.data, input.frame.record.size,
+                                  picture.data, picture.size);
+}
 
 std::u16string TailText(const ByteSpan& tail) {
   std::u16string text;
@@ -18,28 +37,35 @@ std::u16string TailText(const ByteSpan& tail) {
 
 // Tail 1 is the default text, tail 2 the format text unless the element counts copies; tail 3
 // belongs to the drawing model.
-std::unique_ptr<KElement> BuildText(const ElementFrame& frame, int32_t dpi) {
-  auto label = std::make_unique<KLabel>(dpi, frame.record.data, frame.record.size);
+std::unique_ptr<KElement> MakeText(const BuildInput& input) {
+  auto label = std::make_unique<KLabel>(input.dpi, input.frame.record.data, input.frame.record.size);
   std::u16string formatText;
-  if (!IsCopyVariable(label->dataSourceName)) formatText = TailText(frame.tails[1]);
-  label->SetTemplateTexts(TailText(frame.tails[0]), std::move(formatText));
+  if (!IsCopyVariable(label->dataSourceName)) formatText = TailText(input.frame.tails[1]);
+  label->SetTemplateTexts(TailText(input.frame.tails[0]), std::move(formatText));
   return label;
 }
 
-struct ElementBuilder {
+struct ConstructorEntry {
   int32_t code;
-  std::unique_ptr<KElement> (*build)(const ElementFrame& frame, int32_t dpi);
+  Constructor build;
 };
 
-constexpr ElementBuilder kBuilders[] = {
-    {kCodeText, BuildText},
+// One entry per element class, added with the class.
+constexpr ConstructorEntry kConstructors[] = {
+    {kCodeLine, FromRecord<KLine>},
+    {kCodeEllipse, FromRecord<KEllipse>},
+    {kCodeRectangle, FromRecord<KBox>},
+    {kCodeDiamond, FromRecord<KDiamond>},
+    {kCodeImage, MakeImage},
+    {kCodeTriangle, FromRecord<KTriangle>},
+    {kCodeText, MakeText},
 };
 
 }  // namespace
 
-std::unique_ptr<KElement> BuildElement(const ElementFrame& frame, int32_t dpi) {
-  for (const ElementBuilder& builder : kBuilders)
-    if (builder.code == frame.code) return builder.build(frame, dpi);
+std::unique_ptr<KElement> BuildElement(const BuildInput& input) {
+  for (const ConstructorEntry& entry : kConstructors)
+    if (entry.code == input.frame.code) return entry.build(input);
   return nullptr;
 }
 

@@ -33,6 +33,8 @@ int32_t LFXContext::LoadTemplate(const uint8_t* data, int32_t length, int32_t lo
 
   dpi = loadDpi >= 1 ? loadDpi : page.TemplateDpi();
   initParams = initParamsFlag;
+  paper.Load(dpi, page.bytes.data(), page.bytes.size());
+  paper.rotation = page.Rotation() % 360;
   if (!blocks.rfid.empty())
     rfid.Parse(blocks.rfid.chars(), static_cast<int32_t>(blocks.rfid.size));
 
@@ -42,8 +44,10 @@ int32_t LFXContext::LoadTemplate(const uint8_t* data, int32_t length, int32_t lo
     const lfx::RecordLayout* layout = lfx::FindRecordLayout(entry.code);
     lfx::ElementFrame frame;
     if (layout == nullptr || !lfx::FrameElementRecord(file, entry.offset, *layout, frame)) continue;
+    if (std::unique_ptr<KElement> element = lfx::BuildElement({dpi, page, frame}))
+      elements.push_back(std::move(element));
+    // From the record itself, so a key or flow field counts whether or not its class is built.
     lfx::RegisterElementNames(frame, keyNames, flowIds, flowSources);
-    if (std::unique_ptr<KElement> element = lfx::BuildElement(frame, dpi)) elements.push_back(std::move(element));
   }
 
   pageRecord = page;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "label/element/k_element.h"
+
 namespace orvane {
 
 inline int32_t SaturateInt32(int64_t value) {
@@ -15,6 +17,11 @@ inline int32_t SaturateInt32(int64_t value) {
 
 inline int32_t AddDots(int32_t a, int32_t b) {
   return SaturateInt32(int64_t{a} + b);
+}
+
+// The rectangle of a box given by its corner and size.
+inline KRect BoxRect(int32_t x, int32_t y, int32_t width, int32_t height) {
+  return KRect{x, y, AddDots(x, width), AddDots(y, height)};
 }
 
 // Windows MulDiv(value, 1, 2): the half rounded away from zero.

@@ -80,7 +80,7 @@ class Path {
   // Appends other's figures unconnected.
   void AddPath(const Path& other);
   // Appends the glyph outlines of text as closed figures: family and style bits (font_family.h),
-  // emSize the em height in world units, laid out in layout with format (rules in text_layout.h;
+  // emSize the em height in world units, laid out in layout with format (rules in string_format.h;
   // a 0 x 0 rectangle is unbounded from its corner). The fill mode is not changed; fill glyphs with
   // the winding mode. FontFamilyNotFound (nothing added) for a family that does not exist,
   // InvalidParameter for an em size that is not positive.
@@ -98,9 +98,11 @@ class Path {
   void Scale(float sx, float sy);
 
   // Tight bounds of the outline (Bezier extrema, not control points); {0,0,0,0} when empty.
+  // Points that are not finite numbers are left out.
   RectF GetBounds() const;
   // Integer bounds: left and top are floored, right and bottom ceiled, after values within 1/1024 of
-  // an integer are taken as that integer; width = right - left, height = bottom - top.
+  // an integer are taken as that integer; width = right - left, height = bottom - top. Edges are
+  // clamped to +-1e9.
   Rect GetIntBounds() const;
 
   // Figures segment by segment. A figure starts at a start point or after a closed point; a Bezier run

@@ -25,6 +25,7 @@ inline void ExpectEmptyContext(const orvane::LFXContext& context) {
   EXPECT_TRUE(context.keyNames.empty());
   EXPECT_TRUE(context.flowIds.empty());
   EXPECT_TRUE(context.flowSources.empty());
+  EXPECT_TRUE(context.elements.empty());
   EXPECT_FALSE(context.rfid.enabled);
   EXPECT_EQ(context.pageCounter, 0);
 }

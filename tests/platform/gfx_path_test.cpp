@@ -61,6 +61,17 @@ TEST(GfxPath, ArcTurnsClockwiseOnYDown) {
   Path q;
   q.AddArc({0, 0, 100, 100}, 0, -90);  // negative sweep goes up
   EXPECT_NEAR(q.GetPoint(q.PointCount() - 1).y, 0, 1e-3);
+  // Pieces of one figure join with straight connections (rounded boxes are built this way).
+  Path box;
+  box.AddLine(0, 0, 10, 0);
+  box.AddArc({10, 0, 20, 20}, 270, 90);
+  EXPECT_EQ(box.GetType(2), kLine);
+  EXPECT_EQ(box.GetType(3), kBezier);
+  EXPECT_EQ(box.PointCount(), 6);
+  Path full;
+  full.AddArc({0, 0, 40, 20}, 30, 360);  // capped full turn: four quarter segments
+  EXPECT_EQ(full.PointCount(), 13);
+  EXPECT_NEAR(full.GetPoint(0).x, full.GetPoint(12).x, 1e-3);
 }
 
 TEST(GfxPath, ArcAnglesAreTrueAnglesOnTheEllipse) {
@@ -96,6 +107,17 @@ TEST(GfxPath, StoredDataWithIncompleteBezierRun) {
   Path truncated(pts, std::span<const std::uint8_t>(types, 3));
   EXPECT_EQ(truncated.PointCount(), 3);
   ExpectRectNear(truncated.GetBounds(), {0, 0, 10, 10});
+}
+
+TEST(GfxPath, NonFinitePointsAreLeftOutOfBounds) {
+  const float nan = std::nanf("");
+  const PointF pts[] = {{nan, 0}, {1, 2}, {5, 6}, {INFINITY, 1}};
+  const std::uint8_t types[] = {kStart, kLine, kLine, kLine};
+  const Path p(pts, types);
+  ExpectRectNear(p.GetBounds(), {1, 2, 4, 4});
+  Path huge;
+  huge.AddRectangle(RectF{-3e9f, 0, 6e9f, 1});
+  EXPECT_EQ(huge.GetIntBounds(), (Rect{-1000000000, 0, 2000000000, 1}));
 }
 
 TEST(GfxPath, TransformTranslateScale) {

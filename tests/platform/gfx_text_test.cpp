@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "gfx_test_util.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/graphics.h"
@@ -76,6 +78,15 @@ TEST(GfxText, MeasureAndOutlineAgreeAtFractionalSizes) {
   }
 }
 
+TEST(GfxText, TrailingSpacesAreNotMeasured) {
+  const RectF plain = Measure(u"H", {0, 0, 0, 0});
+  EXPECT_NEAR(Measure(u"H   ", {0, 0, 0, 0}).width, plain.width, 1e-3);
+  EXPECT_GT(Measure(u"  H", {0, 0, 0, 0}).width, plain.width + 10);  // leading spaces are
+  StringFormat far;
+  far.SetAlignment(StringAlignment::Far);
+  EXPECT_NEAR(Outline(u"H ", {0, 0, 500, 0}, far).GetBounds().Right(), 500 - kPad - 167 * kUnit, 0.05);
+}
+
 TEST(GfxText, TwoLinesWrapAndAlign) {
   const float width = float(kPad * 2 + kAdvanceH * 3.5);  // room for "HHH" but not "HHH HHH"
   int lines = 0;
@@ -146,10 +157,14 @@ TEST(GfxText, CharacterRangesGivePerCharacterBounds) {
   EXPECT_NEAR(r[3].y, 7 + kLine, 1e-3);
   EXPECT_NEAR(r[4].width, 2 * kAdvanceH, 1e-3);
   EXPECT_EQ(r[5], RectF{});  // past the end
+  ASSERT_EQ(format.SetMeasurableCharacterRanges({{2147483600, 100}, {-5, 6}}), Status::Ok);
+  ASSERT_EQ(MeasureCharacterRanges(u"HH\nH", Font(Sans(), kEm), {5, 7, 0, 0}, format, r), Status::Ok);
+  EXPECT_EQ(r[0], RectF{});
+  EXPECT_NEAR(r[1].width, kAdvanceH, 1e-3);  // clipped to the text: the first character
 
   std::vector<CharacterRange> many(33, CharacterRange{0, 1});
   EXPECT_EQ(format.SetMeasurableCharacterRanges(many), Status::ValueOverflow);
-  EXPECT_EQ(format.MeasurableCharacterRanges().size(), 6u);
+  EXPECT_EQ(format.MeasurableCharacterRanges().size(), 2u);
 }
 
 TEST(GfxText, UnderlineStrikeoutAndBoundedHeight) {
@@ -171,6 +186,25 @@ TEST(GfxText, UnderlineStrikeoutAndBoundedHeight) {
   EXPECT_EQ(lines, 3);
 }
 
+TEST(GfxText, BoldOnAFaceWithoutBoldIsSynthesised) {
+  const FontFamily hei(u"黑体");  // one weight only
+  Path regular(FillMode::Winding), bold(FillMode::Winding);
+  regular.AddString(u"口", hei, font_style::kRegular, kEm, {0, 0, 0, 0}, StringFormat());
+  bold.AddString(u"口", hei, font_style::kBold, kEm, {0, 0, 0, 0}, StringFormat());
+  ASSERT_EQ(regular.PointCount(), bold.PointCount());
+  const RectF r = regular.GetBounds(), b = bold.GetBounds();
+  EXPECT_NEAR(b.width - r.width, kEm / 24, 0.05);  // each side moves out by em/48
+  EXPECT_NEAR(b.height - r.height, kEm / 24, 0.05);
+  EXPECT_NEAR(b.x + b.width / 2, r.x + r.width / 2, 0.05);
+  // The counter of 口 shrinks instead of growing: more ink, centre still empty.
+  Bitmap rb(130, 130), bb(130, 130);
+  Graphics(rb).FillPath(SolidBrush(kOpaqueBlack), regular);
+  Graphics(bb).FillPath(SolidBrush(kOpaqueBlack), bold);
+  EXPECT_GT(testing::CountDark(bb), testing::CountDark(rb) * 11 / 10);
+  const int cx = int(r.x + r.width / 2), cy = int(r.y + r.height / 2);
+  EXPECT_FALSE(testing::IsDark(bb, cx, cy));
+}
+
 TEST(GfxText, MissingFamilyEmptyTextAndFallbackGlyphs) {
   Path p;
   EXPECT_EQ(p.AddString(u"H", FontFamily(u"No Such Face"), 0, kEm, {}, StringFormat()), Status::FontFamilyNotFound);
@@ -182,6 +216,28 @@ TEST(GfxText, MissingFamilyEmptyTextAndFallbackGlyphs) {
   const RectF cjk = Outline(u"中文", {0, 0, 0, 0}).GetBounds();
   EXPECT_GT(cjk.width, kEm);
   EXPECT_GT(cjk.height, kEm / 2);
+}
+
+TEST(GfxText, WorkerThreadsLayOutAndDrawAlike) {
+  // Jobs print on their own threads: the same text gives the same outline and pixels everywhere.
+  const Path reference = Outline(u"Lot 42 批号", {0, 0, 0, 0});
+  std::vector<int> counts(4, -1);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      int same = 0;
+      for (int i = 0; i < 20; ++i) {
+        Path p(FillMode::Winding);
+        p.AddString(u"Lot 42 批号", FontFamily(i % 2 ? u"Arial" : u"arial"), 0, kEm, {0, 0, 0, 0}, StringFormat());
+        Bitmap b(40, 40);
+        Graphics g(b);
+        g.FillPath(SolidBrush(kOpaqueBlack), p);
+        same += p.PointCount() == reference.PointCount() && p.GetBounds() == reference.GetBounds() ? 1 : 0;
+      }
+      counts[std::size_t(t)] = same;
+    });
+  for (std::thread& th : threads) th.join();
+  EXPECT_EQ(counts, (std::vector<int>{20, 20, 20, 20}));
 }
 
 }  // namespace
