@@ -1,11 +1,15 @@
 #include "engine/lfx/lfx_element_builders.h"
 
+#include <string>
+
+#include "common/text/text_convert.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/shape/k_box.h"
 #include "label/shape/k_diamond.h"
 #include "label/shape/k_ellipse.h"
 #include "label/shape/k_triangle.h"
+#include "label/text/k_label.h"
 
 namespace orvane::lfx {
 namespace {
@@ -25,6 +29,22 @@ std::unique_ptr<KElement> MakeImage(const BuildInput& input) {
                                   picture.data, picture.size);
 }
 
+std::u16string TailText(const ByteSpan& tail) {
+  std::u16string text;
+  if (!tail.empty()) Utf8ToWideN(tail.chars(), static_cast<int>(tail.size), text);
+  return text;
+}
+
+// Tail 1 is the default text, tail 2 the format text unless the element counts copies; tail 3
+// belongs to the drawing model.
+std::unique_ptr<KElement> MakeText(const BuildInput& input) {
+  auto label = std::make_unique<KLabel>(input.dpi, input.frame.record.data, input.frame.record.size);
+  std::u16string formatText;
+  if (!IsCopyVariable(label->dataSourceName)) formatText = TailText(input.frame.tails[1]);
+  label->SetTemplateTexts(TailText(input.frame.tails[0]), std::move(formatText));
+  return label;
+}
+
 struct ConstructorEntry {
   int32_t code;
   Constructor build;
@@ -38,6 +58,7 @@ constexpr ConstructorEntry kConstructors[] = {
     {kCodeDiamond, FromRecord<KDiamond>},
     {kCodeImage, MakeImage},
     {kCodeTriangle, FromRecord<KTriangle>},
+    {kCodeText, MakeText},
 };
 
 }  // namespace
