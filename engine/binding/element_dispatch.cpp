@@ -12,6 +12,7 @@
 #include "label/shape/k_diamond.h"
 #include "label/shape/k_ellipse.h"
 #include "label/shape/k_triangle.h"
+#include "label/text/k_label.h"
 
 namespace orvane {
 
@@ -33,7 +34,7 @@ bool HoldsNonTextMember(const Json::Value& record, const std::u16string& name) {
 // The picture of the record, or with print-default the template's whenever the record gives none.
 bool BindImage(KImage& image, RecordCall& call, ImageRecordBinding& binding) {
   bool bound;
-  if (call.rules == BindingRules::kEncode && image.HasDataSource() &&
+  if (call.route == BindRoute::kCommands && image.HasDataSource() &&
       HoldsNonTextMember(call.record, image.dataSource)) {
     image.ClearCurrentBytes();
     bound = false;
@@ -45,6 +46,12 @@ bool BindImage(KImage& image, RecordCall& call, ImageRecordBinding& binding) {
     bound = image.HasCurrentBytes();
   }
   return bound;
+}
+
+template <class Print>
+void BindAndPrintText(KElement& element, RecordCall& call, Print& print) {
+  auto* text = dynamic_cast<KLabel*>(&element);
+  if (text != nullptr && BindTextElement(*text, &call.store, call.printDefault, call.record, call.route)) print(*text);
 }
 
 template <class Print>
@@ -72,6 +79,8 @@ void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
       return PrintAs<KTriangle>(element, print);
     case kKindImage:
       return BindAndPrintImage(element, call, print);
+    case kKindLabel:
+      return BindAndPrintText(element, call, print);
     // Kinds whose element class (or its binding) is not in the library yet are passed over
     // here; each gets its case when it arrives.
     default:
@@ -87,6 +96,7 @@ struct EncodePrint {
   void operator()(KDiamond& e) { encoder.EncodeDiamond(e); }
   void operator()(KTriangle& e) { encoder.EncodeTriangle(e); }
   void operator()(KImage& e) { encoder.EncodeImage(e); }
+  void operator()(KLabel& e) { encoder.EncodeText(e); }
 };
 
 struct DrawPrint {

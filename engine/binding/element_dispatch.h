@@ -5,6 +5,7 @@
 
 #include <json/value.h>
 
+#include "engine/binding/text_binding.h"
 #include "label/element/k_element.h"
 
 namespace kest::gfx {
@@ -16,14 +17,11 @@ namespace orvane {
 class BaseEncoder;
 class LuaData;
 
-// Encoding and drawing bind alike except for members found empty and images (see the bindings).
-enum class BindingRules { kEncode, kDraw };
-
 // What every element of one record shares: the flag, the record and the data store of its
 // evaluations, in element order.
 struct RecordCall {
   bool printDefault;
-  BindingRules rules;
+  BindRoute route;
   Json::Value& record;
   LuaData& store;
 };

@@ -46,7 +46,7 @@ void LFXContext::EncodeRecord(int32_t printDefault, Json::Value& record, BaseEnc
   UpdatePageNumber(record);
   if (elements.empty()) return;
   LuaDataMap store;
-  RecordCall call{printDefault != 0, BindingRules::kEncode, record, store};
+  RecordCall call{printDefault != 0, BindRoute::kCommands, record, store};
   const int32_t x = Undoable(dx), y = Undoable(dy);
   for (const std::unique_ptr<KElement>& element : elements) {
     if (!element || !element->IsEnabled()) continue;
@@ -60,7 +60,7 @@ void LFXContext::DrawRecord(int32_t printDefault, Json::Value& record, kest::gfx
   UpdatePageNumber(record);
   if (elements.empty()) return;
   LuaDataMap store;
-  RecordCall call{printDefault != 0, BindingRules::kDraw, record, store};
+  RecordCall call{printDefault != 0, BindRoute::kDrawing, record, store};
   for (const std::unique_ptr<KElement>& element : elements) {
     if (!element || !element->IsEnabled()) continue;
     DrawElement(*element, call, mono != 0, graphics);

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <json/writer.h>
+
 #include "common/text/text_encode.h"
 #include "engine/context/lfx_context.h"
 #include "label/page/k_paper.h"
@@ -152,6 +154,94 @@ TEST(RecordBinding, DrawnRecordsInkTheElementsAtTheirOwnPlace) {
     EXPECT_EQ(cell.GetPixel(70, 20), c.pictureInk ? 0xFF000000u : 0xFFFFFFFFu);
     EXPECT_EQ(record[kPage].isInt(), true);
   }
+}
+
+}  // namespace
+
+namespace {
+
+using kest::test::LfxFont;
+
+// A text element bound to the member `name`, with the default text "DEF".
+LfxRecord BoundText(const std::string& name) {
+  return LfxRecord::Make(code::kText).Box(0, 0, 3000, 500).I32(36, -1).Font(LfxFont{}).DataSource(name).Tails({"DEF"});
+}
+
+TEST(TextBinding, MembersDefaultsAndTheTwoRoutes) {
+  orvane::LFXContext context;
+  LfxTemplate t;
+  t.Add(BoundText("name"));
+  t.Add(LfxRecord::Make(code::kText).Box(0, 600, 3000, 500).Tails({"fixed"}));
+  kest::test::LoadTemplate(context, t);
+  struct Case {
+    const char* record;
+    int32_t printDefault;
+    const char* encoded;
+  };
+  for (const Case& c : {Case{R"({"name": "A"})", 0, "text A;text fixed;"}, Case{"{}", 0, "text fixed;"},
+                        Case{R"({"name": 5})", 0, "text 5;text fixed;"}, Case{"{}", 1, "text DEF;text fixed;"},
+                        Case{R"({"name": null})", 1, "text DEF;text fixed;"},
+                        Case{R"({"name": ""})", 1, "text fixed;"}, Case{"[1]", 0, "text fixed;"},
+                        Case{"[1]", 1, "text DEF;text fixed;"}}) {
+    SCOPED_TRACE(std::string(c.record) + " default " + std::to_string(c.printDefault));
+    RecordingEncoder encoder(context.paper, 1, 0);
+    Json::Value record = Parse(c.record);
+    context.EncodeRecord(c.printDefault, record, encoder, 0, 0);
+    EXPECT_EQ(encoder.log, c.encoded);
+  }
+}
+
+// Ink in the rows of the first text element (y 0..49) of a drawn record.
+bool FirstTextInked(orvane::LFXContext& context, const char* data, int32_t printDefault) {
+  kest::gfx::Bitmap cell(400, 60);
+  kest::gfx::Graphics graphics(cell);
+  Json::Value record = Parse(data);
+  context.DrawRecord(printDefault, record, graphics, 1);
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 300; ++x)
+      if (cell.GetPixel(x, y) != 0xFFFFFFFFu) return true;
+  return false;
+}
+
+TEST(TextBinding, DrawingTakesTheDefaultForAnEmptyMember) {
+  orvane::LFXContext context;
+  LfxTemplate t;
+  t.Add(BoundText("name"));
+  kest::test::LoadTemplate(context, t);
+  EXPECT_TRUE(FirstTextInked(context, R"({"name": ""})", 1));
+  EXPECT_FALSE(FirstTextInked(context, R"({"name": ""})", 0));
+  EXPECT_FALSE(FirstTextInked(context, "{}", 0));
+  EXPECT_TRUE(FirstTextInked(context, R"({"name": "W"})", 0));
+}
+
+// A data-source list of one member piece whose text format runs `lua`.
+std::string ScriptSpec(const std::string& member, const std::string& lua) {
+  Json::Value format(Json::objectValue);
+  format["lua"] = lua;
+  Json::Value piece(Json::objectValue);
+  piece["datasource"] = member;
+  piece["value"] = "";
+  piece["valueExt"] = false;
+  piece["formatType"] = 1;
+  piece["format"] = Json::FastWriter().write(format);
+  Json::Value list(Json::arrayValue);
+  list.append(piece);
+  return Json::FastWriter().write(list);
+}
+
+TEST(TextBinding, ScriptsShareOneDataStoreWithinARecordOnly) {
+  orvane::LFXContext context;
+  LfxTemplate t;
+  t.Add(LfxRecord::Make(code::kText).Box(0, 0, 3000, 500).U8(9, 1).Tails(
+      {"", ScriptSpec("v", "function format(r) kest_data_set('k', r.v) return r.v end")}));
+  t.Add(LfxRecord::Make(code::kText).Box(0, 600, 3000, 500).U8(9, 1).Tails(
+      {"", ScriptSpec("u", "function format(r) return tostring(kest_data_get('k')) end")}));
+  kest::test::LoadTemplate(context, t);
+  RecordingEncoder encoder(context.paper, 1, 0);
+  Json::Value first = Parse(R"({"v": "A", "u": "x"})"), second = Parse(R"({"u": "x"})");
+  context.EncodeRecord(0, first, encoder, 0, 0);
+  context.EncodeRecord(0, second, encoder, 0, 0);
+  EXPECT_EQ(encoder.log, "text A;text A;text nil;");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/text/text_convert.h"
 #include "label/encoders/base_encoder.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
@@ -11,6 +12,7 @@
 #include "label/shape/k_diamond.h"
 #include "label/shape/k_ellipse.h"
 #include "label/shape/k_triangle.h"
+#include "label/text/k_label.h"
 
 namespace kest::test {
 
@@ -26,7 +28,10 @@ class RecordingEncoder : public orvane::BaseEncoder {
   }
   void EncodeBox(const orvane::KBox& e) override { Shape("box", e); }
   void EncodeEllipse(const orvane::KEllipse& e) override { Shape("ellipse", e); }
-  void EncodeText(const orvane::KLabel&) override { log += "text;"; }
+  void EncodeText(const orvane::KLabel& e) override {
+    std::string text;
+    log += "text " + WideToUtf8(e.displayText, text) + ";";
+  }
   void EncodeImage(const orvane::KImage& e) override {
     log += "image " + std::string(reinterpret_cast<const char*>(e.CurrentBytes()), e.CurrentLength()) + ";";
   }
