@@ -12,6 +12,7 @@
 #include "engine/lfx/lfx_format.h"
 #include "engine/rfid/rfid_content.h"
 #include "label/element/k_element.h"
+#include "label/page/k_paper.h"
 
 namespace orvane {
 
@@ -39,13 +40,13 @@ class LFXContext {
   int32_t initParams = 1;
   int32_t pageCounter = 0;
   LFXPageRecord pageRecord;
+  KPaper paper;  // margins may be changed through its setters between loading and printing
   RfidContent rfid;
   std::u16string message;
+  std::vector<std::unique_ptr<KElement>> elements;  // in index order
   std::vector<std::u16string> keyNames;
   std::set<std::u16string> flowIds;
   std::map<std::u16string, std::u16string> flowSources;
-  // The template's elements in index order.
-  std::vector<std::unique_ptr<KElement>> elements;
 
  private:
   int32_t Fail(int32_t code, const char16_t* text);

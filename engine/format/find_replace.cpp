@@ -1,4 +1,5 @@
 #include "engine/format/find_replace.h"
+#include "engine/format/format_text.h"
 
 #include <exception>
 // GCC 12 warns falsely inside <regex> (std::function members of its automaton states).
@@ -66,7 +67,7 @@ std::u16string WildcardToRegex(const std::u16string& pattern) {
   return expression;
 }
 
-bool ApplyFindReplace(const FindReplaceRule& rule, std::u16string& text) {
+bool LFXFormatText::FindReplace(const FindReplaceRule& rule, std::u16string& text) {
   if (rule.patten.empty()) return false;
   std::vector<Match> matches;
   switch (rule.pattenType) {

@@ -33,8 +33,4 @@ inline constexpr size_t kMaxRegexSubject = 2000;
 // any characters ("*" at the end: exactly one character), every other character literal.
 std::u16string WildcardToRegex(const std::u16string& pattern);
 
-// One rule on text; true when something matched and a known action ran. Otherwise text is
-// unchanged (also for an invalid expression or a text too long for the matcher).
-bool ApplyFindReplace(const FindReplaceRule& rule, std::u16string& text);
-
 }  // namespace orvane

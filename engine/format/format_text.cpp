@@ -17,31 +17,9 @@ bool IsWhiteSpace(char16_t c) {
          (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-bool ReadBool(const Json::Value& root, const char* key, bool& out) {
-  const Json::Value* value = FindMember(root, key);
-  if (value == nullptr || !value->isBool()) return false;
-  out = value->asBool();
-  return true;
-}
-
-bool ReadInt(const Json::Value& root, const char* key, int& out) {
-  const Json::Value* value = FindMember(root, key);
-  int32_t number = 0;
-  if (value == nullptr || !JsonInt32(*value, number)) return false;
-  out = number;
-  return true;
-}
-
-bool ReadString(const Json::Value& root, const char* key, std::string& out) {
-  const Json::Value* value = FindMember(root, key);
-  if (value == nullptr || !value->isString()) return false;
-  out = value->asString();
-  return true;
-}
-
 bool ReadWideString(const Json::Value& root, const char* key, std::u16string& out) {
   std::string utf8;
-  if (!ReadString(root, key, utf8)) return false;
+  if (!ReadStringMember(root, key, utf8)) return false;
   AssignUtf8ToWide(utf8, out);
   return true;
 }
@@ -50,7 +28,7 @@ bool ReadWideString(const Json::Value& root, const char* key, std::u16string& ou
 void ReadCountedOption(const Json::Value& root, const char* flagKey, const char* countKey, bool& flag, int& count) {
   bool on = false;
   int value = 0;
-  if (ReadBool(root, flagKey, on) && ReadInt(root, countKey, value) && on && value > 0) {
+  if (ReadBoolMember(root, flagKey, on) && ReadIntMember(root, countKey, value) && on && value > 0) {
     flag = true;
     count = value;
   }
@@ -58,8 +36,8 @@ void ReadCountedOption(const Json::Value& root, const char* flagKey, const char*
 
 bool ReadRule(const Json::Value& entry, FindReplaceRule& rule) {
   if (!entry.isObject()) return false;
-  return ReadBool(entry, "first", rule.first) && ReadInt(entry, "actionType", rule.actionType) &&
-         ReadInt(entry, "pattenType", rule.pattenType) && ReadWideString(entry, "name", rule.name) &&
+  return ReadBoolMember(entry, "first", rule.first) && ReadIntMember(entry, "actionType", rule.actionType) &&
+         ReadIntMember(entry, "pattenType", rule.pattenType) && ReadWideString(entry, "name", rule.name) &&
          ReadWideString(entry, "patten", rule.patten) && ReadWideString(entry, "value", rule.value) &&
          !rule.name.empty() && !rule.patten.empty();
 }
@@ -70,7 +48,7 @@ void ReadAffix(const Json::Value& root, const char* textKey, const char* extKey,
   if (!ReadWideString(root, textKey, value) || value.empty()) return;
   text = std::move(value);
   bool on = false;
-  if (ReadBool(root, extKey, on) && on) ext = true;
+  if (ReadBoolMember(root, extKey, on) && on) ext = true;
 }
 
 std::u16string JoinChars(const std::vector<uint32_t>& chars) {
@@ -95,10 +73,10 @@ bool LFXFormatText::Load(const std::string& formatText) {
 bool LFXFormatText::ReadOptions(const Json::Value& root) {
   if (!root.isObject()) return true;
   int value = 0;
-  if (ReadInt(root, "caseType", value) && (value == 1 || value == 2)) caseType = value;
+  if (ReadIntMember(root, "caseType", value) && (value == 1 || value == 2)) caseType = value;
   bool on = false;
-  if (ReadBool(root, "trimLeft", on) && on) trimLeft = true;
-  if (ReadBool(root, "trimRight", on) && on) trimRight = true;
+  if (ReadBoolMember(root, "trimLeft", on) && on) trimLeft = true;
+  if (ReadBoolMember(root, "trimRight", on) && on) trimRight = true;
   ReadCountedOption(root, "removeLeft", "removeLeftCount", removeLeft, removeLeftCount);
   ReadCountedOption(root, "removeRight", "removeRightCount", removeRight, removeRightCount);
   ReadCountedOption(root, "keepLeft", "keepLeftCount", keepLeft, keepLeftCount);
@@ -107,7 +85,7 @@ bool LFXFormatText::ReadOptions(const Json::Value& root) {
   int count = 0;
   int type = 0;
   std::u16string fill;
-  if (ReadBool(root, "fillMin", on) && ReadInt(root, "fillMinCount", count) && ReadInt(root, "fillType", type) &&
+  if (ReadBoolMember(root, "fillMin", on) && ReadIntMember(root, "fillMinCount", count) && ReadIntMember(root, "fillType", type) &&
       ReadWideString(root, "fillChar", fill) && on && count > 0 && (type == 0 || type == 1) && !fill.empty()) {
     fillMin = true;
     fillMinCount = count;
@@ -123,7 +101,7 @@ bool LFXFormatText::ReadOptions(const Json::Value& root) {
     }
   }
   std::string script;
-  if (ReadString(root, "lua", script) && !script.empty()) lua = std::move(script);
+  if (ReadStringMember(root, "lua", script) && !script.empty()) lua = std::move(script);
   ReadAffix(root, "prefix", "prefixExt", prefix, prefixExt);
   ReadAffix(root, "suffix", "suffixExt", suffix, suffixExt);
   return true;
@@ -212,7 +190,7 @@ bool LFXFormatText::Apply(LuaData* data, const std::string& dataSource, std::u16
   ApplyCountSteps(chars);
   text = JoinChars(chars);
 
-  for (const FindReplaceRule& rule : rules) ApplyFindReplace(rule, text);
+  for (const FindReplaceRule& rule : rules) FindReplace(rule, text);
 
   if (!lua.empty()) {
     std::string value;

@@ -29,6 +29,10 @@ class LFXFormatText : public LFXFormatItem {
   bool Apply(LuaData* data, const std::string& dataSource, std::u16string& text, const Json::Value& record,
              std::u16string& out, int reportErrors) const;
 
+  // One rule on text; true when something matched and a known action ran. Otherwise text is
+  // unchanged (also for an invalid expression or a text too long for the matcher).
+  static bool FindReplace(const FindReplaceRule& rule, std::u16string& text);
+
   int kind;
   int caseType = 0;  // 1 upper, 2 lower (ASCII letters)
   bool trimLeft = false;

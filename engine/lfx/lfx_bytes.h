@@ -3,21 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+
+#include "label/element/record_bytes.h"
 
 namespace orvane::lfx {
-
-inline int32_t LoadInt32(const uint8_t* p) {
-  uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-  return static_cast<int32_t>(v);
-}
-
-inline float LoadFloat32(const uint8_t* p) {
-  uint32_t bits = static_cast<uint32_t>(LoadInt32(p));
-  float f;
-  std::memcpy(&f, &bits, sizeof f);
-  return f;
-}
 
 // A byte range that is known to lie inside the template buffer.
 struct ByteSpan {
@@ -49,7 +38,7 @@ class LfxBytes {
 
   bool Int32At(int64_t offset, int32_t& out) const {
     if (!Contains(offset, 4)) return false;
-    out = LoadInt32(data_ + offset);
+    out = ReadInt32Le(data_ + offset);
     return true;
   }
 

@@ -34,7 +34,7 @@ const NameFields* FindNameFields(int32_t code) {
 std::u16string DataSourceNameOf(const ElementFrame& frame) {
   const NameFields* fields = FindNameFields(frame.code);
   if (fields == nullptr) return {};
-  return FixedText(frame.record.data + fields->dataSource);
+  return ReadUtf8Field(frame.record.data + fields->dataSource, kFixedTextSize);
 }
 
 void RegisterElementNames(const ElementFrame& frame, std::vector<std::u16string>& keyNames,
@@ -42,12 +42,12 @@ void RegisterElementNames(const ElementFrame& frame, std::vector<std::u16string>
                           std::map<std::u16string, std::u16string>& flowSources) {
   const NameFields* fields = FindNameFields(frame.code);
   if (fields == nullptr || fields->keyFlag < 0) return;
-  std::u16string name = FixedText(frame.record.data + fields->dataSource);
+  std::u16string name = ReadUtf8Field(frame.record.data + fields->dataSource, kFixedTextSize);
   if (name.empty()) return;
   const uint8_t* record = frame.record.data;
   if (record[fields->keyFlag] != 0) keyNames.push_back(name);
   if (record[fields->flowFlag] == 0) return;
-  std::u16string flowId = FixedText(record + fields->flowId);
+  std::u16string flowId = ReadUtf8Field(record + fields->flowId, kFixedTextSize);
   if (flowId.empty()) return;
   flowIds.insert(flowId);
   flowSources.emplace(std::move(name), std::move(flowId));

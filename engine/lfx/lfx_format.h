@@ -74,17 +74,14 @@ inline constexpr char16_t kCopiesVariable[] = u"$打印份数$";
 inline constexpr char16_t kSerialCopiesVariable[] = u"$流水份数$";
 bool IsCopyVariable(const std::u16string& dataSourceName);
 
-// A fixed UTF-8 text field: the text ends at the first NUL inside the field, or fills it.
-std::u16string FixedText(const uint8_t* field, size_t fieldSize = kFixedTextSize);
-
 }  // namespace lfx
 
 // The 196-byte page record, byte for byte as stored in the template.
 struct LFXPageRecord {
   std::array<uint8_t, lfx::kPageRecordSize> bytes{};
 
-  int32_t Int32(int32_t offset) const { return lfx::LoadInt32(bytes.data() + offset); }
-  std::u16string Text(int32_t offset) const { return lfx::FixedText(bytes.data() + offset); }
+  int32_t Int32(int32_t offset) const { return ReadInt32Le(bytes.data() + offset); }
+  std::u16string Text(int32_t offset) const { return ReadUtf8Field(bytes.data() + offset, lfx::kFixedTextSize); }
 
   int32_t TemplateDpi() const { return Int32(lfx::page::kTemplateDpi); }
   int32_t Rotation() const { return Int32(lfx::page::kRotation); }

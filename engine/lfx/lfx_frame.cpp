@@ -16,15 +16,15 @@ bool TakeBytes(const LfxBytes& file, int64_t& cursor, int64_t length, ByteSpan& 
 bool FrameTails(const LfxBytes& file, int64_t cursor, const RecordLayout& layout,
                 ElementFrame& frame) {
   for (int i = 0; i < layout.tailCount; ++i) {
-    int32_t length = LoadInt32(frame.record.data + layout.tailLengthOffsets[i]);
+    int32_t length = ReadInt32Le(frame.record.data + layout.tailLengthOffsets[i]);
     if (!TakeBytes(file, cursor, length, frame.tails[i])) return false;
   }
   return true;
 }
 
 bool FrameTable(const LfxBytes& file, int64_t cursor, ElementFrame& frame) {
-  frame.rows = LoadInt32(frame.record.data + kTableRows);
-  frame.columns = LoadInt32(frame.record.data + kTableColumns);
+  frame.rows = ReadInt32Le(frame.record.data + kTableRows);
+  frame.columns = ReadInt32Le(frame.record.data + kTableColumns);
   int64_t rows = frame.rows > 0 ? frame.rows : 0;
   int64_t columns = frame.columns > 0 ? frame.columns : 0;
   if (!TakeBytes(file, cursor, rows * kTableSizeBytes, frame.rowHeights)) return false;
@@ -34,7 +34,7 @@ bool FrameTable(const LfxBytes& file, int64_t cursor, ElementFrame& frame) {
 }
 
 bool FramePoints(const LfxBytes& file, int64_t cursor, ElementFrame& frame) {
-  frame.pointCount = LoadInt32(frame.record.data + kPathPointCount);
+  frame.pointCount = ReadInt32Le(frame.record.data + kPathPointCount);
   if (frame.pointCount < 1) return true;
   return TakeBytes(file, cursor, int64_t{frame.pointCount} * kPathPointBytes, frame.points);
 }

@@ -2,7 +2,7 @@
 // elements and the key and flow names of the context.
 
 #include "engine/context/lfx_context.h"
-#include "engine/lfx/lfx_element_factory.h"
+#include "engine/lfx/lfx_element_builders.h"
 #include "engine/lfx/lfx_element_names.h"
 #include "engine/lfx/lfx_frame.h"
 #include "engine/lfx/lfx_record_layout.h"
@@ -33,6 +33,8 @@ int32_t LFXContext::LoadTemplate(const uint8_t* data, int32_t length, int32_t lo
 
   dpi = loadDpi >= 1 ? loadDpi : page.TemplateDpi();
   initParams = initParamsFlag;
+  paper.Load(dpi, page.bytes.data(), page.bytes.size());
+  paper.rotation = page.Rotation() % 360;
   if (!blocks.rfid.empty())
     rfid.Parse(blocks.rfid.chars(), static_cast<int32_t>(blocks.rfid.size));
 
@@ -42,9 +44,10 @@ int32_t LFXContext::LoadTemplate(const uint8_t* data, int32_t length, int32_t lo
     const lfx::RecordLayout* layout = lfx::FindRecordLayout(entry.code);
     lfx::ElementFrame frame;
     if (layout == nullptr || !lfx::FrameElementRecord(file, entry.offset, *layout, frame)) continue;
-    lfx::RegisterElementNames(frame, keyNames, flowIds, flowSources);
-    if (std::unique_ptr<KElement> element = lfx::BuildElement(frame, dpi))
+    if (std::unique_ptr<KElement> element = lfx::BuildElement({dpi, page, frame}))
       elements.push_back(std::move(element));
+    // From the record itself, so a key or flow field counts whether or not its class is built.
+    lfx::RegisterElementNames(frame, keyNames, flowIds, flowSources);
   }
 
   pageRecord = page;

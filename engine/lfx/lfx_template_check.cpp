@@ -11,7 +11,7 @@ namespace {
 
 bool HeaderIsSound(const uint8_t* data, int32_t length) {
   return data != nullptr && length >= kBlocksOffset && std::memcmp(data, "LFX", 3) == 0 &&
-         LoadInt32(data + kHeaderTotalLength) == length;
+         ReadInt32Le(data + kHeaderTotalLength) == length;
 }
 
 // Every listed record the index names must frame inside the buffer; unknown codes are not read.
@@ -30,7 +30,7 @@ bool IndexIsSound(const LfxBytes& file, const TemplateBlocks& blocks) {
 TemplateCheck CheckTemplate(const uint8_t* data, int32_t length, LFXPageRecord& page,
                             TemplateBlocks& blocks) {
   if (!HeaderIsSound(data, length)) return TemplateCheck::kDamaged;
-  if (LoadInt32(data + kHeaderVersion) < kMinimumVersion) return TemplateCheck::kVersionTooOld;
+  if (ReadInt32Le(data + kHeaderVersion) < kMinimumVersion) return TemplateCheck::kVersionTooOld;
   std::memcpy(page.bytes.data(), data + kPageRecordOffset, kPageRecordSize);
 
   LfxBytes file(data, static_cast<size_t>(length));

@@ -44,6 +44,28 @@ const Json::Value* FindMember(const Json::Value& record, std::string_view key) {
   return record.find(key.data(), key.data() + key.size());
 }
 
+bool ReadStringMember(const Json::Value& object, std::string_view key, std::string& out) {
+  const Json::Value* value = FindMember(object, key);
+  if (value == nullptr || !value->isString()) return false;
+  out = value->asString();
+  return true;
+}
+
+bool ReadIntMember(const Json::Value& object, std::string_view key, int& out) {
+  const Json::Value* value = FindMember(object, key);
+  int32_t number = 0;
+  if (value == nullptr || !JsonInt32(*value, number)) return false;
+  out = number;
+  return true;
+}
+
+bool ReadBoolMember(const Json::Value& object, std::string_view key, bool& out) {
+  const Json::Value* value = FindMember(object, key);
+  if (value == nullptr || !value->isBool()) return false;
+  out = value->asBool();
+  return true;
+}
+
 bool JsonGetInt(const Json::Value& record, const std::string& key, int& out) {
   const Json::Value* member = FindMember(record, key);
   if (member == nullptr) return false;

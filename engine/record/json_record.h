@@ -16,6 +16,12 @@ const Json::Value* PickRecord(const Json::Value& records, int index);
 // The member `key` of an object record; null pointer for a missing member or a non-object.
 const Json::Value* FindMember(const Json::Value& record, std::string_view key);
 
+// Typed members of option objects: a JSON string, an integer within int32 (not a real or a
+// boolean), a boolean. False with out untouched for a missing member or another type.
+bool ReadStringMember(const Json::Value& object, std::string_view key, std::string& out);
+bool ReadIntMember(const Json::Value& object, std::string_view key, int& out);
+bool ReadBoolMember(const Json::Value& object, std::string_view key, bool& out);
+
 // An integer member within int32, or a boolean (1 or 0); false with out untouched otherwise.
 bool JsonGetInt(const Json::Value& record, const std::string& key, int& out);
 bool JsonGetIntW(const Json::Value& record, const std::u16string& key, int& out);

@@ -17,7 +17,7 @@ constexpr char kFnc1Mark[] = "\xEF\xBC\x9A";  // U+FF1A
 constexpr char kAiOpen[] = "\xEF\xBC\x88";    // U+FF08
 constexpr char kAiClose[] = "\xEF\xBC\x89";   // U+FF09
 
-LuaData* DataStore(lua_State* L) { return LuaSandbox::From(L)->data(); }
+LuaData* DataStore(lua_State* L) { return LuaSandbox::From(L)->dataStore(); }
 
 std::string_view TextArgument(lua_State* L, int idx) {
   size_t length = 0;

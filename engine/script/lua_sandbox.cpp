@@ -58,7 +58,7 @@ void OpenLibrary(lua_State* L, const char* name, lua_CFunction open) {
 
 }  // namespace
 
-LuaSandbox::LuaSandbox(LuaData* data, LuaLimits limits) : data_(data), limits_(limits) {
+LuaSandbox::LuaSandbox(LuaData* data, LuaLimits limits) : dataStore_(data), limits_(limits) {
   state_ = lua_newstate(&LuaSandbox::Allocate, this);
   if (state_ == nullptr) return;
   lua_atpanic(state_, [](lua_State*) -> int { std::abort(); });

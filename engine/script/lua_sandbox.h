@@ -25,7 +25,7 @@ class LuaSandbox {
   LuaSandbox& operator=(const LuaSandbox&) = delete;
 
   lua_State* state() const { return state_; }
-  LuaData* data() const { return data_; }
+  LuaData* dataStore() const { return dataStore_; }
   bool instructionLimitHit() const { return instructionLimitHit_; }
 
   // The sandbox that owns L (any thread of its state).
@@ -40,7 +40,7 @@ class LuaSandbox {
   static void* Allocate(void* ud, void* ptr, size_t oldSize, size_t newSize);
   static void CountHook(lua_State* L, lua_Debug* ar);
 
-  LuaData* data_;
+  LuaData* dataStore_;
   LuaLimits limits_;
   size_t used_ = 0;
   uint64_t executed_ = 0;

@@ -8,14 +8,14 @@ namespace orvane {
 namespace {
 
 // Position = character code; the last entry stands for 127.
-constexpr std::array<std::u16string_view, 33> kControlNames = {
+constexpr std::array<std::u16string_view, 33> ControlNameTable = {
     u"NUL", u"SOH", u"STX", u"ETX", u"EOT", u"ENQ", u"ACK", u"BEL", u"BS",  u"HT",  u"LF",
     u"VT",  u"FF",  u"CR",  u"SO",  u"SI",  u"DLE", u"DC1", u"DC2", u"DC3", u"DC4", u"NAK",
     u"SYN", u"ETB", u"CAN", u"EM",  u"SUB", u"ESC", u"FS",  u"GS",  u"RS",  u"US",  u"DEL"};
 
 bool ControlCode(std::u16string_view name, char16_t& code) {
-  for (size_t i = 0; i < kControlNames.size(); ++i) {
-    if (kControlNames[i] == name) {
+  for (size_t i = 0; i < ControlNameTable.size(); ++i) {
+    if (ControlNameTable[i] == name) {
       code = i == 32 ? char16_t{127} : static_cast<char16_t>(i);
       return true;
     }

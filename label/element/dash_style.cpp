@@ -1,5 +1,7 @@
 #include "label/element/dash_style.h"
 
+#include "platform/gfx/pen.h"
+
 namespace orvane {
 
 namespace {
@@ -26,6 +28,12 @@ std::vector<float> PenDashPattern(int32_t style, float width) {
   std::vector<float> pattern;
   for (int m : Multiples(style)) pattern.push_back(static_cast<float>(m) * width);
   return pattern;
+}
+
+void ApplyDashStyle(kest::gfx::Pen& pen, int32_t style, float width) {
+  if (!IsDashedStyle(style)) return;
+  pen.SetDashStyle(kest::gfx::DashStyle::Dash);
+  pen.SetDashPattern(PenDashPattern(style, width));
 }
 
 std::vector<int> SvgDashValues(int32_t style, int width) {

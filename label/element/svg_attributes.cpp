@@ -26,6 +26,13 @@ void AppendFixed(std::string& out, float value) {
   out.append(buffer, result.ptr);
 }
 
+void AppendCoordinate(std::string& out, char command, kest::gfx::PointF point) {
+  out.push_back(command);
+  AppendFixed(out, point.x);
+  out.push_back(',');
+  AppendFixed(out, point.y);
+}
+
 }  // namespace
 
 void AppendSvgInt(std::string& out, const char* name, int32_t value) {
@@ -40,8 +47,8 @@ void AppendSvgColor(std::string& out, const char* name, int32_t colorRef) {
     return;
   }
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "rgb(%d,%d,%d)", RedOf(colorRef), GreenOf(colorRef),
-                BlueOf(colorRef));
+  std::snprintf(buffer, sizeof buffer, "rgb(%d,%d,%d)", ColorRefRed(colorRef),
+                ColorRefGreen(colorRef), ColorRefBlue(colorRef));
   AppendAttribute(out, name, buffer);
 }
 
@@ -73,15 +80,39 @@ void AppendSvgPoints(std::string& out, const int32_t* xy, int count) {
   AppendAttribute(out, "points", list.c_str());
 }
 
-namespace svg_detail {
-
-void AppendCoordinate(std::string& out, char command, float x, float y) {
-  out.push_back(command);
-  AppendFixed(out, x);
-  out.push_back(',');
-  AppendFixed(out, y);
+void AppendSvgPathData(std::string& out, int count, const kest::gfx::PointF* points,
+                       const uint8_t* types) {
+  namespace point_type = kest::gfx::point_type;
+  if (count <= 0 || points == nullptr || types == nullptr) return;
+  out.append(" d=\"");
+  AppendCoordinate(out, 'M', points[0]);
+  for (int i = 1; i < count;) {
+    const uint8_t kind = types[i] & point_type::kTypeMask;
+    int used = 1;
+    if (kind == point_type::kStart || kind == point_type::kLine) {
+      out.push_back(' ');
+      AppendCoordinate(out, kind == point_type::kStart ? 'M' : 'L', points[i]);
+    } else if (kind == point_type::kBezier && i + 2 < count &&
+               (types[i + 1] & point_type::kTypeMask) == point_type::kBezier &&
+               (types[i + 2] & point_type::kTypeMask) == point_type::kBezier) {
+      out.push_back(' ');
+      AppendCoordinate(out, 'C', points[i]);
+      AppendCoordinate(out, ' ', points[i + 1]);
+      AppendCoordinate(out, ' ', points[i + 2]);
+      used = 3;
+    } else {
+      ++i;  // an unknown type or a Bezier point without a complete triple
+      continue;
+    }
+    if ((types[i] & point_type::kClose) != 0) out.append(" Z");
+    i += used;
+  }
+  out.push_back('"');
 }
 
-}  // namespace svg_detail
+void AppendSvgPathData(std::string& out, const kest::gfx::Path& path) {
+  AppendSvgPathData(out, path.PointCount(), path.Points().data(), path.Types().data());
+}
+
 
 }  // namespace orvane

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "label/element/color.h"
 #include "label/element/record_bytes.h"
 #include "label/element/svg_attributes.h"
 #include "label/element/units.h"
+#include "platform/gfx/graphics.h"
 
 namespace orvane {
 
@@ -21,6 +23,10 @@ constexpr size_t kOffsetX = 168, kOffsetY = 172;
 
 // The outline of the cell in the page's SVG: red, green and blue 204.
 constexpr int32_t kOutlineColor = 0x00CCCCCC;
+
+// Surfaces behind a rounded cell.
+constexpr kest::gfx::Argb kClearWhite = 0x00FFFFFF;
+constexpr kest::gfx::Argb kClearGrey = 0xFFC0C0C0;
 
 constexpr char kSvgOpening[] =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
@@ -110,6 +116,32 @@ int32_t KPaper::SheetWidthDots() const {
 
 int32_t KPaper::SheetHeightDots() const {
   return SheetLength(rows, cellHeightDots, rowGapDots, bottomMarginDots, topMarginDots);
+}
+
+void KPaper::DrawBackground(bool mono, bool whiteSurround, int32_t, kest::gfx::Graphics& graphics) {
+  using kest::gfx::RectF;
+  kest::gfx::Path path;
+  if (cornerRadiusDots <= 0) {
+    path.AddRectangle(kest::gfx::Rect{0, 0, cellWidthDots, cellHeightDots});
+  } else {
+    graphics.Clear(whiteSurround ? kClearWhite : kClearGrey);
+    const float r = static_cast<float>(cornerRadiusDots);
+    const float d = 2 * r;
+    const float w = static_cast<float>(cellWidthDots - 2);
+    const float h = static_cast<float>(cellHeightDots - 2);
+    path.AddArc(RectF{0, 0, d, d}, 180, 90);
+    path.AddLine(r, 0, w - d, 0);
+    path.AddArc(RectF{w - d, 0, d, d}, 270, 90);
+    path.AddLine(w, d, w, h - d);
+    path.AddArc(RectF{w - d, h - d, d, d}, 0, 90);
+    path.AddLine(w - d, h, d, h);
+    path.AddArc(RectF{0, h - d, d, d}, 90, 90);
+    path.AddLine(0, h - d, 0, d);
+    path.CloseFigure();
+  }
+  kest::gfx::Argb color = kest::gfx::ColorRefToArgb(backgroundColor);
+  if (mono) color = IsDarkColor(backgroundColor) ? kest::gfx::kOpaqueBlack : kest::gfx::kOpaqueWhite;
+  graphics.FillPath(kest::gfx::SolidBrush(color), path);
 }
 
 void KPaper::WriteSvg(std::string& out) {

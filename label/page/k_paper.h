@@ -25,6 +25,11 @@ class KPaper : public KElement {
   bool SetRightMargin(int32_t value);
   bool SetBottomMargin(int32_t value);
 
+  // Fills one cell (origin at its top-left corner) with the background colour, in mono black or
+  // white by its luminance. With a corner radius the surface is cleared first (transparent white
+  // with whiteSurround, else light grey) and the rounded shape is two dots narrower and lower.
+  virtual void DrawBackground(bool mono, bool whiteSurround, int32_t unused,
+                              kest::gfx::Graphics& graphics);
   // The cell's outline, and its background when the colour is above 0.
   void WriteSvg(std::string& out) override;
   // "<svg ...>" with the sheet's viewBox; extraAttributes (may be null) is written as it stands.

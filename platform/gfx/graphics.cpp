@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/gfx/bitmap_access.h"
+#include "platform/gfx/graphics_access.h"
 #include "platform/gfx/qt_convert.h"
 
 namespace kest::gfx {
@@ -27,7 +28,7 @@ bool Antialiased(SmoothingMode mode) { return mode == SmoothingMode::HighQuality
 }  // namespace
 
 struct Graphics::Impl {
-  QImage* target = nullptr;
+  QPaintDevice* target = nullptr;
   QPainter painter;
   Matrix transform;
   SmoothingMode smoothing = SmoothingMode::None;
@@ -35,18 +36,46 @@ struct Graphics::Impl {
   GraphicsState nextState = 1;
   Status lastStatus = Status::Ok;
 
+  // The Qt pen for pen; aliased pens thinner than a device pixel become one-pixel pens.
+  QPen DevicePen(const Pen& pen) const {
+    QPen out = ToQPen(pen);
+    if (Antialiased(smoothing) || pen.Width() <= 0) return out;
+    const double det = double(transform.M11()) * transform.M22() - double(transform.M12()) * transform.M21();
+    const double deviceWidth = pen.Width() * std::sqrt(std::abs(det));
+    if (deviceWidth >= 1) return out;
+    QList<qreal> dashes = out.dashPattern();
+    out.setWidthF(0);
+    out.setCosmetic(true);
+    if (out.style() == Qt::CustomDashLine && deviceWidth > 0) {
+      for (qreal& d : dashes) d *= deviceWidth;
+      out.setDashPattern(dashes);
+      out.setDashOffset(pen.DashOffset() * deviceWidth);
+    }
+    return out;
+  }
+  void Begin(QPaintDevice* device) {
+    if (!painter.begin(device)) return;
+    target = device;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    ApplySmoothing();
+    ApplyTransform();
+  }
   void ApplyTransform() { painter.setWorldTransform(ToQTransform(transform)); }
   void ApplySmoothing() { painter.setRenderHint(QPainter::Antialiasing, Antialiased(smoothing)); }
 };
 
-Graphics::Graphics(Bitmap& target) : impl_(std::make_unique<Impl>()) {
+Graphics::Graphics() : impl_(std::make_unique<Impl>()) {}
+
+Graphics::Graphics(Bitmap& target) : Graphics() {
   QImage* image = BitmapAccess::Image(target);
   if (image == nullptr || image->isNull() || image->format() == QImage::Format_Mono) return;
-  if (!impl_->painter.begin(image)) return;
-  impl_->target = image;
-  impl_->painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  impl_->ApplySmoothing();
-  impl_->ApplyTransform();
+  impl_->Begin(image);
+}
+
+std::unique_ptr<Graphics> GraphicsAccess::ForDevice(QPaintDevice& device) {
+  std::unique_ptr<Graphics> g(new Graphics());
+  g->impl_->Begin(&device);
+  return g;
 }
 
 Graphics::~Graphics() {
@@ -143,7 +172,7 @@ Status Graphics::DrawPath(const Pen& pen, const Path& path) {
   if (!IsValid()) return Record(Status::WrongState);
   if (!(pen.Width() >= 0)) return Record(Status::InvalidParameter);
   if (path.IsEmpty()) return Status::Ok;
-  impl_->painter.strokePath(ToQPainterPath(path), ToQPen(pen));
+  impl_->painter.strokePath(ToQPainterPath(path), impl_->DevicePen(pen));
   return Status::Ok;
 }
 

@@ -3,6 +3,8 @@
 // GetLastStatus) and drawing goes on. Coordinates are world units mapped by the world transform to
 // device pixels; integer coordinates are pixel edges, so FillRectangle(0, 0, 3, 2) sets exactly
 // pixels x 0..2, y 0..1 and a 1-wide line along y = 5 sets row 5.
+// One Graphics per bitmap at a time (a second one is invalid while the first lives), used by one
+// thread at a time. Text is drawn by filling the outlines of Path::AddString.
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +28,8 @@ using GraphicsState = std::uint32_t;
 class Graphics {
  public:
   // Draws into target, which must outlive this object. A null or 1-bit target gives an object whose
-  // every call fails with WrongState.
+  // every call fails with WrongState. (Printer pages and windows get their Graphics from the platform
+  // code that owns them.)
   explicit Graphics(Bitmap& target);
   ~Graphics();
   Graphics(const Graphics&) = delete;
@@ -52,8 +55,9 @@ class Graphics {
   Status RotateTransform(float degrees, MatrixOrder order = MatrixOrder::Prepend);
   Status ScaleTransform(float sx, float sy, MatrixOrder order = MatrixOrder::Prepend);
 
-  // Pens scale with the world transform (width 0 stays one pixel). Negative sizes or pen widths are
-  // InvalidParameter; empty shapes draw nothing and succeed.
+  // Pens scale with the world transform (width 0 stays one pixel). Without antialiasing a pen thinner
+  // than one device pixel draws one pixel wide, its dashes keeping their device length. Negative sizes
+  // or pen widths are InvalidParameter; empty shapes draw nothing and succeed.
   Status FillPath(const SolidBrush& brush, const Path& path);
   Status DrawPath(const Pen& pen, const Path& path);
   Status FillRectangle(const SolidBrush& brush, const RectF& rect);
@@ -72,7 +76,9 @@ class Graphics {
   Status Clear(Argb color);
 
  private:
+  friend struct GraphicsAccess;
   struct Impl;
+  Graphics();
   Status Record(Status s);
   std::unique_ptr<Impl> impl_;
 };

@@ -57,8 +57,6 @@ Bitmap DecodeImage(std::string_view bytes, std::int64_t maxPixels) {
   if (!IsAcceptedInputFormat(reader.format())) return {};
   const QSize size = reader.size();
   if (size.isValid() && std::int64_t(size.width()) * size.height() > maxPixels) return {};
-  const std::int64_t limitMb = std::max<std::int64_t>(1, maxPixels * 4 / (1024 * 1024) + 1);
-  reader.setAllocationLimit(int(std::min<std::int64_t>(limitMb, INT32_MAX)));
   QImage image = reader.read();
   if (image.isNull() || std::int64_t(image.width()) * image.height() > maxPixels) return {};
   return BitmapAccess::FromImage(

@@ -43,6 +43,7 @@ class BoundsSink final : public PathSink {
 
  private:
   void Add(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
     if (!any_) {
       minX_ = maxX_ = x;
       minY_ = maxY_ = y;
@@ -86,14 +87,20 @@ class BoundsSink final : public PathSink {
   PointF current_;
 };
 
+// Integer bounds stay within half the int range so that right - left cannot overflow.
+int ClampToInt(double v) {
+  constexpr double kLimit = 1e9;
+  return int(std::clamp(v, -kLimit, kLimit));
+}
+
 int SnapFloor(float v) {
   const double r = std::round(double(v));
-  return std::abs(v - r) <= 1.0 / 1024 ? int(r) : int(std::floor(v));
+  return ClampToInt(std::abs(v - r) <= 1.0 / 1024 ? r : std::floor(v));
 }
 
 int SnapCeil(float v) {
   const double r = std::round(double(v));
-  return std::abs(v - r) <= 1.0 / 1024 ? int(r) : int(std::ceil(v));
+  return ClampToInt(std::abs(v - r) <= 1.0 / 1024 ? r : std::ceil(v));
 }
 
 }  // namespace

@@ -98,9 +98,11 @@ class Path {
   void Scale(float sx, float sy);
 
   // Tight bounds of the outline (Bezier extrema, not control points); {0,0,0,0} when empty.
+  // Points that are not finite numbers are left out.
   RectF GetBounds() const;
   // Integer bounds: left and top are floored, right and bottom ceiled, after values within 1/1024 of
-  // an integer are taken as that integer; width = right - left, height = bottom - top.
+  // an integer are taken as that integer; width = right - left, height = bottom - top. Edges are
+  // clamped to +-1e9.
   Rect GetIntBounds() const;
 
   // Figures segment by segment. A figure starts at a start point or after a closed point; a Bezier run

@@ -30,7 +30,7 @@ class Pen {
   DashStyle GetDashStyle() const { return dashStyle_; }
   // Setting a style other than Custom drops a custom pattern.
   void SetDashStyle(DashStyle style);
-  // Dash and gap lengths in multiples of the pen width (a width below 1 counts as 1). An odd count is
+  // Dash and gap lengths in multiples of the pen width. An odd count is
   // repeated once to an even one; entries must be > 0, else the call is refused (false, pen unchanged).
   // An accepted pattern sets the style to Custom.
   bool SetDashPattern(const std::vector<float>& pattern);

@@ -22,6 +22,7 @@ class StringFormat {
  public:
   static constexpr int kMaxCharacterRanges = 32;
 
+  // Flag bits other than kNoWrap are kept but change nothing.
   explicit StringFormat(int flags = 0) : flags_(flags) {}
 
   int Flags() const { return flags_; }

@@ -1,13 +1,15 @@
 #include "platform/gfx/text_layout.h"
 
 #include <QGlyphRun>
-#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLine>
 #include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/gfx/glyph_outline_cache.h"
+#include "platform/gfx/outline_embolden.h"
 
 namespace kest::gfx {
 namespace {
@@ -34,53 +36,12 @@ double AnchorStart(StringAlignment a, float extent, double corner, double size) 
   return corner - AlignOffset(a, size);
 }
 
-// Collects one glyph's outline as closed figures in world units.
-class GlyphAppender {
- public:
-  GlyphAppender(std::vector<PointF>& points, std::vector<std::uint8_t>& types) : points_(points), types_(types) {}
-
-  void Append(const QPainterPath& glyph, double ox, double oy, double k) {
-    auto map = [&](double x, double y) { return PointF{float(ox + x * k), float(oy + y * k)}; };
-    for (int i = 0; i < glyph.elementCount(); ++i) {
-      const QPainterPath::Element e = glyph.elementAt(i);
-      if (e.isMoveTo()) {
-        CloseFigure();
-        figureStart_ = points_.size();
-        points_.push_back(map(e.x, e.y));
-        types_.push_back(point_type::kStart);
-      } else if (e.isLineTo()) {
-        points_.push_back(map(e.x, e.y));
-        types_.push_back(point_type::kLine);
-      } else if (e.isCurveTo() && i + 2 < glyph.elementCount()) {
-        for (int j = 0; j < 3; ++j) {
-          const QPainterPath::Element c = glyph.elementAt(i + j);
-          points_.push_back(map(c.x, c.y));
-          types_.push_back(point_type::kBezier);
-        }
-        i += 2;
-      }
-    }
-    CloseFigure();
-  }
-
- private:
-  void CloseFigure() {
-    if (figureStart_ == npos || points_.size() <= figureStart_) return;
-    // A closing line back onto the start point is implied by the close flag.
-    if (points_.size() > figureStart_ + 2 && types_.back() == point_type::kLine &&
-        points_.back() == points_[figureStart_]) {
-      points_.pop_back();
-      types_.pop_back();
-    }
-    types_.back() |= point_type::kClose;
-    figureStart_ = npos;
-  }
-
-  static constexpr std::size_t npos = std::size_t(-1);
-  std::vector<PointF>& points_;
-  std::vector<std::uint8_t>& types_;
-  std::size_t figureStart_ = npos;
-};
+// The face's own weight class (OS/2 usWeightClass) is semi-bold or heavier.
+bool HasBoldDesign(const QRawFont& raw) {
+  const QByteArray os2 = raw.fontTable("OS/2");
+  if (os2.size() < 6) return raw.weight() >= QFont::DemiBold;
+  return ((std::uint8_t(os2[4]) << 8) | std::uint8_t(os2[5])) >= 600;
+}
 
 void AppendRect(std::vector<PointF>& points, std::vector<std::uint8_t>& types, double x, double y, double w,
                 double h) {
@@ -135,8 +96,12 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
       QTextLine line = tl->createLine();
       if (!line.isValid()) break;
       line.setLineWidth(wrap ? wrapWidth : 1e6);
+      // Trailing white space is not measured and does not take part in alignment.
+      int end = line.textStart() + line.textLength();
+      while (end > line.textStart() && para[std::size_t(end - 1)] == u' ') --end;
+      const double origin = line.cursorToX(line.textStart());
       lines_.push_back({int(paragraphs_.size()), line.lineNumber(), int(begin) + line.textStart(), line.textLength(),
-                        0, 0, line.naturalTextWidth() * scale_});
+                        origin, 0, 0, std::abs(line.cursorToX(end) - origin) * scale_});
     }
     tl->endLayout();
     paragraphStart_.push_back(int(begin));
@@ -183,7 +148,7 @@ RectF TextLayout::RangeBounds(int first, int length) const {
     if (a >= b) continue;
     const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
     const int base = paragraphStart_[std::size_t(l.paragraph)];
-    const double origin = line.naturalTextRect().left();
+    const double origin = l.origin;
     const double x0 = line.cursorToX(a - base), x1 = line.cursorToX(b - base);
     const double w = std::abs(x1 - x0) * scale_;
     if (w <= 0) continue;
@@ -198,22 +163,27 @@ RectF TextLayout::RangeBounds(int first, int length) const {
 void TextLayout::AppendOutline(Path& path) const {
   std::vector<PointF> points;
   std::vector<std::uint8_t> types;
-  GlyphAppender glyphs(points, types);
   const double design = emSize_ / metrics_.emHeight;
   for (const Line& l : lines_) {
     const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
-    const double originX = line.naturalTextRect().left();
+    const double originX = l.origin;
     const double qtBaseline = line.y() + line.ascent();
     const double baseline = l.top + ascent_;
     for (const QGlyphRun& run : line.glyphRuns()) {
       const QRawFont raw = run.rawFont();
+      // A face without a bold design gets its outlines thickened by em/24, as synthetic bold does.
+      const bool embolden = (style_ & font_style::kBold) != 0 && !HasBoldDesign(raw);
       const QList<quint32> indexes = run.glyphIndexes();
       const QList<QPointF> positions = run.positions();
       for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-        const QPainterPath glyph = raw.pathForGlyph(indexes[i]);
-        if (glyph.isEmpty()) continue;
-        glyphs.Append(glyph, l.textLeft + (positions[i].x() - originX) * scale_,
-                      baseline + (positions[i].y() - qtBaseline) * scale_, scale_);
+        const std::shared_ptr<const GlyphOutline> glyph = CachedGlyphOutline(raw, indexes[i]);
+        if (!glyph || glyph->points.empty()) continue;
+        const std::size_t glyphStart = points.size();
+        const double ox = l.textLeft + (positions[i].x() - originX) * scale_;
+        const double oy = baseline + (positions[i].y() - qtBaseline) * scale_;
+        for (const PointF& p : glyph->points) points.push_back({float(ox + p.x * scale_), float(oy + p.y * scale_)});
+        types.insert(types.end(), glyph->types.begin(), glyph->types.end());
+        if (embolden) EmboldenFigures(points, types, glyphStart, emSize_ / 48.0);
       }
     }
     if (l.width <= 0) continue;

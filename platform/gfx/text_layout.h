@@ -7,6 +7,7 @@
 //   bounded, where the next word (or character, for a word longer than the line) no longer fits.
 // - Side padding: every line keeps e/6 free on its left and right, so wrapping happens at width - e/3
 //   and a measured line is its text width plus e/3. There is no padding at the top or bottom.
+//   Trailing spaces of a line are not measured and do not shift its alignment.
 // - Line height: the family's line spacing * e / em height; the first baseline lies one cell ascent
 //   below the top of the block.
 // - Width or height 0 (or above 1e7) is unbounded: the block is as large as its text and Near, Center
@@ -15,7 +16,9 @@
 // - A bounded height keeps the lines whose top lies inside it (the first line always); the measured
 //   height is capped at the layout height.
 // - Glyph outlines are unhinted, from the installed face at the exact size; characters the face lacks
-//   come from a fallback face. Underline and strike-out are rectangles from the face's metrics.
+//   come from a fallback face. Bold on a face without a bold design thickens the outlines by e/24
+//   (advances unchanged); italic on a face without an italic design is slanted by Qt. Underline and
+//   strike-out are rectangles from the face's metrics.
 
 #include <QTextLayout>
 
@@ -49,6 +52,7 @@ class TextLayout {
     int qtLine = 0;
     int start = 0;  // in the whole text
     int length = 0;
+    double origin = 0;    // layout x of the line's first character
     double textLeft = 0;  // world x where the text starts
     double top = 0;
     double width = 0;  // world width of the text

@@ -3,17 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common/text/text_convert.h"
-#include "common/json/json_bytes.h"
+#include "tests/engine/test_json.h"
 #include "tests/engine/fake_data_store.h"
 
 namespace orvane {
 namespace {
 
-Json::Value Parse(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(ParseJsonBytes(text.data(), text.size(), value)) << text;
-  return value;
-}
+using orvane::testing::Parse;
 
 // The rule's result on one value, or "<failed>".
 std::u16string FormatValue(const std::string& format, const std::u16string& value, LuaData* data = nullptr) {

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "common/json/json_bytes.h"
+#include "tests/engine/test_json.h"
 
 namespace orvane {
 namespace {
 
-Json::Value Parse(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(ParseJsonBytes(text.data(), text.size(), value)) << text;
-  return value;
-}
+using orvane::testing::Parse;
 
 TEST(JsonRecordText, ValueKinds) {
   const Json::Value record = Parse(

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,41 @@ TEST(LfxLoader, LoadResolutionIsTheCallersOrTheTemplates) {
       EXPECT_EQ(context.dpi, asked >= 1 ? asked : templateDpi) << templateDpi << " " << asked;
       EXPECT_EQ(context.pageRecord.TemplateDpi(), templateDpi);
     }
+  }
+}
+
+TEST(LfxLoader, PageIsBuiltAtTheLoadResolution) {
+  struct Case {
+    int32_t asked, templateDpi;
+    int32_t marginDots, cellWidthDots, cellHeightDots;
+  };
+  // Margin 1000 (10 mm) and a 50 x 30 mm cell.
+  for (Case c : {Case{0, 203, 80, 400, 240}, Case{300, 203, 118, 591, 354}, Case{203, 300, 80, 400, 240},
+                 Case{0, 300, 118, 591, 354}}) {
+    LfxTemplate t;
+    t.Dpi(c.templateDpi).Margins(1000, 1000, 1000, 1000).Cell(5000, 3000).Sheet(2, 3).Language("TSPL");
+    orvane::LFXContext context;
+    ASSERT_EQ(LoadCopy(context, t.Build(), c.asked), 0);
+    SCOPED_TRACE(testing::Message() << c.asked << " " << c.templateDpi);
+    EXPECT_EQ(context.paper.dpi, context.dpi);
+    EXPECT_EQ(context.paper.templateDpi, c.templateDpi);
+    EXPECT_EQ(context.paper.leftMargin, 100);
+    EXPECT_EQ(context.paper.leftMarginDots, c.marginDots);
+    EXPECT_EQ(context.paper.cellWidthDots, c.cellWidthDots);
+    EXPECT_EQ(context.paper.cellHeightDots, c.cellHeightDots);
+    EXPECT_EQ(context.paper.rows, 2);
+    EXPECT_EQ(context.paper.columns, 3);
+    EXPECT_EQ(context.paper.languageName, u"TSPL");
+  }
+}
+
+TEST(LfxLoader, PageRotationIsKeptModulo360WithItsSign) {
+  for (auto [stored, kept] : std::vector<std::pair<int32_t, int32_t>>{
+           {90, 90}, {450, 90}, {360, 0}, {-90, -90}, {-450, -90}, {725, 5}}) {
+    orvane::LFXContext context;
+    ASSERT_EQ(LoadCopy(context, LfxTemplate().Rotation(stored).Build()), 0);
+    EXPECT_EQ(context.paper.rotation, kept) << stored;
+    EXPECT_EQ(context.pageRecord.Rotation(), stored);
   }
 }
 

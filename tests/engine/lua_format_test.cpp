@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "common/datetime/date_time.h"
 #include "common/text/text_convert.h"
-#include "common/json/json_bytes.h"
+#include "tests/engine/test_json.h"
 #include "tests/engine/fake_data_store.h"
 
 namespace orvane {
@@ -12,11 +13,7 @@ namespace {
 
 using orvane::testing::FakeDataStore;
 
-Json::Value Parse(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(ParseJsonBytes(text.data(), text.size(), value)) << text;
-  return value;
-}
+using orvane::testing::Parse;
 
 struct ScriptRun {
   bool ok;
@@ -61,13 +58,14 @@ TEST(LuaFormat, ResultConversions) {
 
 TEST(LuaFormat, RecordBecomesTables) {
   const char* record = R"({"i":-3,"u":18446744073709551615,"f":1.25,"b":false,"s":"x","n":null,)"
-                       R"("o":{"k":[10,20]},"list":["x","y"]})";
+                       R"("o":{"k":[10,20]},"list":["x","y"],"gaps":[null,"b"]})";
   const ScriptRun run = RunScript(
       "function format(r) return math.type(r.i) .. r.i .. math.type(r.f) .. type(r.b) .. r.s .. "
-      "tostring(r.n) .. r.o.k[1] .. r.list[0] .. r.list[1] .. #r.list .. math.type(r.u) end",
+      "tostring(r.n) .. r.o.k[1] .. r.list[0] .. r.list[1] .. #r.list .. math.type(r.u) .. "
+      "tostring(r.gaps[0]) .. r.gaps[1] end",
       record);
   EXPECT_TRUE(run.ok) << Utf8(run.out);
-  EXPECT_EQ(run.out, u"integer-3floatbooleanxnil20xy1float");
+  EXPECT_EQ(run.out, u"integer-3floatbooleanxnil20xy1floatnilb");
 }
 
 TEST(LuaFormat, DeeplyNestedRecordFailsCleanly) {
@@ -186,6 +184,39 @@ TEST(LuaHostFunctions, NoDataStore) {
   EXPECT_EQ(RunScript("function format(r) return tostring(kest_data_set('n', 5)) end").out, u"false");
   EXPECT_EQ(RunScript("function format(r) return tostring(kest_data_get('n')) end").out, u"nil");
   EXPECT_EQ(RunScript("function format(r) return tostring(kest_date('yyyy')) end").out, u"nil");
+}
+
+TEST(LuaHostFunctions, TimeAdd) {
+  int64_t base = 0;
+  ASSERT_TRUE(ParseDateTime("2024-01-31 10:00:00", &base));
+  int64_t leapDay = 0;
+  ASSERT_TRUE(ParseDateTime("2024-02-29 10:00:00", &leapDay));
+  int64_t nextYear = 0;
+  ASSERT_TRUE(ParseDateTime("2025-01-31 10:00:00", &nextYear));
+  const std::string t = std::to_string(base);
+  const std::pair<std::string, std::string> cases[] = {
+      {t + ", 1, 'Hours'", std::to_string(base + 1)},
+      {t + ", 1, 'hour'", std::to_string(base + 3600)},
+      {t + ", 2, '分钟'", std::to_string(base + 120)},
+      {t + ", -1, 'DAYS'", std::to_string(base - 86400)},
+      {t + ", 1, '星期'", std::to_string(base + 7 * 86400)},
+      {t + ", 1, 'month'", std::to_string(leapDay)},
+      {t + ", 1, '年'", std::to_string(nextYear)},
+      {t + ", 5, 7", std::to_string(base + 5)},
+      {t + ", 1.0, 'day'", "nil"},
+      {t + ".0, 1, 'day'", "nil"},
+      {t + ", 0, 'day'", "nil"},
+      {"0, 1, 'day'", "nil"},
+      {t + ", 1, ''", "nil"},
+      {t + ", 1", "nil"},
+      {t + ", 1, {}", "nil"},
+      {"math.maxinteger, 1, 'week'", "nil"},
+  };
+  for (const auto& [args, expected] : cases) {
+    const ScriptRun run = RunScript("function format(r) return tostring(kest_time_add(" + args + ")) end");
+    EXPECT_TRUE(run.ok) << args;
+    EXPECT_EQ(Utf8(run.out), expected) << args;
+  }
 }
 
 // Bytes of a compiled chunk, made by a plain interpreter.

@@ -12,10 +12,7 @@ namespace {
 
 using namespace orvane;
 
-struct Point {
-  float x;
-  float y;
-};
+using Point = kest::gfx::PointF;
 
 TEST(SvgAttributes, ScalarWriters) {
   std::string out = "<rect";
@@ -58,7 +55,7 @@ TEST(SvgAttributes, Points) {
 TEST(SvgAttributes, PathData) {
   const Point points[] = {{0, 0}, {10, 0}, {10, 10}, {1, 2}, {3, 4}, {5.5f, 6.25f},
                           {20, 20}, {30, 20}};
-  const uint8_t types[] = {0, 1, 1 | kPathCloseFlag, 3, 3, 3, 0, 1 | kPathCloseFlag};
+  const uint8_t types[] = {0, 1, 1 | kest::gfx::point_type::kClose, 3, 3, 3, 0, 1 | kest::gfx::point_type::kClose};
   std::string out;
   AppendSvgPathData(out, 8, points, types);
   EXPECT_EQ(out,
@@ -70,6 +67,20 @@ TEST(SvgAttributes, PathData) {
   EXPECT_EQ(out, " d=\"M0.000000,0.000000\"");
   out.clear();
   AppendSvgPathData(out, 0, points, types);
+  EXPECT_EQ(out, "");
+}
+
+TEST(SvgAttributes, PathDataOfDrawingLayerPath) {
+  kest::gfx::Path path;
+  path.AddRectangle(kest::gfx::RectF{1, 2, 3, 4});
+  path.AddLine(10, 10, 12.5f, 10);
+  std::string out;
+  AppendSvgPathData(out, path);
+  EXPECT_EQ(out,
+            " d=\"M1.000000,2.000000 L4.000000,2.000000 L4.000000,6.000000 L1.000000,6.000000 Z"
+            " M10.000000,10.000000 L12.500000,10.000000\"");
+  out.clear();
+  AppendSvgPathData(out, kest::gfx::Path());
   EXPECT_EQ(out, "");
 }
 
@@ -91,7 +102,7 @@ TEST(SvgAttributes, IncompleteOrUnknownSegmentsAreSkipped) {
 TEST(SvgAttributes, PathDataRendersWithQtSvg) {
   // A square with a curved right side, filled red, in a 40 x 40 picture.
   const Point points[] = {{5, 5}, {20, 5}, {40, 5}, {40, 35}, {20, 35}, {5, 35}};
-  const uint8_t types[] = {0, 1, 3, 3, 3, 1 | kPathCloseFlag};
+  const uint8_t types[] = {0, 1, 3, 3, 3, 1 | kest::gfx::point_type::kClose};
   std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 40\"><path";
   AppendSvgPathData(svg, 6, points, types);
   AppendSvgColor(svg, "stroke", -1);

@@ -6,6 +6,7 @@
 
 #include "label/element/color.h"
 #include "label/element/dash_style.h"
+#include "platform/gfx/pen.h"
 
 namespace {
 
@@ -63,18 +64,17 @@ TEST(Units, Rotation) {
   EXPECT_EQ(NormalizeRotation(270), 270);
 }
 
-TEST(Colors, ArgbAndLuminance) {
+TEST(Colors, InkAndLuminance) {
   EXPECT_EQ(ColorToArgb(0x000000FF), 0xFFFF0000u);  // red in the low byte
-  EXPECT_EQ(ColorToArgb(0x00FF0000), 0xFF0000FFu);
-  EXPECT_EQ(ColorToArgb(0x00123456), 0xFF563412u);
-  EXPECT_EQ(ColorToArgb(-1), 0xFFFFFFFFu);          // the sign is not looked at
-  EXPECT_EQ(ColorToArgb(0x7F000000), 0xFF000000u);  // the top byte is dropped
+  EXPECT_EQ(ColorToArgb(0x7F00FF00), 0xFF00FF00u);  // the top byte is dropped
+  EXPECT_EQ(InkArgb(false, 0x000000FF), 0xFFFF0000u);
   EXPECT_EQ(InkArgb(false, 0x00123456), 0xFF563412u);
+  EXPECT_EQ(InkArgb(false, -1), 0xFFFFFFFFu);  // the sign is not looked at
   EXPECT_EQ(InkArgb(true, 0x00FFFFFF), 0xFF000000u);
   EXPECT_EQ(ColorLuminance(0x00808080), 128);
   EXPECT_FALSE(IsDarkColor(0x00808080));
   EXPECT_TRUE(IsDarkColor(0x007F7F7F));
-  EXPECT_EQ(ColorLuminance(0x000000FF), 76);   // (299 * 255 + 500) / 1000
+  EXPECT_EQ(ColorLuminance(0x000000FF), 76);  // (299 * 255 + 500) / 1000
   EXPECT_EQ(ColorLuminance(0x0000FF00), 150);
   EXPECT_EQ(ColorLuminance(0x00FF0000), 29);
 }
@@ -88,6 +88,12 @@ TEST(DashStyles, PenPatternsAndSvgValues) {
   EXPECT_EQ(SvgDashValues(2, 3), (std::vector<int>{6, 6}));
   EXPECT_EQ(SvgDashValues(3, 2), (std::vector<int>{12, 8, 4, 8}));
   EXPECT_EQ(SvgDashValues(4, 1), (std::vector<int>{6, 2, 2, 2, 2, 2}));
+  kest::gfx::Pen pen(kest::gfx::kOpaqueBlack, 2.0f);
+  ApplyDashStyle(pen, 3, 2.0f);
+  EXPECT_EQ(pen.DashPattern(), (std::vector<float>{6, 4, 2, 4}));
+  kest::gfx::Pen solidPen(kest::gfx::kOpaqueBlack, 2.0f);
+  ApplyDashStyle(solidPen, 7, 2.0f);
+  EXPECT_EQ(solidPen.GetDashStyle(), kest::gfx::DashStyle::Solid);
   for (int32_t solid : {0, 5, -1, 100}) {
     EXPECT_FALSE(IsDashedStyle(solid));
     EXPECT_TRUE(PenDashPattern(solid, 2.0f).empty());

@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include <QImage>
+
 #include "gfx_test_util.h"
+#include "platform/gfx/graphics_access.h"
 
 namespace kest::gfx {
 namespace {
@@ -82,6 +85,33 @@ TEST(GfxGraphics, DashPatternsAreMultiplesOfThePenWidth) {
   EXPECT_EQ(Runs(b, 5, 0, 8), (std::vector<int>{1, 1, 1, 1}));
 }
 
+TEST(GfxGraphics, AliasedPensThinnerThanAPixelStillDrawOnePixel) {
+  Bitmap b(60, 10);
+  Graphics g(b);
+  Pen thin(kOpaqueBlack, 0.5f);
+  ASSERT_TRUE(thin.SetDashPattern({8, 8}));  // 4 px on, 4 px off on the device
+  g.DrawLine(thin, 0, 5, 32, 5);
+  EXPECT_EQ(DarkBounds(b).height, 1);
+  EXPECT_EQ(Runs(b, DarkBounds(b).y, 0, 32), (std::vector<int>{4, 4, 4, 4}));
+  g.Clear(kOpaqueWhite);
+  g.ScaleTransform(0.25f, 0.25f);  // a 2-unit pen is half a pixel on the device
+  g.DrawLine(Pen(kOpaqueBlack, 2), 0, 20, 200, 20);
+  EXPECT_EQ(DarkBounds(b).width, 50);
+  EXPECT_EQ(DarkBounds(b).height, 1);
+}
+
+TEST(GfxGraphics, OverAnyPaintDevice) {
+  QImage image(6, 4, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    std::unique_ptr<Graphics> g = GraphicsAccess::ForDevice(image);
+    ASSERT_TRUE(g->IsValid());
+    g->FillRectangle(kBlack, 1, 1, 2, 2);
+  }
+  EXPECT_EQ(image.pixel(1, 1), 0xFF000000u);
+  EXPECT_EQ(image.pixel(3, 1), 0xFFFFFFFFu);
+}
+
 TEST(GfxGraphics, WorldScaleScalesThePen) {
   Bitmap b(40, 40);
   Graphics g(b);
@@ -147,6 +177,11 @@ TEST(GfxGraphics, EllipseSmoothingAndFailedCallsGoOn) {
   EXPECT_TRUE(IsDark(b, 1, 1));
   EXPECT_EQ(g.GetLastStatus(), Status::InvalidParameter);
 
+  Graphics second(b);  // the bitmap is taken
+  EXPECT_FALSE(second.IsValid());
+  EXPECT_EQ(second.Clear(kOpaqueBlack), Status::WrongState);
+  EXPECT_TRUE(IsDark(b, 1, 1) && !IsDark(b, 39, 29));
+
   Bitmap mono(8, 8, PixelFormat::Mono1);
   Graphics onMono(mono);
   EXPECT_FALSE(onMono.IsValid());
@@ -168,6 +203,21 @@ TEST(GfxGraphics, DrawImageStretchesInPixelUnitsAndClearReplaces) {
   EXPECT_GT(RedOf(mid), 10);
   EXPECT_LT(RedOf(mid), 245);
   EXPECT_EQ(g.DrawImage(Bitmap(), {0, 0, 1, 1}), Status::InvalidParameter);
+}
+
+TEST(GfxGraphics, DrawImageRotatedAQuarterTurnIsExact) {
+  // Bitmap rotation the encoders do: rotate about (-left, -top) of the turned corners, draw there.
+  Bitmap src(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) src.SetPixel(x, y, MakeArgb(0xFF, std::uint8_t(40 * x), std::uint8_t(100 * y), 9));
+  Bitmap dst(2, 3);
+  Graphics g(dst);
+  Matrix m;
+  m.RotateAt(90, {2, 0});
+  g.SetTransform(m);
+  g.DrawImage(src, {2, 0, 3, 2});
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(dst.GetPixel(2 - 1 - y, x), src.GetPixel(x, y)) << x << "," << y;
 }
 
 }  // namespace

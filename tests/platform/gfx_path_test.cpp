@@ -98,6 +98,17 @@ TEST(GfxPath, StoredDataWithIncompleteBezierRun) {
   ExpectRectNear(truncated.GetBounds(), {0, 0, 10, 10});
 }
 
+TEST(GfxPath, NonFinitePointsAreLeftOutOfBounds) {
+  const float nan = std::nanf("");
+  const PointF pts[] = {{nan, 0}, {1, 2}, {5, 6}, {INFINITY, 1}};
+  const std::uint8_t types[] = {kStart, kLine, kLine, kLine};
+  const Path p(pts, types);
+  ExpectRectNear(p.GetBounds(), {1, 2, 4, 4});
+  Path huge;
+  huge.AddRectangle(RectF{-3e9f, 0, 6e9f, 1});
+  EXPECT_EQ(huge.GetIntBounds(), (Rect{-1000000000, 0, 2000000000, 1}));
+}
+
 TEST(GfxPath, TransformTranslateScale) {
   Path p;
   p.AddRectangle(RectF{0, 0, 10, 5});

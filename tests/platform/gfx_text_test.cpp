@@ -76,6 +76,15 @@ TEST(GfxText, MeasureAndOutlineAgreeAtFractionalSizes) {
   }
 }
 
+TEST(GfxText, TrailingSpacesAreNotMeasured) {
+  const RectF plain = Measure(u"H", {0, 0, 0, 0});
+  EXPECT_NEAR(Measure(u"H   ", {0, 0, 0, 0}).width, plain.width, 1e-3);
+  EXPECT_GT(Measure(u"  H", {0, 0, 0, 0}).width, plain.width + 10);  // leading spaces are
+  StringFormat far;
+  far.SetAlignment(StringAlignment::Far);
+  EXPECT_NEAR(Outline(u"H ", {0, 0, 500, 0}, far).GetBounds().Right(), 500 - kPad - 167 * kUnit, 0.05);
+}
+
 TEST(GfxText, TwoLinesWrapAndAlign) {
   const float width = float(kPad * 2 + kAdvanceH * 3.5);  // room for "HHH" but not "HHH HHH"
   int lines = 0;
@@ -169,6 +178,25 @@ TEST(GfxText, UnderlineStrikeoutAndBoundedHeight) {
   EXPECT_NEAR(m.height, kLine * 1.5, 1e-3);
   Measure(u"H\nH\nH", {0, 0, 500, 3.4028235e38f}, StringFormat(), kEm, &lines);
   EXPECT_EQ(lines, 3);
+}
+
+TEST(GfxText, BoldOnAFaceWithoutBoldIsSynthesised) {
+  const FontFamily hei(u"黑体");  // one weight only
+  Path regular(FillMode::Winding), bold(FillMode::Winding);
+  regular.AddString(u"口", hei, font_style::kRegular, kEm, {0, 0, 0, 0}, StringFormat());
+  bold.AddString(u"口", hei, font_style::kBold, kEm, {0, 0, 0, 0}, StringFormat());
+  ASSERT_EQ(regular.PointCount(), bold.PointCount());
+  const RectF r = regular.GetBounds(), b = bold.GetBounds();
+  EXPECT_NEAR(b.width - r.width, kEm / 24, 0.05);  // each side moves out by em/48
+  EXPECT_NEAR(b.height - r.height, kEm / 24, 0.05);
+  EXPECT_NEAR(b.x + b.width / 2, r.x + r.width / 2, 0.05);
+  // The counter of 口 shrinks instead of growing: more ink, centre still empty.
+  Bitmap rb(130, 130), bb(130, 130);
+  Graphics(rb).FillPath(SolidBrush(kOpaqueBlack), regular);
+  Graphics(bb).FillPath(SolidBrush(kOpaqueBlack), bold);
+  EXPECT_GT(testing::CountDark(bb), testing::CountDark(rb) * 11 / 10);
+  const int cx = int(r.x + r.width / 2), cy = int(r.y + r.height / 2);
+  EXPECT_FALSE(testing::IsDark(bb, cx, cy));
 }
 
 TEST(GfxText, MissingFamilyEmptyTextAndFallbackGlyphs) {

@@ -1,4 +1,4 @@
-#include "engine/text/wrap_text.h"
+#include "label/text/wrap_text.h"
 
 #include "platform/unicode/char_props.h"
 

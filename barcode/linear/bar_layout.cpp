@@ -1,0 +1,95 @@
+#include "barcode/linear/bar_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "barcode/text/barcode_text.h"
+
+namespace BarcodeLib {
+
+namespace {
+
+// The nominal box, the fit and the text common to the three layouts.
+void FinishLayout(const std::vector<int>& segments, int32_t moduleCount, BarcodePath& path,
+                  const TargetSize* targetSize, const std::u16string& text, uint8_t textPosition,
+                  uint8_t textAlignment, float textOffsetX, float textOffsetY, float fontSize,
+                  const BarcodeFont& font) {
+  path.bounds = {0, 0, static_cast<float>(path.width), static_cast<float>(path.height)};
+  FitBarcodePath(path, targetSize);
+  if (textPosition >= 1 && textPosition <= 4)
+    AddBarcodeText(segments, moduleCount, path, text, textPosition, textAlignment, textOffsetX, textOffsetY,
+                   fontSize, font, true);
+}
+
+}  // namespace
+
+bool IsSymbolExtent(int64_t value) { return value >= 0 && value <= kMaxSymbolExtent; }
+
+bool AddModuleBars(const std::vector<int>& segments, BarcodePath& path, const TargetSize* targetSize,
+                   const std::u16string& text, const std::u16string& pattern, int32_t moduleWidth,
+                   int32_t barHeight, uint8_t textPosition, uint8_t textAlignment, float textOffsetX,
+                   float textOffsetY, float fontSize, const BarcodeFont& font) {
+  const auto n = static_cast<int32_t>(pattern.size());
+  if (!IsSymbolExtent(moduleWidth) || !IsSymbolExtent(int64_t(moduleWidth) * n) || !IsSymbolExtent(barHeight))
+    return false;
+  path.Reset();
+  path.width = moduleWidth * n;
+  path.height = barHeight;
+  int32_t x = 0;
+  for (char16_t module : pattern) {
+    if (module == u'1') path.AddBar({x, 0, moduleWidth, barHeight});
+    x += moduleWidth;
+  }
+  FinishLayout(segments, n, path, targetSize, text, textPosition, textAlignment, textOffsetX, textOffsetY,
+               fontSize, font);
+  return true;
+}
+
+bool AddWideNarrowBars(const std::vector<int>& segments, BarcodePath& path, const TargetSize* targetSize,
+                       const std::u16string& text, const std::u16string& pattern, int32_t moduleWidth,
+                       int32_t barHeight, float wideRatio, uint8_t textPosition, uint8_t textAlignment,
+                       float textOffsetX, float textOffsetY, float fontSize, const BarcodeFont& font) {
+  const float wideExact = static_cast<float>(moduleWidth) * wideRatio;
+  if (!IsSymbolExtent(moduleWidth) || !IsSymbolExtent(barHeight) || !(wideExact >= 0.0f) ||
+      wideExact > static_cast<float>(kMaxSymbolExtent))
+    return false;
+  const auto wide = static_cast<int32_t>(std::lround(wideExact));
+  const int64_t wideCount = std::count(pattern.begin(), pattern.end(), u'1');
+  if (!IsSymbolExtent(wideCount * wide + (int64_t(pattern.size()) - wideCount) * moduleWidth)) return false;
+  path.Reset();
+  int32_t x = 0;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const int32_t elementWidth = pattern[i] == u'1' ? wide : moduleWidth;
+    if (i % 2 == 0) path.AddBar({x, 0, elementWidth, barHeight});
+    x += elementWidth;
+  }
+  path.width = x;
+  path.height = barHeight;
+  FinishLayout(segments, static_cast<int32_t>(pattern.size()), path, targetSize, text, textPosition,
+               textAlignment, textOffsetX, textOffsetY, fontSize, font);
+  return true;
+}
+
+bool AddPostnetBars(const std::vector<int>& segments, BarcodePath& path, const TargetSize* targetSize,
+                    const std::u16string& text, const std::u16string& pattern, int32_t moduleWidth,
+                    uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
+                    float fontSize, const BarcodeFont& font) {
+  const auto n = static_cast<int32_t>(pattern.size());
+  if (!IsSymbolExtent(int64_t(moduleWidth) * 9) || !IsSymbolExtent(int64_t(moduleWidth) * (2 * int64_t(n) - 1)))
+    return false;
+  path.Reset();
+  path.width = moduleWidth * (2 * n - 1);
+  path.height = 9 * moduleWidth;
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t x = 2 * moduleWidth * i;
+    if (pattern[static_cast<size_t>(i)] == u'1')
+      path.AddBar({x, 0, moduleWidth, 9 * moduleWidth});
+    else
+      path.AddBar({x, 5 * moduleWidth, moduleWidth, 4 * moduleWidth});
+  }
+  FinishLayout(segments, n, path, targetSize, text, textPosition, textAlignment, textOffsetX, textOffsetY,
+               fontSize, font);
+  return true;
+}
+
+}  // namespace BarcodeLib

@@ -1,0 +1,63 @@
+#pragma once
+// The vector form of a built symbol: one rectangle per bar or dark module plus the glyph outlines of
+// its human-readable text, with the symbol's nominal size and the box that holds everything added.
+// Coordinates are device units of the caller; builders place the bars from (0, 0).
+
+#include <cstdint>
+
+#include "platform/gfx/brush.h"
+#include "platform/gfx/geometry.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/matrix.h"
+#include "platform/gfx/path.h"
+
+namespace BarcodeLib {
+
+class BarcodePath {
+ public:
+  BarcodePath() = default;
+  virtual ~BarcodePath() = default;
+  BarcodePath(const BarcodePath&) = delete;
+  BarcodePath& operator=(const BarcodePath&) = delete;
+
+  // Size, height and bounds become 0 and every path is emptied.
+  virtual void Reset();
+  // Null does nothing. Transform moves everything; TransformBars leaves the text where it is.
+  virtual void Transform(const kest::gfx::Matrix* matrix);
+  virtual void TransformBars(const kest::gfx::Matrix* matrix);
+  virtual void AddBar(const kest::gfx::Rect& rect);
+  // Appends the figures of text (outlines at their final position), unconnected.
+  virtual void AddText(const kest::gfx::Path& text);
+  // Fills with winding fill mode; the graphics' smoothing mode is restored afterwards.
+  virtual void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush);
+
+  // True when the nominal width or height is not positive or the path holds no points.
+  bool IsEmpty() const;
+  // The bounds rounded half away from zero, moved by (dx, dy) and grown by a positive margin on
+  // every side.
+  void GetBounds(int32_t dx, int32_t dy, int32_t margin, kest::gfx::Rect& rect) const;
+
+  int32_t width = 0;   // nominal symbol width, or the target width once fitted
+  int32_t height = 0;  // nominal bar height, or the target height once fitted
+  kest::gfx::RectF bounds;  // box of every bar, guard extension and text added so far
+  kest::gfx::Path path;     // every rectangle and every text outline
+};
+
+// Keeps bars and text apart as well, so that bars can be filled without antialiasing.
+class BarcodePathEx : public BarcodePath {
+ public:
+  BarcodePathEx() = default;
+
+  void Reset() override;
+  void Transform(const kest::gfx::Matrix* matrix) override;
+  void TransformBars(const kest::gfx::Matrix* matrix) override;
+  void AddBar(const kest::gfx::Rect& rect) override;
+  void AddText(const kest::gfx::Path& text) override;
+  // Bars without smoothing, then text with high-quality smoothing.
+  void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush) override;
+
+  kest::gfx::Path bars;  // the rectangles only
+  kest::gfx::Path text;  // the text outlines only
+};
+
+}  // namespace BarcodeLib

@@ -1,0 +1,87 @@
+#include <string_view>
+#include <vector>
+
+#include "barcode/retail/retail_shape.h"
+#include "barcode/text/glyph_outline.h"
+
+namespace BarcodeLib::retail {
+
+using kest::gfx::Path;
+using kest::gfx::RectF;
+using kest::gfx::StringAlignment;
+using kest::gfx::StringFormat;
+
+namespace {
+
+// The outside digits of UPC-A and UPC-E are set smaller.
+constexpr float kSmallDigitScale = 0.7f;
+constexpr float kTextGap = 2.0f;
+
+StringFormat DigitFormat() {
+  StringFormat format(kest::gfx::string_format_flags::kNoWrap);
+  format.SetAlignment(StringAlignment::Near);
+  format.SetLineAlignment(StringAlignment::Near);
+  return format;
+}
+
+struct Digit {
+  Path outline;
+  RectF box;
+  float shiftY = 0;  // brings a smaller digit onto the common baseline
+};
+
+}  // namespace
+
+void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSize* targetSize,
+                     const std::u16string& text, int32_t moduleWidth, size_t moduleCount, uint8_t textPosition,
+                     float textOffsetY, float fontSize, const BarcodeFont& font, bool checkDigit) {
+  const GlyphFace face(font, DigitFormat());
+  Path whole;
+  AppendTextOutline(whole, text, face, fontSize, RectF{});
+  const RectF t = whole.GetBounds();
+
+  const float m = targetSize != nullptr ? static_cast<float>(path.width) / static_cast<float>(moduleCount)
+                                        : static_cast<float>(moduleWidth);
+  const auto w = static_cast<float>(path.width);
+  const float y = textPosition == 1 ? -t.height - textOffsetY - kTextGap
+                                    : static_cast<float>(path.height) + textOffsetY + kTextGap;
+  const float sx = font.HorizontalScale();
+  const float fullAscent = CellAscent(face, fontSize);
+
+  std::vector<Digit> digits(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool outside = i == shape.leftDigit || i == shape.rightDigit;
+    const float size = outside && shape.smallOutsideDigits ? fontSize * kSmallDigitScale : fontSize;
+    digits[i].outline = CharacterOutline(std::u16string_view(text).substr(i, 1), face, size, sx);
+    digits[i].box = digits[i].outline.GetBounds();
+    if (size != fontSize) digits[i].shiftY = fullAscent - CellAscent(face, size);
+  }
+
+  std::vector<float> xs(text.size(), 0.0f);
+  if (shape.leftDigit != kNoDigit) xs[shape.leftDigit] = -digits[shape.leftDigit].box.width - 2 * m;
+  if (shape.rightDigit != kNoDigit) xs[shape.rightDigit] = w + 2 * m;
+  for (size_t g = 0; g < shape.groupCount; ++g) {
+    const DigitGroup& group = shape.groups[g];
+    float sum = 0;
+    for (size_t i = group.first; i <= group.last; ++i) sum += digits[i].box.width;
+    const float gap = (group.span * m - sum) / static_cast<float>(group.last - group.first);
+    float x = group.start * m;
+    for (size_t i = group.first; i <= group.last; ++i) {
+      xs[i] = x;
+      x += digits[i].box.width + gap;
+    }
+  }
+
+  const size_t checkIndex = text.size() - 1;
+  Path textPath;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i == checkIndex && !checkDigit) continue;
+    digits[i].outline.Translate(xs[i] - digits[i].box.x, y - t.y + digits[i].shiftY);
+    textPath.AddPath(digits[i].outline);
+  }
+  const RectF assembled = textPath.GetBounds();
+  path.bounds = kest::gfx::UnionRect(path.bounds, RectF{xs[0], y, assembled.width, assembled.height});
+  path.AddText(textPath);
+}
+
+}  // namespace BarcodeLib::retail

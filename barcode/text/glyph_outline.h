@@ -1,0 +1,35 @@
+#pragma once
+// Glyph outlines of the symbols' texts, laid out from the origin.
+
+#include <string_view>
+
+#include "barcode/text/barcode_font.h"
+#include "platform/gfx/font_family.h"
+#include "platform/gfx/geometry.h"
+#include "platform/gfx/path.h"
+#include "platform/gfx/string_format.h"
+
+namespace BarcodeLib {
+
+// The family, style bits and string format a text is laid out with.
+struct GlyphFace {
+  GlyphFace(const BarcodeFont& font, const kest::gfx::StringFormat& stringFormat)
+      : family(font.faceName), style(font.style), format(stringFormat) {}
+
+  kest::gfx::FontFamily family;  // a face that is not installed gives no outlines
+  int style;
+  kest::gfx::StringFormat format;
+};
+
+// Appends the outlines of text laid out in layout at emSize to out.
+void AppendTextOutline(kest::gfx::Path& out, std::u16string_view text, const GlyphFace& face, float emSize,
+                       const kest::gfx::RectF& layout);
+
+// One character (a code unit, or a surrogate pair) alone from the origin, unbounded, at emSize,
+// scaled horizontally by sx.
+kest::gfx::Path CharacterOutline(std::u16string_view character, const GlyphFace& face, float emSize, float sx);
+
+// The distance from the top of a line to its baseline at emSize; 0 for a family that does not exist.
+float CellAscent(const GlyphFace& face, float emSize);
+
+}  // namespace BarcodeLib

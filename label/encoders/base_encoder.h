@@ -1,0 +1,89 @@
+#pragma once
+// Base of the printer command encoders: the operations in the order the print engine drives them, the
+// sheet extent and origin shift of the page rotation, and the bodies every language shares.
+
+#include <cstdint>
+#include <string>
+
+#include "label/encoders/element_values.h"
+#include "platform/gfx/geometry.h"
+
+namespace orvane {
+
+class KPaper;
+class RfidContent;
+
+// Width and height of the whole sheet in dots: the cells with their gaps and the margins.
+struct SheetSize {
+  int32_t width = 0;
+  int32_t height = 0;
+};
+SheetSize SheetExtent(const KPaper& paper);
+
+// 90, 180 or 270 when the rotation's remainder of 360 is one of them, else 0.
+int32_t EncoderRotation(int32_t pageRotation);
+
+class BaseEncoder {
+ public:
+  // copies is at least 1 (the caller refuses less); printerSetup non-zero adds printer set-up commands.
+  BaseEncoder(const KPaper& paper, int32_t copies, int32_t printerSetup);
+
+  // A straight line in sheet dots before the page rotation; the implementation applies TransformPoint.
+  virtual void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) = 0;
+  // The line turned by angle degrees about (cx, cy), then DrawLine.
+  virtual void DrawRotatedLine(int32_t cx, int32_t cy, int32_t angle, int32_t x1, int32_t y1, int32_t x2,
+                               int32_t y2, int32_t width, int32_t dashStyle);
+  virtual ~BaseEncoder();
+  // Empties the output, sets the origin shift and writes the label header.
+  virtual void BeginLabel() = 0;
+  // Writes the trailer with the print quantity.
+  virtual void EndLabel() = 0;
+  virtual void EncodeLine(const KLine& line);
+  virtual void EncodeBox(const KBox& box) = 0;
+  virtual void EncodeEllipse(const KEllipse& ellipse) = 0;
+  virtual void EncodeText(const KLabel& text) = 0;
+  virtual void EncodeImage(const KImage& image) = 0;
+  virtual void EncodeTable(const KTable& table);
+  virtual void EncodeBarcode(const KBarcode& barcode) = 0;
+  virtual void EncodeBarcode2D(const KBarcode2D& symbol) = 0;
+  virtual void EncodeDiamond(const KDiamond& diamond) = 0;
+  virtual void EncodePath(const KPath& path) = 0;
+  virtual void EncodeWordArt(const KWordArt& wordArt) = 0;
+  virtual void EncodeGrid(const KGrid& grid) = 0;
+  virtual void EncodeNutritionFacts(const KNutritionFacts& panel) = 0;
+  virtual void EncodeLabelGrid(const KLabelGrid& grid) = 0;
+  virtual void EncodeBarcodeGrid(const KBarcodeGrid& grid) = 0;
+  virtual void EncodeBarcode2DGrid(const KBarcode2DGrid& grid) = 0;
+  // The label's tag data (UTF-8); languages without tag commands write nothing.
+  virtual void EncodeRfid(const RfidContent& content, const std::string& tagData);
+  virtual void EncodeTriangle(const KTriangle& triangle) = 0;
+  // Replaces out with a copy of the finished command bytes.
+  virtual void TakeOutput(std::string& out) = 0;
+
+  // Sheet point to printed point: turned by the page rotation, then moved by the origin shift.
+  void TransformPoint(kest::gfx::Point& point) const;
+
+  // True when the job must not be printed as encoded (tag data the language cannot carry safely).
+  bool Refused() const { return refused_; }
+
+  // The shared bodies on plain values; the element operations read the element and call these.
+  void EncodeLineValues(const LineValues& line);
+  void EncodeTableValues(const TableValues& table);
+
+ protected:
+  // Sets originShiftX and originShiftY from the sheet extent and the rotation; called by BeginLabel.
+  void ApplyOriginShift();
+  void Refuse() { refused_ = true; }
+
+  const KPaper& paper;
+  int32_t copies;
+  int32_t rotation;
+  int32_t originShiftX = 0;
+  int32_t originShiftY = 0;
+  int32_t printerSetup;
+
+ private:
+  bool refused_ = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,46 @@
+#pragma once
+// Shapes of elements drawn black on a new white 24-bit bitmap, for the graphic route of the encoders.
+// Lengths in dots; a fill colour below 0 means no fill, any other value fills opaque black.
+
+#include <cstdint>
+#include <span>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
+#include "platform/gfx/pen.h"
+
+namespace orvane {
+
+// One point of a stored path: a point-type byte and its position.
+struct PathItem {
+  uint8_t type = 0;
+  float x = 0;
+  float y = 0;
+};
+
+// Opaque black pen of that width with the dash pattern of the style (0 and unknown styles: solid).
+kest::gfx::Pen MakeDashPen(float width, int32_t dashStyle);
+
+// The open figure through the points, moved to the origin and stretched so that its bounds fill
+// width x height; filled first when asked, then stroked. Null without points, for a size of 0 or
+// less, or when the figure's bounds have no width or no height.
+kest::gfx::Bitmap RenderPolygonBitmap(int width, int height, float penWidth, int32_t fill, int32_t dashStyle,
+                                      const kest::gfx::Point* points, int count);
+
+// A straight rule of the given length, horizontal or vertical, stroked along the middle of a canvas
+// length x penWidth (penWidth x length when vertical). Null for a length or width below 1.
+kest::gfx::Bitmap RenderRuleBitmap(int length, int penWidth, int32_t dashStyle, bool vertical);
+
+// The path filled black (alternate mode), stretched by width and height over its integer bounds.
+// Null for a size of 0 or less or bounds without width or height.
+kest::gfx::Bitmap RenderPathBitmap(int width, int height, std::span<const PathItem> items);
+
+// The ellipse of width x height with its stroke centred on the outline, on a canvas of
+// (width + penWidth) x (height + penWidth) whose top-left is half a stroke above and left of the box.
+kest::gfx::Bitmap RenderEllipseBitmap(int width, int height, float penWidth, int32_t dashStyle, int32_t fill);
+
+// The rectangle, with rounded corners for a radius above 0, placed as for RenderEllipseBitmap.
+kest::gfx::Bitmap RenderBoxBitmap(int width, int height, int radius, float penWidth, int32_t dashStyle,
+                                  int32_t fill);
+
+}  // namespace orvane

@@ -1,0 +1,234 @@
+#include "label/encoders/zpl_encoder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/text/text_convert.h"
+#include "label/encoders/zpl_field.h"
+#include "label/page/k_paper.h"
+
+namespace orvane {
+
+using kest::gfx::Point;
+
+namespace {
+
+constexpr const char* kUtf8BomAndDle = "\xEF\xBB\xBF\x10";
+
+template <typename... Args>
+void AppendFormat(std::string& out, const char* format, Args... args) {
+  char buffer[512];
+  const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+  if (n > 0) out.append(buffer, static_cast<size_t>(std::min<int>(n, int(sizeof buffer) - 1)));
+}
+
+int32_t HalfAway(int32_t v) { return static_cast<int32_t>(v >= 0 ? (int64_t(v) + 1) / 2 : -((-int64_t(v) + 1) / 2)); }
+
+}  // namespace
+
+int32_t ZPLEncoder::ElementAngle(int32_t elementRotation) const { return (elementRotation + rotation) % 360; }
+
+void ZPLEncoder::BeginLabel() {
+  output.clear();
+  ApplyOriginShift();
+  const SheetSize sheet = SheetExtent(paper);
+  output.append(kUtf8BomAndDle);
+  const int32_t pageRotation = paper.rotation % 360;
+  const bool quarter = pageRotation == 90 || pageRotation == 270;
+  const int32_t printWidth = quarter ? sheet.height : sheet.width;
+  const int32_t printLength = quarter ? sheet.width : sheet.height;
+  if (printerSetup != 0) {
+    const int32_t h = paper.offsetXDots;
+    const int32_t v = paper.offsetYDots;
+    AppendFormat(output,
+                 "CT~~CD,~CC^~CT~\r\n^XA~TA000~JSN^LT%d^MNW^MTT^PON^PMN^LH%d,%d^JMA^PR2,2~SD20^JUS^LRN^CI0^XZ\r\n"
+                 "^XA\r\n^MMT\r\n^PW%d\r\n^LL%04d\r\n^LS%d\r\n",
+                 quarter ? -h : v, 0, 0, printWidth, printLength, quarter ? v : -h);
+  } else {
+    AppendFormat(output, "CT~~CD,~CC^~CT~\r\n^XA^LH0,0^JUS^LRN^XZ\r\n^XA\r\n^MMT\r\n^PW%d\r\n^LL%04d\r\n", printWidth,
+                 printLength);
+  }
+}
+
+void ZPLEncoder::EndLabel() { AppendFormat(output, "^PQ%d,0,1,Y^XZ\r\n", copies > 1 ? copies : 1); }
+
+void ZPLEncoder::TakeOutput(std::string& out) { out = output; }
+
+void ZPLEncoder::PlaceGraphic(bool drawn, const GraphicOutput& graphic, Point anchor, Point offset) {
+  if (!drawn) return;
+  output.append(graphic.text);
+  TransformPoint(anchor);
+  AppendFormat(output, "^FO%d,%d^BY1,,10^XGR:%s,1,1^FS\r\n", anchor.x + offset.x, anchor.y + offset.y,
+               kGraphicName);
+}
+
+void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) {
+  const bool axisParallel = x1 == x2 || y1 == y2;
+  if (dashStyle == 0 && axisParallel) {
+    Point a{x1, y1};
+    Point b{x2, y2};
+    TransformPoint(a);
+    TransformPoint(b);
+    if (a.x == b.x)
+      AppendFormat(output, "^FO%d,%d^GB%d,%d,%d^FS\r\n", a.x - width / 2, std::min(a.y, b.y), 0, std::abs(a.y - b.y),
+                   width);
+    else
+      AppendFormat(output, "^FO%d,%d^GB%d,%d,%d^FS\r\n", std::min(a.x, b.x), std::min(a.y, b.y) - width / 2,
+                   std::abs(a.x - b.x), 0, width);
+    return;
+  }
+  GraphicOutput graphic;
+  Point offset;
+  const Point corner{std::min(x1, x2), std::min(y1, y2)};
+  if (axisParallel) {
+    // A dashed rule has no area of its own: its canvas is its length by the pen width, centred on it.
+    const bool vertical = x1 == x2;
+    const int32_t length = vertical ? std::abs(y1 - y2) : std::abs(x1 - x2);
+    const Point anchor = vertical ? Point{x1 - width / 2, corner.y} : Point{corner.x, y1 - width / 2};
+    PlaceGraphic(RuleGraphic(GraphicFamily::Zpl, length, width, dashStyle, vertical, rotation, &offset, graphic),
+                 graphic, anchor, offset);
+    return;
+  }
+  const Point points[2] = {{x1 - corner.x, y1 - corner.y}, {x2 - corner.x, y2 - corner.y}};
+  PlaceGraphic(PolygonGraphic(GraphicFamily::Zpl, std::abs(x1 - x2), std::abs(y1 - y2), float(width), -1, dashStyle,
+                              points, 2, rotation, &offset, graphic),
+               graphic, corner, offset);
+}
+
+bool ZPLEncoder::NativeOutline(const ShapeValues& s, Point& topLeft, int32_t& width, int32_t& height) const {
+  if (s.dashStyle != 0 || s.fill >= 0 || s.rotation != 0) return false;
+  const int32_t half = s.strokeWidth / 2;
+  Point a{s.anchor.x - half, s.anchor.y - half};
+  Point b{s.anchor.x - half + s.width + s.strokeWidth, s.anchor.y - half + s.height + s.strokeWidth};
+  TransformPoint(a);
+  TransformPoint(b);
+  topLeft = Point{std::min(a.x, b.x), std::min(a.y, b.y)};
+  width = std::abs(a.x - b.x);
+  height = std::abs(a.y - b.y);
+  return true;
+}
+
+void ZPLEncoder::EncodeBoxValues(const ShapeValues& box) {
+  Point topLeft;
+  int32_t width = 0, height = 0;
+  if (box.cornerRadius == 0 && NativeOutline(box, topLeft, width, height)) {
+    AppendFormat(output, "^FO%d,%d^GB%d,%d,%d,,%d^FS\r\n", topLeft.x, topLeft.y, width, height, box.strokeWidth, 0);
+    return;
+  }
+  GraphicOutput graphic;
+  Point offset{-(box.strokeWidth / 2), -(box.strokeWidth / 2)};
+  PlaceGraphic(BoxGraphic(GraphicFamily::Zpl, box.width, box.height, box.cornerRadius, float(box.strokeWidth),
+                          box.dashStyle, box.fill, ElementAngle(box.rotation), &offset, graphic),
+               graphic, box.anchor, offset);
+}
+
+void ZPLEncoder::EncodeEllipseValues(const ShapeValues& ellipse) {
+  Point topLeft;
+  int32_t width = 0, height = 0;
+  if (NativeOutline(ellipse, topLeft, width, height)) {
+    AppendFormat(output, "^FO%d,%d^GE%d,%d,%d,B^FS\r\n", topLeft.x, topLeft.y, width, height, ellipse.strokeWidth);
+    return;
+  }
+  GraphicOutput graphic;
+  Point offset{-(ellipse.strokeWidth / 2), -(ellipse.strokeWidth / 2)};
+  PlaceGraphic(EllipseGraphic(GraphicFamily::Zpl, ellipse.width, ellipse.height, float(ellipse.strokeWidth),
+                              ellipse.dashStyle, ellipse.fill, ElementAngle(ellipse.rotation), &offset, graphic),
+               graphic, ellipse.anchor, offset);
+}
+
+void ZPLEncoder::EncodePolygon(const ShapeValues& shape, const Point* points, int count) {
+  GraphicOutput graphic;
+  Point offset;
+  PlaceGraphic(PolygonGraphic(GraphicFamily::Zpl, shape.width, shape.height, float(shape.strokeWidth), shape.fill,
+                              shape.dashStyle, points, count, ElementAngle(shape.rotation), &offset, graphic),
+               graphic, shape.anchor, offset);
+}
+
+void ZPLEncoder::EncodeDiamondValues(const ShapeValues& d) {
+  const int32_t hw = HalfAway(d.width);
+  const int32_t hh = HalfAway(d.height);
+  const Point points[5] = {{0, hh}, {hw, 0}, {d.width, hh}, {hw, d.height}, {0, hh}};
+  EncodePolygon(d, points, 5);
+}
+
+void ZPLEncoder::EncodeTriangleValues(const ShapeValues& t) {
+  const int32_t apex = (t.triangleKind == 2 || t.triangleKind == 3) ? 0 : HalfAway(t.width);
+  const Point points[4] = {{apex, 0}, {t.width, t.height}, {0, t.height}, {apex, 0}};
+  EncodePolygon(t, points, 4);
+}
+
+void ZPLEncoder::EncodeImageValues(const ImageValues& image) {
+  GraphicOutput graphic;
+  Point offset;
+  PlaceGraphic(ImageGraphic(GraphicFamily::Zpl, image.bytes, image.length, image.width, image.height,
+                            ElementAngle(image.rotation), &offset, graphic),
+               graphic, image.anchor, offset);
+}
+
+void ZPLEncoder::EncodePathValues(const PathValues& path) {
+  GraphicOutput graphic;
+  Point offset;
+  PlaceGraphic(PathGraphic(GraphicFamily::Zpl, path.width, path.height, path.items, ElementAngle(path.rotation),
+                           &offset, graphic),
+               graphic, path.anchor, offset);
+}
+
+void ZPLEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
+  GraphicOutput graphic;
+  Point offset;
+  PlaceGraphic(BitmapGraphic(GraphicFamily::Zpl, RenderWordArtBitmap(wordArt.spec), ElementAngle(wordArt.rotation),
+                             &offset, graphic),
+               graphic, wordArt.anchor, offset);
+}
+
+void ZPLEncoder::EncodeElementBitmap(ElementBitmap element) {
+  GraphicOutput graphic;
+  Point offset;
+  PlaceGraphic(BitmapGraphic(GraphicFamily::Zpl, std::move(element.bitmap), ElementAngle(element.rotation), &offset,
+                             graphic),
+               graphic, element.anchor, offset);
+}
+
+bool ZPLEncoder::UsesNativeBarcode2D(const Barcode2DValues& s) const {
+  return !s.asGraphic && !s.fitToBox && !s.hasCentreImage && s.rotation == 0 && rotation == 0;
+}
+
+void ZPLEncoder::EncodeNativeBarcode2D(const Barcode2DValues& s) {
+  std::string data;
+  WideToUtf8(s.text, data);
+  if (s.kind == u"QR Code") {
+    static const char kLevels[] = "LMQH";
+    const char level = kLevels[std::clamp(s.level, 0, 3)];
+    AppendFormat(output, "^FO%d,%d^BQN,2,%d,%c", s.x, s.y, s.moduleWidth, level);
+    const char prefix[3] = {level, 'A', ','};
+    AppendZplField(output, std::string_view(prefix, 3), data);
+  } else if (s.kind == u"Data Matrix") {
+    AppendFormat(output, "^FO%d,%d^BX%s,%d,200", s.x, s.y, "N", s.moduleWidth);
+    AppendZplField(output, {}, data);
+  } else if (s.kind == u"PDF 417") {
+    AppendFormat(output, "^FO%d,%d^BY%d^B7%s,%d", s.x, s.y, s.moduleWidth, "N", s.moduleHeight);
+    AppendZplField(output, {}, data);
+  }
+}
+
+void ZPLEncoder::EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType, bool readonly,
+                                  const std::string& tagData) {
+  if (rfidType == 0) return;
+  if (hex) {
+    const bool valid = tagData.size() % 2 == 0 &&
+                       tagData.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+    if (!valid) {
+      Refuse();
+      return;
+    }
+  }
+  const bool epc = areaType == 0;
+  const size_t n = hex ? tagData.size() / 2 : tagData.size();
+  if (epc) AppendFormat(output, "^RFW,H,1,2,1^FD%02X00^FS\r\n", static_cast<unsigned>(((n + 1) / 2 % 32) * 8));
+  AppendFormat(output, "^RFW,%c,%d,%zu,%d", hex ? 'H' : 'A', epc ? 2 : 0, n, epc ? 1 : 3);
+  AppendZplField(output, {}, tagData);
+  if (readonly) output.append(epc ? "^RLM,,,P^FS\r\n" : "^RLM,,,,P^FS\r\n");
+}
+
+}  // namespace orvane

@@ -1,0 +1,24 @@
+#pragma once
+// Internal to platform/gfx: glyph outlines as closed figures, cached per face and glyph, since
+// loading an outline from the font file dominates the cost of text.
+
+#include <QRawFont>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gfx/geometry.h"
+
+namespace kest::gfx {
+
+// Figures in the raw font's pixel units, origin on the baseline; types as in path.h.
+struct GlyphOutline {
+  std::vector<PointF> points;
+  std::vector<std::uint8_t> types;
+};
+
+// Never null. Safe from any thread; the cache is bounded and starts over when full.
+std::shared_ptr<const GlyphOutline> CachedGlyphOutline(const QRawFont& font, std::uint32_t glyph);
+
+}  // namespace kest::gfx

@@ -1,0 +1,133 @@
+// Barcode paths: emptiness, integer bounds, transforms of bars and text, filling.
+
+#include <gtest/gtest.h>
+
+#include "barcode/path/barcode_path.h"
+#include "barcode/path/fit_barcode_path.h"
+#include "platform/gfx/graphics.h"
+
+namespace {
+
+using BarcodeLib::BarcodePath;
+using BarcodeLib::BarcodePathEx;
+using kest::gfx::Matrix;
+using kest::gfx::Path;
+using kest::gfx::Rect;
+using kest::gfx::RectF;
+
+Path TriangleAt(float x) {
+  Path p;
+  p.AddPolygon(std::vector<kest::gfx::PointF>{{x, 0}, {x + 4, 0}, {x + 2, 3}});
+  return p;
+}
+
+TEST(BarcodePath, EmptyUntilItHasSizeAndPoints) {
+  BarcodePathEx path;
+  EXPECT_TRUE(path.IsEmpty());
+  path.AddBar({0, 0, 2, 10});
+  EXPECT_TRUE(path.IsEmpty()) << "rectangles without a nominal size";
+  path.width = 2;
+  EXPECT_TRUE(path.IsEmpty()) << "height 0";
+  path.height = 10;
+  EXPECT_FALSE(path.IsEmpty());
+  path.Reset();
+  EXPECT_TRUE(path.IsEmpty());
+  EXPECT_EQ(path.width, 0);
+  EXPECT_EQ(path.bounds, RectF{});
+  EXPECT_TRUE(path.bars.IsEmpty());
+
+  BarcodePath plain;
+  plain.width = 5, plain.height = 5;
+  EXPECT_TRUE(plain.IsEmpty()) << "size without points";
+}
+
+TEST(BarcodePath, IntegerBoundsRoundHalvesAwayAndGrowByTheMargin) {
+  BarcodePath path;
+  path.bounds = {-2.5f, 3.5f, 10.4f, 20.5f};
+  Rect r;
+  path.GetBounds(100, 50, 0, r);
+  EXPECT_EQ(r, (Rect{97, 54, 10, 21}));
+  path.GetBounds(100, 50, 4, r);
+  EXPECT_EQ(r, (Rect{93, 50, 18, 29}));
+  path.GetBounds(100, 50, -3, r);
+  EXPECT_EQ(r, (Rect{97, 54, 10, 21})) << "a negative margin is ignored";
+}
+
+TEST(BarcodePath, TransformBarsLeavesTextWhereItIs) {
+  BarcodePathEx path;
+  path.AddBar({0, 0, 2, 10});
+  path.AddText(TriangleAt(20));
+  Matrix move;
+  move.Translate(100, 0);
+
+  path.TransformBars(&move);
+  EXPECT_FLOAT_EQ(path.bars.GetBounds().x, 100);
+  EXPECT_FLOAT_EQ(path.text.GetBounds().x, 20);
+  EXPECT_FLOAT_EQ(path.path.GetBounds().x, 100) << "the base path moves whole";
+  EXPECT_FLOAT_EQ(path.path.GetBounds().Right(), 124);
+
+  path.Transform(&move);
+  EXPECT_FLOAT_EQ(path.bars.GetBounds().x, 200);
+  EXPECT_FLOAT_EQ(path.text.GetBounds().x, 120);
+  EXPECT_FLOAT_EQ(path.path.GetBounds().x, 200);
+
+  path.Transform(nullptr);
+  EXPECT_FLOAT_EQ(path.bars.GetBounds().x, 200);
+  EXPECT_EQ(path.width, 0) << "transforms never change the nominal size";
+}
+
+TEST(BarcodePath, FillRestoresSmoothingAndKeepsBarEdgesHard) {
+  for (bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "BarcodePathEx" : "BarcodePath");
+    BarcodePathEx ex;
+    BarcodePath plain;
+    BarcodePath& path = extended ? static_cast<BarcodePath&>(ex) : plain;
+    path.AddBar({0, 0, 3, 4});
+    path.width = 3, path.height = 4;
+    Matrix stretch;
+    stretch.Scale(1.5f, 1);  // bar edge at x = 4.5
+    path.TransformBars(&stretch);
+
+    kest::gfx::Bitmap bitmap(8, 4);
+    kest::gfx::Graphics graphics(bitmap);
+    graphics.SetSmoothingMode(kest::gfx::SmoothingMode::AntiAlias);
+    path.Fill(graphics, kest::gfx::SolidBrush(kest::gfx::kOpaqueBlack));
+    EXPECT_EQ(graphics.GetSmoothingMode(), kest::gfx::SmoothingMode::AntiAlias);
+    EXPECT_EQ(bitmap.GetPixel(0, 0), kest::gfx::kOpaqueBlack);
+    EXPECT_EQ(bitmap.GetPixel(6, 0), kest::gfx::kOpaqueWhite);
+    const kest::gfx::Argb edge = bitmap.GetPixel(4, 2);
+    if (extended)
+      EXPECT_TRUE(edge == kest::gfx::kOpaqueBlack || edge == kest::gfx::kOpaqueWhite) << std::hex << edge;
+    else
+      EXPECT_TRUE(edge != kest::gfx::kOpaqueBlack && edge != kest::gfx::kOpaqueWhite) << std::hex << edge;
+  }
+}
+
+TEST(FitBarcodePath, StretchesToTheTargetExactly) {
+  BarcodePathEx path;
+  for (int x = 0; x < 190; x += 4) path.AddBar({x, 0, 2, 50});
+  path.width = 190, path.height = 50;
+  path.bounds = {0, 0, 190, 50};
+  path.AddText(TriangleAt(10));
+
+  const BarcodeLib::TargetSize none{0, 100};
+  EXPECT_FALSE(BarcodeLib::FitBarcodePath(path, &none));
+  EXPECT_FALSE(BarcodeLib::FitBarcodePath(path, nullptr));
+  EXPECT_EQ(path.width, 190);
+
+  const BarcodeLib::TargetSize target{400, 100};
+  ASSERT_TRUE(BarcodeLib::FitBarcodePath(path, &target));
+  EXPECT_EQ(path.width, 400);
+  EXPECT_EQ(path.height, 100);
+  EXPECT_EQ(path.bounds, (RectF{0, 0, 400, 100}));
+  const RectF bars = path.bars.GetBounds();
+  EXPECT_NEAR(bars.Right(), 400, 1e-3);
+  EXPECT_NEAR(path.bars.GetPoint(4).x, 4 * 400.0f / 190, 1e-3) << "the second bar, at a fractional x";
+  EXPECT_FLOAT_EQ(bars.height, 100);
+  EXPECT_FLOAT_EQ(path.text.GetBounds().x, 10) << "text is not stretched";
+
+  BarcodePathEx empty;
+  EXPECT_FALSE(BarcodeLib::FitBarcodePath(empty, &target));
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// Shapes and word art rendered into bitmaps.
+
+#include <gtest/gtest.h>
+
+#include "label/encoders/shape_render.h"
+#include "label/encoders/word_art_render.h"
+#include "platform/gfx/geometry.h"
+
+namespace {
+
+using namespace orvane;
+using kest::gfx::Bitmap;
+
+bool Dark(const Bitmap& b, int x, int y) { return kest::gfx::Luminance(b.GetPixel(x, y)) < 128; }
+
+int DarkCount(const Bitmap& b) {
+  int n = 0;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x) n += Dark(b, x, y);
+  return n;
+}
+
+TEST(PolygonRender, DiagonalFromCornerToCorner) {
+  const kest::gfx::Point points[] = {{0, 0}, {10, 10}};
+  const Bitmap b = RenderPolygonBitmap(20, 20, 1, -1, 0, points, 2);
+  ASSERT_EQ(b.Width(), 20);
+  EXPECT_TRUE(Dark(b, 1, 1));
+  EXPECT_TRUE(Dark(b, 10, 10));
+  EXPECT_TRUE(Dark(b, 18, 18));
+  EXPECT_FALSE(Dark(b, 18, 1));
+  const kest::gfx::Point flat[] = {{0, 5}, {10, 5}};
+  EXPECT_TRUE(RenderPolygonBitmap(20, 20, 1, -1, 0, flat, 2).IsNull());
+  EXPECT_TRUE(RenderPolygonBitmap(20, 20, 1, -1, 0, points, 0).IsNull());
+}
+
+TEST(PolygonRender, FilledTriangle) {
+  const kest::gfx::Point points[] = {{10, 0}, {20, 20}, {0, 20}, {10, 0}};
+  const Bitmap b = RenderPolygonBitmap(20, 20, 1, 0, 0, points, 4);
+  EXPECT_TRUE(Dark(b, 10, 15));
+  EXPECT_FALSE(Dark(b, 1, 2));
+}
+
+TEST(RuleRender, DashedRuleHasGaps) {
+  const Bitmap b = RenderRuleBitmap(60, 2, 2, false);
+  ASSERT_EQ(b.Width(), 60);
+  ASSERT_EQ(b.Height(), 2);
+  int dark = 0;
+  for (int x = 0; x < 60; ++x) dark += Dark(b, x, 0);
+  EXPECT_GT(dark, 15);
+  EXPECT_LT(dark, 45);
+  const Bitmap v = RenderRuleBitmap(30, 3, 1, true);
+  EXPECT_EQ(v.Width(), 3);
+  EXPECT_EQ(v.Height(), 30);
+  EXPECT_TRUE(RenderRuleBitmap(0, 2, 1, false).IsNull());
+}
+
+TEST(BoxRender, StrokeLiesWholeInTheCanvas) {
+  const Bitmap b = RenderBoxBitmap(10, 6, 0, 2, 0, -1);
+  ASSERT_EQ(b.Width(), 12);
+  ASSERT_EQ(b.Height(), 8);
+  // The full stroke of 2 dots on every side, centred on the box's edges.
+  for (int x = 0; x < 12; ++x) {
+    EXPECT_TRUE(Dark(b, x, 0) && Dark(b, x, 1) && Dark(b, x, 6) && Dark(b, x, 7)) << x;
+  }
+  for (int y = 0; y < 8; ++y) EXPECT_TRUE(Dark(b, 0, y) && Dark(b, 1, y) && Dark(b, 10, y) && Dark(b, 11, y)) << y;
+  EXPECT_FALSE(Dark(b, 5, 4));
+  const Bitmap filled = RenderBoxBitmap(10, 6, 0, 2, 0, 0x00FF00);
+  EXPECT_TRUE(Dark(filled, 5, 4));
+  EXPECT_TRUE(RenderBoxBitmap(0, 6, 0, 2, 0, -1).IsNull());
+}
+
+TEST(BoxRender, RoundedCornersAreCut) {
+  const Bitmap b = RenderBoxBitmap(40, 30, 10, 2, 0, -1);
+  EXPECT_FALSE(Dark(b, 1, 1));
+  EXPECT_TRUE(Dark(b, 21, 1));
+  EXPECT_TRUE(Dark(b, 1, 16));
+}
+
+TEST(EllipseRender, OutlineTouchesTheMiddleOfEachSide) {
+  const Bitmap b = RenderEllipseBitmap(40, 20, 2, 0, -1);
+  ASSERT_EQ(b.Width(), 42);
+  ASSERT_EQ(b.Height(), 22);
+  EXPECT_TRUE(Dark(b, 21, 0));
+  EXPECT_TRUE(Dark(b, 21, 21));
+  EXPECT_TRUE(Dark(b, 0, 11));
+  EXPECT_TRUE(Dark(b, 41, 11));
+  EXPECT_FALSE(Dark(b, 21, 11));
+  EXPECT_FALSE(Dark(b, 1, 1));
+}
+
+TEST(PathRender, FillsStretchedToTheSize) {
+  const PathItem items[] = {{0, 0, 0}, {1, 10, 0}, {1, 10, 10}, {0x81, 0, 10}};
+  const Bitmap b = RenderPathBitmap(30, 20, items);
+  ASSERT_EQ(b.Width(), 30);
+  EXPECT_EQ(DarkCount(b), 600);
+  EXPECT_TRUE(RenderPathBitmap(0, 20, items).IsNull());
+}
+
+WordArtSpec Spec(const std::u16string& text, int style) {
+  WordArtSpec s;
+  s.text = text;
+  s.font.height = 30;
+  const std::u16string face = u"Arial";
+  std::copy(face.begin(), face.end(), s.font.faceName.begin());
+  s.width = 200;
+  s.height = 100;
+  s.style = style;
+  s.stepAngle = 20;
+  return s;
+}
+
+TEST(WordArtRender, EmptyTextGivesNothing) { EXPECT_TRUE(RenderWordArtBitmap(Spec(u"", 0)).IsNull()); }
+
+TEST(WordArtRender, StretchFillsTheBox) {
+  const Bitmap b = RenderWordArtBitmap(Spec(u"HI", 0));
+  ASSERT_EQ(b.Width(), 200);
+  // The H's left stem runs down the left edge, the I reaches the right edge.
+  EXPECT_TRUE(Dark(b, 1, 50));
+  EXPECT_TRUE(Dark(b, 198, 50));
+}
+
+TEST(WordArtRender, ArcPutsASingleCharacterUprightAtTheTop) {
+  const Bitmap b = RenderWordArtBitmap(Spec(u"I", 1));
+  ASSERT_FALSE(b.IsNull());
+  int top = b.Height(), bottom = -1, left = b.Width(), right = -1;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x)
+      if (Dark(b, x, y)) top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
+                         right = std::max(right, x);
+  ASSERT_GE(bottom, 0);
+  EXPECT_NEAR((left + right) / 2.0, 100, 3);
+  EXPECT_LT(bottom, 60);  // centred on the top of the arc, well above the middle
+  EXPECT_GT(bottom - top, 15);
+}
+
+TEST(WordArtRender, ArchAndWarpedStylesDraw) {
+  for (int style : {2, 3, 4, 5, 6, 7}) EXPECT_GT(DarkCount(RenderWordArtBitmap(Spec(u"ABC", style))), 100) << style;
+  WordArtSpec unknown = Spec(u"ABC", 0);
+  unknown.font.faceName.fill(0);
+  const std::u16string missing = u"NoSuchFace";
+  std::copy(missing.begin(), missing.end(), unknown.font.faceName.begin());
+  const Bitmap b = RenderWordArtBitmap(unknown);
+  ASSERT_FALSE(b.IsNull());
+}
+
+}  // namespace
