@@ -13,8 +13,6 @@ using kest::gfx::StringFormat;
 
 namespace {
 
-// Layout box of the whole text: large enough never to wrap or clip a line.
-constexpr float kTextLayoutExtent = 1.0e6f;
 // Gap between the bars and the text on top of the offset.
 constexpr float kTextGap = 2.0f;
 
@@ -85,7 +83,9 @@ bool AddBarcodeText(const std::vector<int>& segments, int32_t moduleCount, Barco
   const float sx = font.HorizontalScale();
 
   Path textPath;
-  AppendTextOutline(textPath, text, face, fontSize, RectF{0, 0, kTextLayoutExtent, kTextLayoutExtent});
+  // An unbounded layout from the origin: no line wraps or is clipped, the alignment only arranges the
+  // lines against each other, and the outlines stay near the origin where floats are precise.
+  AppendTextOutline(textPath, text, face, fontSize, RectF{});
   if (font.width >= 1 && font.width != 10000) textPath.Scale(sx, 1.0f);
   const RectF b = textPath.GetBounds();
   const auto w = static_cast<float>(path.width);

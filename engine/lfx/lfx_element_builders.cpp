@@ -8,8 +8,9 @@
 #include "label/shape/k_triangle.h"
 
 namespace orvane::lfx {
-
 namespace {
+
+using Constructor = std::unique_ptr<KElement> (*)(const BuildInput& input);
 
 // Elements built from their fixed record alone.
 template <typename Element>
@@ -24,26 +25,27 @@ std::unique_ptr<KElement> MakeImage(const BuildInput& input) {
                                   picture.data, picture.size);
 }
 
+struct ConstructorEntry {
+  int32_t code;
+  Constructor build;
+};
+
+// One entry per element class, added with the class.
+constexpr ConstructorEntry kConstructors[] = {
+    {kCodeLine, FromRecord<KLine>},
+    {kCodeEllipse, FromRecord<KEllipse>},
+    {kCodeRectangle, FromRecord<KBox>},
+    {kCodeDiamond, FromRecord<KDiamond>},
+    {kCodeImage, MakeImage},
+    {kCodeTriangle, FromRecord<KTriangle>},
+};
+
 }  // namespace
 
 std::unique_ptr<KElement> BuildElement(const BuildInput& input) {
-  // One case per element class, added with the class.
-  switch (input.frame.code) {
-    case kCodeLine:
-      return FromRecord<KLine>(input);
-    case kCodeEllipse:
-      return FromRecord<KEllipse>(input);
-    case kCodeRectangle:
-      return FromRecord<KBox>(input);
-    case kCodeDiamond:
-      return FromRecord<KDiamond>(input);
-    case kCodeImage:
-      return MakeImage(input);
-    case kCodeTriangle:
-      return FromRecord<KTriangle>(input);
-    default:
-      return nullptr;
-  }
+  for (const ConstructorEntry& entry : kConstructors)
+    if (entry.code == input.frame.code) return entry.build(input);
+  return nullptr;
 }
 
 }  // namespace orvane::lfx

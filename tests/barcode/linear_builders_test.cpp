@@ -220,8 +220,7 @@ TEST(LinearBuilders, TextIsComposedPerSymbology) {
     ASSERT_TRUE(Build(path, c.symbol, r));
     const kest::gfx::Path expected = ExpectedText(path, c.shown, r.fontSize);
     ASSERT_FALSE(expected.IsEmpty());
-    EXPECT_TRUE(std::equal(path.text.Points().begin(), path.text.Points().end(), expected.Points().begin(),
-                           expected.Points().end()));
+    EXPECT_TRUE(path_test::SamePoints(path.text, expected));
   }
 }
 
@@ -246,8 +245,7 @@ TEST(LinearBuilders, Code39StarsFrameTheTextAndGainSegments) {
   BarcodePathEx startAligned;
   ASSERT_TRUE(BarcodeLib::BuildBarcodePath(startAligned, nullptr, u"Code 39", u"AB", u"", r.module, r.barHeight,
                                            false, true, 3.0f, 0, 2, 0, 0, 0, r.fontSize, path_test::TestFont()));
-  EXPECT_TRUE(std::equal(startAligned.text.Points().begin(), startAligned.text.Points().end(),
-                         framed.Points().begin(), framed.Points().end()));
+  EXPECT_TRUE(path_test::SamePoints(startAligned.text, framed));
 }
 
 }  // namespace

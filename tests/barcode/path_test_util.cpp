@@ -1,6 +1,7 @@
 #include "tests/barcode/path_test_util.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/gfx/graphics.h"
@@ -50,6 +51,14 @@ kest::gfx::RectF BoundsOfPointsIn(const kest::gfx::Path& path, float left, float
   }
   if (minX > maxX) return {};
   return {minX, minY, maxX - minX, maxY - minY};
+}
+
+bool SamePoints(const kest::gfx::Path& a, const kest::gfx::Path& b, float tolerance) {
+  if (a.PointCount() != b.PointCount()) return false;
+  for (int i = 0; i < a.PointCount(); ++i)
+    if (std::abs(a.GetPoint(i).x - b.GetPoint(i).x) > tolerance || std::abs(a.GetPoint(i).y - b.GetPoint(i).y) > tolerance)
+      return false;
+  return true;
 }
 
 }  // namespace path_test

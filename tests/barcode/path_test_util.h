@@ -22,4 +22,7 @@ std::vector<int> RowRuns(const kest::gfx::Bitmap& bitmap, int y);
 // Points of a path whose x lies in [left, right).
 kest::gfx::RectF BoundsOfPointsIn(const kest::gfx::Path& path, float left, float right);
 
+// Same point count and every point within tolerance.
+bool SamePoints(const kest::gfx::Path& a, const kest::gfx::Path& b, float tolerance = 1e-3f);
+
 }  // namespace path_test
