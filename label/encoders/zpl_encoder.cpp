@@ -45,12 +45,12 @@ void ZPLEncoder::BeginLabel() {
   const int32_t printWidth = quarter ? sheet.height : sheet.width;
   const int32_t printLength = quarter ? sheet.width : sheet.height;
   if (printerSetup != 0) {
-    const int32_t h = paper.offsetXDots;
+    const int32_t minusH = SaturateInt32(-int64_t{paper.offsetXDots});
     const int32_t v = paper.offsetYDots;
     AppendFormat(output,
                  "CT~~CD,~CC^~CT~\r\n^XA~TA000~JSN^LT%d^MNW^MTT^PON^PMN^LH%d,%d^JMA^PR2,2~SD20^JUS^LRN^CI0^XZ\r\n"
                  "^XA\r\n^MMT\r\n^PW%d\r\n^LL%04d\r\n^LS%d\r\n",
-                 quarter ? -h : v, 0, 0, printWidth, printLength, quarter ? v : -h);
+                 quarter ? minusH : v, 0, 0, printWidth, printLength, quarter ? v : minusH);
   } else {
     AppendFormat(output, "CT~~CD,~CC^~CT~\r\n^XA^LH0,0^JUS^LRN^XZ\r\n^XA\r\n^MMT\r\n^PW%d\r\n^LL%04d\r\n", printWidth,
                  printLength);
