@@ -12,6 +12,12 @@ class RfidContent {
   // integer "mimeType" and a string "text".
   bool Parse(const char* bytes, int32_t length);
 
+  // The tag data for one print record (UTF-8 JSON text, null or an object): through the format
+  // rule, else the record member named by dataSource, else the fixed text. With useDefault a
+  // rule or member that yields nothing falls back to the fixed text. False, out empty, when no
+  // data result or hex data are not an even count of hexadecimal digits.
+  bool Evaluate(bool useDefault, const char* data, int32_t length, std::string& out) const;
+
   bool enabled = false;
   int32_t type = 0;  // 0: the label writes no tag
   int32_t hex = 1;   // non-zero: the tag data are hexadecimal text

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/script/lua_patterns.h"
+
 namespace orvane {
 
 namespace {
@@ -80,6 +82,9 @@ void LuaSandbox::OpenLibraries(lua_State* L) {
   OpenLibrary(L, LUA_COLIBNAME, luaopen_coroutine);
   OpenLibrary(L, LUA_TABLIBNAME, luaopen_table);
   OpenLibrary(L, LUA_STRLIBNAME, luaopen_string);
+  lua_getglobal(L, LUA_STRLIBNAME);
+  InstallCountedPatterns(L);
+  lua_pop(L, 1);
   OpenLibrary(L, LUA_MATHLIBNAME, luaopen_math);
   OpenLibrary(L, LUA_UTF8LIBNAME, luaopen_utf8);
 
@@ -118,9 +123,11 @@ void* LuaSandbox::Allocate(void* ud, void* ptr, size_t oldSize, size_t newSize) 
   return block;
 }
 
-void LuaSandbox::CountHook(lua_State* L, lua_Debug* ar) {
+void LuaSandbox::CountHook(lua_State* L, lua_Debug* ar) { ChargeSteps(L, kHookInterval); }
+
+void LuaSandbox::ChargeSteps(lua_State* L, uint64_t steps) {
   LuaSandbox* sandbox = From(L);
-  sandbox->executed_ += kHookInterval;
+  sandbox->executed_ += steps;
   if (sandbox->executed_ <= sandbox->limits_.instructions && !sandbox->instructionLimitHit_) return;
   sandbox->instructionLimitHit_ = true;
   // From now on every instruction of this thread fails, so a pcall cannot swallow the limit.

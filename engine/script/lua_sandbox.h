@@ -31,8 +31,13 @@ class LuaSandbox {
   // The sandbox that owns L (any thread of its state).
   static LuaSandbox* From(lua_State* L);
 
+  // Counts work done outside the VM (pattern matching) as instructions; raises the limit's
+  // error when they are used up.
+  static void ChargeSteps(lua_State* L, uint64_t steps);
+
   // Opens base (without file access, output or binary chunks), coroutine, table, string, math,
-  // utf8 and os.time/date/clock/difftime, and starts counting instructions. Raises Lua errors
+  // utf8 and os.time/date/clock/difftime, with string patterns matched under the instruction
+  // count. Raises Lua errors
   // (memory): call it in protected mode.
   static void OpenLibraries(lua_State* L);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "label/encoders/dot_math.h"
 #include "label/page/k_paper.h"
 #include "platform/gfx/matrix.h"
 
@@ -16,14 +17,14 @@ namespace {
 
 int32_t SheetLength(int32_t count, int32_t cell, int32_t gap, int32_t marginA, int32_t marginB) {
   const int64_t cells = count < 1 ? int64_t(cell) : int64_t(count) * cell + int64_t(count - 1) * gap;
-  return static_cast<int32_t>(std::clamp<int64_t>(cells + marginA + marginB, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return ClampDots(cells + marginA + marginB);
 }
 
+// Nearest dot, halves away from zero; out-of-range values stop at the int32 limits.
 int32_t RoundToDot(float v) {
-  const double r = std::lround(static_cast<double>(v));
-  return static_cast<int32_t>(std::clamp<double>(r, std::numeric_limits<int32_t>::min(),
-                                                 std::numeric_limits<int32_t>::max()));
+  const double clamped = std::clamp<double>(std::round(static_cast<double>(v)), std::numeric_limits<int32_t>::min(),
+                                            std::numeric_limits<int32_t>::max());
+  return static_cast<int32_t>(clamped);
 }
 
 Point MapRounded(const kest::gfx::Matrix& m, int32_t x, int32_t y) {
@@ -35,8 +36,7 @@ Point MapRounded(const kest::gfx::Matrix& m, int32_t x, int32_t y) {
 
 SheetSize SheetExtent(const KPaper& paper) {
   return SheetSize{
-      SheetLength(paper.columns, paper.cellWidthDots, paper.columnGapDots, paper.leftMarginDots,
-                  paper.rightMarginDots),
+      SheetLength(paper.columns, paper.cellWidthDots, paper.columnGapDots, paper.leftMarginDots, paper.rightMarginDots),
       SheetLength(paper.rows, paper.cellHeightDots, paper.rowGapDots, paper.topMarginDots, paper.bottomMarginDots)};
 }
 
@@ -67,12 +67,12 @@ void BaseEncoder::TransformPoint(Point& point) const {
   kest::gfx::Matrix m;
   m.Rotate(static_cast<float>(rotation));
   point = MapRounded(m, point.x, point.y);
-  point.x -= originShiftX;
-  point.y -= originShiftY;
+  point.x = AddDots(point.x, -int64_t(originShiftX));
+  point.y = AddDots(point.y, -int64_t(originShiftY));
 }
 
-void BaseEncoder::DrawRotatedLine(int32_t cx, int32_t cy, int32_t angle, int32_t x1, int32_t y1, int32_t x2,
-                                  int32_t y2, int32_t width, int32_t dashStyle) {
+void BaseEncoder::DrawRotatedLine(int32_t cx, int32_t cy, int32_t angle, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                                  int32_t width, int32_t dashStyle) {
   kest::gfx::Matrix m;
   m.RotateAt(static_cast<float>(angle), PointF{float(cx), float(cy)});
   const Point a = MapRounded(m, x1, y1);
@@ -100,7 +100,7 @@ void BaseEncoder::EncodeTableValues(const TableValues& t) {
   for (int32_t w : t.columnWidths) totalWidth += w;
   for (int32_t h : t.rowHeights) totalHeight += h;
   const auto rule = [&](int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-    DrawRotatedLine(t.x, t.y, t.angle, int32_t(x1), int32_t(y1), int32_t(x2), int32_t(y2), t.strokeWidth,
+    DrawRotatedLine(t.x, t.y, t.angle, ClampDots(x1), ClampDots(y1), ClampDots(x2), ClampDots(y2), t.strokeWidth,
                     t.dashStyle);
   };
   const int64_t x = t.x, y = t.y;

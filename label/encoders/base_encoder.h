@@ -31,8 +31,8 @@ class BaseEncoder {
   // A straight line in sheet dots before the page rotation; the implementation applies TransformPoint.
   virtual void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) = 0;
   // The line turned by angle degrees about (cx, cy), then DrawLine.
-  virtual void DrawRotatedLine(int32_t cx, int32_t cy, int32_t angle, int32_t x1, int32_t y1, int32_t x2,
-                               int32_t y2, int32_t width, int32_t dashStyle);
+  virtual void DrawRotatedLine(int32_t cx, int32_t cy, int32_t angle, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                               int32_t width, int32_t dashStyle);
   virtual ~BaseEncoder();
   // Empties the output, sets the origin shift and writes the label header.
   virtual void BeginLabel() = 0;

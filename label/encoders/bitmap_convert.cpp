@@ -31,8 +31,8 @@ struct IntBox {
 IntBox TurnedBox(int angle, int x, int y, int w, int h) {
   kest::gfx::Matrix m;
   m.Rotate(static_cast<float>(angle));
-  const PointF corners[4] = {{float(x), float(y)}, {float(x + w), float(y)}, {float(x + w), float(y + h)},
-                             {float(x), float(y + h)}};
+  const PointF corners[4] = {
+      {float(x), float(y)}, {float(x + w), float(y)}, {float(x + w), float(y + h)}, {float(x), float(y + h)}};
   IntBox box;
   for (const PointF& c : corners) {
     const PointF p = m.Map(c);

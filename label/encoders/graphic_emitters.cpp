@@ -19,15 +19,20 @@ bool BlackIsOne(GraphicFamily family) {
 
 bool WriteMono(GraphicFamily family, Bitmap mono, GraphicOutput& out) {
   switch (family) {
-    case GraphicFamily::Zpl: return DownloadZplGraphic(std::move(mono), out.name, out.text);
+    case GraphicFamily::Zpl:
+      return DownloadZplGraphic(std::move(mono), out.name, out.text);
     case GraphicFamily::Ppl:
       out.width = mono.Width();
       out.height = mono.Height();
       return WritePplGraphic(std::move(mono), out.bytes);
-    case GraphicFamily::Cpcl: return WriteCpclGraphic(std::move(mono), out.text, out.bytesPerRow, out.rows);
-    case GraphicFamily::Row: return WriteRowGraphic(std::move(mono), out.bytes, out.bytesPerRow, out.rows);
-    case GraphicFamily::Sbpl: return WriteSbplGraphic(std::move(mono), out.text, out.bytesPerRow, out.rows);
-    case GraphicFamily::Ipl: break;
+    case GraphicFamily::Cpcl:
+      return WriteCpclGraphic(std::move(mono), out.text, out.bytesPerRow, out.rows);
+    case GraphicFamily::Row:
+      return WriteRowGraphic(std::move(mono), out.bytes, out.bytesPerRow, out.rows);
+    case GraphicFamily::Sbpl:
+      return WriteSbplGraphic(std::move(mono), out.text, out.bytesPerRow, out.rows);
+    case GraphicFamily::Ipl:
+      break;
   }
   return false;
 }
@@ -76,8 +81,7 @@ bool EllipseGraphic(GraphicFamily family, int width, int height, float penWidth,
 
 bool BoxGraphic(GraphicFamily family, int width, int height, int radius, float penWidth, int32_t dashStyle,
                 int32_t fill, int angle, Point* position, GraphicOutput& out) {
-  return BitmapGraphic(family, RenderBoxBitmap(width, height, radius, penWidth, dashStyle, fill), angle, position,
-                       out);
+  return BitmapGraphic(family, RenderBoxBitmap(width, height, radius, penWidth, dashStyle, fill), angle, position, out);
 }
 
 bool ImageGraphic(GraphicFamily family, const uint8_t* bytes, size_t length, int width, int height, int angle,

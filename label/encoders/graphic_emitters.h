@@ -30,9 +30,9 @@ struct GraphicOutput {
   std::vector<uint8_t> bytes;     // Ppl: PCX image appended; Ipl, Row: replaced
   int x = 0;                      // Ipl: sheet position of the graphic before turning
   int y = 0;
-  int bytesPerRow = 0;            // Cpcl, Row, Sbpl
-  int rows = 0;                   // Cpcl, Row: rows; Sbpl: blocks of 8 rows
-  int width = 0;                  // Ppl: size of the 1-bit bitmap
+  int bytesPerRow = 0;  // Cpcl, Row, Sbpl
+  int rows = 0;         // Cpcl, Row: rows; Sbpl: blocks of 8 rows
+  int width = 0;        // Ppl: size of the 1-bit bitmap
   int height = 0;
 };
 

@@ -17,8 +17,8 @@ using kest::gfx::PointF;
 
 namespace {
 
-Bitmap DrawFigure(int width, int height, const Path& figure, const kest::gfx::Pen* pen, bool filled,
-                  float scaleX = 1, float scaleY = 1) {
+Bitmap DrawFigure(int width, int height, const Path& figure, const kest::gfx::Pen* pen, bool filled, float scaleX = 1,
+                  float scaleY = 1) {
   Bitmap bitmap(width, height, kest::gfx::PixelFormat::Rgb24);
   if (bitmap.IsNull()) return {};
   kest::gfx::Graphics g(bitmap);
@@ -34,8 +34,7 @@ int CanvasSide(int length, float penWidth) {
   return static_cast<int>(std::ceil(static_cast<double>(length) + std::max(0.0f, penWidth)));
 }
 
-Bitmap DrawOutlinedFigure(int width, int height, float penWidth, int32_t dashStyle, int32_t fill,
-                          const Path& figure) {
+Bitmap DrawOutlinedFigure(int width, int height, float penWidth, int32_t dashStyle, int32_t fill, const Path& figure) {
   const kest::gfx::Pen pen = MakeDashPen(penWidth, dashStyle);
   return DrawFigure(CanvasSide(width, penWidth), CanvasSide(height, penWidth), figure, &pen, fill >= 0);
 }
@@ -60,8 +59,7 @@ Bitmap RenderPolygonBitmap(int width, int height, float penWidth, int32_t fill, 
   if (!(bounds.width > 0 && bounds.height > 0)) return {};
   if (bounds.x != 0 || bounds.y != 0) figure.Translate(-bounds.x, -bounds.y);
   const kest::gfx::Pen pen = MakeDashPen(penWidth, dashStyle);
-  return DrawFigure(width, height, figure, &pen, fill >= 0, float(width) / bounds.width,
-                    float(height) / bounds.height);
+  return DrawFigure(width, height, figure, &pen, fill >= 0, float(width) / bounds.width, float(height) / bounds.height);
 }
 
 Bitmap RenderRuleBitmap(int length, int penWidth, int32_t dashStyle, bool vertical) {

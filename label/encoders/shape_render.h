@@ -40,7 +40,6 @@ kest::gfx::Bitmap RenderPathBitmap(int width, int height, std::span<const PathIt
 kest::gfx::Bitmap RenderEllipseBitmap(int width, int height, float penWidth, int32_t dashStyle, int32_t fill);
 
 // The rectangle, with rounded corners for a radius above 0, placed as for RenderEllipseBitmap.
-kest::gfx::Bitmap RenderBoxBitmap(int width, int height, int radius, float penWidth, int32_t dashStyle,
-                                  int32_t fill);
+kest::gfx::Bitmap RenderBoxBitmap(int width, int height, int radius, float penWidth, int32_t dashStyle, int32_t fill);
 
 }  // namespace orvane

@@ -32,8 +32,8 @@ struct Glyphs {
 std::vector<std::u16string> SplitCharacters(const std::u16string& text) {
   std::vector<std::u16string> out;
   for (size_t i = 0; i < text.size(); ++i) {
-    const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-                      text[i + 1] <= 0xDFFF;
+    const bool pair =
+        text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
     out.push_back(text.substr(i, pair ? 2 : 1));
     if (pair) ++i;
   }
@@ -41,8 +41,7 @@ std::vector<std::u16string> SplitCharacters(const std::u16string& text) {
 }
 
 // One character's outline centred on (0, 0), turned by degrees and moved to (x, y).
-void AddPlacedCharacter(const Glyphs& g, const std::u16string& ch, double x, double y, double degrees,
-                        Path& figure) {
+void AddPlacedCharacter(const Glyphs& g, const std::u16string& ch, double x, double y, double degrees, Path& figure) {
   kest::gfx::StringFormat format(kest::gfx::string_format_flags::kNoWrap);
   format.SetAlignment(kest::gfx::StringAlignment::Center);
   format.SetLineAlignment(kest::gfx::StringAlignment::Center);

@@ -4,7 +4,6 @@
 
 namespace orvane {
 
-
 void ZPLEncoder::EncodeBox(const KBox& box) {
   ShapeValues v;
   if (ReadBox(box, v)) EncodeBoxValues(v);
@@ -51,9 +50,9 @@ void ZPLEncoder::EncodeBarcode2D(const KBarcode2D& symbol) {
   if (RenderElement(symbol, b)) EncodeElementBitmap(std::move(b));
 }
 
-#define KEST_ZPL_BITMAP_OPERATION(Operation, Type) \
-  void ZPLEncoder::Operation(const Type& element) { \
-    ElementBitmap b;                                \
+#define KEST_ZPL_BITMAP_OPERATION(Operation, Type)                    \
+  void ZPLEncoder::Operation(const Type& element) {                   \
+    ElementBitmap b;                                                  \
     if (RenderElement(element, b)) EncodeElementBitmap(std::move(b)); \
   }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/text/text_convert.h"
+#include "label/encoders/dot_math.h"
 #include "label/encoders/zpl_field.h"
 #include "label/page/k_paper.h"
 
@@ -59,7 +60,7 @@ void ZPLEncoder::PlaceGraphic(bool drawn, const GraphicOutput& graphic, Point an
   if (!drawn) return;
   output.append(graphic.text);
   TransformPoint(anchor);
-  AppendFormat(output, "^FO%d,%d^BY1,,10^XGR:%s,1,1^FS\r\n", anchor.x + offset.x, anchor.y + offset.y,
+  AppendFormat(output, "^FO%d,%d^BY1,,10^XGR:%s,1,1^FS\r\n", AddDots(anchor.x, offset.x), AddDots(anchor.y, offset.y),
                kGraphicName);
 }
 
@@ -71,11 +72,11 @@ void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
     TransformPoint(a);
     TransformPoint(b);
     if (a.x == b.x)
-      AppendFormat(output, "^FO%d,%d^GB%d,%d,%d^FS\r\n", a.x - width / 2, std::min(a.y, b.y), 0, std::abs(a.y - b.y),
-                   width);
+      AppendFormat(output, "^FO%d,%d^GB%d,%d,%d^FS\r\n", AddDots(a.x, -(width / 2)), std::min(a.y, b.y), 0,
+                   DotDistance(a.y, b.y), width);
     else
-      AppendFormat(output, "^FO%d,%d^GB%d,%d,%d^FS\r\n", std::min(a.x, b.x), std::min(a.y, b.y) - width / 2,
-                   std::abs(a.x - b.x), 0, width);
+      AppendFormat(output, "^FO%d,%d^GB%d,%d,%d^FS\r\n", std::min(a.x, b.x), AddDots(std::min(a.y, b.y), -(width / 2)),
+                   DotDistance(a.x, b.x), 0, width);
     return;
   }
   GraphicOutput graphic;
@@ -84,14 +85,16 @@ void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
   if (axisParallel) {
     // A dashed rule has no area of its own: its canvas is its length by the pen width, centred on it.
     const bool vertical = x1 == x2;
-    const int32_t length = vertical ? std::abs(y1 - y2) : std::abs(x1 - x2);
-    const Point anchor = vertical ? Point{x1 - width / 2, corner.y} : Point{corner.x, y1 - width / 2};
+    const int32_t length = vertical ? DotDistance(y1, y2) : DotDistance(x1, x2);
+    const Point anchor =
+        vertical ? Point{AddDots(x1, -(width / 2)), corner.y} : Point{corner.x, AddDots(y1, -(width / 2))};
     PlaceGraphic(RuleGraphic(GraphicFamily::Zpl, length, width, dashStyle, vertical, rotation, &offset, graphic),
                  graphic, anchor, offset);
     return;
   }
-  const Point points[2] = {{x1 - corner.x, y1 - corner.y}, {x2 - corner.x, y2 - corner.y}};
-  PlaceGraphic(PolygonGraphic(GraphicFamily::Zpl, std::abs(x1 - x2), std::abs(y1 - y2), float(width), -1, dashStyle,
+  const Point points[2] = {{DotDistance(x1, corner.x), DotDistance(y1, corner.y)},
+                           {DotDistance(x2, corner.x), DotDistance(y2, corner.y)}};
+  PlaceGraphic(PolygonGraphic(GraphicFamily::Zpl, DotDistance(x1, x2), DotDistance(y1, y2), float(width), -1, dashStyle,
                               points, 2, rotation, &offset, graphic),
                graphic, corner, offset);
 }
@@ -99,13 +102,13 @@ void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
 bool ZPLEncoder::NativeOutline(const ShapeValues& s, Point& topLeft, int32_t& width, int32_t& height) const {
   if (s.dashStyle != 0 || s.fill >= 0 || s.rotation != 0) return false;
   const int32_t half = s.strokeWidth / 2;
-  Point a{s.anchor.x - half, s.anchor.y - half};
-  Point b{s.anchor.x - half + s.width + s.strokeWidth, s.anchor.y - half + s.height + s.strokeWidth};
+  Point a{AddDots(s.anchor.x, -half), AddDots(s.anchor.y, -half)};
+  Point b{AddDots(a.x, int64_t(s.width) + s.strokeWidth), AddDots(a.y, int64_t(s.height) + s.strokeWidth)};
   TransformPoint(a);
   TransformPoint(b);
   topLeft = Point{std::min(a.x, b.x), std::min(a.y, b.y)};
-  width = std::abs(a.x - b.x);
-  height = std::abs(a.y - b.y);
+  width = DotDistance(a.x, b.x);
+  height = DotDistance(a.y, b.y);
   return true;
 }
 
@@ -185,9 +188,9 @@ void ZPLEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
 void ZPLEncoder::EncodeElementBitmap(ElementBitmap element) {
   GraphicOutput graphic;
   Point offset;
-  PlaceGraphic(BitmapGraphic(GraphicFamily::Zpl, std::move(element.bitmap), ElementAngle(element.rotation), &offset,
-                             graphic),
-               graphic, element.anchor, offset);
+  PlaceGraphic(
+      BitmapGraphic(GraphicFamily::Zpl, std::move(element.bitmap), ElementAngle(element.rotation), &offset, graphic),
+      graphic, element.anchor, offset);
 }
 
 bool ZPLEncoder::UsesNativeBarcode2D(const Barcode2DValues& s) const {
@@ -216,8 +219,8 @@ void ZPLEncoder::EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType, 
                                   const std::string& tagData) {
   if (rfidType == 0) return;
   if (hex) {
-    const bool valid = tagData.size() % 2 == 0 &&
-                       tagData.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
+    const bool valid =
+        tagData.size() % 2 == 0 && tagData.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
     if (!valid) {
       Refuse();
       return;

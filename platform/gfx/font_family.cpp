@@ -65,9 +65,11 @@ QString InstalledFamily(const QString& name) {
 std::shared_ptr<const FontFamily::Impl> Resolve(std::u16string_view faceName) {
   static std::mutex mutex;
   static std::map<std::u16string, std::shared_ptr<const FontFamily::Impl>> cache;
-  const std::u16string key(faceName);
+  constexpr std::size_t kMaxCachedNames = 1024;  // names come from templates: keep the map bounded
+  const std::u16string key(faceName.substr(0, faceName.find(u'\0')));
   std::lock_guard lock(mutex);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() >= kMaxCachedNames) cache.clear();
   std::shared_ptr<const FontFamily::Impl> result;
   const std::u16string alias = FaceAlias(faceName);
   const std::u16string& lookup = alias.empty() ? key : alias;

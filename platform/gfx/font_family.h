@@ -20,8 +20,8 @@ class FontFamily {
  public:
   FontFamily();  // exists() is false
   // Looks the face up through the alias table (font_alias.h) first, then among the installed families
-  // (letter case ignored). A face that resolves to nothing gives a family that does not exist; callers
-  // then draw no text. Lookups are cached and safe from any thread.
+  // (letter case ignored); the name ends at its first NUL. A face that resolves to nothing gives a
+  // family that does not exist; callers then draw no text. Lookups are cached and safe from any thread.
   explicit FontFamily(std::u16string_view faceName);
   // The generic sans-serif family (Liberation Sans, else the system's default face).
   static FontFamily GenericSansSerif();

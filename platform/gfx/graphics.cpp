@@ -54,7 +54,7 @@ struct Graphics::Impl {
     return out;
   }
   void Begin(QPaintDevice* device) {
-    if (!painter.begin(device)) return;
+    if (device->paintingActive() || !painter.begin(device)) return;
     target = device;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     ApplySmoothing();
@@ -230,6 +230,12 @@ Status Graphics::DrawImage(const Bitmap& image, const RectF& dest) {
 
 Status Graphics::Clear(Argb color) {
   if (!IsValid()) return Record(Status::WrongState);
+  if (impl_->target->devType() == QInternal::Image &&
+      static_cast<QImage*>(impl_->target)->format() == QImage::Format_ARGB32) {
+    // Straight into the pixels, so a translucent colour is stored exactly (not premultiplied).
+    static_cast<QImage*>(impl_->target)->fill(uint(color));
+    return Status::Ok;
+  }
   QPainter& p = impl_->painter;
   p.save();
   p.resetTransform();

@@ -1,6 +1,7 @@
 #include "platform/gfx/graphics_init.h"
 
 #include <QGuiApplication>
+#include <clocale>
 #include <cstdlib>
 
 namespace kest::gfx {
@@ -14,6 +15,10 @@ void InitGraphics() {
   static char* argv[] = {name, nullptr};
   static QGuiApplication* app = new QGuiApplication(argc, argv);
   (void)app;
+  // Qt takes the process locale from the environment; numbers and C-library dates
+  // (label scripts, printf) stay in the "C" form whatever the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  std::setlocale(LC_TIME, "C");
 }
 
 }  // namespace kest::gfx

@@ -4,7 +4,8 @@
 namespace kest::gfx {
 
 // Creates the process's GUI application object once. Without a display (the service, tests)
-// the "offscreen" platform is used. Call from the main thread before any drawing.
+// the "offscreen" platform is used. Numbers and C-library dates keep the "C" locale.
+// Call from the main thread before any drawing.
 void InitGraphics();
 
 }  // namespace kest::gfx

@@ -80,7 +80,7 @@ class Path {
   // Appends other's figures unconnected.
   void AddPath(const Path& other);
   // Appends the glyph outlines of text as closed figures: family and style bits (font_family.h),
-  // emSize the em height in world units, laid out in layout with format (rules in text_layout.h;
+  // emSize the em height in world units, laid out in layout with format (rules in string_format.h;
   // a 0 x 0 rectangle is unbounded from its corner). The fill mode is not changed; fill glyphs with
   // the winding mode. FontFamilyNotFound (nothing added) for a family that does not exist,
   // InvalidParameter for an em size that is not positive.

@@ -2,15 +2,26 @@
 
 #include <QList>
 
+#include <cmath>
+
 namespace kest::gfx {
 namespace {
+
+bool Finite(PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 class QtPathSink final : public PathSink {
  public:
   explicit QtPathSink(QPainterPath& out) : out_(out) {}
-  void MoveTo(PointF p) override { out_.moveTo(p.x, p.y); }
-  void LineTo(PointF p) override { out_.lineTo(p.x, p.y); }
-  void CubicTo(PointF c1, PointF c2, PointF e) override { out_.cubicTo(c1.x, c1.y, c2.x, c2.y, e.x, e.y); }
+  // Points that are not finite numbers are dropped (Qt would warn and ignore them one by one).
+  void MoveTo(PointF p) override {
+    if (Finite(p)) out_.moveTo(p.x, p.y);
+  }
+  void LineTo(PointF p) override {
+    if (Finite(p)) out_.lineTo(p.x, p.y);
+  }
+  void CubicTo(PointF c1, PointF c2, PointF e) override {
+    if (Finite(c1) && Finite(c2) && Finite(e)) out_.cubicTo(c1.x, c1.y, c2.x, c2.y, e.x, e.y);
+  }
   void CloseFigure() override { out_.closeSubpath(); }
 
  private:

@@ -1,5 +1,24 @@
 #pragma once
-// How text is arranged in its layout rectangle.
+// How text is arranged in its layout rectangle, for Path::AddString, MeasureString and
+// MeasureCharacterRanges, which share one layout.
+//
+// Rules (world units; e = em size):
+// - Lines break at line feeds ("\r\n", "\n" or "\r") and, when the layout width is bounded and NoWrap
+//   is not set, where the next word (or character, for a word longer than the line) no longer fits.
+// - Side padding: every line keeps e/6 free on its left and right, so wrapping happens at width - e/3
+//   and a measured line is its text width plus e/3. There is no padding at the top or bottom.
+//   Trailing spaces of a line are not measured and do not shift its alignment.
+// - Line height: the family's line spacing * e / em height; the first baseline lies one cell ascent
+//   below the top of the block.
+// - A width or height of 0 or less (or above 1e7) is unbounded: the block is as large as its text and Near, Center
+//   and Far put its start, middle or end on the rectangle's corner coordinate (a huge size keeps the
+//   start there). Lines are aligned within the layout width, or within the widest line when unbounded.
+// - A bounded height keeps the lines whose top lies inside it (the first line always); the measured
+//   height is capped at the layout height.
+// - Glyph outlines are unhinted, from the installed face at the exact size; characters the face lacks
+//   come from a fallback face. Bold on a face without a bold design thickens the outlines by e/24
+//   (advances unchanged); italic on a face without an italic design is slanted by Qt. Underline and
+//   strike-out are rectangles from the face's metrics.
 
 #include <vector>
 

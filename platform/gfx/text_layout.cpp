@@ -97,11 +97,11 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
       if (!line.isValid()) break;
       line.setLineWidth(wrap ? wrapWidth : 1e6);
       // Trailing white space is not measured and does not take part in alignment.
-      int end = line.textStart() + line.textLength();
-      while (end > line.textStart() && para[std::size_t(end - 1)] == u' ') --end;
+      int inkEnd = line.textStart() + line.textLength();
+      while (inkEnd > line.textStart() && para[std::size_t(inkEnd - 1)] == u' ') --inkEnd;
       const double origin = line.cursorToX(line.textStart());
       lines_.push_back({int(paragraphs_.size()), line.lineNumber(), int(begin) + line.textStart(), line.textLength(),
-                        origin, 0, 0, std::abs(line.cursorToX(end) - origin) * scale_});
+                        origin, 0, 0, std::abs(line.cursorToX(inkEnd) - origin) * scale_});
     }
     tl->endLayout();
     paragraphStart_.push_back(int(begin));
@@ -142,9 +142,9 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
 RectF TextLayout::RangeBounds(int first, int length) const {
   bool any = false;
   RectF result;
-  const int last = first + std::max(0, length);
+  const std::int64_t last = std::int64_t(first) + std::max(0, length);
   for (const Line& l : lines_) {
-    const int a = std::max(first, l.start), b = std::min(last, l.start + l.length);
+    const int a = std::max(first, l.start), b = int(std::min<std::int64_t>(last, l.start + l.length));
     if (a >= b) continue;
     const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
     const int base = paragraphStart_[std::size_t(l.paragraph)];

@@ -1,5 +1,5 @@
 #pragma once
-// Text measurement with the same layout as Path::AddString (rules in text_layout.h).
+// Text measurement with the same layout as Path::AddString (rules in string_format.h).
 
 #include <string_view>
 #include <vector>

@@ -1,8 +1,9 @@
 // Automatic threshold, binarising, 1-bit packing, rotation and scaling of bitmaps.
 
+#include "label/encoders/bitmap_convert.h"
+
 #include <gtest/gtest.h>
 
-#include "label/encoders/bitmap_convert.h"
 #include "label/picture/picture_bytes.h"
 #include "label/picture/picture_threshold.h"
 #include "platform/gfx/image_codec.h"

@@ -11,7 +11,7 @@ namespace {
 using namespace orvane;
 
 TEST(ZplCompression, RepeatLetters) {
-  const std::pair<int, const char*> cases[] = {{1, ""},   {2, "H"},   {19, "Y"},  {20, "g"},
+  const std::pair<int, const char*> cases[] = {{1, ""},    {2, "H"},   {19, "Y"},  {20, "g"},
                                                {21, "gG"}, {45, "hK"}, {400, "z"}, {1000, "zzp"}};
   for (const auto& [count, letters] : cases) {
     std::string text;

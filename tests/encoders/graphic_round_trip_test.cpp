@@ -26,15 +26,18 @@ Dots Pattern(int width, int height) {
 
 Dots Decode(GraphicFamily family, const GraphicOutput& out) {
   switch (family) {
-    case GraphicFamily::Zpl: return encoders_test::ReadZplDownload(out.text);
-    case GraphicFamily::Ppl: return encoders_test::ReadPcx(out.bytes);
+    case GraphicFamily::Zpl:
+      return encoders_test::ReadZplDownload(out.text);
+    case GraphicFamily::Ppl:
+      return encoders_test::ReadPcx(out.bytes);
     case GraphicFamily::Ipl: {
       int x = 0;
       return encoders_test::ReadIplRaster(out.bytes, out.y, x);
     }
     case GraphicFamily::Cpcl:
       return encoders_test::ReadRows(encoders_test::HexToBytes(out.text), out.bytesPerRow, out.rows, true);
-    case GraphicFamily::Row: return encoders_test::ReadRows(out.bytes, out.bytesPerRow, out.rows, false);
+    case GraphicFamily::Row:
+      return encoders_test::ReadRows(out.bytes, out.bytesPerRow, out.rows, false);
     case GraphicFamily::Sbpl:
       return encoders_test::ReadRows(encoders_test::HexToBytes(out.text), out.bytesPerRow, out.rows * 8, true);
   }

@@ -1,8 +1,9 @@
 // Shapes and word art rendered into bitmaps.
 
+#include "label/encoders/shape_render.h"
+
 #include <gtest/gtest.h>
 
-#include "label/encoders/shape_render.h"
 #include "label/encoders/word_art_render.h"
 #include "platform/gfx/geometry.h"
 
@@ -125,8 +126,8 @@ TEST(WordArtRender, ArcPutsASingleCharacterUprightAtTheTop) {
   int top = b.Height(), bottom = -1, left = b.Width(), right = -1;
   for (int y = 0; y < b.Height(); ++y)
     for (int x = 0; x < b.Width(); ++x)
-      if (Dark(b, x, y)) top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x),
-                         right = std::max(right, x);
+      if (Dark(b, x, y))
+        top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
   ASSERT_GE(bottom, 0);
   EXPECT_NEAR((left + right) / 2.0, 100, 3);
   EXPECT_LT(bottom, 60);  // centred on the top of the arc, well above the middle

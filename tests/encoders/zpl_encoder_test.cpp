@@ -1,9 +1,14 @@
 // ZPL command bytes of the encoder's worked examples, graphic placement and escaped field data.
 
+#include "label/encoders/zpl_encoder.h"
+
 #include <gtest/gtest.h>
 
-#include "label/encoders/zpl_encoder.h"
+#include <algorithm>
+#include <limits>
+
 #include "label/page/k_paper.h"
+#include "platform/gfx/image_codec.h"
 #include "tests/encoders/graphic_decoders.h"
 
 namespace {
@@ -14,7 +19,8 @@ using kest::gfx::Point;
 
 const std::string kStart = "\xEF\xBB\xBF\x10";
 const std::string kTrailer = "^PQ1,0,1,Y^XZ\r\n";
-const std::string kShortHeader = kStart + "CT~~CD,~CC^~CT~\r\n^XA^LH0,0^JUS^LRN^XZ\r\n^XA\r\n^MMT\r\n^PW800\r\n^LL0600\r\n";
+const std::string kShortHeader =
+    kStart + "CT~~CD,~CC^~CT~\r\n^XA^LH0,0^JUS^LRN^XZ\r\n^XA\r\n^MMT\r\n^PW800\r\n^LL0600\r\n";
 
 const std::string kTurnedShortHeader =
     kStart + "CT~~CD,~CC^~CT~\r\n^XA^LH0,0^JUS^LRN^XZ\r\n^XA\r\n^MMT\r\n^PW600\r\n^LL0800\r\n";
@@ -199,15 +205,15 @@ TEST(ZplShapes, DiamondAndTriangleAreGraphics) {
   const Placed diamond = ReadPlaced(f.Body());
   ASSERT_TRUE(diamond.dots.ok);
   EXPECT_EQ(diamond.at, (Point{100, 50}));
-  EXPECT_TRUE(diamond.dots.dots[0][100]);   // top point
-  EXPECT_FALSE(diamond.dots.dots[2][2]);    // outside the corner
+  EXPECT_TRUE(diamond.dots.dots[0][100]);  // top point
+  EXPECT_FALSE(diamond.dots.dots[2][2]);   // outside the corner
   Fixture g;
   d.triangleKind = 2;
   d.fill = 0;
   g.encoder->EncodeTriangleValues(d);
   const Placed triangle = ReadPlaced(g.Body());
   ASSERT_TRUE(triangle.dots.ok);
-  EXPECT_TRUE(triangle.dots.dots[90][10]);   // filled, apex over the left edge
+  EXPECT_TRUE(triangle.dots.dots[90][10]);  // filled, apex over the left edge
   EXPECT_FALSE(triangle.dots.dots[10][190]);
 }
 
@@ -335,6 +341,108 @@ TEST(ZplGraphics, TurnedPageTurnsAndPlacesTheGraphic) {
   EXPECT_EQ(p.dots.height, 30);
   EXPECT_FALSE(p.dots.dots[5][9]);  // the white top row is now the right column
   EXPECT_TRUE(p.dots.dots[5][8]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZplGraphics, PicturePathAndWordArtAreGraphicsAtTheirAnchor) {
+  kest::gfx::Bitmap picture(4, 4);
+  picture.Fill(kest::gfx::kOpaqueBlack);
+  std::string png;
+  ASSERT_TRUE(kest::gfx::EncodeImage(picture, "image/png", png));
+  orvane::ImageValues image;
+  image.anchor = {7, 9};
+  image.width = 16;
+  image.height = 8;
+  image.bytes = reinterpret_cast<const uint8_t*>(png.data());
+  image.length = png.size();
+
+  orvane::PathValues path;
+  path.anchor = {3, 4};
+  path.width = 20;
+  path.height = 10;
+  path.items = {{0, 0, 0}, {1, 10, 0}, {1, 10, 10}, {0x81, 0, 10}};
+
+  orvane::WordArtValues art;
+  art.anchor = {5, 6};
+  art.spec.text = u"AB";
+  art.spec.font.height = 20;
+  const std::u16string face = u"Arial";
+  std::copy(face.begin(), face.end(), art.spec.font.faceName.begin());
+  art.spec.width = 60;
+  art.spec.height = 30;
+
+  Fixture f;
+  f.encoder->EncodeImageValues(image);
+  const Placed img = ReadPlaced(f.Body());
+  ASSERT_TRUE(img.dots.ok);
+  EXPECT_EQ(img.at, (Point{7, 9}));
+  EXPECT_TRUE(img.dots.dots[4][8]);
+
+  Fixture g;
+  g.encoder->EncodePathValues(path);
+  const Placed filled = ReadPlaced(g.Body());
+  ASSERT_TRUE(filled.dots.ok);
+  EXPECT_EQ(filled.at, (Point{3, 4}));
+  EXPECT_TRUE(filled.dots.dots[9][19]);
+
+  Fixture h;
+  h.encoder->EncodeWordArtValues(art);
+  const Placed text = ReadPlaced(h.Body());
+  ASSERT_TRUE(text.dots.ok);
+  EXPECT_EQ(text.at, (Point{5, 6}));
+
+  Fixture empty;
+  image.length = 0;
+  empty.encoder->EncodeImageValues(image);
+  art.spec.text.clear();
+  empty.encoder->EncodeWordArtValues(art);
+  EXPECT_EQ(empty.Body(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZplLines, DashedTableRulesPrint) {
+  Fixture f;
+  orvane::TableValues table;
+  table.x = 10;
+  table.y = 10;
+  table.strokeWidth = 2;
+  table.dashStyle = 2;
+  table.columnWidths = {40, 40};
+  table.rowHeights = {20};
+  table.cells.assign(2, orvane::TableCellBorders{});
+  f.encoder->EncodeTableValues(table);
+  const std::string body = f.Body();
+  size_t downloads = 0;
+  for (size_t at = body.find("~DGR:"); at != std::string::npos; at = body.find("~DGR:", at + 1)) ++downloads;
+  EXPECT_EQ(downloads, 5u);                                                            // four edges and the inner rule
+  EXPECT_NE(body.find("^FO9,10^BY1,,10^XGR:TEMP.GRF,1,1^FS\r\n"), std::string::npos);  // the left edge
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZplLines, ExtremeCoordinatesStayWithinRange) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  Fixture f(90);
+  f.encoder->DrawLine(kMin, 0, kMax, 0, 3, 0);
+  f.encoder->DrawLine(kMax, kMin, kMax, kMax, kMax, 0);
+  orvane::ShapeValues box;
+  box.anchor = {kMax, kMin};
+  box.width = kMax;
+  box.height = kMax;
+  box.strokeWidth = kMax;
+  f.encoder->EncodeBoxValues(box);
+  f.encoder->EncodeEllipseValues(box);
+  const std::string body = f.Body();
+  EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/rfid/rfid_content.h"
@@ -123,6 +124,70 @@ TEST(RfidContent, HostileBlocksFailQuietly) {
   EXPECT_FALSE(Parse(c, deepObject));
   // Bytes that are not UTF-8 inside the text leave it empty but the block still parses.
   EXPECT_TRUE(Parse(c, "{\"mimeType\":1,\"text\":\"\xFF\xFE\"}"));
+}
+
+}  // namespace
+
+namespace {
+
+RfidContent Parsed(const std::string& json) {
+  RfidContent c;
+  EXPECT_TRUE(c.Parse(json.data(), static_cast<int32_t>(json.size()))) << json;
+  return c;
+}
+
+// The tag data, or "<false>".
+std::string Evaluate(const RfidContent& c, bool useDefault, const char* record) {
+  std::string out = "untouched";
+  if (!c.Evaluate(useDefault, record, record == nullptr ? 0 : static_cast<int32_t>(std::strlen(record)), out)) {
+    EXPECT_TRUE(out.empty());
+    return "<false>";
+  }
+  return out;
+}
+
+TEST(RfidEvaluate, FixedTextIsCheckedAsHex) {
+  struct Case {
+    const char* text;
+    int hex;
+    const char* result;
+  };
+  for (Case k : {Case{"0aF9", 1, "0aF9"}, Case{"ABC", 1, "<false>"}, Case{"AB0G", 1, "<false>"},
+                 Case{"", 1, "<false>"}, Case{"ABC", 0, "ABC"}, Case{"标签", 0, "标签"}, Case{"", 0, "<false>"}}) {
+    RfidContent c = Parsed(std::string(R"({"mimeType":1,"hex":)") + std::to_string(k.hex) + R"(,"text":")" +
+                           k.text + "\"}");
+    EXPECT_EQ(Evaluate(c, false, nullptr), k.result) << k.text << " hex " << k.hex;
+  }
+}
+
+TEST(RfidEvaluate, DataSourceMember) {
+  RfidContent c = Parsed(R"({"mimeType":1,"text":"FFFF","dataSource":"epc"})");
+  EXPECT_EQ(Evaluate(c, false, R"({"epc":"3034AB"})"), "3034AB");
+  EXPECT_EQ(Evaluate(c, false, R"({"epc":1234})"), "1234");
+  EXPECT_EQ(Evaluate(c, false, R"({"epc":"123"})"), "<false>");  // odd hex
+  EXPECT_EQ(Evaluate(c, false, R"({"other":"AA"})"), "<false>");
+  EXPECT_EQ(Evaluate(c, true, R"({"other":"AA"})"), "FFFF");
+  EXPECT_EQ(Evaluate(c, true, "null"), "FFFF");
+  // No record text, or one that is not JSON or not an object: false even with use-default.
+  for (const char* bad : {static_cast<const char*>(nullptr), "", "{broken", "[1]", "\"x\"", "7"})
+    EXPECT_EQ(Evaluate(c, true, bad), "<false>") << (bad ? bad : "null");
+}
+
+TEST(RfidEvaluate, FormatRuleOverDataSource) {
+  // A format rule of two pieces: a constant and the member "id".
+  const std::string format =
+      R"([{\"datasource\":\"\",\"value\":\"E2\",\"valueExt\":false,\"formatType\":0,\"format\":\"\"},)"
+      R"({\"datasource\":\"id\",\"value\":\"\",\"valueExt\":false,\"formatType\":0,\"format\":\"\"}])";
+  RfidContent c = Parsed(R"({"mimeType":0,"text":"00","dataSource":"epc","formatType":1,"format":")" + format + "\"}");
+  ASSERT_FALSE(c.format.empty());
+  EXPECT_EQ(Evaluate(c, false, R"({"id":"80","epc":"FF"})"), "E280");
+  EXPECT_EQ(Evaluate(c, false, "{}"), "E2");
+  EXPECT_EQ(Evaluate(c, true, ""), "<false>");  // a rule needs record text, use-default or not
+
+  // A rule that cannot be read falls back only with use-default.
+  RfidContent broken = Parsed(R"({"mimeType":0,"text":"00","formatType":1,"format":"not a list"})");
+  EXPECT_EQ(Evaluate(broken, false, "{}"), "<false>");
+  EXPECT_EQ(Evaluate(broken, true, "{}"), "00");
 }
 
 }  // namespace

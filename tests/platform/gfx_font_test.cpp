@@ -29,6 +29,7 @@ TEST(GfxFont, EveryWindowsFaceResolvesToAnInstalledFace) {
   }
   EXPECT_TRUE(FontFamily(u"DejaVu Sans").Exists());  // installed faces resolve without an alias
   EXPECT_TRUE(FontFamily(u"liberation serif").Exists());
+  EXPECT_EQ(FontFamily(std::u16string_view(u"Arial\0\0\0", 8)).Name(), u"Liberation Sans");  // font block name
 }
 
 TEST(GfxFont, UnknownFaceDoesNotExistAndMeasuringFontFallsBack) {

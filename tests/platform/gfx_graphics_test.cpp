@@ -193,8 +193,10 @@ TEST(GfxGraphics, DrawImageStretchesInPixelUnitsAndClearReplaces) {
   src.SetPixel(0, 0, kOpaqueBlack);
   Bitmap dst(20, 10, PixelFormat::Argb32);
   Graphics g(dst);
+  g.Clear(0x40102030u);
+  EXPECT_EQ(dst.GetPixel(5, 5), 0x40102030u);  // replaced exactly, not blended or premultiplied
   g.Clear(0x00000000u);
-  EXPECT_EQ(dst.GetPixel(5, 5), 0u);  // replaced, not blended
+  EXPECT_EQ(dst.GetPixel(5, 5), 0u);
   g.Clear(kOpaqueWhite);
   g.DrawImage(src, {0, 0, 20, 10});
   EXPECT_EQ(dst.GetPixel(2, 5), kOpaqueBlack);  // left half black

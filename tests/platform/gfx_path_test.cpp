@@ -61,6 +61,17 @@ TEST(GfxPath, ArcTurnsClockwiseOnYDown) {
   Path q;
   q.AddArc({0, 0, 100, 100}, 0, -90);  // negative sweep goes up
   EXPECT_NEAR(q.GetPoint(q.PointCount() - 1).y, 0, 1e-3);
+  // Pieces of one figure join with straight connections (rounded boxes are built this way).
+  Path box;
+  box.AddLine(0, 0, 10, 0);
+  box.AddArc({10, 0, 20, 20}, 270, 90);
+  EXPECT_EQ(box.GetType(2), kLine);
+  EXPECT_EQ(box.GetType(3), kBezier);
+  EXPECT_EQ(box.PointCount(), 6);
+  Path full;
+  full.AddArc({0, 0, 40, 20}, 30, 360);  // capped full turn: four quarter segments
+  EXPECT_EQ(full.PointCount(), 13);
+  EXPECT_NEAR(full.GetPoint(0).x, full.GetPoint(12).x, 1e-3);
 }
 
 TEST(GfxPath, ArcAnglesAreTrueAnglesOnTheEllipse) {

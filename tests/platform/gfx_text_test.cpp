@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "gfx_test_util.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/graphics.h"
@@ -155,10 +157,14 @@ TEST(GfxText, CharacterRangesGivePerCharacterBounds) {
   EXPECT_NEAR(r[3].y, 7 + kLine, 1e-3);
   EXPECT_NEAR(r[4].width, 2 * kAdvanceH, 1e-3);
   EXPECT_EQ(r[5], RectF{});  // past the end
+  ASSERT_EQ(format.SetMeasurableCharacterRanges({{2147483600, 100}, {-5, 6}}), Status::Ok);
+  ASSERT_EQ(MeasureCharacterRanges(u"HH\nH", Font(Sans(), kEm), {5, 7, 0, 0}, format, r), Status::Ok);
+  EXPECT_EQ(r[0], RectF{});
+  EXPECT_NEAR(r[1].width, kAdvanceH, 1e-3);  // clipped to the text: the first character
 
   std::vector<CharacterRange> many(33, CharacterRange{0, 1});
   EXPECT_EQ(format.SetMeasurableCharacterRanges(many), Status::ValueOverflow);
-  EXPECT_EQ(format.MeasurableCharacterRanges().size(), 6u);
+  EXPECT_EQ(format.MeasurableCharacterRanges().size(), 2u);
 }
 
 TEST(GfxText, UnderlineStrikeoutAndBoundedHeight) {
@@ -210,6 +216,28 @@ TEST(GfxText, MissingFamilyEmptyTextAndFallbackGlyphs) {
   const RectF cjk = Outline(u"中文", {0, 0, 0, 0}).GetBounds();
   EXPECT_GT(cjk.width, kEm);
   EXPECT_GT(cjk.height, kEm / 2);
+}
+
+TEST(GfxText, WorkerThreadsLayOutAndDrawAlike) {
+  // Jobs print on their own threads: the same text gives the same outline and pixels everywhere.
+  const Path reference = Outline(u"Lot 42 批号", {0, 0, 0, 0});
+  std::vector<int> counts(4, -1);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      int same = 0;
+      for (int i = 0; i < 20; ++i) {
+        Path p(FillMode::Winding);
+        p.AddString(u"Lot 42 批号", FontFamily(i % 2 ? u"Arial" : u"arial"), 0, kEm, {0, 0, 0, 0}, StringFormat());
+        Bitmap b(40, 40);
+        Graphics g(b);
+        g.FillPath(SolidBrush(kOpaqueBlack), p);
+        same += p.PointCount() == reference.PointCount() && p.GetBounds() == reference.GetBounds() ? 1 : 0;
+      }
+      counts[std::size_t(t)] = same;
+    });
+  for (std::thread& th : threads) th.join();
+  EXPECT_EQ(counts, (std::vector<int>{20, 20, 20, 20}));
 }
 
 }  // namespace
