@@ -1,5 +1,6 @@
 #include "engine/lfx/lfx_element_builders.h"
 
+#include "label/barcode/k_barcode.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/shape/k_box.h"
@@ -25,6 +26,17 @@ std::unique_ptr<KElement> MakeImage(const BuildInput& input) {
                                   picture.data, picture.size);
 }
 
+// The default content and the content specification follow the record; an element bound to a
+// copy variable takes no specification.
+std::unique_ptr<KElement> MakeBarcode(const BuildInput& input) {
+  auto barcode = std::make_unique<KBarcode>(input.dpi, input.page.bytes.data(), input.page.bytes.size(),
+                                            input.frame.record.data, input.frame.record.size);
+  barcode->LoadDefaultContent(input.frame.tails[0].data, input.frame.tails[0].size);
+  if (!IsCopyVariable(barcode->dataSource))
+    barcode->LoadContentSpec(input.frame.tails[1].data, input.frame.tails[1].size);
+  return barcode;
+}
+
 struct ConstructorEntry {
   int32_t code;
   Constructor build;
@@ -38,6 +50,7 @@ constexpr ConstructorEntry kConstructors[] = {
     {kCodeDiamond, FromRecord<KDiamond>},
     {kCodeImage, MakeImage},
     {kCodeTriangle, FromRecord<KTriangle>},
+    {kCodeBarcode, MakeBarcode},
 };
 
 }  // namespace
