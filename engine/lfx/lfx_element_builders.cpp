@@ -1,6 +1,7 @@
 #include "engine/lfx/lfx_element_builders.h"
 
 #include "label/barcode/k_barcode.h"
+#include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/shape/k_box.h"
@@ -37,6 +38,17 @@ std::unique_ptr<KElement> MakeBarcode(const BuildInput& input) {
   return barcode;
 }
 
+// As the barcode, with the logo picture as the third part.
+std::unique_ptr<KElement> MakeBarcode2D(const BuildInput& input) {
+  auto symbol = std::make_unique<KBarcode2D>(input.dpi, input.page.bytes.data(), input.page.bytes.size(),
+                                             input.frame.record.data, input.frame.record.size);
+  symbol->LoadDefaultContent(input.frame.tails[0].data, input.frame.tails[0].size);
+  if (!IsCopyVariable(symbol->dataSource))
+    symbol->LoadContentSpec(input.frame.tails[1].data, input.frame.tails[1].size);
+  symbol->LoadLogo(input.frame.tails[2].data, input.frame.tails[2].size);
+  return symbol;
+}
+
 struct ConstructorEntry {
   int32_t code;
   Constructor build;
@@ -51,6 +63,7 @@ constexpr ConstructorEntry kConstructors[] = {
     {kCodeImage, MakeImage},
     {kCodeTriangle, FromRecord<KTriangle>},
     {kCodeBarcode, MakeBarcode},
+    {kCodeBarcode2D, MakeBarcode2D},
 };
 
 }  // namespace

@@ -4,14 +4,8 @@
 
 #include "barcode/dispatch/barcode_dispatch.h"
 #include "common/text/text_convert.h"
-#include "label/element/color.h"
 #include "label/element/dot_math.h"
-#include "label/element/record_bytes.h"
-#include "label/element/rotation_transform.h"
-#include "label/element/svg_attributes.h"
 #include "label/element/units.h"
-#include "platform/gfx/graphics.h"
-#include "platform/gfx/matrix.h"
 
 namespace orvane {
 
@@ -22,11 +16,6 @@ constexpr size_t kTextPosition = 8, kTextAlignment = 9, kSpecKind = 10;
 constexpr size_t kBox = 12, kModuleWidth = 28, kBarHeight = 32, kGuard = 36, kSpacingX = 40, kSpacingY = 44;
 constexpr size_t kRotation = 48, kBarColor = 52, kBackground = 56, kQuietZone = 60, kRatio = 64, kFont = 68;
 constexpr size_t kSymbology = 160, kDataSource = 210, kNameWidth = 50;
-constexpr size_t kPageTemplateDpi = 40;
-
-int32_t TemplateDpi(const uint8_t* page, size_t pageSize) {
-  return page != nullptr && pageSize >= kPageTemplateDpi + 4 ? ReadInt32Le(page + kPageTemplateDpi) : 0;
-}
 
 float ReadFloat(const FixedRecord<KBarcode::kRecordSize>& record, size_t offset) {
   const auto bits = static_cast<uint32_t>(record.Int32(offset));
@@ -42,19 +31,10 @@ FontBlock ReadFont(const FixedRecord<KBarcode::kRecordSize>& record, int32_t dpi
   return FontBlockInDots(block, dpi);
 }
 
-// The module width at the output resolution, at least 1 when rescaled.
-int32_t ScaledModuleWidth(int32_t stored, int32_t dpi, int32_t templateDpi) {
-  if (dpi == templateDpi) return stored;
-  const int32_t scaled = MulDiv(stored, dpi, templateDpi);
-  return scaled > 0 ? scaled : 1;
-}
-
-int ColourSum(int32_t colorRef) { return ColorRefRed(colorRef) + ColorRefGreen(colorRef) + ColorRefBlue(colorRef); }
-
 }  // namespace
 
 KBarcode::KBarcode(int32_t dpi, const uint8_t* page, size_t pageSize, const uint8_t* record, size_t size)
-    : KBarcode(dpi, TemplateDpi(page, pageSize), FixedRecord<kRecordSize>(record, size)) {}
+    : KBarcode(dpi, PageTemplateDpi(page, pageSize), FixedRecord<kRecordSize>(record, size)) {}
 
 KBarcode::KBarcode(int32_t dpi, int32_t templateDpi, const FixedRecord<kRecordSize>& record)
     : KElement(kKindBarcode, record.Byte(0)),
@@ -115,107 +95,39 @@ void KBarcode::Offset(int32_t dx, int32_t dy) {
 bool KBarcode::BuildSymbol(BarcodeLib::BarcodePath& path) const {
   if (text.empty() || symbology.empty() || moduleWidth <= 0 || barHeight <= 0) return false;
   const BarcodeLib::TargetSize fit{widthDots, heightDots};
-  const BarcodeLib::BarcodeFont barcodeFont{font.FaceName(), GetFontStyle(font), font.width};
   const bool built = BarcodeLib::BuildBarcodePath(
       path, fitToBox != 0 ? &fit : nullptr, symbology, text, displayText, moduleWidth, barHeight, checkDigit != 0,
       showStartStop != 0, wideRatio, guardExtension, textPosition, textAlignment, static_cast<float>(textSpacingX),
-      static_cast<float>(textSpacingY), static_cast<float>(font.height), barcodeFont);
+      static_cast<float>(textSpacingY), static_cast<float>(font.height), SymbolFont(font));
   return built && !path.IsEmpty();
 }
 
-void KBarcode::ChooseColours(bool mono, kest::gfx::Argb& bars, kest::gfx::Argb& background,
-                             bool& hasBackground) const {
-  const bool plain = backgroundColor < 0 || backgroundColor == barColor;
-  if (!mono) {
-    bars = ColorToArgb(barColor);
-    background = ColorToArgb(backgroundColor);
-    hasBackground = !plain;
-    return;
-  }
-  const bool lightOnDark = !plain && ColourSum(backgroundColor) < ColourSum(barColor);
-  bars = lightOnDark ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack;
-  background = kest::gfx::kOpaqueBlack;
-  hasBackground = lightOnDark;
+SymbolPlacement KBarcode::Placement() const {
+  return {xDots, yDots, quietZone, rotation, barColor, backgroundColor};
 }
 
 void KBarcode::Draw(bool mono, kest::gfx::Graphics& graphics) {
   BarcodeLib::BarcodePathEx path;
   if (!BuildSymbol(path)) return;
-  const bool rotated = rotation > 0;
-  kest::gfx::GraphicsState state = 0;
-  if (rotated) {
-    state = graphics.Save();
-    PrependRotationAbout(graphics, rotation, xDots, yDots);
-  }
-  kest::gfx::Argb bars = 0, background = 0;
-  bool hasBackground = false;
-  ChooseColours(mono, bars, background, hasBackground);
-  if (hasBackground) {
-    kest::gfx::Rect r;
-    path.GetBounds(xDots, yDots, quietZone, r);
-    graphics.FillRectangle(kest::gfx::SolidBrush(background),
-                           kest::gfx::RectF{static_cast<float>(r.x), static_cast<float>(r.y),
-                                            static_cast<float>(r.width), static_cast<float>(r.height)});
-  }
-  kest::gfx::Matrix move;
-  move.Translate(static_cast<float>(xDots), static_cast<float>(yDots));
-  path.Transform(&move);
-  path.Fill(graphics, kest::gfx::SolidBrush(bars));
-  if (rotated) graphics.Restore(state);
+  const SymbolPlacement placement = Placement();
+  const SymbolRotation turn(graphics, placement);
+  FillSymbol(mono, graphics, path, placement);
 }
 
 kest::gfx::Bitmap KBarcode::CreateBitmap(kest::gfx::Point& offset) const {
   BarcodeLib::BarcodePathEx path;
   if (!BuildSymbol(path)) return {};
   kest::gfx::Rect r;
-  path.GetBounds(0, 0, quietZone, r);
-  kest::gfx::Bitmap bitmap(r.width, r.height, kest::gfx::PixelFormat::Rgb24);
+  kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, Placement(), r);
   if (bitmap.IsNull()) return {};
-  const bool lightOnDark = backgroundColor >= 0 && backgroundColor != barColor &&
-                           ColourSum(backgroundColor) < ColourSum(barColor);
-  {
-    kest::gfx::Graphics graphics(bitmap);
-    graphics.Clear(lightOnDark ? kest::gfx::kOpaqueBlack : kest::gfx::kOpaqueWhite);
-    kest::gfx::Matrix move;
-    move.Translate(static_cast<float>(-r.x), static_cast<float>(-r.y));
-    path.Transform(&move);
-    path.Fill(graphics, kest::gfx::SolidBrush(lightOnDark ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack));
-  }
-  offset = {r.x, r.y};
-  if (rotation > 0) {
-    kest::gfx::Matrix turn;
-    turn.Rotate(static_cast<float>(rotation));
-    const kest::gfx::PointF p = turn.Map({static_cast<float>(r.x), static_cast<float>(r.y)});
-    offset = {RoundHalfAwayFloat(p.x), RoundHalfAwayFloat(p.y)};
-  }
+  offset = RotatedBitmapOffset(r, rotation);
   return bitmap;
 }
 
 void KBarcode::WriteSvg(std::string& out) {
   BarcodeLib::BarcodePath path;
   if (!BuildSymbol(path)) return;
-  const bool rotated = rotation > 0;
-  if (backgroundColor >= 0 && backgroundColor != barColor) {
-    kest::gfx::Rect r;
-    path.GetBounds(xDots, yDots, quietZone, r);
-    out.append("<rect");
-    AppendSvgInt(out, "x", r.x);
-    AppendSvgInt(out, "y", r.y);
-    AppendSvgInt(out, "width", r.width);
-    AppendSvgInt(out, "height", r.height);
-    AppendSvgColor(out, "fill", backgroundColor);
-    if (rotated) AppendSvgRotate(out, rotation, xDots, yDots);
-    out.append("/>");
-  }
-  kest::gfx::Matrix move;
-  move.Translate(static_cast<float>(xDots), static_cast<float>(yDots));
-  path.Transform(&move);
-  out.append("<path");
-  AppendSvgPathData(out, path.path.PointCount(), path.path.Points().data(), path.path.Types().data());
-  AppendSvgColor(out, "stroke", -1);
-  AppendSvgColor(out, "fill", barColor);
-  if (rotated) AppendSvgRotate(out, rotation, xDots, yDots);
-  out.append("/>");
+  AppendSymbolSvg(out, path, Placement());
 }
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "barcode/path/barcode_path.h"
+#include "label/barcode/symbol_drawing.h"
 #include "label/element/fixed_record.h"
 #include "label/element/font_block.h"
 #include "label/element/k_element.h"
@@ -88,8 +89,7 @@ class KBarcode : public KElement {
 
  private:
   KBarcode(int32_t dpi, int32_t templateDpi, const FixedRecord<kRecordSize>& record);
-  // Foreground and background of the bars; hasBackground false: nothing behind them.
-  void ChooseColours(bool mono, kest::gfx::Argb& bars, kest::gfx::Argb& background, bool& hasBackground) const;
+  SymbolPlacement Placement() const;
 };
 
 }  // namespace orvane
