@@ -5,6 +5,7 @@
 
 #include "barcode/dispatch/symbology_names.h"
 #include "barcode/linear/linear_builders.h"
+#include "barcode/matrix/matrix_builders.h"
 #include "barcode/retail/retail_layout.h"
 #include "platform/codepage/compare.h"
 
@@ -151,13 +152,22 @@ struct MatrixEntry {
   bool (*build)(const MatrixArgs&);
 };
 
-// The 2D builders, in the order of comparison: "QR Code", "PDF 417", "Data Matrix". Until a
-// symbology's builder is entered here its name is unknown to the dispatch.
+#define KEST_MATRIX_ARGS                                                                                   \
+  a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.moduleHeight, a.textPosition, a.textAlignment, \
+      a.textOffsetX, a.textOffsetY, a.fontSize, a.font
+
+// The 2D builders, in the order of comparison.
 const MatrixEntry kMatrixBuilders[] = {
-    {symbology::kQrCode, nullptr},
-    {symbology::kPdf417, nullptr},
-    {symbology::kDataMatrix, nullptr},
+    {symbology::kQrCode,
+     [](const MatrixArgs& a) {
+       return BuildQrPath(KEST_MATRIX_ARGS, a.qrLevel, a.qrVersion, a.qrAllowLarger, a.qrMask);
+     }},
+    {symbology::kPdf417,
+     [](const MatrixArgs& a) { return BuildPdf417Path(KEST_MATRIX_ARGS, a.pdfLevel, a.pdfColumns, a.pdfRows); }},
+    {symbology::kDataMatrix, [](const MatrixArgs& a) { return BuildDataMatrixPath(KEST_MATRIX_ARGS); }},
 };
+
+#undef KEST_MATRIX_ARGS
 
 template <typename Entry, size_t N>
 const Entry* FindEntry(const Entry (&table)[N], const std::u16string& symbology) {
@@ -189,7 +199,7 @@ bool Build2DBarcodePath(BarcodePath& path, const TargetSize* targetSize, const s
                         int32_t qrVersion, bool qrAllowLarger, int32_t qrMask, int32_t pdfLevel, int32_t pdfColumns,
                         int32_t pdfRows) {
   const MatrixEntry* entry = FindEntry(kMatrixBuilders, symbology);
-  if (entry == nullptr || entry->build == nullptr) return false;
+  if (entry == nullptr) return false;
   const MatrixArgs args{path,        targetSize,  value,    displayText, moduleWidth,  moduleHeight, textPosition,
                         textAlignment, textOffsetX, textOffsetY, fontSize, font,       qrLevel,      qrVersion,
                         qrAllowLarger, qrMask,      pdfLevel, pdfColumns,  pdfRows};

@@ -7,21 +7,16 @@
 
 namespace BarcodeLib {
 
-namespace {
-
-// The nominal box, the fit and the text common to the three layouts.
-void FinishLayout(const std::vector<int>& segments, int32_t moduleCount, BarcodePath& path,
-                  const TargetSize* targetSize, const std::u16string& text, uint8_t textPosition,
-                  uint8_t textAlignment, float textOffsetX, float textOffsetY, float fontSize,
-                  const BarcodeFont& font) {
+void FinishSymbolLayout(const std::vector<int>& segments, int32_t moduleCount, BarcodePath& path,
+                        const TargetSize* targetSize, const std::u16string& text, uint8_t textPosition,
+                        uint8_t textAlignment, float textOffsetX, float textOffsetY, float fontSize,
+                        const BarcodeFont& font, bool noWrap) {
   path.bounds = {0, 0, static_cast<float>(path.width), static_cast<float>(path.height)};
   FitBarcodePath(path, targetSize);
   if (textPosition >= 1 && textPosition <= 4)
     AddBarcodeText(segments, moduleCount, path, text, textPosition, textAlignment, textOffsetX, textOffsetY,
-                   fontSize, font, true);
+                   fontSize, font, noWrap);
 }
-
-}  // namespace
 
 bool IsSymbolExtent(int64_t value) { return value >= 0 && value <= kMaxSymbolExtent; }
 
@@ -40,8 +35,8 @@ bool AddModuleBars(const std::vector<int>& segments, BarcodePath& path, const Ta
     if (module == u'1') path.AddBar({x, 0, moduleWidth, barHeight});
     x += moduleWidth;
   }
-  FinishLayout(segments, n, path, targetSize, text, textPosition, textAlignment, textOffsetX, textOffsetY,
-               fontSize, font);
+  FinishSymbolLayout(segments, n, path, targetSize, text, textPosition, textAlignment, textOffsetX, textOffsetY,
+                     fontSize, font, true);
   return true;
 }
 
@@ -65,8 +60,8 @@ bool AddWideNarrowBars(const std::vector<int>& segments, BarcodePath& path, cons
   }
   path.width = x;
   path.height = barHeight;
-  FinishLayout(segments, static_cast<int32_t>(pattern.size()), path, targetSize, text, textPosition,
-               textAlignment, textOffsetX, textOffsetY, fontSize, font);
+  FinishSymbolLayout(segments, static_cast<int32_t>(pattern.size()), path, targetSize, text, textPosition,
+                     textAlignment, textOffsetX, textOffsetY, fontSize, font, true);
   return true;
 }
 
@@ -87,8 +82,8 @@ bool AddPostnetBars(const std::vector<int>& segments, BarcodePath& path, const T
     else
       path.AddBar({x, 5 * moduleWidth, moduleWidth, 4 * moduleWidth});
   }
-  FinishLayout(segments, n, path, targetSize, text, textPosition, textAlignment, textOffsetX, textOffsetY,
-               fontSize, font);
+  FinishSymbolLayout(segments, n, path, targetSize, text, textPosition, textAlignment, textOffsetX, textOffsetY,
+                     fontSize, font, true);
   return true;
 }
 

@@ -17,6 +17,14 @@ inline constexpr int64_t kMaxSymbolExtent = int64_t(1) << 20;
 
 bool IsSymbolExtent(int64_t value);
 
+// The common end of every layout once the bars of path (width x height) are in: the nominal box
+// becomes the bounds, the bars are fitted to targetSize and the text, when textPosition is 1 to 4,
+// is placed by AddBarcodeText (noWrap: every line unbroken).
+void FinishSymbolLayout(const std::vector<int>& segments, int32_t moduleCount, BarcodePath& path,
+                        const TargetSize* targetSize, const std::u16string& text, uint8_t textPosition,
+                        uint8_t textAlignment, float textOffsetX, float textOffsetY, float fontSize,
+                        const BarcodeFont& font, bool noWrap);
+
 // One module of moduleWidth per pattern character, '1' dark.
 bool AddModuleBars(const std::vector<int>& segments, BarcodePath& path, const TargetSize* targetSize,
                    const std::u16string& text, const std::u16string& pattern, int32_t moduleWidth,

@@ -3,9 +3,13 @@
 #include <string>
 
 #include "common/text/text_convert.h"
+#include "engine/binding/barcode_2d_binding.h"
+#include "engine/binding/barcode_binding.h"
 #include "engine/binding/image_binding.h"
 #include "engine/record/json_record.h"
 #include "label/encoders/base_encoder.h"
+#include "label/barcode/k_barcode.h"
+#include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/shape/k_box.h"
@@ -54,6 +58,26 @@ void BindAndPrintText(KElement& element, RecordCall& call, Print& print) {
   if (text != nullptr && BindTextElement(*text, &call.store, call.printDefault, call.record, call.route)) print(*text);
 }
 
+BindingRoute CodeRoute(BindRoute route) {
+  return route == BindRoute::kCommands ? BindingRoute::kEncode : BindingRoute::kDraw;
+}
+
+template <class Print>
+void BindAndPrintBarcode(KElement& element, RecordCall& call, Print& print) {
+  auto* barcode = dynamic_cast<KBarcode*>(&element);
+  if (barcode != nullptr &&
+      BindBarcode(*barcode, &call.store, call.record, call.printDefault, CodeRoute(call.route)))
+    print(*barcode);
+}
+
+template <class Print>
+void BindAndPrintBarcode2D(KElement& element, RecordCall& call, Print& print) {
+  auto* symbol = dynamic_cast<KBarcode2D*>(&element);
+  if (symbol != nullptr &&
+      BindBarcode2D(*symbol, &call.store, call.record, call.printDefault, CodeRoute(call.route)))
+    print(*symbol);
+}
+
 template <class Print>
 void BindAndPrintImage(KElement& element, RecordCall& call, Print& print) {
   auto* image = dynamic_cast<KImage*>(&element);
@@ -81,6 +105,10 @@ void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
       return BindAndPrintImage(element, call, print);
     case kKindLabel:
       return BindAndPrintText(element, call, print);
+    case kKindBarcode:
+      return BindAndPrintBarcode(element, call, print);
+    case kKindBarcode2D:
+      return BindAndPrintBarcode2D(element, call, print);
     // Kinds whose element class (or its binding) is not in the library yet are passed over
     // here; each gets its case when it arrives.
     default:
@@ -97,6 +125,8 @@ struct EncodePrint {
   void operator()(KTriangle& e) { encoder.EncodeTriangle(e); }
   void operator()(KImage& e) { encoder.EncodeImage(e); }
   void operator()(KLabel& e) { encoder.EncodeText(e); }
+  void operator()(KBarcode& e) { encoder.EncodeBarcode(e); }
+  void operator()(KBarcode2D& e) { encoder.EncodeBarcode2D(e); }
 };
 
 struct DrawPrint {

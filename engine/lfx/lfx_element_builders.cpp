@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/text/text_convert.h"
+#include "label/barcode/k_barcode.h"
+#include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/shape/k_box.h"
@@ -45,6 +47,28 @@ std::unique_ptr<KElement> MakeText(const BuildInput& input) {
   return label;
 }
 
+// The default content and the content specification follow the record; an element bound to a
+// copy variable takes no specification.
+std::unique_ptr<KElement> MakeBarcode(const BuildInput& input) {
+  auto barcode = std::make_unique<KBarcode>(input.dpi, input.page.bytes.data(), input.page.bytes.size(),
+                                            input.frame.record.data, input.frame.record.size);
+  barcode->LoadDefaultContent(input.frame.tails[0].data, input.frame.tails[0].size);
+  if (!IsCopyVariable(barcode->dataSource))
+    barcode->LoadContentSpec(input.frame.tails[1].data, input.frame.tails[1].size);
+  return barcode;
+}
+
+// As the barcode, with the logo picture as the third part.
+std::unique_ptr<KElement> MakeBarcode2D(const BuildInput& input) {
+  auto symbol = std::make_unique<KBarcode2D>(input.dpi, input.page.bytes.data(), input.page.bytes.size(),
+                                             input.frame.record.data, input.frame.record.size);
+  symbol->LoadDefaultContent(input.frame.tails[0].data, input.frame.tails[0].size);
+  if (!IsCopyVariable(symbol->dataSource))
+    symbol->LoadContentSpec(input.frame.tails[1].data, input.frame.tails[1].size);
+  symbol->LoadLogo(input.frame.tails[2].data, input.frame.tails[2].size);
+  return symbol;
+}
+
 struct ConstructorEntry {
   int32_t code;
   Constructor build;
@@ -59,6 +83,8 @@ constexpr ConstructorEntry kConstructors[] = {
     {kCodeImage, MakeImage},
     {kCodeTriangle, FromRecord<KTriangle>},
     {kCodeText, MakeText},
+    {kCodeBarcode, MakeBarcode},
+    {kCodeBarcode2D, MakeBarcode2D},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "label/element/svg_attributes.h"
 #include "label/element/units.h"
+#include "label/shape/rounded_rectangle.h"
 #include "platform/gfx/path.h"
 
 namespace orvane {
@@ -21,28 +22,8 @@ KBox::KBox(int32_t dpi, const FixedRecord<kRecordSize>& record)
       cornerRadius(ToDesignUnits(record.Int32(kCornerRadius))),
       cornerRadiusDots(ToDots(record.Int32(kCornerRadius), dpi)) {}
 
-// Four quarter arcs joined by the straight sides; without a radius the arcs are left out and the
-// sides alone make the plain rectangle.
 void KBox::BuildFigure(kest::gfx::Path& path) const {
-  const double x = xDots, y = yDots, w = widthDots, h = heightDots;
-  const double r = cornerRadiusDots, d = 2.0 * r;
-  const bool arcs = cornerRadiusDots > 0;
-  const auto arc = [&path, arcs, d](double left, double top, float start) {
-    if (arcs)
-      path.AddArc(kest::gfx::RectF{float(left), float(top), float(d), float(d)}, start, 90.0f);
-  };
-  const auto line = [&path](double x1, double y1, double x2, double y2) {
-    path.AddLine(float(x1), float(y1), float(x2), float(y2));
-  };
-  arc(x, y, 180.0f);
-  line(x + r, y, x + w - d, y);
-  arc(x + w - d, y, 270.0f);
-  line(x + w, y + d, x + w, y + h - d);
-  arc(x + w - d, y + h - d, 0.0f);
-  line(x + w - d, y + h, x + d, y + h);
-  arc(x, y + h - d, 90.0f);
-  line(x, y + h - d, x, y + d);
-  path.CloseFigure();
+  AddRoundedRectangle(path, xDots, yDots, widthDots, heightDots, cornerRadiusDots);
 }
 
 void KBox::WriteSvg(std::string& out) {

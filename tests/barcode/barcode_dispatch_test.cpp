@@ -114,7 +114,7 @@ TEST(BuildBarcodePath, RefusesGeometryOutOfRange) {
   EXPECT_TRUE(path.path.IsEmpty());
 }
 
-TEST(Build2DBarcodePath, UnknownNamesAndNamesWithoutABuilderFail) {
+TEST(Build2DBarcodePath, UnknownNamesFail) {
   const BarcodeLib::BarcodeFont font = path_test::TestFont();
   BarcodePathEx path;
   EXPECT_FALSE(BarcodeLib::Build2DBarcodePath(path, nullptr, u"Code 128", u"ABC", u"", 2, 2, 0, 0, 0, 0, 20, font,

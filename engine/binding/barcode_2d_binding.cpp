@@ -1,0 +1,12 @@
+#include "engine/binding/barcode_2d_binding.h"
+
+namespace orvane {
+
+bool BindBarcode2D(KBarcode2D& symbol, LuaData* store, const Json::Value& record, bool printDefaultValues,
+                   BindingRoute route) {
+  const CodeTextFields fields{symbol.text,       symbol.displayText, symbol.defaultText,
+                              symbol.dataSource, symbol.contentSpec, symbol.specKind};
+  return BindCodeText(fields, store, true, record, printDefaultValues, route);
+}
+
+}  // namespace orvane

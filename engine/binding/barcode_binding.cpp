@@ -1,0 +1,42 @@
+#include "engine/binding/barcode_binding.h"
+
+#include "barcode/dispatch/barcode_text_rules.h"
+#include "engine/datasource/text_evaluation.h"
+#include "engine/record/json_record.h"
+
+namespace orvane {
+
+bool BindCodeText(const CodeTextFields& fields, LuaData* store, bool gsSeparators, const Json::Value& record,
+                  bool printDefaultValues, BindingRoute route) {
+  fields.displayText.clear();
+  if (!fields.contentSpec.empty() && fields.specKind != 0) {
+    if (!EvaluateCodeText(store, false, gsSeparators, fields.specKind, fields.contentSpec, record, fields.text,
+                          fields.displayText)) {
+      if (!printDefaultValues) return false;
+      fields.text = fields.defaultText;
+    }
+  } else if (!fields.dataSource.empty()) {
+    std::u16string member;
+    const bool found = JsonGetWideTextW(record, fields.dataSource, member);
+    if (route == BindingRoute::kDraw) {
+      fields.text = found ? member : std::u16string();
+      if (printDefaultValues && fields.text.empty()) fields.text = fields.defaultText;
+    } else if (found) {
+      fields.text = member;
+    } else {
+      if (!printDefaultValues) return false;
+      fields.text = fields.defaultText;
+    }
+  }
+  return !fields.text.empty();
+}
+
+bool BindBarcode(KBarcode& barcode, LuaData* store, const Json::Value& record, bool printDefaultValues,
+                 BindingRoute route) {
+  const CodeTextFields fields{barcode.text,       barcode.displayText, barcode.defaultText,
+                              barcode.dataSource, barcode.contentSpec, barcode.specKind};
+  return BindCodeText(fields, store, false, record, printDefaultValues, route) &&
+         BarcodeLib::IsValidBarcodeText(barcode.symbology, barcode.text);
+}
+
+}  // namespace orvane

@@ -1,0 +1,42 @@
+#pragma once
+// Binding one print record into a barcode element: the text to encode and the human-readable line
+// come from the content specification, from the record member named by the data source, or stay
+// the template's text.
+
+#include <json/value.h>
+
+#include <string>
+
+#include "label/barcode/k_barcode.h"
+
+namespace orvane {
+
+class LuaData;
+
+// Command output leaves out an element whose member is missing; drawing empties its text and then
+// falls back to the default text like an empty member.
+enum class BindingRoute { kEncode, kDraw };
+
+// The texts a barcode element binds and the fields that say how.
+struct CodeTextFields {
+  std::u16string& text;
+  std::u16string& displayText;
+  const std::u16string& defaultText;
+  const std::u16string& dataSource;
+  const std::u16string& contentSpec;
+  int specKind;
+};
+
+// Empties the display text, then evaluates the specification (when it is set and its kind is not 0;
+// readable texts off, gsSeparators as given) or takes the named member's text. A failed evaluation
+// or a missing member gives the default text with printDefaultValues, else false. True when the
+// element has a text to print.
+bool BindCodeText(const CodeTextFields& fields, LuaData* store, bool gsSeparators, const Json::Value& record,
+                  bool printDefaultValues, BindingRoute route);
+
+// As BindCodeText without GS separators; false also when the symbology's text check refuses the
+// text, which leaves the element out of this record.
+bool BindBarcode(KBarcode& barcode, LuaData* store, const Json::Value& record, bool printDefaultValues,
+                 BindingRoute route);
+
+}  // namespace orvane

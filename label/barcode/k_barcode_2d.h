@@ -1,0 +1,103 @@
+#pragma once
+// 2D symbol of a label template (element code 23): "QR Code", "PDF 417" or "Data Matrix" with its
+// symbology parameters, an optional human-readable line, colours, a quiet zone, a rotation and an
+// optional logo in the middle. The symbol is built anew for each drawing, bitmap and SVG text.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "barcode/path/barcode_path.h"
+#include "label/barcode/symbol_drawing.h"
+#include "label/element/fixed_record.h"
+#include "label/element/font_block.h"
+#include "label/element/k_element.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
+
+namespace orvane {
+
+class KBarcode2D : public KElement {
+ public:
+  static constexpr size_t kRecordSize = 576;
+
+  // From the record at the output dpi, with the module sizes rescaled from the template resolution
+  // of the page record; bytes beyond either size read as zero.
+  KBarcode2D(int32_t dpi, const uint8_t* page, size_t pageSize, const uint8_t* record, size_t size);
+
+  // The parts behind the record. A non-empty default content (UTF-8) becomes the text and the
+  // default text; a non-empty specification becomes the content specification; a picture that
+  // decodes becomes the logo.
+  void LoadDefaultContent(const uint8_t* utf8, size_t length);
+  void LoadContentSpec(const uint8_t* utf8, size_t length);
+  void LoadLogo(const uint8_t* picture, size_t length);
+
+  void GetDotBounds(KRect& out) const override;
+  void GetBounds(KRect& out) const override;
+  void Offset(int32_t dx, int32_t dy) override;
+  // Nothing when there is no symbol (see BuildSymbol). The logo keeps its colours in mono.
+  void Draw(bool mono, kest::gfx::Graphics& graphics) override;
+  void WriteSvg(std::string& out) override;
+
+  // The unrotated symbol in black and white (white on black for a light-on-dark element) in a 24-bit
+  // bitmap holding its bounds and quiet zone, the logo in black and white; offset receives the
+  // bitmap's corner relative to the element's dot position, turned by the rotation. Null when there
+  // is no symbol.
+  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset) const;
+
+  // Builds the symbol into path with its modules from (0, 0): false when the text, the symbology or
+  // a module size is missing, or the symbology does not build it.
+  bool BuildSymbol(BarcodeLib::BarcodePath& path) const;
+
+  bool HasLogo() const { return !logo.IsNull(); }
+
+  // Design units (0.1 mm).
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t moduleWidthDesign = 0;
+  int32_t moduleHeightDesign = 0;
+  int32_t textSpacingXDesign = 0;
+  int32_t textSpacingYDesign = 0;
+  uint8_t graphicOnly = 0;  // the encoders never write a native 2D command
+  uint8_t qrAllowLarger = 0;
+  uint8_t specKind = 0;      // kind of the content specification; 0: not used
+  uint8_t registration = 0;  // kept for the loader, not used here
+  uint8_t fitToBox = 0;      // the symbol is stretched to the element's width and height
+  uint8_t textPosition = 0;  // 1 above, 2 below, 3 left, 4 right; other: no line
+  uint8_t textAlignment = 0;
+  // Dots.
+  int32_t xDots = 0;
+  int32_t yDots = 0;
+  int32_t rotation = 0;  // degrees, remainder 360 with the sign kept; only 1 and more turn it
+  int32_t widthDots = 0;
+  int32_t heightDots = 0;
+  int32_t moduleWidth = 0;
+  int32_t moduleHeight = 0;
+  int32_t textSpacingX = 0;
+  int32_t textSpacingY = 0;
+  int32_t qrLevel = 0;          // 0-3: L, M, Q, H
+  int32_t qrVersion = 0;        // 0: the smallest that fits
+  int32_t qrMask = 0;           // -1: lowest penalty
+  int32_t darkColor = 0;        // COLORREF
+  int32_t backgroundColor = 0;  // COLORREF; negative: transparent
+  int32_t quietZone = 0;
+  int32_t pdfLevel = 0;    // 1-8; other: automatic
+  int32_t pdfColumns = 0;  // 1-30; other: automatic
+  int32_t pdfRows = 0;     // 1-88 (plus 2); other: automatic
+  FontBlock font;          // its height in dots
+  std::u16string dataSource;
+  std::u16string contentSpec;
+  std::u16string text;         // encoded; set per print record by the binding
+  std::u16string displayText;  // shown in place of the text when not empty
+  std::u16string symbology;
+  std::u16string defaultText;
+  kest::gfx::Bitmap logo;  // null: none
+
+ private:
+  KBarcode2D(int32_t dpi, int32_t templateDpi, const FixedRecord<kRecordSize>& record);
+  SymbolPlacement Placement() const;
+};
+
+}  // namespace orvane
