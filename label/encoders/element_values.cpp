@@ -75,7 +75,6 @@ bool ReadPath(const KPath&, PathValues&) { return false; }
 bool ReadWordArt(const KWordArt&, WordArtValues&) { return false; }
 bool ReadBarcode2D(const KBarcode2D&, Barcode2DValues&) { return false; }
 
-bool RenderElement(const KLabel&, ElementBitmap&) { return false; }
 bool RenderElement(const KBarcode&, ElementBitmap&) { return false; }
 bool RenderElement(const KBarcode2D&, ElementBitmap&) { return false; }
 bool RenderElement(const KGrid&, ElementBitmap&) { return false; }
