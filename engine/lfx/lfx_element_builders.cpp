@@ -1,8 +1,6 @@
 #include "engine/lfx/lfx_element_builders.h"
 
-#include <string>
-
-#include "common/text/text_convert.h"
+#include "engine/lfx/lfx_element_tails.h"
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
@@ -31,22 +29,6 @@ std::unique_ptr<KElement> MakeImage(const BuildInput& input) {
                                   picture.data, picture.size);
 }
 
-std::u16string TailText(const ByteSpan& tail) {
-  std::u16string text;
-  if (!tail.empty()) Utf8ToWideN(tail.chars(), static_cast<int>(tail.size), text);
-  return text;
-}
-
-// Tail 1 is the default text, tail 2 the format text unless the element counts copies; tail 3
-// belongs to the drawing model.
-std::unique_ptr<KElement> MakeText(const BuildInput& input) {
-  auto label = std::make_unique<KLabel>(input.dpi, input.frame.record.data, input.frame.record.size);
-  std::u16string formatText;
-  if (!IsCopyVariable(label->dataSourceName)) formatText = TailText(input.frame.tails[1]);
-  label->SetTemplateTexts(TailText(input.frame.tails[0]), std::move(formatText));
-  return label;
-}
-
 // The default content and the content specification follow the record; an element bound to a
 // copy variable takes no specification.
 std::unique_ptr<KElement> MakeBarcode(const BuildInput& input) {
@@ -67,6 +49,14 @@ std::unique_ptr<KElement> MakeBarcode2D(const BuildInput& input) {
     symbol->LoadContentSpec(input.frame.tails[1].data, input.frame.tails[1].size);
   symbol->LoadLogo(input.frame.tails[2].data, input.frame.tails[2].size);
   return symbol;
+}
+
+// Tail 1 is the default text, tail 2 the format text unless the element counts copies; tail 3
+// belongs to the drawing model.
+std::unique_ptr<KElement> MakeText(const BuildInput& input) {
+  auto label = std::make_unique<KLabel>(input.dpi, input.frame.record.data, input.frame.record.size);
+  label->SetTemplateTexts(TailText(input.frame, 0), DataSourceSpecTail(input.frame));
+  return label;
 }
 
 struct ConstructorEntry {
