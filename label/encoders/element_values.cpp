@@ -111,7 +111,6 @@ bool ReadTable(const KTable&, TableValues&) { return false; }
 bool ReadPath(const KPath&, PathValues&) { return false; }
 bool ReadWordArt(const KWordArt&, WordArtValues&) { return false; }
 
-bool RenderElement(const KLabel&, ElementBitmap&) { return false; }
 bool RenderElement(const KGrid&, ElementBitmap&) { return false; }
 bool RenderElement(const KNutritionFacts&, ElementBitmap&) { return false; }
 bool RenderElement(const KLabelGrid&, ElementBitmap&) { return false; }
