@@ -15,8 +15,7 @@
 #include "tests/support/lfx_builder.h"
 
 #ifdef KEST_HAVE_ZXING
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
+#include "tests/encoders/zxing_read.h"
 #endif
 
 namespace {
@@ -100,24 +99,13 @@ TEST(ZplSymbols, EmptySymbolsAreLeftOut) {
 
 #ifdef KEST_HAVE_ZXING
 
-std::string Decode(const encoders_test::Dots& d, ZXing::BarcodeFormat format) {
-  std::vector<uint8_t> lum;
-  for (int y = 0; y < d.height; ++y)
-    for (int x = 0; x < d.width; ++x) lum.push_back(d.dots[y][x] ? 0 : 255);
-  ZXing::DecodeHints hints;
-  hints.setFormats(format).setTryRotate(true);
-  const ZXing::Result r =
-      ZXing::ReadBarcode(ZXing::ImageView(lum.data(), d.width, d.height, ZXing::ImageFormat::Lum), hints);
-  return r.isValid() ? r.text() : std::string("<none>");
-}
-
 TEST(ZplSymbols, BarcodeGraphicDecodes) {
   for (const auto& [page, element] : {std::pair{0, 0}, std::pair{90, 0}, std::pair{0, 90}, std::pair{270, 180}}) {
     Job job(page);
     job.encoder->EncodeBarcode(*Code128(u"ZPL-0042", element));
     const encoders_test::Dots dots = Graphic(job.Output());
     ASSERT_TRUE(dots.ok) << page << " " << element;
-    EXPECT_EQ(Decode(dots, ZXing::BarcodeFormat::Code128), "ZPL-0042") << page << " " << element;
+    EXPECT_EQ(encoders_test::ReadSymbol(dots, ZXing::BarcodeFormat::Code128), "ZPL-0042") << page << " " << element;
   }
 }
 
@@ -129,7 +117,7 @@ TEST(ZplSymbols, TurnedQrIsAGraphicThatDecodes) {
     EXPECT_EQ(out.find("^BQN"), std::string::npos);
     const encoders_test::Dots dots = Graphic(out);
     ASSERT_TRUE(dots.ok) << page << " " << element;
-    EXPECT_EQ(Decode(dots, ZXing::BarcodeFormat::QRCode), "标签 QR-7") << page << " " << element;
+    EXPECT_EQ(encoders_test::ReadSymbol(dots, ZXing::BarcodeFormat::QRCode), "标签 QR-7") << page << " " << element;
   }
 }
 
