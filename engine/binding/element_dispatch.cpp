@@ -3,9 +3,13 @@
 #include <string>
 
 #include "common/text/text_convert.h"
+#include "engine/binding/barcode_2d_binding.h"
+#include "engine/binding/barcode_binding.h"
 #include "engine/binding/image_binding.h"
 #include "engine/record/json_record.h"
 #include "label/encoders/base_encoder.h"
+#include "label/barcode/k_barcode.h"
+#include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/shape/k_box.h"
@@ -18,10 +22,18 @@ namespace orvane {
 
 namespace {
 
-// Hands `element` to print as the class its kind names; any other object is passed over.
+// Hands `element` to print as the class its kind names when `bind` says it prints; any other
+// object is passed over.
+template <class Element, class Print, class Bind>
+void BindAndPrintAs(KElement& element, Print& print, Bind&& bind) {
+  auto* typed = dynamic_cast<Element*>(&element);
+  if (typed != nullptr && bind(*typed)) print(*typed);
+}
+
+// Kinds that take nothing from the record and always print.
 template <class Element, class Print>
 void PrintAs(KElement& element, Print& print) {
-  if (auto* typed = dynamic_cast<Element*>(&element)) print(*typed);
+  BindAndPrintAs<Element>(element, print, [](Element&) { return true; });
 }
 
 // Encoding takes a picture only from a JSON string member.
@@ -48,18 +60,8 @@ bool BindImage(KImage& image, RecordCall& call, ImageRecordBinding& binding) {
   return bound;
 }
 
-template <class Print>
-void BindAndPrintText(KElement& element, RecordCall& call, Print& print) {
-  auto* text = dynamic_cast<KLabel*>(&element);
-  if (text != nullptr && BindTextElement(*text, &call.store, call.printDefault, call.record, call.route)) print(*text);
-}
-
-template <class Print>
-void BindAndPrintImage(KElement& element, RecordCall& call, Print& print) {
-  auto* image = dynamic_cast<KImage*>(&element);
-  if (image == nullptr) return;
-  ImageRecordBinding binding;  // the decoded bytes live until the image has been printed
-  if (BindImage(*image, call, binding)) print(*image);
+BindingRoute CodeRoute(BindRoute route) {
+  return route == BindRoute::kCommands ? BindingRoute::kEncode : BindingRoute::kDraw;
 }
 
 // The kind table: binding and printing per element kind.
@@ -77,10 +79,22 @@ void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
       return PrintAs<KDiamond>(element, print);
     case kKindTriangle:
       return PrintAs<KTriangle>(element, print);
-    case kKindImage:
-      return BindAndPrintImage(element, call, print);
+    case kKindImage: {
+      ImageRecordBinding binding;  // the decoded bytes live until the image has been printed
+      return BindAndPrintAs<KImage>(element, print, [&](KImage& e) { return BindImage(e, call, binding); });
+    }
     case kKindLabel:
-      return BindAndPrintText(element, call, print);
+      return BindAndPrintAs<KLabel>(element, print, [&](KLabel& e) {
+        return BindTextElement(e, &call.store, call.printDefault, call.record, call.route);
+      });
+    case kKindBarcode:
+      return BindAndPrintAs<KBarcode>(element, print, [&](KBarcode& e) {
+        return BindBarcode(e, &call.store, call.record, call.printDefault, CodeRoute(call.route));
+      });
+    case kKindBarcode2D:
+      return BindAndPrintAs<KBarcode2D>(element, print, [&](KBarcode2D& e) {
+        return BindBarcode2D(e, &call.store, call.record, call.printDefault, CodeRoute(call.route));
+      });
     // Kinds whose element class (or its binding) is not in the library yet are passed over
     // here; each gets its case when it arrives.
     default:
@@ -97,6 +111,8 @@ struct EncodePrint {
   void operator()(KTriangle& e) { encoder.EncodeTriangle(e); }
   void operator()(KImage& e) { encoder.EncodeImage(e); }
   void operator()(KLabel& e) { encoder.EncodeText(e); }
+  void operator()(KBarcode& e) { encoder.EncodeBarcode(e); }
+  void operator()(KBarcode2D& e) { encoder.EncodeBarcode2D(e); }
 };
 
 struct DrawPrint {

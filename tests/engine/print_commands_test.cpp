@@ -129,3 +129,100 @@ TEST(PrintCommands, TagDataIsWrittenOncePerCallFromTheWholeData) {
 }
 
 }  // namespace
+
+namespace {
+
+using kest::test::LfxFont;
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(PrintCommandsZpl, EachCellIsEncodedAtItsPlace) {
+  // Cells of 300 x 200 dots, column gap 16, row gap 8, margins left 10 and top 20; a 2-dot line
+  // from (0, 0) to (100, 0) of a cell becomes a box of height 0 one dot above it.
+  LfxTemplate t;
+  t.Cell(3000, 2000).Sheet(2, 2).Gaps(80, 160).Margins(100, 200, 0, 0).Add(Line(0, 0, 100, 0));
+  orvane::LFXContext context;
+  kest::test::LoadTemplate(context, t);
+  std::string out;
+  ASSERT_EQ(Print(context, "[{}, {}, {}, {}, {}]", out), 0);
+  const size_t c0 = out.find("^FO10,19^GB100,0,2^FS");
+  const size_t c1 = out.find("^FO326,19^GB100,0,2^FS");
+  const size_t c2 = out.find("^FO10,227^GB100,0,2^FS");
+  const size_t c3 = out.find("^FO326,227^GB100,0,2^FS");
+  ASSERT_NE(c3, std::string::npos) << out;
+  EXPECT_LT(c0, c1);
+  EXPECT_LT(c1, c2);
+  EXPECT_LT(c2, c3);
+  EXPECT_EQ(Count(out, "^GB"), 4u);  // the fifth record has no cell
+  EXPECT_EQ(Count(out, "^XA"), 2u);  // one set-up block and one label for the whole sheet
+  ASSERT_EQ(Print(context, "[{}]", out), 0);
+  EXPECT_EQ(Count(out, "^GB"), 1u);
+  ASSERT_EQ(Print(context, "{}", out), 0);
+  EXPECT_NE(out.find("^FO10,19^GB100,0,2^FS"), std::string::npos) << out;  // an object fills cell 0
+  ASSERT_EQ(Print(context, nullptr, out), 0);
+  EXPECT_EQ(Count(out, "^GB"), 0u);  // no data: header and trailer only
+}
+
+TEST(PrintCommandsZpl, SingleLabelAtTheMargins) {
+  LfxTemplate t;
+  t.Margins(300, 400, 0, 0).Add(Line(0, 0, 100, 0));
+  orvane::LFXContext context;
+  kest::test::LoadTemplate(context, t);
+  std::string out;
+  ASSERT_EQ(Print(context, R"({"x": 1})", out), 0);
+  EXPECT_NE(out.find("^FO30,39^GB100,0,2^FS"), std::string::npos) << out;
+  // The element is back at its template place for the next call.
+  ASSERT_EQ(Print(context, nullptr, out), 0);
+  EXPECT_NE(out.find("^FO30,39^GB100,0,2^FS"), std::string::npos) << out;
+}
+
+TEST(PrintCommandsZpl, BoundTextsPrintOrAreLeftOutByTheirMembers) {
+  LfxTemplate t;
+  t.Add(LfxRecord::Make(kest::test::lfx_code::kText)
+            .Box(0, 0, 3000, 500)
+            .I32(36, -1)
+            .Font(LfxFont{})
+            .DataSource("name")
+            .Tails({"DEF"}));
+  t.Add(Line(0, 100, 100, 100));
+  orvane::LFXContext context;
+  kest::test::LoadTemplate(context, t);
+  struct Case {
+    const char* data;
+    int32_t printDefault;
+    size_t graphics;  // the text goes as a downloaded graphic
+  };
+  for (const Case& c : {Case{R"({"name": "A"})", 0, 1}, Case{"{}", 0, 0}, Case{"{}", 1, 1},
+                        Case{R"({"name": ""})", 1, 0}, Case{R"({"name": 5})", 0, 1}}) {
+    SCOPED_TRACE(std::string(c.data) + " default " + std::to_string(c.printDefault));
+    std::string out;
+    ASSERT_EQ(Print(context, c.data, out, 1, c.printDefault), 0);
+    EXPECT_EQ(Count(out, "^XGR:"), c.graphics);
+    EXPECT_EQ(Count(out, "^GB100,0,2^FS"), 1u);  // the line always prints
+  }
+}
+
+TEST(PrintCommandsZpl, CopyVariablesAreMembersNotSpecs) {
+  // A text bound to "$打印份数$" with a format text prints the member's value, not the format.
+  LfxTemplate t;
+  t.Add(LfxRecord::Make(kest::test::lfx_code::kText)
+            .Box(0, 0, 3000, 500)
+            .I32(36, -1)
+            .U8(9, 1)
+            .Font(LfxFont{})
+            .DataSource("$打印份数$")
+            .Tails({"", R"([{"datasource":"","value":"SPEC","valueExt":false,"formatType":0,"format":""}])"}));
+  orvane::LFXContext context;
+  kest::test::LoadTemplate(context, t);
+  std::string withCopies, withoutCopies;
+  ASSERT_EQ(Print(context, R"({"$打印份数$": 3})", withCopies), 0);
+  EXPECT_EQ(Count(withCopies, "^XGR:"), 1u);
+  ASSERT_EQ(Print(context, "{}", withoutCopies), 0);
+  EXPECT_EQ(Count(withoutCopies, "^XGR:"), 0u);  // no member, no text: the spec is not used
+}
+
+}  // namespace

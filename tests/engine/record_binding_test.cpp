@@ -245,3 +245,31 @@ TEST(TextBinding, ScriptsShareOneDataStoreWithinARecordOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BarcodeBinding, RejectedTextsLeaveOnlyTheBarcodeOut) {
+  orvane::LFXContext context;
+  LfxTemplate t;
+  t.Add(LfxRecord::Make(code::kBarcode).Box(0, 0, 3000, 1000).I32(28, 2).I32(32, 500).I32(56, -1)
+            .Symbology("EAN 13").DataSource("code").Tails({"400638133393"}));
+  t.Add(LfxRecord::Make(code::kBarcode2D).Box(0, 1000, 1000, 1000).Symbology("QR Code").DataSource("qr"));
+  t.Add(Line(0, 0, 10, 0));
+  kest::test::LoadTemplate(context, t);
+  struct Case {
+    const char* record;
+    int32_t printDefault;
+    const char* encoded;
+  };
+  for (const Case& c : {Case{R"({"code": "400638133393", "qr": "Q"})", 0, "barcode 400638133393;barcode2d Q;line 0,0;"},
+                        Case{R"({"code": "40063813339A", "qr": "Q"})", 1, "barcode2d Q;line 0,0;"},
+                        Case{"{}", 0, "line 0,0;"}, Case{"{}", 1, "barcode 400638133393;line 0,0;"}}) {
+    SCOPED_TRACE(std::string(c.record) + " default " + std::to_string(c.printDefault));
+    RecordingEncoder encoder(context.paper, 1, 0);
+    Json::Value record = Parse(c.record);
+    context.EncodeRecord(c.printDefault, record, encoder, 0, 0);
+    EXPECT_EQ(encoder.log, c.encoded);
+  }
+}
+
+}  // namespace

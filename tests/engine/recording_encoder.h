@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/text/text_convert.h"
+#include "label/barcode/k_barcode.h"
+#include "label/barcode/k_barcode_2d.h"
 #include "label/encoders/base_encoder.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
@@ -35,8 +37,14 @@ class RecordingEncoder : public orvane::BaseEncoder {
   void EncodeImage(const orvane::KImage& e) override {
     log += "image " + std::string(reinterpret_cast<const char*>(e.CurrentBytes()), e.CurrentLength()) + ";";
   }
-  void EncodeBarcode(const orvane::KBarcode&) override { log += "barcode;"; }
-  void EncodeBarcode2D(const orvane::KBarcode2D&) override { log += "barcode2d;"; }
+  void EncodeBarcode(const orvane::KBarcode& e) override {
+    std::string text;
+    log += "barcode " + WideToUtf8(e.text, text) + ";";
+  }
+  void EncodeBarcode2D(const orvane::KBarcode2D& e) override {
+    std::string text;
+    log += "barcode2d " + WideToUtf8(e.text, text) + ";";
+  }
   void EncodeDiamond(const orvane::KDiamond& e) override { Shape("diamond", e); }
   void EncodePath(const orvane::KPath&) override { log += "path;"; }
   void EncodeWordArt(const orvane::KWordArt&) override { log += "wordart;"; }

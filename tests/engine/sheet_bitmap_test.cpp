@@ -234,3 +234,43 @@ TEST(PagePlacement, FittedSheetKeepsItsAspectAndIsCentred) {
 }
 
 }  // namespace
+
+#include "tests/support/linear_reader.h"
+
+namespace {
+
+TEST(SheetBitmap, BarcodesOfEveryCellReadBack) {
+  if (!HaveLinearReader()) GTEST_SKIP() << "no barcode reader";
+  LfxTemplate t;
+  t.Cell(6000, 2500).Sheet(1, 2).Gaps(0, 500);
+  t.Add(kest::test::LfxRecord::Make(kest::test::lfx_code::kBarcode)
+            .Box(250, 250, 5000, 1500)
+            .I32(28, 2)
+            .I32(32, 1000)
+            .U8(8, 2)
+            .F32(64, 3.0f)
+            .I32(56, -1)
+            .Font(kest::test::LfxFont{})
+            .Symbology("Code 128")
+            .DataSource("code")
+            .Tails({"0000"}));
+  orvane::LFXContext context;
+  ASSERT_EQ(kest::test::LoadCopy(context, t.Build(), 203), 0);
+  const std::string data = R"([{"code": "KEST-12345"}, {"code": "KEST-67890"}])";
+  for (int32_t mono : {0, 1}) {
+    SCOPED_TRACE(mono);
+    Bitmap sheet;
+    ASSERT_EQ(context.RenderSheetBitmap(mono, 0, 0, 0, 0, data.data(), static_cast<int32_t>(data.size()), sheet), 0);
+    const int32_t cell = context.paper.cellWidthDots, gap = context.paper.columnGapDots;
+    Bitmap left(cell, sheet.Height()), right(cell, sheet.Height());
+    for (int y = 0; y < sheet.Height(); ++y)
+      for (int x = 0; x < cell; ++x) {
+        left.SetPixel(x, y, sheet.GetPixel(x, y));
+        right.SetPixel(x, y, sheet.GetPixel(cell + gap + x, y));
+      }
+    EXPECT_EQ(ReadLinear(left, LinearFormat::Code128).text, "KEST-12345");
+    EXPECT_EQ(ReadLinear(right, LinearFormat::Code128).text, "KEST-67890");
+  }
+}
+
+}  // namespace

@@ -12,6 +12,7 @@ LfxTemplate SampleLabel() {
   for (int i = 0; i < 3; ++i) {
     t.Add(LfxRecord::Make(lfx_code::kText)
               .Box(300, 300 + i * 600, 5400, 500)
+              .I32(36, -1)  // no background
               .Font(font)
               .DataSource(names[i])
               .Tails({"default"}));
@@ -22,6 +23,7 @@ LfxTemplate SampleLabel() {
             .I32(32, 1000)   // bar height
             .U8(8, 2)        // text below
             .F32(64, 3.0f)   // wide-to-narrow ratio
+            .I32(56, -1)     // no background
             .Font(font)
             .Symbology("Code 128")
             .DataSource("code")
