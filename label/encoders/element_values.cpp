@@ -1,5 +1,8 @@
 #include "label/encoders/element_values.h"
 
+#include "label/barcode/k_barcode.h"
+#include "label/barcode/k_barcode_2d.h"
+#include "label/element/dot_math.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/shape/k_box.h"
@@ -67,16 +70,47 @@ bool ReadImage(const KImage& image, ImageValues& out) {
   return true;
 }
 
+bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
+  out.kind = symbol.symbology;
+  out.text = symbol.text;
+  out.x = symbol.xDots;
+  out.y = symbol.yDots;
+  out.moduleWidth = symbol.moduleWidth;
+  out.moduleHeight = symbol.moduleHeight;
+  out.level = symbol.qrLevel;
+  out.asGraphic = symbol.graphicOnly != 0;
+  out.fitToBox = symbol.fitToBox != 0;
+  out.hasCentreImage = symbol.HasLogo();
+  out.rotation = symbol.rotation;
+  return true;
+}
+
+namespace {
+
+// A symbol's bitmap placed at its bounds' corner moved by the offset the element reports.
+template <typename Symbol>
+bool RenderSymbol(const Symbol& symbol, ElementBitmap& out) {
+  kest::gfx::Point offset;
+  out.bitmap = symbol.CreateBitmap(offset);
+  if (out.bitmap.IsNull()) return false;
+  const kest::gfx::Point corner = TopLeft(symbol);
+  out.anchor = {AddDots(corner.x, offset.x), AddDots(corner.y, offset.y)};
+  out.rotation = symbol.rotation;
+  return true;
+}
+
+}  // namespace
+
+bool RenderElement(const KBarcode& barcode, ElementBitmap& out) { return RenderSymbol(barcode, out); }
+bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out) { return RenderSymbol(symbol, out); }
+
 // The element classes below are not part of the element model yet: until they are, each reader gives
 // nothing, so those elements are left out of every job. This is the one place to fill in as they arrive.
 
 bool ReadTable(const KTable&, TableValues&) { return false; }
 bool ReadPath(const KPath&, PathValues&) { return false; }
 bool ReadWordArt(const KWordArt&, WordArtValues&) { return false; }
-bool ReadBarcode2D(const KBarcode2D&, Barcode2DValues&) { return false; }
 
-bool RenderElement(const KBarcode&, ElementBitmap&) { return false; }
-bool RenderElement(const KBarcode2D&, ElementBitmap&) { return false; }
 bool RenderElement(const KGrid&, ElementBitmap&) { return false; }
 bool RenderElement(const KNutritionFacts&, ElementBitmap&) { return false; }
 bool RenderElement(const KLabelGrid&, ElementBitmap&) { return false; }

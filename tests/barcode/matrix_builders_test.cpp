@@ -262,11 +262,8 @@ TEST(BuildDataMatrixPath, SizesReadBackToTheUtf8Bytes) {
     int side;  // 0: not checked
   };
   const Case cases[] = {
-      {u"123456", 10},
-      {u"DATA MATRIX ECC200", 18},
-      {kChinese, 0},
-      {std::u16string(200, u'm'), 0},
-      {std::u16string(600, u'9') + u"末尾", 0},
+      {u"123456", 10}, {u"DATA MATRIX ECC200", 18},    {u"数据矩阵 DM-42", 0},
+      {kChinese, 0},   {std::u16string(200, u'm'), 0}, {std::u16string(600, u'9') + u"末尾", 0},
   };
   for (const Case& c : cases) {
     BarcodePathEx path;

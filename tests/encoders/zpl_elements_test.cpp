@@ -13,6 +13,7 @@
 #include "label/shape/k_diamond.h"
 #include "label/shape/k_ellipse.h"
 #include "label/shape/k_triangle.h"
+#include "label/text/k_label.h"
 #include "platform/gfx/image_codec.h"
 #include "tests/encoders/graphic_decoders.h"
 #include "tests/support/lfx_builder.h"
@@ -103,6 +104,27 @@ TEST_F(ZplElements, PictureWithoutBytesIsLeftOut) {
   const std::vector<uint8_t> image = LfxRecord::Make(code::kImage).Box(300, 400, 160, 80).Bytes();
   encoder->EncodeImage(KImage(kDpi, image.data(), KImage::kRecordSize, nullptr, 0));
   EXPECT_EQ(Body(), "");
+}
+
+TEST_F(ZplElements, TextIsAGraphicAtItsBoxAndEmptyTextIsLeftOut) {
+  kest::test::LfxFont font;
+  font.height = 300;
+  const std::vector<uint8_t> bytes = LfxRecord::Make(code::kText).Box(200, 300, 2000, 500).Font(font).Bytes();
+  KLabel text(kDpi, bytes.data(), bytes.size());
+  encoder->EncodeText(text);
+  text.SetTemplateTexts(u"Lot 42", u"");
+  encoder->EncodeText(text);
+  const std::string body = Body();
+  EXPECT_EQ(body.find("~DGR:TEMP.GRF,"), 0u);
+  EXPECT_NE(body.find("^FO20,30^BY1,,10^XGR:TEMP.GRF,1,1^FS\r\n"), std::string::npos);
+  const encoders_test::Dots dots = encoders_test::ReadZplDownload(body);
+  ASSERT_TRUE(dots.ok);
+  EXPECT_EQ(dots.height, 50);
+  int black = 0;
+  for (const auto& row : dots.dots)
+    for (bool dot : row) black += dot;
+  EXPECT_GT(black, 50);
+  EXPECT_EQ(body.find("~DGR", 1), std::string::npos);
 }
 
 }  // namespace
