@@ -226,3 +226,28 @@ TEST(PrintCommandsZpl, CopyVariablesAreMembersNotSpecs) {
 }
 
 }  // namespace
+
+#include "tests/support/sample_label.h"
+
+namespace {
+
+TEST(PrintCommandsZpl, SampleLabelAtBothResolutions) {
+  for (int32_t dpi : {203, 300}) {
+    SCOPED_TRACE(dpi);
+    orvane::LFXContext context;
+    ASSERT_EQ(kest::test::LoadCopy(context, kest::test::SampleLabel().Build(), dpi), 0);
+    ASSERT_EQ(context.elements.size(), 5u);
+    const std::string record = kest::test::SampleRecord();
+    std::string out;
+    ASSERT_EQ(Print(context, record.c_str(), out, 2), 0);
+    EXPECT_EQ(Count(out, "^XGR:"), 4u) << out.substr(0, 400);  // three texts and the barcode
+    EXPECT_EQ(Count(out, "^GB"), 1u);
+    EXPECT_EQ(Count(out, "^PQ2,0,1,Y^XZ"), 1u);
+    ASSERT_EQ(Print(context, R"({"name": "A"})", out), 0);
+    EXPECT_EQ(Count(out, "^XGR:"), 1u);  // the other members are missing and print no default
+    ASSERT_EQ(Print(context, R"({"name": "A"})", out, 1, 1), 0);
+    EXPECT_EQ(Count(out, "^XGR:"), 4u);  // with print-default they print their defaults
+  }
+}
+
+}  // namespace

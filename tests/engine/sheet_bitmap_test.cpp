@@ -274,3 +274,29 @@ TEST(SheetBitmap, BarcodesOfEveryCellReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordBitmap, ALabelTooLargeForABitmapIsAFailure) {
+  LfxTemplate t;
+  t.Cell(2000000000, 2000000000);
+  orvane::LFXContext context;
+  kest::test::LoadTemplate(context, t);
+  Bitmap label;
+  EXPECT_EQ(context.RenderRecordBitmap(0, "{}", 2, label), -5);
+  EXPECT_EQ(context.message, u"创建位图失败");
+  EXPECT_TRUE(label.IsNull());
+}
+
+TEST(DrawPages, ASheetTooLargeForABitmapIsAFailure) {
+  LfxTemplate t = Cells(60, 40);
+  t.Cell(2000000000, 4000);
+  orvane::LFXContext context;
+  kest::test::LoadTemplate(context, t);
+  BitmapPages device(100, 100);
+  EXPECT_EQ(context.DrawPages(0, "{}", 2, device, 0, 0, 1), -2);
+  EXPECT_EQ(context.message, u"创建位图失败");
+  EXPECT_TRUE(device.pages.empty());
+}
+
+}  // namespace
