@@ -1,5 +1,6 @@
 #include "common/ini/ini_file.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/codepage/codepage.h"
@@ -30,7 +31,10 @@ int CIniFile::GetSectionNames(std::vector<std::u16string>& names) {
 }
 
 int CIniFile::ReadString(const std::u16string& section, const std::u16string& key, std::u16string& value) {
-  return kest::profile::ReadString(kest::codepage::Utf16ToUtf8(path), section, key, u"", kValueBufferChars, value);
+  const int copied =
+      kest::profile::ReadString(kest::codepage::Utf16ToUtf8(path), section, key, u"", kValueBufferChars, value);
+  value.resize(std::min(value.find(u'\0'), value.size()));  // the text ends at its NUL
+  return copied;
 }
 
 int CIniFile::WriteInt(const std::u16string& section, const std::u16string& key, int value) {

@@ -40,6 +40,15 @@ TEST(IniFile, ListsSectionsAndReadsValues) {
   EXPECT_EQ(value, u"");
 }
 
+TEST(IniFile, ReadStringEndsAtAnEmbeddedNul) {
+  kest::test::TempDir dir;
+  const std::string path = dir.Write("a.ini", std::string("[Server]\nIPAddr=10.0.0.1\0junk\n", 30));
+  CIniFile ini(Wide(path).c_str());
+  std::u16string value;
+  EXPECT_EQ(ini.ReadString(u"Server", u"IPAddr", value), 13);  // what the profile function copied
+  EXPECT_EQ(value, u"10.0.0.1");
+}
+
 TEST(IniFile, SectionListIsBoundByTheFactors) {
   kest::test::TempDir dir;
   std::string text;
