@@ -1,6 +1,8 @@
 #include "barcode/path/barcode_path.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace BarcodeLib {
 
@@ -14,8 +16,17 @@ using kest::gfx::SolidBrush;
 
 namespace {
 
-// Halves away from zero, as std::lround does.
-int32_t RoundedInt(float value) { return static_cast<int32_t>(std::lround(value)); }
+int32_t Saturated(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+// Halves away from zero; values beyond int32 (and NaN) saturate.
+int64_t RoundedInt(float value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::round(static_cast<double>(value));
+  return static_cast<int64_t>(std::clamp(rounded, -2147483648.0, 2147483647.0));
+}
 
 void FillWinding(Graphics& graphics, const SolidBrush& brush, Path& path, SmoothingMode mode) {
   graphics.SetSmoothingMode(mode);
@@ -49,16 +60,11 @@ void BarcodePath::Fill(Graphics& graphics, const SolidBrush& brush) {
 bool BarcodePath::IsEmpty() const { return width <= 0 || height <= 0 || path.IsEmpty(); }
 
 void BarcodePath::GetBounds(int32_t dx, int32_t dy, int32_t margin, Rect& rect) const {
-  rect.x = RoundedInt(bounds.x) + dx;
-  rect.y = RoundedInt(bounds.y) + dy;
-  rect.width = RoundedInt(bounds.width);
-  rect.height = RoundedInt(bounds.height);
-  if (margin > 0) {
-    rect.x -= margin;
-    rect.y -= margin;
-    rect.width += 2 * margin;
-    rect.height += 2 * margin;
-  }
+  const int64_t grow = margin > 0 ? margin : 0;
+  rect.x = Saturated(RoundedInt(bounds.x) + dx - grow);
+  rect.y = Saturated(RoundedInt(bounds.y) + dy - grow);
+  rect.width = Saturated(RoundedInt(bounds.width) + 2 * grow);
+  rect.height = Saturated(RoundedInt(bounds.height) + 2 * grow);
 }
 
 void BarcodePathEx::Reset() {

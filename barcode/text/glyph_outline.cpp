@@ -7,6 +7,7 @@ using kest::gfx::RectF;
 
 void AppendTextOutline(Path& out, std::u16string_view text, const GlyphFace& face, float emSize,
                        const RectF& layout) {
+  if (!(emSize > 0.0f && emSize <= kMaxEmSize)) return;
   out.AddString(text, face.family, face.style, emSize, layout, face.format);
 }
 

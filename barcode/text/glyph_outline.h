@@ -21,7 +21,11 @@ struct GlyphFace {
   kest::gfx::StringFormat format;
 };
 
-// Appends the outlines of text laid out in layout at emSize to out.
+// Largest em size outlined; a larger one (only a damaged template gives it) draws no text.
+inline constexpr float kMaxEmSize = 65536.0f;
+
+// Appends the outlines of text laid out in layout at emSize to out; nothing for an em size that is
+// not positive or above kMaxEmSize.
 void AppendTextOutline(kest::gfx::Path& out, std::u16string_view text, const GlyphFace& face, float emSize,
                        const kest::gfx::RectF& layout);
 

@@ -28,6 +28,12 @@ int32_t LFXContext::Fail(int32_t code, const char16_t* text) {
   return code;
 }
 
+int32_t LFXContext::Succeed(const char16_t* text) {
+  status = 0;
+  message = text;
+  return 0;
+}
+
 bool LFXContext::GetFlowDataSources(std::string& out) const {
   Json::Value result(Json::arrayValue);
   std::string utf8;

@@ -1,14 +1,11 @@
 #include "engine/format/find_replace.h"
 #include "engine/format/format_text.h"
 
-#include <exception>
-// GCC 12 warns falsely inside <regex> (std::function members of its automaton states).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <regex>
-#pragma GCC diagnostic pop
+
 #include <string_view>
 #include <vector>
+
+#include "platform/regex/regex_search.h"
 
 namespace orvane {
 
@@ -30,21 +27,11 @@ void FindPlain(const std::u16string& text, const std::u16string& pattern, bool f
   }
 }
 
-// The expression runs over the UTF-16 code units, one per wchar_t, so positions stay UTF-16.
+// Positions are UTF-16 code units.
 bool FindRegex(const std::u16string& text, const std::u16string& pattern, bool first, std::vector<Match>& matches) {
-  if (text.size() > kMaxRegexSubject) return false;
-  try {
-    const std::wstring widePattern(pattern.begin(), pattern.end());
-    const std::wstring subject(text.begin(), text.end());
-    const std::wregex expression(widePattern, std::regex_constants::ECMAScript);
-    for (std::wsregex_iterator it(subject.begin(), subject.end(), expression), end; it != end; ++it) {
-      matches.push_back({static_cast<size_t>(it->position()), static_cast<size_t>(it->length())});
-      if (first) break;
-    }
-  } catch (const std::exception&) {
-    matches.clear();
-    return false;
-  }
+  std::vector<kest::regex::Span> spans;
+  if (!kest::regex::FindMatches(pattern, text, first, spans)) return false;
+  for (const kest::regex::Span& span : spans) matches.push_back({span.position, span.length});
   return true;
 }
 

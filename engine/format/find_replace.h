@@ -25,10 +25,6 @@ struct FindReplaceRule {
   std::u16string value;
 };
 
-// Regular expressions run on texts up to this many code units; longer texts are left alone
-// (the matcher recurses per character).
-inline constexpr size_t kMaxRegexSubject = 2000;
-
 // The ECMAScript expression of a wildcard pattern: "?" any one character, "*" a lazy run of
 // any characters ("*" at the end: exactly one character), every other character literal.
 std::u16string WildcardToRegex(const std::u16string& pattern);

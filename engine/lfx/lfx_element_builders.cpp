@@ -1,5 +1,6 @@
 #include "engine/lfx/lfx_element_builders.h"
 
+#include "engine/lfx/lfx_element_tails.h"
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
@@ -8,6 +9,7 @@
 #include "label/shape/k_diamond.h"
 #include "label/shape/k_ellipse.h"
 #include "label/shape/k_triangle.h"
+#include "label/text/k_label.h"
 
 namespace orvane::lfx {
 namespace {
@@ -49,6 +51,14 @@ std::unique_ptr<KElement> MakeBarcode2D(const BuildInput& input) {
   return symbol;
 }
 
+// Tail 1 is the default text, tail 2 the format text unless the element counts copies; tail 3
+// belongs to the drawing model.
+std::unique_ptr<KElement> MakeText(const BuildInput& input) {
+  auto label = std::make_unique<KLabel>(input.dpi, input.frame.record.data, input.frame.record.size);
+  label->SetTemplateTexts(TailText(input.frame, 0), DataSourceSpecTail(input.frame));
+  return label;
+}
+
 struct ConstructorEntry {
   int32_t code;
   Constructor build;
@@ -62,6 +72,7 @@ constexpr ConstructorEntry kConstructors[] = {
     {kCodeDiamond, FromRecord<KDiamond>},
     {kCodeImage, MakeImage},
     {kCodeTriangle, FromRecord<KTriangle>},
+    {kCodeText, MakeText},
     {kCodeBarcode, MakeBarcode},
     {kCodeBarcode2D, MakeBarcode2D},
 };

@@ -8,11 +8,7 @@ namespace orvane {
 kest::gfx::Pen MakeStrokePen(bool mono, int32_t colorRef, int32_t widthDots, int32_t dashStyle) {
   const float width = static_cast<float>(widthDots);
   kest::gfx::Pen pen(InkArgb(mono, colorRef), width);
-  if (IsDashedStyle(dashStyle)) {
-    pen.SetDashStyle(kest::gfx::DashStyle::Dash);
-    // A pattern the pen refuses (a width of 0 gives zero entries) leaves the plain dash.
-    pen.SetDashPattern(PenDashPattern(dashStyle, width));
-  }
+  ApplyDashStyle(pen, dashStyle, width);
   return pen;
 }
 

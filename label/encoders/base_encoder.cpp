@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "label/encoders/dot_math.h"
+#include "label/element/dot_math.h"
 #include "label/page/k_paper.h"
 #include "platform/gfx/matrix.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 int32_t SheetLength(int32_t count, int32_t cell, int32_t gap, int32_t marginA, int32_t marginB) {
   const int64_t cells = count < 1 ? int64_t(cell) : int64_t(count) * cell + int64_t(count - 1) * gap;
-  return ClampDots(cells + marginA + marginB);
+  return SaturateInt32(cells + marginA + marginB);
 }
 
 // Nearest dot, halves away from zero; out-of-range values stop at the int32 limits.
@@ -67,8 +67,8 @@ void BaseEncoder::TransformPoint(Point& point) const {
   kest::gfx::Matrix m;
   m.Rotate(static_cast<float>(rotation));
   point = MapRounded(m, point.x, point.y);
-  point.x = AddDots(point.x, -int64_t(originShiftX));
-  point.y = AddDots(point.y, -int64_t(originShiftY));
+  point.x = SaturateInt32(int64_t{point.x} - originShiftX);
+  point.y = SaturateInt32(int64_t{point.y} - originShiftY);
 }
 
 void BaseEncoder::DrawRotatedLine(int32_t cx, int32_t cy, int32_t angle, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
@@ -100,8 +100,8 @@ void BaseEncoder::EncodeTableValues(const TableValues& t) {
   for (int32_t w : t.columnWidths) totalWidth += w;
   for (int32_t h : t.rowHeights) totalHeight += h;
   const auto rule = [&](int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
-    DrawRotatedLine(t.x, t.y, t.angle, ClampDots(x1), ClampDots(y1), ClampDots(x2), ClampDots(y2), t.strokeWidth,
-                    t.dashStyle);
+    DrawRotatedLine(t.x, t.y, t.angle, SaturateInt32(x1), SaturateInt32(y1), SaturateInt32(x2), SaturateInt32(y2),
+                    t.strokeWidth, t.dashStyle);
   };
   const int64_t x = t.x, y = t.y;
   rule(x, y, x + totalWidth, y);

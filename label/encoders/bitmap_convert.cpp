@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "label/element/dot_math.h"
 #include "label/picture/picture_bytes.h"
 #include "label/picture/picture_threshold.h"
 #include "platform/gfx/bitmap_ops.h"
@@ -31,13 +32,13 @@ struct IntBox {
 IntBox TurnedBox(int angle, int x, int y, int w, int h) {
   kest::gfx::Matrix m;
   m.Rotate(static_cast<float>(angle));
-  const PointF corners[4] = {
-      {float(x), float(y)}, {float(x + w), float(y)}, {float(x + w), float(y + h)}, {float(x), float(y + h)}};
+  const float left = float(x), top = float(y), right = left + float(w), bottom = top + float(h);
+  const PointF corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
   IntBox box;
   for (const PointF& c : corners) {
     const PointF p = m.Map(c);
-    const int px = static_cast<int>(std::lround(p.x));
-    const int py = static_cast<int>(std::lround(p.y));
+    const int px = SaturateInt32(std::llround(p.x));
+    const int py = SaturateInt32(std::llround(p.y));
     box.left = std::min(box.left, px);
     box.top = std::min(box.top, py);
     box.right = std::max(box.right, px);

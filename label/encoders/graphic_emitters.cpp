@@ -1,5 +1,6 @@
 #include "label/encoders/graphic_emitters.h"
 
+#include "label/element/dot_math.h"
 #include "label/encoders/bitmap_convert.h"
 #include "label/encoders/graphic_writers.h"
 #include "label/encoders/ipl_graphic.h"
@@ -47,7 +48,7 @@ bool BitmapGraphic(GraphicFamily family, Bitmap rendered, int angle, Point* posi
       rendered = RotateBitmap(std::move(rendered), angle, &moved);
       if (rendered.IsNull()) return false;
     }
-    return WriteIplGraphic(std::move(rendered), out.bytes, out.x + moved.x, out.y + moved.y);
+    return WriteIplGraphic(std::move(rendered), out.bytes, AddDots(out.x, moved.x), AddDots(out.y, moved.y));
   }
   if (angle != 0) {
     rendered = RotateBitmap(std::move(rendered), angle, position);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "common/text/text_convert.h"
-#include "label/encoders/dot_math.h"
+#include "label/element/dot_math.h"
 #include "label/encoders/zpl_field.h"
 #include "label/page/k_paper.h"
+#include "label/shape/polygon_vertices.h"
 
 namespace orvane {
 
@@ -24,7 +26,10 @@ void AppendFormat(std::string& out, const char* format, Args... args) {
   if (n > 0) out.append(buffer, static_cast<size_t>(std::min<int>(n, int(sizeof buffer) - 1)));
 }
 
-int32_t HalfAway(int32_t v) { return static_cast<int32_t>(v >= 0 ? (int64_t(v) + 1) / 2 : -((-int64_t(v) + 1) / 2)); }
+int32_t DotDistance(int32_t a, int32_t b) {
+  const int64_t d = int64_t{a} - b;
+  return SaturateInt32(d < 0 ? -d : d);
+}
 
 }  // namespace
 
@@ -40,12 +45,12 @@ void ZPLEncoder::BeginLabel() {
   const int32_t printWidth = quarter ? sheet.height : sheet.width;
   const int32_t printLength = quarter ? sheet.width : sheet.height;
   if (printerSetup != 0) {
-    const int32_t h = paper.offsetXDots;
+    const int32_t minusH = SaturateInt32(-int64_t{paper.offsetXDots});
     const int32_t v = paper.offsetYDots;
     AppendFormat(output,
                  "CT~~CD,~CC^~CT~\r\n^XA~TA000~JSN^LT%d^MNW^MTT^PON^PMN^LH%d,%d^JMA^PR2,2~SD20^JUS^LRN^CI0^XZ\r\n"
                  "^XA\r\n^MMT\r\n^PW%d\r\n^LL%04d\r\n^LS%d\r\n",
-                 quarter ? -h : v, 0, 0, printWidth, printLength, quarter ? v : -h);
+                 quarter ? minusH : v, 0, 0, printWidth, printLength, quarter ? v : minusH);
   } else {
     AppendFormat(output, "CT~~CD,~CC^~CT~\r\n^XA^LH0,0^JUS^LRN^XZ\r\n^XA\r\n^MMT\r\n^PW%d\r\n^LL%04d\r\n", printWidth,
                  printLength);
@@ -103,7 +108,7 @@ bool ZPLEncoder::NativeOutline(const ShapeValues& s, Point& topLeft, int32_t& wi
   if (s.dashStyle != 0 || s.fill >= 0 || s.rotation != 0) return false;
   const int32_t half = s.strokeWidth / 2;
   Point a{AddDots(s.anchor.x, -half), AddDots(s.anchor.y, -half)};
-  Point b{AddDots(a.x, int64_t(s.width) + s.strokeWidth), AddDots(a.y, int64_t(s.height) + s.strokeWidth)};
+  Point b{AddDots(AddDots(a.x, s.width), s.strokeWidth), AddDots(AddDots(a.y, s.height), s.strokeWidth)};
   TransformPoint(a);
   TransformPoint(b);
   topLeft = Point{std::min(a.x, b.x), std::min(a.y, b.y)};
@@ -140,25 +145,27 @@ void ZPLEncoder::EncodeEllipseValues(const ShapeValues& ellipse) {
                graphic, ellipse.anchor, offset);
 }
 
-void ZPLEncoder::EncodePolygon(const ShapeValues& shape, const Point* points, int count) {
+void ZPLEncoder::EncodeClosedPolygon(const ShapeValues& shape, const int32_t* xy, int count) {
+  // The figure is open: its first vertex is repeated to close it.
+  std::vector<Point> points;
+  for (int i = 0; i <= count; ++i) points.push_back({xy[2 * (i % count)], xy[2 * (i % count) + 1]});
   GraphicOutput graphic;
   Point offset;
   PlaceGraphic(PolygonGraphic(GraphicFamily::Zpl, shape.width, shape.height, float(shape.strokeWidth), shape.fill,
-                              shape.dashStyle, points, count, ElementAngle(shape.rotation), &offset, graphic),
+                              shape.dashStyle, points.data(), int(points.size()), ElementAngle(shape.rotation), &offset,
+                              graphic),
                graphic, shape.anchor, offset);
 }
 
 void ZPLEncoder::EncodeDiamondValues(const ShapeValues& d) {
-  const int32_t hw = HalfAway(d.width);
-  const int32_t hh = HalfAway(d.height);
-  const Point points[5] = {{0, hh}, {hw, 0}, {d.width, hh}, {hw, d.height}, {0, hh}};
-  EncodePolygon(d, points, 5);
+  const auto xy = DiamondVertices(0, 0, d.width, d.height, HalfRounded);
+  EncodeClosedPolygon(d, xy.data(), 4);
 }
 
 void ZPLEncoder::EncodeTriangleValues(const ShapeValues& t) {
-  const int32_t apex = (t.triangleKind == 2 || t.triangleKind == 3) ? 0 : HalfAway(t.width);
-  const Point points[4] = {{apex, 0}, {t.width, t.height}, {0, t.height}, {apex, 0}};
-  EncodePolygon(t, points, 4);
+  const bool right = t.triangleKind == 2 || t.triangleKind == 3;
+  const auto xy = TriangleVertices(0, 0, t.width, t.height, right, HalfRounded);
+  EncodeClosedPolygon(t, xy.data(), 3);
 }
 
 void ZPLEncoder::EncodeImageValues(const ImageValues& image) {

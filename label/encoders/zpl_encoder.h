@@ -60,7 +60,7 @@ class ZPLEncoder : public BaseEncoder {
   void PlaceGraphic(bool drawn, const GraphicOutput& graphic, kest::gfx::Point anchor, kest::gfx::Point offset);
   // The box and ellipse native outline: the stroke centred on the element's edges.
   bool NativeOutline(const ShapeValues& shape, kest::gfx::Point& topLeft, int32_t& width, int32_t& height) const;
-  void EncodePolygon(const ShapeValues& shape, const kest::gfx::Point* points, int count);
+  void EncodeClosedPolygon(const ShapeValues& shape, const int32_t* xy, int count);
 
   std::string output;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/gfx/bitmap_access.h"
 #include "platform/gfx/graphics_access.h"
+#include "platform/gfx/pixel_rectangles.h"
 #include "platform/gfx/qt_convert.h"
 
 namespace kest::gfx {
@@ -35,6 +36,7 @@ struct Graphics::Impl {
   std::vector<SavedState> saved;
   GraphicsState nextState = 1;
   Status lastStatus = Status::Ok;
+  std::vector<Rect> pixelRects;  // scratch of FillPath's rectangle fast path
 
   // The Qt pen for pen; aliased pens thinner than a device pixel become one-pixel pens.
   QPen DevicePen(const Pen& pen) const {
@@ -164,7 +166,17 @@ Status Graphics::ScaleTransform(float sx, float sy, MatrixOrder order) {
 Status Graphics::FillPath(const SolidBrush& brush, const Path& path) {
   if (!IsValid()) return Record(Status::WrongState);
   if (path.IsEmpty()) return Status::Ok;
-  impl_->painter.fillPath(ToQPainterPath(path), ToQColor(brush.Color()));
+  const QColor color = ToQColor(brush.Color());
+  // Bars and modules: whole-pixel rectangles filled one by one set the same pixels as the
+  // scanline fill of their union, at a fraction of its cost.
+  if (!Antialiased(impl_->smoothing) && AlphaOf(brush.Color()) == 255 &&
+      path.GetFillMode() == FillMode::Winding && AsPixelRectangles(path, impl_->transform, impl_->pixelRects)) {
+    impl_->painter.resetTransform();
+    for (const Rect& r : impl_->pixelRects) impl_->painter.fillRect(QRect(r.x, r.y, r.width, r.height), color);
+    impl_->ApplyTransform();
+    return Status::Ok;
+  }
+  impl_->painter.fillPath(ToQPainterPath(path), color);
   return Status::Ok;
 }
 

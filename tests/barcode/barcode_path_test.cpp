@@ -51,6 +51,9 @@ TEST(BarcodePath, IntegerBoundsRoundHalvesAwayAndGrowByTheMargin) {
   EXPECT_EQ(r, (Rect{93, 50, 18, 29}));
   path.GetBounds(100, 50, -3, r);
   EXPECT_EQ(r, (Rect{97, 54, 10, 21})) << "a negative margin is ignored";
+  path.GetBounds(0x7fffffff, 0, 0x7fffffff, r);
+  EXPECT_EQ(r.width, 0x7fffffff) << "saturates";
+  EXPECT_EQ(r.y, -0x7fffffff + 4);
 }
 
 TEST(BarcodePath, TransformBarsLeavesTextWhereItIs) {

@@ -157,6 +157,13 @@ TEST(AddBarcodeText, NothingToPlace) {
   }
 }
 
+TEST(AddBarcodeText, AnAbsurdFontSizeDrawsNothing) {
+  BarcodePathEx path;
+  Bars(path);
+  EXPECT_TRUE(AddBarcodeText({}, 0, path, u"X", 2, 0, 0, 0, 1e9f, path_test::TestFont(), true));
+  EXPECT_TRUE(path.text.IsEmpty());
+}
+
 TEST(AddBarcodeText, AMissingFaceDrawsNothingButTheBoundsReachTheAnchor) {
   BarcodePathEx path;
   Bars(path);

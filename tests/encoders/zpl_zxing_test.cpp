@@ -2,8 +2,6 @@
 
 #ifdef KEST_HAVE_ZXING
 
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +11,7 @@
 #include "label/encoders/zpl_encoder.h"
 #include "label/page/k_paper.h"
 #include "tests/encoders/graphic_decoders.h"
+#include "tests/encoders/zxing_read.h"
 
 namespace {
 
@@ -74,23 +73,12 @@ Dots ThroughZpl(const Dots& picture, int32_t rotation) {
   return at == std::string::npos ? Dots{} : encoders_test::ReadZplDownload(out.substr(at));
 }
 
-std::string Decode(const Dots& d, ZXing::BarcodeFormat format) {
-  std::vector<uint8_t> lum;
-  for (int y = 0; y < d.height; ++y)
-    for (int x = 0; x < d.width; ++x) lum.push_back(d.dots[y][x] ? 0 : 255);
-  ZXing::DecodeHints hints;
-  hints.setFormats(format).setTryRotate(true);
-  const ZXing::Result r =
-      ZXing::ReadBarcode(ZXing::ImageView(lum.data(), d.width, d.height, ZXing::ImageFormat::Lum), hints);
-  return r.isValid() ? r.text() : std::string("<none>");
-}
-
 TEST(ZplZxing, Code128GraphicDecodes) {
   const Dots bars = Code128Bars(u"KEST-128 zpl");
   for (int32_t rotation : {0, 90, 180, 270}) {
     const Dots back = ThroughZpl(bars, rotation);
     ASSERT_TRUE(back.ok) << rotation;
-    EXPECT_EQ(Decode(back, ZXing::BarcodeFormat::Code128), "KEST-128 zpl") << rotation;
+    EXPECT_EQ(encoders_test::ReadSymbol(back, ZXing::BarcodeFormat::Code128), "KEST-128 zpl") << rotation;
   }
 }
 
@@ -99,7 +87,8 @@ TEST(ZplZxing, QrCodeGraphicDecodes) {
   for (int32_t rotation : {0, 90}) {
     const Dots back = ThroughZpl(symbol, rotation);
     ASSERT_TRUE(back.ok) << rotation;
-    EXPECT_EQ(Decode(back, ZXing::BarcodeFormat::QRCode), "HTTPS://LABEL.EXAMPLE/42?A=1") << rotation;
+    EXPECT_EQ(encoders_test::ReadSymbol(back, ZXing::BarcodeFormat::QRCode), "HTTPS://LABEL.EXAMPLE/42?A=1")
+        << rotation;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "common/text/text_convert.h"
 #include "tests/engine/test_json.h"
 #include "tests/engine/fake_data_store.h"
@@ -134,8 +136,9 @@ TEST(FormatText, FindReplaceRules) {
       {Rules(Rule(0, 1, "(", "X") + "," + Rule(0, 0, "a", "b")), u"a(", u"b("},
       // Rules run in order on the result of the previous one.
       {Rules(Rule(0, 0, "a", "b") + "," + Rule(0, 0, "b", "c")), u"ab", u"cc"},
-      // Positions are UTF-16 positions.
-      {Rules(Rule(0, 1, ".", "x")), u"\U0001F600", u"xx"},
+      // A character outside the BMP is one character: its surrogate pair is never split.
+      {Rules(Rule(0, 1, ".", "x")), u"a\U0001F600b", u"xxx"},
+      {Rules(Rule(0, 1, "b", "x")), u"\U0001F600b", u"\U0001F600x"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatValue(c.format, c.value), c.expected) << c.format;
 }
@@ -152,10 +155,20 @@ TEST(FormatText, IncompleteRulesAreSkipped) {
   EXPECT_EQ(FormatValue(format, u"a"), u"y");
 }
 
-TEST(FormatText, LongTextsSkipRegularExpressions) {
-  const std::u16string longText(kMaxRegexSubject + 1, u'a');
+TEST(FormatText, RegularExpressionsOnLongTextsAndHostilePatterns) {
+  const std::u16string longText(50000, u'a');
   EXPECT_EQ(FormatValue(Rules(Rule(0, 2, "*b", "X")), longText), longText);
-  EXPECT_EQ(FormatValue(Rules(Rule(0, 0, "a", "")), longText), u"");
+  EXPECT_EQ(FormatValue(Rules(Rule(0, 1, "a+$", "X")), longText), u"X");
+  // Catastrophic backtracking ends within the engine's match limit instead of stalling the job.
+  const auto start = std::chrono::steady_clock::now();
+  const std::u16string hostile = std::u16string(60, u'a') + u"x";
+  EXPECT_EQ(FormatValue(Rules(Rule(0, 1, "(a|aa)+$", "X")), hostile), hostile);
+  EXPECT_EQ(FormatValue(Rules(Rule(0, 1, "^(\\\\w+\\\\s?)*$", "X")), longText + u"!"), longText + u"!");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(FormatText, UnicodeEscapesInExpressions) {
+  EXPECT_EQ(FormatValue(Rules(Rule(0, 1, "[\\\\u4e00-\\\\u9fa5]+", "#")), u"ab\u4E2D\u6587cd"), u"ab#cd");
 }
 
 TEST(FormatText, ScriptStep) {

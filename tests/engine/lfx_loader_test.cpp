@@ -371,9 +371,11 @@ TEST(LfxLoader, NamesAreUtf8) {
 TEST(LfxLoader, AFailedLoadEmptiesTheContext) {
   LfxTemplate good;
   good.Rfid(R"({"mimeType":0,"text":"uri"})").Add(KeyedText("k").Flow("F"));
+  good.Add(LfxRecord::Make(code::kLine));
   orvane::LFXContext context;
   ASSERT_EQ(LoadCopy(context, good.Build()), 0);
   ASSERT_TRUE(context.rfid.enabled);
+  ASSERT_FALSE(context.elements.empty());
   context.pageCounter = 5;
   EXPECT_EQ(LoadCopy(context, LfxTemplate().Version(8).Build()), -2);
   EXPECT_EQ(context.message, kVersion);

@@ -21,6 +21,7 @@ inline int32_t LoadCopy(orvane::LFXContext& context, const std::vector<uint8_t>&
 // The state after construction, Reset or a failed load (result and resolution aside).
 inline void ExpectEmptyContext(const orvane::LFXContext& context) {
   EXPECT_TRUE(context.pageRecord.IsZero());
+  EXPECT_TRUE(context.elements.empty());
   EXPECT_TRUE(context.keyNames.empty());
   EXPECT_TRUE(context.flowIds.empty());
   EXPECT_TRUE(context.flowSources.empty());

@@ -362,6 +362,7 @@ TEST(ShapeElements, OddEllipseDrawsItsBoxAndRoundsItsSvgHalves) {
   const std::string svg = Svg(*ellipse);
   EXPECT_NE(svg.find(" cx=\"16\""), std::string::npos) << svg;
   EXPECT_NE(svg.find(" rx=\"6\""), std::string::npos) << svg;
+  ExpectSvgLikeDrawing(*ellipse, 40, 50, 0.25);  // the SVG box is one dot wider
 }
 
 TEST(ShapeElements, DegenerateAndExtremeRecordsDoNotFail) {

@@ -1,0 +1,136 @@
+#include "engine/binding/element_dispatch.h"
+
+#include <string>
+
+#include "common/text/text_convert.h"
+#include "engine/binding/barcode_2d_binding.h"
+#include "engine/binding/barcode_binding.h"
+#include "engine/binding/image_binding.h"
+#include "engine/record/json_record.h"
+#include "label/encoders/base_encoder.h"
+#include "label/barcode/k_barcode.h"
+#include "label/barcode/k_barcode_2d.h"
+#include "label/image/k_image.h"
+#include "label/line/k_line.h"
+#include "label/shape/k_box.h"
+#include "label/shape/k_diamond.h"
+#include "label/shape/k_ellipse.h"
+#include "label/shape/k_triangle.h"
+#include "label/text/k_label.h"
+
+namespace orvane {
+
+namespace {
+
+// Hands `element` to print as the class its kind names when `bind` says it prints; any other
+// object is passed over.
+template <class Element, class Print, class Bind>
+void BindAndPrintAs(KElement& element, Print& print, Bind&& bind) {
+  auto* typed = dynamic_cast<Element*>(&element);
+  if (typed != nullptr && bind(*typed)) print(*typed);
+}
+
+// Kinds that take nothing from the record and always print.
+template <class Element, class Print>
+void PrintAs(KElement& element, Print& print) {
+  BindAndPrintAs<Element>(element, print, [](Element&) { return true; });
+}
+
+// Encoding takes a picture only from a JSON string member.
+bool HoldsNonTextMember(const Json::Value& record, const std::u16string& name) {
+  std::string key;
+  const Json::Value* member = FindMember(record, WideToUtf8(name, key));
+  return member != nullptr && !member->isString();
+}
+
+// The picture of the record, or with print-default the template's whenever the record gives none.
+bool BindImage(KImage& image, RecordCall& call, ImageRecordBinding& binding) {
+  bool bound;
+  if (call.route == BindRoute::kCommands && image.HasDataSource() &&
+      HoldsNonTextMember(call.record, image.dataSource)) {
+    image.ClearCurrentBytes();
+    bound = false;
+  } else {
+    bound = binding.Bind(image, call.record, call.printDefault);
+  }
+  if (!bound && call.printDefault) {
+    image.UseRecordBytes();
+    bound = image.HasCurrentBytes();
+  }
+  return bound;
+}
+
+BindingRoute CodeRoute(BindRoute route) {
+  return route == BindRoute::kCommands ? BindingRoute::kEncode : BindingRoute::kDraw;
+}
+
+// The kind table: binding and printing per element kind.
+template <class Print>
+void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
+  switch (element.GetKind()) {
+    // Shapes take nothing from the record and always print.
+    case kKindLine:
+      return PrintAs<KLine>(element, print);
+    case kKindEllipse:
+      return PrintAs<KEllipse>(element, print);
+    case kKindBox:
+      return PrintAs<KBox>(element, print);
+    case kKindDiamond:
+      return PrintAs<KDiamond>(element, print);
+    case kKindTriangle:
+      return PrintAs<KTriangle>(element, print);
+    case kKindImage: {
+      ImageRecordBinding binding;  // the decoded bytes live until the image has been printed
+      return BindAndPrintAs<KImage>(element, print, [&](KImage& e) { return BindImage(e, call, binding); });
+    }
+    case kKindLabel:
+      return BindAndPrintAs<KLabel>(element, print, [&](KLabel& e) {
+        return BindTextElement(e, &call.store, call.printDefault, call.record, call.route);
+      });
+    case kKindBarcode:
+      return BindAndPrintAs<KBarcode>(element, print, [&](KBarcode& e) {
+        return BindBarcode(e, &call.store, call.record, call.printDefault, CodeRoute(call.route));
+      });
+    case kKindBarcode2D:
+      return BindAndPrintAs<KBarcode2D>(element, print, [&](KBarcode2D& e) {
+        return BindBarcode2D(e, &call.store, call.record, call.printDefault, CodeRoute(call.route));
+      });
+    // Kinds whose element class (or its binding) is not in the library yet are passed over
+    // here; each gets its case when it arrives.
+    default:
+      return;
+  }
+}
+
+struct EncodePrint {
+  BaseEncoder& encoder;
+  void operator()(KLine& e) { encoder.EncodeLine(e); }
+  void operator()(KEllipse& e) { encoder.EncodeEllipse(e); }
+  void operator()(KBox& e) { encoder.EncodeBox(e); }
+  void operator()(KDiamond& e) { encoder.EncodeDiamond(e); }
+  void operator()(KTriangle& e) { encoder.EncodeTriangle(e); }
+  void operator()(KImage& e) { encoder.EncodeImage(e); }
+  void operator()(KLabel& e) { encoder.EncodeText(e); }
+  void operator()(KBarcode& e) { encoder.EncodeBarcode(e); }
+  void operator()(KBarcode2D& e) { encoder.EncodeBarcode2D(e); }
+};
+
+struct DrawPrint {
+  bool mono;
+  kest::gfx::Graphics& graphics;
+  void operator()(KElement& element) { element.Draw(mono, graphics); }
+};
+
+}  // namespace
+
+void EncodeElement(KElement& element, RecordCall& call, BaseEncoder& encoder) {
+  EncodePrint print{encoder};
+  BindAndPrint(element, call, print);
+}
+
+void DrawElement(KElement& element, RecordCall& call, bool mono, kest::gfx::Graphics& graphics) {
+  DrawPrint print{mono, graphics};
+  BindAndPrint(element, call, print);
+}
+
+}  // namespace orvane

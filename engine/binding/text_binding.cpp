@@ -1,0 +1,57 @@
+#include "engine/binding/text_binding.h"
+
+#include <string>
+
+#include "engine/datasource/text_evaluation.h"
+#include "engine/record/json_record.h"
+#include "label/data/lua_data_map.h"
+#include "label/text/k_label.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr bool kHumanReadable = true;
+
+bool BindFormatText(KLabel& label, LuaData* store, bool printDefault, const Json::Value& record) {
+  LuaDataMap fresh;
+  std::u16string text;
+  if (EvaluateText(store != nullptr ? store : &fresh, kHumanReadable, label.formatType, label.formatText, record,
+                   text)) {
+    label.displayText = std::move(text);
+    return true;
+  }
+  if (!printDefault) return false;
+  label.displayText = label.defaultText;
+  return true;
+}
+
+bool BindMember(KLabel& label, bool printDefault, const Json::Value& record, BindRoute route) {
+  std::u16string text;
+  const bool found = JsonGetWideTextW(record, label.dataSourceName, text);
+  if (route == BindRoute::kCommands) {
+    if (found)
+      label.displayText = std::move(text);
+    else if (printDefault)
+      label.displayText = label.defaultText;
+    else
+      return false;
+    return true;
+  }
+  label.displayText = found ? std::move(text) : std::u16string();
+  if (printDefault && label.displayText.empty()) label.displayText = label.defaultText;
+  return true;
+}
+
+}  // namespace
+
+bool BindTextElement(KLabel& label, LuaData* store, bool printDefault, const Json::Value& record, BindRoute route) {
+  bool bound = true;
+  if (!label.formatText.empty() && label.formatType != 0)
+    bound = BindFormatText(label, store, printDefault, record);
+  else if (!label.dataSourceName.empty())
+    bound = BindMember(label, printDefault, record, route);
+  return bound && !label.displayText.empty();
+}
+
+}  // namespace orvane

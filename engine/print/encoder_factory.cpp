@@ -1,0 +1,19 @@
+#include "engine/print/encoder_factory.h"
+
+#include "label/encoders/zpl_encoder.h"
+
+namespace orvane {
+
+std::unique_ptr<BaseEncoder> MakeEncoder(PrinterLanguage language, const KPaper& paper, int32_t copies,
+                                         int32_t printerSetup) {
+  switch (language) {
+    case PrinterLanguage::kZpl:
+      return std::make_unique<ZPLEncoder>(paper, copies, printerSetup);
+    // The other languages get their case when their encoder arrives; until then they make
+    // nothing and the print call reports the language as not supported.
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace orvane

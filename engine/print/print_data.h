@@ -1,0 +1,14 @@
+#pragma once
+// The JSON data of one print call.
+
+#include <json/value.h>
+
+#include <cstdint>
+
+namespace orvane {
+
+// An absent or empty text (null, or a length below 1) gives a null record; false for text that
+// is not JSON.
+bool ParsePrintData(const char* data, int32_t length, Json::Value& out);
+
+}  // namespace orvane

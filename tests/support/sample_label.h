@@ -1,0 +1,15 @@
+#pragma once
+// The label the print benchmarks measure: three bound texts, a Code 128 and a line on one
+// 60 x 40 mm cell, and a print record for it.
+
+#include <string>
+
+#include "tests/support/lfx_builder.h"
+
+namespace kest::test {
+
+LfxTemplate SampleLabel();
+// A record with the members the sample label binds.
+std::string SampleRecord();
+
+}  // namespace kest::test
