@@ -10,14 +10,13 @@
 #include "barcode/path/barcode_path.h"
 #include "label/barcode/symbol_drawing.h"
 #include "label/element/fixed_record.h"
-#include "label/element/font_block.h"
-#include "label/element/k_element.h"
+#include "label/barcode/k_symbol_element.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/geometry.h"
 
 namespace orvane {
 
-class KBarcode : public KElement {
+class KBarcode : public KSymbolElement {
  public:
   static constexpr size_t kRecordSize = 568;
   static constexpr size_t kPageRecordSize = 196;
@@ -26,14 +25,6 @@ class KBarcode : public KElement {
   // of the page record; bytes beyond either size read as zero.
   KBarcode(int32_t dpi, const uint8_t* page, size_t pageSize, const uint8_t* record, size_t size);
 
-  // The texts behind the record, UTF-8. A non-empty default content becomes the text and the
-  // default text; a non-empty specification becomes the content specification.
-  void LoadDefaultContent(const uint8_t* utf8, size_t length);
-  void LoadContentSpec(const uint8_t* utf8, size_t length);
-
-  void GetDotBounds(KRect& out) const override;
-  void GetBounds(KRect& out) const override;
-  void Offset(int32_t dx, int32_t dy) override;
   // Nothing when there is no symbol (see BuildSymbol).
   void Draw(bool mono, kest::gfx::Graphics& graphics) override;
   void WriteSvg(std::string& out) override;
@@ -48,19 +39,11 @@ class KBarcode : public KElement {
   bool BuildSymbol(BarcodeLib::BarcodePath& path) const;
 
   // Design units (0.1 mm).
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t width = 0;
-  int32_t height = 0;
   int32_t moduleWidthDesign = 0;
   int32_t barHeightDesign = 0;
   int32_t textSpacingXDesign = 0;
   int32_t textSpacingYDesign = 0;
   // Dots.
-  int32_t xDots = 0;
-  int32_t yDots = 0;
-  int32_t widthDots = 0;
-  int32_t heightDots = 0;
   int32_t moduleWidth = 0;  // narrow bar or module
   int32_t barHeight = 0;
   int32_t textSpacingX = 0;  // human-readable line: offset along the bars (above, below) or gap (left, right)
@@ -79,13 +62,6 @@ class KBarcode : public KElement {
   uint8_t fitToBox = 0;       // the symbol is stretched to the element's width and height
   uint8_t textPosition = 0;   // 1 above, 2 below, 3 left, 4 right; other: no line
   uint8_t textAlignment = 0;
-  FontBlock font;  // its height in dots
-  std::u16string dataSource;
-  std::u16string contentSpec;
-  std::u16string text;         // encoded; set per print record by the binding
-  std::u16string displayText;  // shown in place of the text when not empty
-  std::u16string symbology;
-  std::u16string defaultText;
 
  private:
   KBarcode(int32_t dpi, int32_t templateDpi, const FixedRecord<kRecordSize>& record);

@@ -1,10 +1,8 @@
 #include "label/barcode/k_barcode_2d.h"
 
 #include "barcode/dispatch/barcode_dispatch.h"
-#include "common/text/text_convert.h"
 #include "common/text/text_encode.h"
 #include "label/barcode/symbol_logo.h"
-#include "label/element/dot_math.h"
 #include "label/element/svg_attributes.h"
 #include "label/element/units.h"
 #include "label/picture/picture_bytes.h"
@@ -17,14 +15,9 @@ constexpr size_t kGraphicOnly = 1, kAllowLarger = 2, kRegistration = 5, kTextPos
 constexpr size_t kFit = 8, kSpecKind = 9;
 constexpr size_t kBox = 12, kRotation = 28, kModuleWidth = 32, kModuleHeight = 36, kSpacingX = 40, kSpacingY = 44;
 constexpr size_t kDarkColor = 48, kBackground = 52, kQuietZone = 56, kQrLevel = 60, kQrVersion = 64, kQrMask = 68;
-constexpr size_t kFont = 72, kSymbology = 164, kDataSource = 214, kNameWidth = 50;
+constexpr size_t kFont = 72, kSymbology = 164, kDataSource = 214;
 constexpr size_t kPdfLevel = 376, kPdfColumns = 380, kPdfRows = 384;
-
-FontBlock ReadFont(const FixedRecord<KBarcode2D::kRecordSize>& record, int32_t dpi) {
-  FontBlock block;
-  ReadFontBlock(record.At(kFont), kFontBlockSize, block);
-  return FontBlockInDots(block, dpi);
-}
+constexpr SymbolRecordLayout kLayout{kBox, kFont, kSymbology, kDataSource};
 
 }  // namespace
 
@@ -32,11 +25,7 @@ KBarcode2D::KBarcode2D(int32_t dpi, const uint8_t* page, size_t pageSize, const 
     : KBarcode2D(dpi, PageTemplateDpi(page, pageSize), FixedRecord<kRecordSize>(record, size)) {}
 
 KBarcode2D::KBarcode2D(int32_t dpi, int32_t templateDpi, const FixedRecord<kRecordSize>& record)
-    : KElement(kKindBarcode2D, record.Byte(0)),
-      x(ToDesignUnits(record.Int32(kBox))),
-      y(ToDesignUnits(record.Int32(kBox + 4))),
-      width(ToDesignUnits(record.Int32(kBox + 8))),
-      height(ToDesignUnits(record.Int32(kBox + 12))),
+    : KSymbolElement(kKindBarcode2D, dpi, record.At(0), kLayout),
       moduleWidthDesign(ToDesignUnits(record.Int32(kModuleWidth))),
       moduleHeightDesign(ToDesignUnits(record.Int32(kModuleHeight))),
       textSpacingXDesign(ToDesignUnits(record.Int32(kSpacingX))),
@@ -48,11 +37,7 @@ KBarcode2D::KBarcode2D(int32_t dpi, int32_t templateDpi, const FixedRecord<kReco
       fitToBox(record.Byte(kFit)),
       textPosition(record.Byte(kTextPosition)),
       textAlignment(record.Byte(kTextAlignment)),
-      xDots(ToDots(record.Int32(kBox), dpi)),
-      yDots(ToDots(record.Int32(kBox + 4), dpi)),
       rotation(NormalizeRotation(record.Int32(kRotation))),
-      widthDots(ToDots(record.Int32(kBox + 8), dpi)),
-      heightDots(ToDots(record.Int32(kBox + 12), dpi)),
       moduleWidth(ScaledModuleWidth(record.Int32(kModuleWidth), dpi, templateDpi)),
       moduleHeight(ScaledModuleWidth(record.Int32(kModuleHeight), dpi, templateDpi)),
       textSpacingX(ToDots(record.Int32(kSpacingX), dpi)),
@@ -65,34 +50,11 @@ KBarcode2D::KBarcode2D(int32_t dpi, int32_t templateDpi, const FixedRecord<kReco
       quietZone(ToDots(record.Int32(kQuietZone), dpi)),
       pdfLevel(record.Int32(kPdfLevel)),
       pdfColumns(record.Int32(kPdfColumns)),
-      pdfRows(record.Int32(kPdfRows)),
-      font(ReadFont(record, dpi)),
-      dataSource(ReadUtf8Field(record.At(kDataSource), kNameWidth)),
-      symbology(ReadUtf8Field(record.At(kSymbology), kNameWidth)) {}
-
-void KBarcode2D::LoadDefaultContent(const uint8_t* utf8, size_t length) {
-  if (utf8 == nullptr || length == 0) return;
-  Utf8ToWideN(reinterpret_cast<const char*>(utf8), static_cast<int>(length), defaultText);
-  text = defaultText;
-}
-
-void KBarcode2D::LoadContentSpec(const uint8_t* utf8, size_t length) {
-  if (utf8 == nullptr || length == 0) return;
-  Utf8ToWideN(reinterpret_cast<const char*>(utf8), static_cast<int>(length), contentSpec);
-}
+      pdfRows(record.Int32(kPdfRows)) {}
 
 void KBarcode2D::LoadLogo(const uint8_t* picture, size_t length) {
   kest::gfx::Bitmap decoded = BitmapFromBytes(picture, length);
   if (!decoded.IsNull()) logo = std::move(decoded);
-}
-
-void KBarcode2D::GetDotBounds(KRect& out) const { out = BoxRect(xDots, yDots, widthDots, heightDots); }
-
-void KBarcode2D::GetBounds(KRect& out) const { out = BoxRect(x, y, width, height); }
-
-void KBarcode2D::Offset(int32_t dx, int32_t dy) {
-  xDots = AddDots(xDots, dx);
-  yDots = AddDots(yDots, dy);
 }
 
 bool KBarcode2D::BuildSymbol(BarcodeLib::BarcodePath& path) const {

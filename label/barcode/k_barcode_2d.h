@@ -8,16 +8,15 @@
 #include <string>
 
 #include "barcode/path/barcode_path.h"
+#include "label/barcode/k_symbol_element.h"
 #include "label/barcode/symbol_drawing.h"
 #include "label/element/fixed_record.h"
-#include "label/element/font_block.h"
-#include "label/element/k_element.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/geometry.h"
 
 namespace orvane {
 
-class KBarcode2D : public KElement {
+class KBarcode2D : public KSymbolElement {
  public:
   static constexpr size_t kRecordSize = 576;
 
@@ -25,16 +24,9 @@ class KBarcode2D : public KElement {
   // of the page record; bytes beyond either size read as zero.
   KBarcode2D(int32_t dpi, const uint8_t* page, size_t pageSize, const uint8_t* record, size_t size);
 
-  // The parts behind the record. A non-empty default content (UTF-8) becomes the text and the
-  // default text; a non-empty specification becomes the content specification; a picture that
-  // decodes becomes the logo.
-  void LoadDefaultContent(const uint8_t* utf8, size_t length);
-  void LoadContentSpec(const uint8_t* utf8, size_t length);
+  // The picture behind the record's texts: when it decodes it becomes the logo.
   void LoadLogo(const uint8_t* picture, size_t length);
 
-  void GetDotBounds(KRect& out) const override;
-  void GetBounds(KRect& out) const override;
-  void Offset(int32_t dx, int32_t dy) override;
   // Nothing when there is no symbol (see BuildSymbol). The logo keeps its colours in mono.
   void Draw(bool mono, kest::gfx::Graphics& graphics) override;
   void WriteSvg(std::string& out) override;
@@ -52,10 +44,6 @@ class KBarcode2D : public KElement {
   bool HasLogo() const { return !logo.IsNull(); }
 
   // Design units (0.1 mm).
-  int32_t x = 0;
-  int32_t y = 0;
-  int32_t width = 0;
-  int32_t height = 0;
   int32_t moduleWidthDesign = 0;
   int32_t moduleHeightDesign = 0;
   int32_t textSpacingXDesign = 0;
@@ -68,11 +56,7 @@ class KBarcode2D : public KElement {
   uint8_t textPosition = 0;  // 1 above, 2 below, 3 left, 4 right; other: no line
   uint8_t textAlignment = 0;
   // Dots.
-  int32_t xDots = 0;
-  int32_t yDots = 0;
   int32_t rotation = 0;  // degrees, remainder 360 with the sign kept; only 1 and more turn it
-  int32_t widthDots = 0;
-  int32_t heightDots = 0;
   int32_t moduleWidth = 0;
   int32_t moduleHeight = 0;
   int32_t textSpacingX = 0;
@@ -86,13 +70,6 @@ class KBarcode2D : public KElement {
   int32_t pdfLevel = 0;    // 1-8; other: automatic
   int32_t pdfColumns = 0;  // 1-30; other: automatic
   int32_t pdfRows = 0;     // 1-88 (plus 2); other: automatic
-  FontBlock font;          // its height in dots
-  std::u16string dataSource;
-  std::u16string contentSpec;
-  std::u16string text;         // encoded; set per print record by the binding
-  std::u16string displayText;  // shown in place of the text when not empty
-  std::u16string symbology;
-  std::u16string defaultText;
   kest::gfx::Bitmap logo;  // null: none
 
  private:

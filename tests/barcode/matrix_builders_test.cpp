@@ -26,9 +26,10 @@ std::string Utf8(const std::u16string& text) {
 }
 
 // Reads the path back with a quiet zone of quiet units; the path is moved by the rendering.
-std::string Decode(BarcodeLib::BarcodePath& path, MatrixFormat format, int quiet) {
+std::string Decode(BarcodeLib::BarcodePath& path, MatrixFormat format, int quiet, std::string* ecLevel = nullptr) {
   const MatrixReading reading = ReadMatrix(path_test::RenderPath(path, quiet), format);
   EXPECT_TRUE(reading.valid);
+  if (ecLevel != nullptr) *ecLevel = reading.ecLevel;
   return reading.bytes;
 }
 
@@ -82,7 +83,9 @@ TEST(BuildQrPath, VersionsAndLevelsReadBackToTheUtf8Bytes) {
       EXPECT_EQ(modules, 4 * c.expectedVersion + 17);
     }
     if (HaveMatrixReader()) {
-      EXPECT_EQ(Decode(path, MatrixFormat::Qr, 12), Utf8(c.value)) << Utf8(c.value);
+      std::string level;
+      EXPECT_EQ(Decode(path, MatrixFormat::Qr, 12, &level), Utf8(c.value)) << Utf8(c.value);
+      EXPECT_EQ(level, std::string(1, "LMQH"[c.level]));
     }
   }
 }
@@ -190,6 +193,7 @@ TEST(BuildPdf417Path, ShapesReadBackToTheUtf8Bytes) {
   };
   const Case cases[] = {
       {u"PDF417 text compaction", 0, 0, 0},
+      {u"level 6 given", 6, 0, 0},
       {u"0123456789012345678901234567890123456789", 3, 4, 0},
       {kChinese, 9, 0, 0},
       {u"rows given", 1, 0, 20},
@@ -206,9 +210,35 @@ TEST(BuildPdf417Path, ShapesReadBackToTheUtf8Bytes) {
       EXPECT_EQ(path.height, 6 * (c.rows + 2));
     }
     if (HaveMatrixReader()) {
-      EXPECT_EQ(Decode(path, MatrixFormat::Pdf417, 8), Utf8(c.value)) << Utf8(c.value);
+      std::string level;
+      EXPECT_EQ(Decode(path, MatrixFormat::Pdf417, 8, &level), Utf8(c.value)) << Utf8(c.value);
+      // Levels 1 to 8 are error levels 0 to 7; others leave the level to the encoder, which also
+      // raises a given level to fill a fixed shape.
+      if (c.level >= 1 && c.level <= 8 && c.rows == 0 && c.columns == 0) {
+        EXPECT_EQ(level, std::to_string(c.level - 1));
+      } else if (c.level >= 1 && c.level <= 8) {
+        EXPECT_GE(std::stoi(level), c.level - 1);
+      }
     }
   }
+}
+
+TEST(BuildPdf417Path, LevelsOutsideOneToEightAreTheEncodersChoice) {
+  if (!HaveMatrixReader()) GTEST_SKIP() << "ZXing not built in";
+  std::string automatic, zero, nine, eight;
+  BarcodePathEx a, b, c, d;
+  ASSERT_TRUE(BuildPdf(a, u"LEVELS", 0, 0, 0));
+  ASSERT_TRUE(BuildPdf(b, u"LEVELS", 9, 0, 0));
+  ASSERT_TRUE(BuildPdf(c, u"LEVELS", 1, 0, 0));
+  ASSERT_TRUE(BuildPdf(d, u"LEVELS", 8, 0, 0));
+  Decode(a, MatrixFormat::Pdf417, 8, &automatic);
+  Decode(b, MatrixFormat::Pdf417, 8, &nine);
+  Decode(c, MatrixFormat::Pdf417, 8, &zero);
+  Decode(d, MatrixFormat::Pdf417, 8, &eight);
+  EXPECT_EQ(nine, automatic);
+  EXPECT_EQ(zero, "0");
+  EXPECT_EQ(eight, "7");
+  EXPECT_NE(automatic, "0");
 }
 
 TEST(BuildPdf417Path, RowsBeyond88AreLeftToTheEncoder) {

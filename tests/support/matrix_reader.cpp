@@ -22,7 +22,10 @@ MatrixReading ReadMatrix(const kest::gfx::Bitmap& bitmap, MatrixFormat format) {
   const ZXing::Result result =
       ZXing::ReadBarcode(ZXing::ImageView(lum.data(), bitmap.Width(), bitmap.Height(), ZXing::ImageFormat::Lum), hints);
   reading.valid = result.isValid();
-  if (reading.valid) reading.bytes.assign(result.bytes().begin(), result.bytes().end());
+  if (reading.valid) {
+    reading.bytes.assign(result.bytes().begin(), result.bytes().end());
+    reading.ecLevel = result.ecLevel();
+  }
 #else
   (void)bitmap, (void)format;
 #endif

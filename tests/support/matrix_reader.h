@@ -9,7 +9,8 @@ enum class MatrixFormat { Qr, Pdf417, DataMatrix };
 
 struct MatrixReading {
   bool valid = false;
-  std::string bytes;  // the decoded bytes, without character-set conversion
+  std::string bytes;    // the decoded bytes, without character-set conversion
+  std::string ecLevel;  // as ZXing reports it
 };
 
 // True when the ZXing reader is built in.

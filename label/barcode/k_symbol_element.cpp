@@ -1,0 +1,56 @@
+#include "label/barcode/k_symbol_element.h"
+
+#include "common/text/text_convert.h"
+#include "label/element/dot_math.h"
+#include "label/element/record_bytes.h"
+#include "label/element/units.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr size_t kNameWidth = 50;
+
+FontBlock ReadFont(const uint8_t* block, int32_t dpi) {
+  FontBlock font;
+  ReadFontBlock(block, kFontBlockSize, font);
+  return FontBlockInDots(font, dpi);
+}
+
+}  // namespace
+
+KSymbolElement::KSymbolElement(int32_t kind, int32_t dpi, const uint8_t* record, const SymbolRecordLayout& layout)
+    : KElement(kind, record[0]),
+      x(ToDesignUnits(ReadInt32Le(record + layout.box))),
+      y(ToDesignUnits(ReadInt32Le(record + layout.box + 4))),
+      width(ToDesignUnits(ReadInt32Le(record + layout.box + 8))),
+      height(ToDesignUnits(ReadInt32Le(record + layout.box + 12))),
+      xDots(ToDots(ReadInt32Le(record + layout.box), dpi)),
+      yDots(ToDots(ReadInt32Le(record + layout.box + 4), dpi)),
+      widthDots(ToDots(ReadInt32Le(record + layout.box + 8), dpi)),
+      heightDots(ToDots(ReadInt32Le(record + layout.box + 12), dpi)),
+      font(ReadFont(record + layout.font, dpi)),
+      dataSource(ReadUtf8Field(record + layout.dataSource, kNameWidth)),
+      symbology(ReadUtf8Field(record + layout.symbology, kNameWidth)) {}
+
+void KSymbolElement::LoadDefaultContent(const uint8_t* utf8, size_t length) {
+  if (utf8 == nullptr || length == 0) return;
+  Utf8ToWideN(reinterpret_cast<const char*>(utf8), static_cast<int>(length), defaultText);
+  text = defaultText;
+}
+
+void KSymbolElement::LoadContentSpec(const uint8_t* utf8, size_t length) {
+  if (utf8 == nullptr || length == 0) return;
+  Utf8ToWideN(reinterpret_cast<const char*>(utf8), static_cast<int>(length), contentSpec);
+}
+
+void KSymbolElement::GetDotBounds(KRect& out) const { out = BoxRect(xDots, yDots, widthDots, heightDots); }
+
+void KSymbolElement::GetBounds(KRect& out) const { out = BoxRect(x, y, width, height); }
+
+void KSymbolElement::Offset(int32_t dx, int32_t dy) {
+  xDots = AddDots(xDots, dx);
+  yDots = AddDots(yDots, dy);
+}
+
+}  // namespace orvane
