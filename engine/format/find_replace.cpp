@@ -35,6 +35,32 @@ bool FindRegex(const std::u16string& text, const std::u16string& pattern, bool f
   return true;
 }
 
+// Replaces, deletes or inserts at every match in one pass; the matches are ascending and never
+// overlap. False when the result would grow past kMaxFormattedTextLength.
+bool EditMatches(const std::u16string& text, const std::vector<Match>& matches, int action,
+                 const std::u16string& value, std::u16string& result) {
+  size_t length = text.size();
+  for (const Match& match : matches) {
+    if (action == kFindReplace || action == kFindDelete) length -= match.length;
+    if (action != kFindDelete) length += value.size();
+  }
+  if (length > text.size() && length > kMaxFormattedTextLength) return false;
+  result.clear();
+  result.reserve(length);
+  size_t at = 0;
+  for (const Match& match : matches) {
+    if (match.position < at || match.length > text.size() - match.position) return false;
+    result.append(text, at, match.position - at);
+    const std::u16string_view matched(text.data() + match.position, match.length);
+    if (action == kFindInsertAfter) result += matched;
+    if (action != kFindDelete) result += value;
+    if (action == kFindInsertBefore) result += matched;
+    at = match.position + match.length;
+  }
+  result.append(text, at);
+  return true;
+}
+
 }  // namespace
 
 std::u16string WildcardToRegex(const std::u16string& pattern) {
@@ -72,26 +98,19 @@ bool LFXFormatText::FindReplace(const FindReplaceRule& rule, std::u16string& tex
   }
   if (matches.empty()) return false;
 
-  std::u16string result = text;
+  std::u16string result;
   switch (rule.actionType) {
     case kFindReplace:
-      for (auto it = matches.rbegin(); it != matches.rend(); ++it) result.replace(it->position, it->length, rule.value);
-      break;
     case kFindInsertBefore:
-      for (auto it = matches.rbegin(); it != matches.rend(); ++it) result.insert(it->position, rule.value);
-      break;
     case kFindInsertAfter:
-      for (auto it = matches.rbegin(); it != matches.rend(); ++it)
-        result.insert(it->position + it->length, rule.value);
-      break;
     case kFindDelete:
-      for (auto it = matches.rbegin(); it != matches.rend(); ++it) result.erase(it->position, it->length);
+      if (!EditMatches(text, matches, rule.actionType, rule.value, result)) return false;
       break;
     case kFindKeepFromFirst:
-      result.erase(0, matches.front().position);
+      result = text.substr(matches.front().position);
       break;
     case kFindKeepToFirst:
-      result.erase(matches.front().position + matches.front().length);
+      result = text.substr(0, matches.front().position + matches.front().length);
       break;
     default:
       return false;

@@ -146,7 +146,8 @@ void LFXFormatText::ApplyCountSteps(std::vector<uint32_t>& chars) const {
   std::vector<uint32_t> fill;
   if (fillMin && fillMinCount > 0 && SplitUtf16Chars(fill, fillChar.data(), static_cast<int>(fillChar.size())) &&
       fill.size() == 1 && chars.size() < static_cast<size_t>(fillMinCount)) {
-    const size_t missing = static_cast<size_t>(fillMinCount) - chars.size();
+    const size_t target = std::min(static_cast<size_t>(fillMinCount), std::max(kMaxFormattedTextLength, chars.size()));
+    const size_t missing = target - chars.size();
     chars.insert(fillType == 0 ? chars.begin() : chars.end(), missing, fill.front());
   }
   if (fillMax && chars.size() > static_cast<size_t>(fillMaxCount)) chars.resize(static_cast<size_t>(fillMaxCount));

@@ -3,6 +3,7 @@
 // length, find/replace rules, a label script, prefix and suffix, applied in that order. The date
 // and number rules build on it and finish with the same steps.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "engine/format/format_item.h"
 
 namespace orvane {
+
+// The longest text filling (in characters) and a find/replace rule (in UTF-16 units) produce; a
+// rule whose result would be longer leaves the text unchanged.
+inline constexpr size_t kMaxFormattedTextLength = size_t{1} << 20;
 
 class LFXFormatText : public LFXFormatItem {
  public:
@@ -30,7 +35,8 @@ class LFXFormatText : public LFXFormatItem {
              std::u16string& out, int reportErrors) const;
 
   // One rule on text; true when something matched and a known action ran. Otherwise text is
-  // unchanged (also for an invalid expression or a text too long for the matcher).
+  // unchanged (also for an invalid expression, a text too long for the matcher or a result
+  // longer than kMaxFormattedTextLength).
   static bool FindReplace(const FindReplaceRule& rule, std::u16string& text);
 
   int kind;

@@ -167,6 +167,27 @@ TEST(FormatText, RegularExpressionsOnLongTextsAndHostilePatterns) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
+// Lengths and rule chains from a template cannot make the text grow without bound.
+TEST(FormatText, HostileLengthsStayBounded) {
+  const std::u16string filled =
+      FormatValue(R"({"fillMin":true,"fillMinCount":2147483647,"fillType":0,"fillChar":"0"})", u"1");
+  EXPECT_EQ(filled.size(), kMaxFormattedTextLength);
+  EXPECT_EQ(filled.back(), u'1');
+
+  // Every rule multiplies the length by ten; the rule that would pass the limit does nothing.
+  std::string chain;
+  for (int i = 0; i < 30; ++i) chain += (i > 0 ? "," : "") + Rule(0, 0, "a", "aaaaaaaaaa");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(FormatValue(Rules(chain), u"a"), std::u16string(1000000, u'a'));
+  EXPECT_EQ(FormatValue(Rules(Rule(1, 0, "a", "x")), std::u16string(600000, u'a')).size(), 600000u);
+  // Many matches in a long text take linear time.
+  std::u16string pairs;
+  for (int i = 0; i < 300000; ++i) pairs += u"ab";
+  EXPECT_EQ(FormatValue(Rules(Rule(3, 0, "a", "")), pairs), std::u16string(300000, u'b'));
+  EXPECT_EQ(FormatValue(Rules(Rule(1, 0, "b", "x")), pairs).size(), 900000u);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
 TEST(FormatText, UnicodeEscapesInExpressions) {
   EXPECT_EQ(FormatValue(Rules(Rule(0, 1, "[\\\\u4e00-\\\\u9fa5]+", "#")), u"ab\u4E2D\u6587cd"), u"ab#cd");
 }
