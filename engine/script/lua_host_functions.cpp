@@ -90,9 +90,14 @@ int LuaDataGet(lua_State* L) {
   return pushed ? 1 : lua_error(L);
 }
 
+// Date formats are a few tokens; the formatter keeps every token of a format while it works, so a
+// script's format must not size that work beyond the script's own memory limit.
+constexpr size_t kMaxDateFormatBytes = 4096;
+
 int LuaDate(lua_State* L) {
   LuaData* data = DataStore(L);
-  const bool formatGiven = data != nullptr && ToTextArgument(L, 1);
+  const bool formatGiven =
+      data != nullptr && ToTextArgument(L, 1) && lua_rawlen(L, 1) <= kMaxDateFormatBytes;
   bool pushed = true;
   {
     std::string text;

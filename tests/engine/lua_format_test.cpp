@@ -158,6 +158,8 @@ TEST(LuaHostFunctions, DataStoreSurvivesBetweenValues) {
       {"kest_date('yyyy')", u"yyyy@1709618829"},
       {"tostring(kest_date(''))", u"nil"},
       {"tostring(kest_date({}))", u"nil"},
+      {"#kest_date(string.rep('y', 4096))", u"4107"},
+      {"tostring(kest_date(string.rep('yM', 1000000)))", u"nil"},
   };
   for (const auto& [expr, expected] : cases) {
     run = RunScript(std::string("function format(r) return ") + expr + " end", "{}", &store);
