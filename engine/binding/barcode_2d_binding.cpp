@@ -3,7 +3,7 @@
 namespace orvane {
 
 bool BindBarcode2D(KBarcode2D& symbol, LuaData* store, const Json::Value& record, bool printDefaultValues,
-                   BindingRoute route) {
+                   BindRoute route) {
   const CodeTextFields fields{symbol.text,       symbol.displayText, symbol.defaultText,
                               symbol.dataSource, symbol.contentSpec, symbol.specKind};
   return BindCodeText(fields, store, true, record, printDefaultValues, route);

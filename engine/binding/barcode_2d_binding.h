@@ -11,6 +11,6 @@ namespace orvane {
 // As BindBarcode, with GS separators between GS1 elements and without a text check: true when the
 // element has a text to print.
 bool BindBarcode2D(KBarcode2D& symbol, LuaData* store, const Json::Value& record, bool printDefaultValues,
-                   BindingRoute route);
+                   BindRoute route);
 
 }  // namespace orvane

@@ -7,7 +7,7 @@
 namespace orvane {
 
 bool BindCodeText(const CodeTextFields& fields, LuaData* store, bool gsSeparators, const Json::Value& record,
-                  bool printDefaultValues, BindingRoute route) {
+                  bool printDefaultValues, BindRoute route) {
   fields.displayText.clear();
   if (!fields.contentSpec.empty() && fields.specKind != 0) {
     if (!EvaluateCodeText(store, false, gsSeparators, fields.specKind, fields.contentSpec, record, fields.text,
@@ -18,7 +18,7 @@ bool BindCodeText(const CodeTextFields& fields, LuaData* store, bool gsSeparator
   } else if (!fields.dataSource.empty()) {
     std::u16string member;
     const bool found = JsonGetWideTextW(record, fields.dataSource, member);
-    if (route == BindingRoute::kDraw) {
+    if (route == BindRoute::kDrawing) {
       fields.text = found ? member : std::u16string();
       if (printDefaultValues && fields.text.empty()) fields.text = fields.defaultText;
     } else if (found) {
@@ -32,7 +32,7 @@ bool BindCodeText(const CodeTextFields& fields, LuaData* store, bool gsSeparator
 }
 
 bool BindBarcode(KBarcode& barcode, LuaData* store, const Json::Value& record, bool printDefaultValues,
-                 BindingRoute route) {
+                 BindRoute route) {
   const CodeTextFields fields{barcode.text,       barcode.displayText, barcode.defaultText,
                               barcode.dataSource, barcode.contentSpec, barcode.specKind};
   return BindCodeText(fields, store, false, record, printDefaultValues, route) &&

@@ -7,15 +7,12 @@
 
 #include <string>
 
+#include "engine/binding/bind_route.h"
 #include "label/barcode/k_barcode.h"
 
 namespace orvane {
 
 class LuaData;
-
-// Command output leaves out an element whose member is missing; drawing empties its text and then
-// falls back to the default text like an empty member.
-enum class BindingRoute { kEncode, kDraw };
 
 // The texts a barcode element binds and the fields that say how.
 struct CodeTextFields {
@@ -32,11 +29,11 @@ struct CodeTextFields {
 // or a missing member gives the default text with printDefaultValues, else false. True when the
 // element has a text to print.
 bool BindCodeText(const CodeTextFields& fields, LuaData* store, bool gsSeparators, const Json::Value& record,
-                  bool printDefaultValues, BindingRoute route);
+                  bool printDefaultValues, BindRoute route);
 
 // As BindCodeText without GS separators; false also when the symbology's text check refuses the
 // text, which leaves the element out of this record.
 bool BindBarcode(KBarcode& barcode, LuaData* store, const Json::Value& record, bool printDefaultValues,
-                 BindingRoute route);
+                 BindRoute route);
 
 }  // namespace orvane

@@ -60,10 +60,6 @@ bool BindImage(KImage& image, RecordCall& call, ImageRecordBinding& binding) {
   return bound;
 }
 
-BindingRoute CodeRoute(BindRoute route) {
-  return route == BindRoute::kCommands ? BindingRoute::kEncode : BindingRoute::kDraw;
-}
-
 // The kind table: binding and printing per element kind.
 template <class Print>
 void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
@@ -89,11 +85,11 @@ void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
       });
     case kKindBarcode:
       return BindAndPrintAs<KBarcode>(element, print, [&](KBarcode& e) {
-        return BindBarcode(e, &call.store, call.record, call.printDefault, CodeRoute(call.route));
+        return BindBarcode(e, &call.store, call.record, call.printDefault, call.route);
       });
     case kKindBarcode2D:
       return BindAndPrintAs<KBarcode2D>(element, print, [&](KBarcode2D& e) {
-        return BindBarcode2D(e, &call.store, call.record, call.printDefault, CodeRoute(call.route));
+        return BindBarcode2D(e, &call.store, call.record, call.printDefault, call.route);
       });
     // Kinds whose element class (or its binding) is not in the library yet are passed over
     // here; each gets its case when it arrives.

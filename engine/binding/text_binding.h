@@ -3,16 +3,12 @@
 
 #include <json/value.h>
 
+#include "engine/binding/bind_route.h"
+
 namespace orvane {
 
 class KLabel;
 class LuaData;
-
-// The two printing routes bind a member found with an empty text differently.
-enum class BindRoute {
-  kCommands,  // a member that cannot be read leaves the element out, or prints the default text
-  kDrawing,   // a member that cannot be read empties the text; an empty text may take the default
-};
 
 // Sets the element's display text from the record: its format text evaluated when it has one and a
 // format type, else the member named by its data-source name, else the fixed text stays. store is

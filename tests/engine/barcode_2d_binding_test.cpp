@@ -21,7 +21,7 @@ namespace {
 using kest::test::LfxRecord;
 using kest::test::LfxTemplate;
 using orvane::BindBarcode2D;
-using orvane::BindingRoute;
+using orvane::BindRoute;
 using orvane::KBarcode2D;
 using orvane::testing::Parse;
 namespace code = kest::test::lfx_code;
@@ -89,13 +89,13 @@ TEST(Barcode2DBinding, MembersAnyTextAndTheDefaults) {
   auto context = Load(t, 203);
   KBarcode2D& symbol = SymbolAt(*context, 0);
   symbol.displayText = u"stale";
-  EXPECT_TRUE(BindBarcode2D(symbol, nullptr, Parse(R"({"code":"任意文字 any text ✓"})"), false, BindingRoute::kEncode));
+  EXPECT_TRUE(BindBarcode2D(symbol, nullptr, Parse(R"({"code":"任意文字 any text ✓"})"), false, BindRoute::kCommands));
   EXPECT_EQ(symbol.text, u"任意文字 any text ✓") << "no symbology check for 2D symbols";
   EXPECT_TRUE(symbol.displayText.empty());
-  EXPECT_FALSE(BindBarcode2D(symbol, nullptr, Parse(R"({"other":1})"), false, BindingRoute::kEncode));
-  EXPECT_TRUE(BindBarcode2D(symbol, nullptr, Parse(R"({"other":1})"), true, BindingRoute::kEncode));
+  EXPECT_FALSE(BindBarcode2D(symbol, nullptr, Parse(R"({"other":1})"), false, BindRoute::kCommands));
+  EXPECT_TRUE(BindBarcode2D(symbol, nullptr, Parse(R"({"other":1})"), true, BindRoute::kCommands));
   EXPECT_EQ(symbol.text, u"DEF");
-  EXPECT_FALSE(BindBarcode2D(symbol, nullptr, Parse(R"({"code":""})"), false, BindingRoute::kEncode));
+  EXPECT_FALSE(BindBarcode2D(symbol, nullptr, Parse(R"({"code":""})"), false, BindRoute::kCommands));
 }
 
 TEST(Barcode2DBinding, Gs1ListsCarryGroupSeparatorsIntoTheSymbol) {
@@ -105,7 +105,7 @@ TEST(Barcode2DBinding, Gs1ListsCarryGroupSeparatorsIntoTheSymbol) {
   auto context = Load(t, 203);
   KBarcode2D& symbol = SymbolAt(*context, 0);
   const auto record = Parse(R"({"gtin":"09501101020917","lot":"ABC","sn":"42"})");
-  ASSERT_TRUE(BindBarcode2D(symbol, nullptr, record, false, BindingRoute::kEncode));
+  ASSERT_TRUE(BindBarcode2D(symbol, nullptr, record, false, BindRoute::kCommands));
   EXPECT_EQ(symbol.text,
             u"\x1D"
             u"0109501101020917"

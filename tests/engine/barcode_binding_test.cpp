@@ -19,7 +19,7 @@ namespace {
 using kest::test::LfxRecord;
 using kest::test::LfxTemplate;
 using orvane::BindBarcode;
-using orvane::BindingRoute;
+using orvane::BindRoute;
 using orvane::KBarcode;
 using orvane::testing::Parse;
 namespace code = kest::test::lfx_code;
@@ -75,7 +75,7 @@ struct BindCase {
   std::string spec;  // kind 1 when not empty
   std::string record;
   bool printDefault;
-  BindingRoute route;
+  BindRoute route;
   bool prints;
   std::u16string text;
   std::u16string display;
@@ -84,18 +84,18 @@ struct BindCase {
 TEST(BarcodeBinding, TextFromTheSpecificationTheMemberOrTheTemplate) {
   const std::string spec = "[" + Piece("", "SN-") + "," + Piece("id", "") + "]";
   const BindCase cases[] = {
-      {"member", "code", "", R"({"code":"ABC-1"})", false, BindingRoute::kEncode, true, u"ABC-1", u""},
-      {"number member", "code", "", R"({"code":42})", false, BindingRoute::kEncode, true, u"42", u""},
-      {"missing member", "code", "", R"({"other":1})", false, BindingRoute::kEncode, false, u"DEF", u""},
-      {"missing member, defaults", "code", "", R"({"other":1})", true, BindingRoute::kEncode, true, u"DEF", u""},
-      {"empty member", "code", "", R"({"code":""})", true, BindingRoute::kEncode, false, u"", u""},
-      {"empty member drawn", "code", "", R"({"code":""})", true, BindingRoute::kDraw, true, u"DEF", u""},
-      {"missing member drawn", "code", "", R"({})", false, BindingRoute::kDraw, false, u"", u""},
-      {"specification", "code", spec, R"({"id":7,"code":"X"})", false, BindingRoute::kEncode, true, u"SN-7",
+      {"member", "code", "", R"({"code":"ABC-1"})", false, BindRoute::kCommands, true, u"ABC-1", u""},
+      {"number member", "code", "", R"({"code":42})", false, BindRoute::kCommands, true, u"42", u""},
+      {"missing member", "code", "", R"({"other":1})", false, BindRoute::kCommands, false, u"DEF", u""},
+      {"missing member, defaults", "code", "", R"({"other":1})", true, BindRoute::kCommands, true, u"DEF", u""},
+      {"empty member", "code", "", R"({"code":""})", true, BindRoute::kCommands, false, u"", u""},
+      {"empty member drawn", "code", "", R"({"code":""})", true, BindRoute::kDrawing, true, u"DEF", u""},
+      {"missing member drawn", "code", "", R"({})", false, BindRoute::kDrawing, false, u"", u""},
+      {"specification", "code", spec, R"({"id":7,"code":"X"})", false, BindRoute::kCommands, true, u"SN-7",
        u"SN-7"},
-      {"specification of no object", "code", spec, "[1]", false, BindingRoute::kEncode, false, u"", u""},
-      {"specification of no object, defaults", "", spec, "[1]", true, BindingRoute::kEncode, true, u"DEF", u""},
-      {"fixed text", "", "", R"({"code":"X"})", false, BindingRoute::kEncode, true, u"DEF", u""},
+      {"specification of no object", "code", spec, "[1]", false, BindRoute::kCommands, false, u"", u""},
+      {"specification of no object, defaults", "", spec, "[1]", true, BindRoute::kCommands, true, u"DEF", u""},
+      {"fixed text", "", "", R"({"code":"X"})", false, BindRoute::kCommands, true, u"DEF", u""},
   };
   for (const BindCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,8 +120,8 @@ TEST(BarcodeBinding, TextsTheSymbologyRefusesLeaveTheElementOut) {
   t.Add(BarcodeRecord("EAN 13", "ean").Tails({"400638133393", ""}));
   auto context = Load(t, 203);
   KBarcode& barcode = BarcodeAt(*context, 0);
-  EXPECT_FALSE(BindBarcode(barcode, nullptr, Parse(R"({"ean":"40063813339A"})"), true, BindingRoute::kEncode));
-  EXPECT_TRUE(BindBarcode(barcode, nullptr, Parse(R"({"ean":"978020137962"})"), true, BindingRoute::kEncode));
+  EXPECT_FALSE(BindBarcode(barcode, nullptr, Parse(R"({"ean":"40063813339A"})"), true, BindRoute::kCommands));
+  EXPECT_TRUE(BindBarcode(barcode, nullptr, Parse(R"({"ean":"978020137962"})"), true, BindRoute::kCommands));
   if (!HaveLinearReader()) return;
   kest::gfx::Point offset;
   const kest::gfx::Bitmap bitmap = barcode.CreateBitmap(offset);
