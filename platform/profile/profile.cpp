@@ -37,6 +37,7 @@ bool ValidNames(std::u16string_view section, std::u16string_view key) {
 
 // Runs change on the file's document under the file's lock and writes it back when it changed.
 bool Modify(const std::string& path, const std::function<bool(IniDocument&)>& change) {
+  if (path.empty()) return false;
   fs::ExclusiveFileLock lock(path + ".lock");
   if (!lock.locked()) return false;
   IniDocument doc;

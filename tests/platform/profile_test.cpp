@@ -180,6 +180,18 @@ TEST(ProfileWrite, RefusesTextThatWouldChangeTheFileStructure) {
   EXPECT_EQ(dir.Read("a.ini"), "[A]\nx=1\n");
 }
 
+TEST(ProfileWrite, AnEmptyPathIsRefusedAndLeavesNoFile) {
+  test::TempDir dir;
+  std::error_code ec;
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path(), ec);
+  ASSERT_FALSE(ec);
+  EXPECT_FALSE(WriteString("", u"A", u"x", u"1"));
+  const bool empty = std::filesystem::is_empty(std::filesystem::current_path());
+  std::filesystem::current_path(previous);
+  EXPECT_TRUE(empty);
+}
+
 TEST(ProfileWrite, DeletesKeysAndEverySectionOfAName) {
   test::TempDir dir;
   const std::string path = dir.Write("a.ini", "[USB1]\nType=USB\nHand=made\n[LPT1]\nEnable=1\n[usb1]\nType=X\n");
