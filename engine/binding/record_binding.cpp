@@ -1,6 +1,8 @@
 // LFXContext::UpdatePageNumber, EncodeRecord and DrawRecord: one record bound into the elements
 // of a cell, each printable element handed to its encoder operation or drawn.
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/binding/element_dispatch.h"
@@ -13,10 +15,25 @@ namespace {
 
 constexpr char kPageNumberMember[] = "$页码$";
 
+// The part of shift d that keeps every coordinate from low to high inside the int32 range, so that
+// the element's saturating move is undone exactly by the negated shift.
+int32_t ReversibleShift(int32_t d, int32_t a, int32_t b) {
+  const int64_t low = std::min(a, b), high = std::max(a, b);
+  const int64_t least = std::max<int64_t>(std::numeric_limits<int32_t>::min() + int64_t{1},
+                                          std::numeric_limits<int32_t>::min() - low);
+  const int64_t most = std::numeric_limits<int32_t>::max() - high;
+  if (least > most) return 0;
+  return static_cast<int32_t>(std::clamp<int64_t>(d, least, most));
+}
+
 // Moves an element for the length of one call; the move is undone however the call ends.
 class OffsetScope {
  public:
-  OffsetScope(KElement& element, int32_t dx, int32_t dy) : element_(element), dx_(dx), dy_(dy) {
+  OffsetScope(KElement& element, int32_t dx, int32_t dy) : element_(element) {
+    KRect bounds;
+    element_.GetDotBounds(bounds);
+    dx_ = ReversibleShift(dx, bounds.left, bounds.right);
+    dy_ = ReversibleShift(dy, bounds.top, bounds.bottom);
     element_.Offset(dx_, dy_);
   }
   ~OffsetScope() { element_.Offset(-dx_, -dy_); }
@@ -28,9 +45,6 @@ class OffsetScope {
   int32_t dx_;
   int32_t dy_;
 };
-
-// A shift that can be undone by its negation.
-int32_t Undoable(int32_t d) { return d == std::numeric_limits<int32_t>::min() ? d + 1 : d; }
 
 }  // namespace
 
@@ -47,10 +61,9 @@ void LFXContext::EncodeRecord(int32_t printDefault, Json::Value& record, BaseEnc
   if (elements.empty()) return;
   LuaDataMap store;
   RecordCall call{printDefault != 0, BindRoute::kCommands, record, store};
-  const int32_t x = Undoable(dx), y = Undoable(dy);
   for (const std::unique_ptr<KElement>& element : elements) {
     if (!element || !element->IsEnabled()) continue;
-    OffsetScope moved(*element, x, y);
+    OffsetScope moved(*element, dx, dy);
     EncodeElement(*element, call, encoder);
   }
 }

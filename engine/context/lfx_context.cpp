@@ -8,7 +8,11 @@
 
 namespace orvane {
 
-LFXContext::LFXContext() = default;
+// Before the first load the page is one cell of no size.
+LFXContext::LFXContext() {
+  paper.rows = 1;
+  paper.columns = 1;
+}
 
 LFXContext::~LFXContext() { Reset(); }
 

@@ -19,6 +19,11 @@ TEST(LfxContext, StartsEmpty) {
   EXPECT_EQ(context.dpi, 0);
   EXPECT_EQ(context.initParams, 1);
   kest::test::ExpectEmptyContext(context);
+  // A page of one cell without size, so that callers grouping records by rows x columns get one.
+  EXPECT_EQ(context.paper.rows, 1);
+  EXPECT_EQ(context.paper.columns, 1);
+  EXPECT_EQ(context.paper.cellWidthDots, 0);
+  EXPECT_EQ(context.paper.cellHeightDots, 0);
   std::string json = "previous";
   EXPECT_FALSE(context.GetFlowDataSources(json));
   EXPECT_TRUE(json.empty());

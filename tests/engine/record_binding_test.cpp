@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 
 #include <json/writer.h>
 
@@ -87,6 +89,25 @@ TEST(RecordBinding, ElementsAreMovedForTheCallAndBackAndDisabledOnesSkipped) {
             "line 5,6;box 1,2;ellipse 7,8;");
   // The stand-in of the wrong class was moved and moved back, never encoded.
   EXPECT_EQ(static_cast<NotALine&>(*context.elements.back()).moved, 0);
+}
+
+TEST(RecordBinding, MovesPastTheDotRangeAreStillUndoneExactly) {
+  orvane::LFXContext context;
+  LfxTemplate t;
+  t.Add(Line(5, 6, 50, 6));
+  t.Add(FilledBox(1, 2, 3, 4));
+  kest::test::LoadTemplate(context, t);
+  RecordingEncoder encoder(context.paper, 1, 0);
+  Json::Value record(Json::objectValue);
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  for (auto [dx, dy] : {std::pair{kMax, kMax}, std::pair{kMin, kMin}, std::pair{kMax - 3, kMin + 1}}) {
+    encoder.log.clear();
+    context.EncodeRecord(0, record, encoder, dx, dy);
+    context.EncodeRecord(0, record, encoder, 0, 0);
+    const std::string log = encoder.log;
+    EXPECT_EQ(log.substr(log.size() - std::string("line 5,6;box 1,2;").size()), "line 5,6;box 1,2;") << log;
+  }
 }
 
 // A 4 x 4 picture as PNG bytes.
