@@ -1,6 +1,8 @@
 #include "label/text/label_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "label/element/font_block.h"
@@ -22,6 +24,11 @@ using kest::gfx::StringFormat;
 
 constexpr float kUnbounded = std::numeric_limits<float>::max();
 constexpr float kSmallestShrinkSize = 5.0f;
+
+// Fitting sizes below the em size are tried one dot apart, this many of them; beyond that (a
+// template's font far larger than its box) the rest are searched by halving, the height growing with
+// the size, so that a huge font costs a bounded number of measurements.
+constexpr int64_t kOneDotShrinkSteps = 1000;
 
 bool IsOwnLineSpacing(int32_t percent) { return percent <= 0 || percent == 100; }
 
@@ -100,6 +107,9 @@ class Layouter {
   // The text in the box at its own size with the current format.
   void InBox(const std::u16string& text);
   void SmallerSize(const std::u16string& text);
+  // The first of the sizes em - 1, em - 2, ... above 5 that fits, else 5.
+  template <typename Fits>
+  float FirstFittingSize(const Fits& fits) const;
   void Compression(const std::u16string& text);
 
   const KLabel& label_;
@@ -209,6 +219,27 @@ void Layouter::InBox(const std::u16string& text) {
   FinishText(std::move(path), behind);
 }
 
+template <typename Fits>
+float Layouter::FirstFittingSize(const Fits& fits) const {
+  const double em = face_.em;
+  const auto sizeAt = [em](int64_t step) { return static_cast<float>(em - static_cast<double>(step)); };
+  // Steps 1 to last give the sizes above the smallest one.
+  const int64_t last = static_cast<int64_t>(std::ceil(em - kSmallestShrinkSize)) - 1;
+  const int64_t oneDotLast = std::min(last, kOneDotShrinkSteps);
+  for (int64_t step = 1; step <= oneDotLast; ++step)
+    if (fits(sizeAt(step))) return sizeAt(step);
+  if (last <= kOneDotShrinkSteps || !fits(sizeAt(last))) return kSmallestShrinkSize;
+  int64_t low = kOneDotShrinkSteps + 1, high = last;  // sizeAt(high) fits
+  while (low < high) {
+    const int64_t middle = low + (high - low) / 2;
+    if (fits(sizeAt(middle)))
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  return sizeAt(high);
+}
+
 void Layouter::SmallerSize(const std::u16string& text) {
   const RectF tall{0, 0, BoundedWidth(), kUnbounded};
   // Drawing measures the text; SVG lays its outline out at the box position.
@@ -217,16 +248,7 @@ void Layouter::SmallerSize(const std::u16string& text) {
     return Measure(text, Font(face_.measuring.Family(), size, face_.style), tall).height;
   };
   float size = face_.em;
-  if (height(size) > box_.height) {
-    bool fits = false;
-    for (size = face_.em - 1; size > kSmallestShrinkSize; size -= 1) {
-      if (height(size) <= box_.height) {
-        fits = true;
-        break;
-      }
-    }
-    if (!fits) size = kSmallestShrinkSize;
-  }
+  if (height(size) > box_.height) size = FirstFittingSize([&](float s) { return height(s) <= box_.height; });
 
   LineAligned();
   Path path = Outline(text, RectF{0, 0, std::max(BoundedWidth(), 1.0f), BoundedHeight()}, size);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
 #include <vector>
 
 #include "label/element/font_block.h"
@@ -238,6 +240,27 @@ TEST(TextElement, ShrinkStopsAtFiveDots) {
   ASSERT_GT(ink.width, 0);
   EXPECT_LE(ink.height, 5);
   EXPECT_GE(ink.y, 20);
+}
+
+// A template's font may be far larger than any box (the text engine takes up to 1e6 dots): shrinking
+// it one dot per measurement took minutes per element, so the search must end quickly and still land
+// on about the largest size that fits.
+TEST(TextElement, ShrinkFromAHugeFontEndsQuicklyWithAFittingSize) {
+  TextSpec spec;
+  spec.shrink = true;
+  spec.text = u"Ab";
+  auto label = MakeText(spec);
+  label->font.height = 1'000'000;
+  const auto start = std::chrono::steady_clock::now();
+  const Bitmap drawn = DrawOnWhite(*label, 700, 500, false);
+  std::string svg;
+  label->WriteSvg(svg);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  const Rect ink = DarkBounds(drawn);
+  ASSERT_GT(ink.width, 0);
+  EXPECT_TRUE(Inside(ink, 20, 20, 320, 140));
+  EXPECT_GT(ink.height, 60);  // the box is 120 dots high
+  EXPECT_NE(svg.find("<path d=\""), std::string::npos);
 }
 
 TEST(TextElement, ShrinkKeepsTheOwnSizeAndCentresWhenItFits) {
