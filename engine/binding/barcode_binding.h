@@ -1,6 +1,6 @@
 #pragma once
 // Binding one print record into a barcode element: the text to encode and the human-readable line
-// come from the content specification, from the record member named by the data source, or stay
+// come from the content rule, from the record member named by the data source, or stay
 // the template's text.
 
 #include <json/value.h>
@@ -24,7 +24,7 @@ struct CodeTextFields {
   int specKind;
 };
 
-// Empties the display text, then evaluates the specification (when it is set and its kind is not 0;
+// Empties the display text, then evaluates the content rule (when it is set and its kind is not 0;
 // readable texts off, gsSeparators as given) or takes the named member's text. A failed evaluation
 // or a missing member gives the default text with printDefaultValues, else false. True when the
 // element has a text to print.

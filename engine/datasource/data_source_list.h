@@ -1,5 +1,5 @@
 #pragma once
-// The data-source specification of an element: a JSON list of pieces (kind 1) or of GS1
+// The data-source list of an element: a JSON list of pieces (kind 1) or of GS1
 // application identifiers with their values (kind 2), each optionally with a format rule.
 
 #include <memory>
@@ -38,7 +38,7 @@ struct CodeValueItem {
 // another kind or a text that does not load.
 std::shared_ptr<LFXFormatItem> LoadFormatItem(int kind, const std::string& formatText);
 
-// Clear the list and fill it from the spec; elements that are not objects or lack a required
+// Clear the list and fill it from the rule text; elements that are not objects or lack a required
 // key of its type are skipped. True when the list is not empty.
 bool ParseDataSourceList(const std::u16string& spec, std::vector<DataSourceItem>& list);
 bool ParseCodeValueList(const std::u16string& spec, std::vector<CodeValueItem>& list);

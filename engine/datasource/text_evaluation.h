@@ -1,5 +1,5 @@
 #pragma once
-// Element text from a data-source specification and a print record: constant pieces and record
+// Element text from a data-source list and a print record: constant pieces and record
 // members (through their format rules) joined (kind 1), or GS1 application identifiers with
 // their values as a human-readable or a barcode data text (kind 2).
 
@@ -33,7 +33,7 @@ bool EvaluateTextAt(LuaData* data, int kind, const std::u16string& spec, const J
 bool EvaluateCodeTextAt(LuaData* data, bool gsSeparators, int kind, const std::u16string& spec,
                         const Json::Value& records, int index, std::u16string& text, std::u16string& displayText);
 
-// The non-empty data-source names of the spec in list order (duplicates kept); true when the
+// The non-empty data-source names of the list in order (duplicates kept); true when the
 // spec is a non-empty list of kind 1 or 2.
 bool ParseDataSourceItems(int kind, const std::u16string& spec, std::vector<std::string>& names);
 // Those names joined with CR LF.

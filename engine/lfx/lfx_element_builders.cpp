@@ -29,8 +29,8 @@ std::unique_ptr<KElement> MakeImage(const BuildInput& input) {
                                   picture.data, picture.size);
 }
 
-// The default content and the content specification follow the record; an element bound to a
-// copy variable takes no specification.
+// The default content and the content rule follow the record; an element bound to a
+// copy variable takes no content rule.
 std::unique_ptr<KElement> MakeBarcode(const BuildInput& input) {
   auto barcode = std::make_unique<KBarcode>(input.dpi, input.page.bytes.data(), input.page.bytes.size(),
                                             input.frame.record.data, input.frame.record.size);

@@ -22,7 +22,7 @@ struct SymbolRecordLayout {
 class KSymbolElement : public KElement {
  public:
   // The texts behind the record, UTF-8. A non-empty default content becomes the text and the
-  // default text; a non-empty specification becomes the content specification.
+  // default text; a non-empty rule text becomes the content rule.
   void LoadDefaultContent(const uint8_t* utf8, size_t length);
   void LoadContentSpec(const uint8_t* utf8, size_t length);
 

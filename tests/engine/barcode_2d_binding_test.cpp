@@ -77,7 +77,7 @@ TEST(Barcode2DLoading, TheLoaderBuildsSymbolsWithTextsAndLogo) {
   EXPECT_EQ(first.logo.Width(), 16);
   KBarcode2D& copies = SymbolAt(*context, 1);
   EXPECT_EQ(copies.text, u"3");
-  EXPECT_TRUE(copies.contentSpec.empty()) << "a copy variable takes no specification";
+  EXPECT_TRUE(copies.contentSpec.empty()) << "a copy variable takes no content rule";
   EXPECT_FALSE(copies.HasLogo());
   EXPECT_EQ(SymbolAt(*context, 2).symbology, u"PDF 417");
   EXPECT_FALSE(SymbolAt(*context, 2).HasLogo());

@@ -24,7 +24,7 @@ using orvane::KBarcode;
 using orvane::testing::Parse;
 namespace code = kest::test::lfx_code;
 
-// {"datasource": name, "value": constant} items of a kind-1 specification.
+// {"datasource": name, "value": constant} items of a kind-1 rule.
 std::string Piece(const std::string& datasource, const std::string& value) {
   return R"({"datasource":")" + datasource + R"(","value":")" + value +
          R"(","valueExt":false,"formatType":0,"format":""})";
@@ -66,7 +66,7 @@ TEST(BarcodeLoading, TheLoaderBuildsBarcodesWithTheirTexts) {
   EXPECT_EQ(first.xDots, 20);
   KBarcode& copies = BarcodeAt(*context, 1);
   EXPECT_EQ(copies.text, u"7");
-  EXPECT_TRUE(copies.contentSpec.empty()) << "a copy variable takes no specification";
+  EXPECT_TRUE(copies.contentSpec.empty()) << "a copy variable takes no content rule";
 }
 
 struct BindCase {
@@ -91,10 +91,10 @@ TEST(BarcodeBinding, TextFromTheSpecificationTheMemberOrTheTemplate) {
       {"empty member", "code", "", R"({"code":""})", true, BindRoute::kCommands, false, u"", u""},
       {"empty member drawn", "code", "", R"({"code":""})", true, BindRoute::kDrawing, true, u"DEF", u""},
       {"missing member drawn", "code", "", R"({})", false, BindRoute::kDrawing, false, u"", u""},
-      {"specification", "code", spec, R"({"id":7,"code":"X"})", false, BindRoute::kCommands, true, u"SN-7",
+      {"rule", "code", spec, R"({"id":7,"code":"X"})", false, BindRoute::kCommands, true, u"SN-7",
        u"SN-7"},
-      {"specification of no object", "code", spec, "[1]", false, BindRoute::kCommands, false, u"", u""},
-      {"specification of no object, defaults", "", spec, "[1]", true, BindRoute::kCommands, true, u"DEF", u""},
+      {"rule of no object", "code", spec, "[1]", false, BindRoute::kCommands, false, u"", u""},
+      {"rule of no object, defaults", "", spec, "[1]", true, BindRoute::kCommands, true, u"DEF", u""},
       {"fixed text", "", "", R"({"code":"X"})", false, BindRoute::kCommands, true, u"DEF", u""},
   };
   for (const BindCase& c : cases) {

@@ -49,7 +49,7 @@ TEST(LfxElementTails, CopyVariablesTakeNoSpecButTheTailIsPassedOver) {
     EXPECT_EQ(orvane::lfx::DataSourceSpecTail(f.frame).empty(), !c.takesSpec) << c.code << " " << c.name;
     EXPECT_EQ(orvane::lfx::TailText(f.frame, 0), u"default");
     if (c.code == code::kBarcode2D) {
-      // The logo is the 300 bytes after the 20 spec bytes, whether or not the spec is taken.
+      // The logo is the 300 bytes after the 20 rule bytes, whether or not the rule is taken.
       ASSERT_EQ(f.frame.tails[2].size, 300u);
       EXPECT_EQ(f.frame.tails[2].data, f.bytes.data() + 576 + 7 + 20);
     }

@@ -222,7 +222,7 @@ TEST(PrintCommandsZpl, CopyVariablesAreMembersNotSpecs) {
   ASSERT_EQ(Print(context, R"({"$打印份数$": 3})", withCopies), 0);
   EXPECT_EQ(Count(withCopies, "^XGR:"), 1u);
   ASSERT_EQ(Print(context, "{}", withoutCopies), 0);
-  EXPECT_EQ(Count(withoutCopies, "^XGR:"), 0u);  // no member, no text: the spec is not used
+  EXPECT_EQ(Count(withoutCopies, "^XGR:"), 0u);  // no member, no text: the rule is not used
 }
 
 }  // namespace
