@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "label/element/dash_style.h"
@@ -31,7 +32,10 @@ Bitmap DrawFigure(int width, int height, const Path& figure, const kest::gfx::Pe
 
 // Canvas side that holds a length and a whole stroke.
 int CanvasSide(int length, float penWidth) {
-  return static_cast<int>(std::ceil(static_cast<double>(length) + std::max(0.0f, penWidth)));
+  const double side = std::ceil(static_cast<double>(length) + std::max(0.0f, penWidth));
+  // A side past the int range makes no bitmap; stop at the limit rather than convert out of range.
+  constexpr int kLimit = std::numeric_limits<int>::max();
+  return side < static_cast<double>(kLimit) ? static_cast<int>(side) : kLimit;
 }
 
 Bitmap DrawOutlinedFigure(int width, int height, float penWidth, int32_t dashStyle, int32_t fill, const Path& figure) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "label/encoders/word_art_render.h"
 #include "platform/gfx/geometry.h"
 
@@ -87,6 +90,13 @@ TEST(EllipseRender, OutlineTouchesTheMiddleOfEachSide) {
   EXPECT_TRUE(Dark(b, 41, 11));
   EXPECT_FALSE(Dark(b, 21, 11));
   EXPECT_FALSE(Dark(b, 1, 1));
+}
+
+TEST(ShapeRender, SidesPastTheIntRangeGiveNothing) {
+  constexpr int kMax = std::numeric_limits<int32_t>::max();
+  EXPECT_TRUE(RenderBoxBitmap(kMax, 6, 0, 4, 0, -1).IsNull());
+  EXPECT_TRUE(RenderEllipseBitmap(10, kMax, 4, 0, -1).IsNull());
+  EXPECT_TRUE(RenderBoxBitmap(10, 6, 0, 3e9f, 0, -1).IsNull());
 }
 
 TEST(PathRender, FillsStretchedToTheSize) {
