@@ -5,6 +5,7 @@
 
 #include "barcode/dispatch/symbology_names.h"
 #include "barcode/linear/linear_builders.h"
+#include "barcode/linear/linear_request.h"
 #include "barcode/matrix/matrix_builders.h"
 #include "barcode/retail/retail_layout.h"
 #include "platform/codepage/compare.h"
@@ -13,29 +14,9 @@ namespace BarcodeLib {
 
 namespace {
 
-// Every argument of BuildBarcodePath; each entry of the table passes on the ones its builder uses.
-struct LinearArgs {
-  BarcodePath& path;
-  const TargetSize* targetSize;
-  const std::u16string& value;
-  const std::u16string& displayText;
-  int32_t moduleWidth;
-  int32_t barHeight;
-  bool checkDigit;
-  bool showStartStop;
-  float wideRatio;
-  int32_t guardExtension;
-  uint8_t textPosition;
-  uint8_t textAlignment;
-  float textOffsetX;
-  float textOffsetY;
-  float fontSize;
-  const BarcodeFont& font;
-};
-
 struct LinearEntry {
   const char16_t* name;
-  bool (*build)(const LinearArgs&);
+  bool (*build)(const LinearRequest&);
 };
 
 #define KEST_TEXT_ARGS a.textPosition, a.textAlignment, a.textOffsetX, a.textOffsetY, a.fontSize, a.font
@@ -46,76 +27,76 @@ struct LinearEntry {
 // In the order of comparison; the first equal name wins.
 const LinearEntry kLinearBuilders[] = {
     {symbology::kCodabar,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildCodabarPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                                a.checkDigit, a.wideRatio, KEST_TEXT_ARGS);
      }},
     {symbology::kCode11,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildCode11Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                               a.checkDigit, KEST_TEXT_ARGS);
      }},
     {symbology::kCode39,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildCode39Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                               a.checkDigit, a.showStartStop, a.wideRatio, KEST_TEXT_ARGS);
      }},
     {symbology::kCode39Extended,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildCode39ExtPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                                  a.checkDigit, a.showStartStop, a.wideRatio, KEST_TEXT_ARGS);
      }},
     {symbology::kCode93,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildCode93Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                               KEST_TEXT_ARGS);
      }},
     {symbology::kCode93Extended,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildCode93ExtPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                                  KEST_TEXT_ARGS);
      }},
     {symbology::kCode128,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildCode128Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                                KEST_TEXT_ARGS);
      }},
     {symbology::kCode128A,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildCode128APath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                                 KEST_TEXT_ARGS);
      }},
     {symbology::kCode128B,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildCode128BPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                                 KEST_TEXT_ARGS);
      }},
     {symbology::kCode128C,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildCode128CPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                                 KEST_TEXT_ARGS);
      }},
-    {symbology::kEan8, [](const LinearArgs& a) { return BuildEan8Path(KEST_RETAIL_ARGS); }},
-    {symbology::kEan13, [](const LinearArgs& a) { return BuildEan13Path(KEST_RETAIL_ARGS); }},
+    {symbology::kEan8, [](const LinearRequest& a) { return BuildEan8Path(KEST_RETAIL_ARGS); }},
+    {symbology::kEan13, [](const LinearRequest& a) { return BuildEan13Path(KEST_RETAIL_ARGS); }},
     {symbology::kInterleaved2of5,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildInterleaved2of5Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                                        a.checkDigit, a.wideRatio, KEST_TEXT_ARGS);
      }},
     {symbology::kStandard2of5,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildStandard2of5Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                                     a.checkDigit, a.wideRatio, KEST_TEXT_ARGS);
      }},
     {symbology::kPlessey,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildPlesseyPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
                                a.checkDigit, KEST_TEXT_ARGS);
      }},
-    {symbology::kUpcA, [](const LinearArgs& a) { return BuildUpcAPath(KEST_RETAIL_ARGS); }},
-    {symbology::kUpcE, [](const LinearArgs& a) { return BuildUpcEPath(KEST_RETAIL_ARGS); }},
+    {symbology::kUpcA, [](const LinearRequest& a) { return BuildUpcAPath(KEST_RETAIL_ARGS); }},
+    {symbology::kUpcE, [](const LinearRequest& a) { return BuildUpcEPath(KEST_RETAIL_ARGS); }},
     {symbology::kPostnet,
-     [](const LinearArgs& a) {
+     [](const LinearRequest& a) {
        return BuildPostnetPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.checkDigit,
                                KEST_TEXT_ARGS);
      }},
@@ -186,9 +167,10 @@ bool BuildBarcodePath(BarcodePath& path, const TargetSize* targetSize, const std
                       float textOffsetY, float fontSize, const BarcodeFont& font) {
   const LinearEntry* entry = FindEntry(kLinearBuilders, symbology);
   if (entry == nullptr) return false;
-  const LinearArgs args{path,          targetSize,  value,       displayText,  moduleWidth, barHeight,
-                        checkDigit,    showStartStop, wideRatio, guardExtension, textPosition,
-                        textAlignment, textOffsetX, textOffsetY, fontSize,     font};
+  const LinearRequest args{path,        targetSize,    value,       displayText,   moduleWidth,
+                           barHeight,   checkDigit,    showStartStop, wideRatio,   textPosition,
+                           textAlignment, textOffsetX, textOffsetY, fontSize,    font,
+                           guardExtension};
   return entry->build(args);
 }
 

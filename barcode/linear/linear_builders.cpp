@@ -4,6 +4,7 @@
 
 #include "barcode/linear/bar_layout.h"
 #include "barcode/linear/encode_captured.h"
+#include "barcode/linear/linear_request.h"
 #include "barcode/oned/codabar_encoder.h"
 #include "barcode/oned/code11_encoder.h"
 #include "barcode/oned/code128_encoder.h"
@@ -27,24 +28,6 @@ enum class Shown {
   kValue,            // ... the value as passed in
   kEncoded,          // ... the text as the encoder returned it
   kEncodedOrCheck,   // ... the encoded text; a display text gets the check character appended
-};
-
-struct LinearRequest {
-  BarcodePath& path;
-  const TargetSize* targetSize;
-  const std::u16string& value;
-  const std::u16string& displayText;
-  int32_t moduleWidth;
-  int32_t barHeight;
-  bool checkDigit;
-  bool showStartStop;
-  float wideRatio;
-  uint8_t textPosition;
-  uint8_t textAlignment;
-  float textOffsetX;
-  float textOffsetY;
-  float fontSize;
-  const BarcodeFont& font;
 };
 
 std::u16string ShownText(const LinearRequest& r, Shown shown, const std::u16string& encoded) {
