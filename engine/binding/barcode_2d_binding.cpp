@@ -5,7 +5,7 @@ namespace orvane {
 bool BindBarcode2D(KBarcode2D& symbol, LuaData* store, const Json::Value& record, bool printDefaultValues,
                    BindRoute route) {
   const CodeTextFields fields{symbol.text,       symbol.displayText, symbol.defaultText,
-                              symbol.dataSource, symbol.contentSpec, symbol.specKind};
+                              symbol.dataSource, symbol.contentRules, symbol.rulesKind};
   return BindCodeText(fields, store, true, record, printDefaultValues, route);
 }
 

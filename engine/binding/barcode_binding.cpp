@@ -9,8 +9,8 @@ namespace orvane {
 bool BindCodeText(const CodeTextFields& fields, LuaData* store, bool gsSeparators, const Json::Value& record,
                   bool printDefaultValues, BindRoute route) {
   fields.displayText.clear();
-  if (!fields.contentSpec.empty() && fields.specKind != 0) {
-    if (!EvaluateCodeText(store, false, gsSeparators, fields.specKind, fields.contentSpec, record, fields.text,
+  if (!fields.contentRules.empty() && fields.rulesKind != 0) {
+    if (!EvaluateCodeText(store, false, gsSeparators, fields.rulesKind, fields.contentRules, record, fields.text,
                           fields.displayText)) {
       if (!printDefaultValues) return false;
       fields.text = fields.defaultText;
@@ -34,7 +34,7 @@ bool BindCodeText(const CodeTextFields& fields, LuaData* store, bool gsSeparator
 bool BindBarcode(KBarcode& barcode, LuaData* store, const Json::Value& record, bool printDefaultValues,
                  BindRoute route) {
   const CodeTextFields fields{barcode.text,       barcode.displayText, barcode.defaultText,
-                              barcode.dataSource, barcode.contentSpec, barcode.specKind};
+                              barcode.dataSource, barcode.contentRules, barcode.rulesKind};
   return BindCodeText(fields, store, false, record, printDefaultValues, route) &&
          BarcodeLib::IsValidBarcodeText(barcode.symbology, barcode.text);
 }

@@ -20,8 +20,8 @@ struct CodeTextFields {
   std::u16string& displayText;
   const std::u16string& defaultText;
   const std::u16string& dataSource;
-  const std::u16string& contentSpec;
-  int specKind;
+  const std::u16string& contentRules;
+  int rulesKind;
 };
 
 // Empties the display text, then evaluates the content rule (when it is set and its kind is not 0;

@@ -11,10 +11,10 @@ namespace orvane {
 
 namespace {
 
-// The spec's elements: false unless it parses into a non-empty array.
-bool ReadSpec(const std::u16string& spec, Json::Value& root) {
+// The rules's elements: false unless it parses into a non-empty array.
+bool ReadList(const std::u16string& rules, Json::Value& root) {
   std::string utf8;
-  WideToUtf8(spec, utf8);
+  WideToUtf8(rules, utf8);
   return ParseJsonBytes(utf8.data(), utf8.size(), root) && root.isArray() && !root.empty();
 }
 
@@ -46,10 +46,10 @@ std::shared_ptr<LFXFormatItem> LoadFormatItem(int kind, const std::string& forma
   return item->Load(formatText) ? item : nullptr;
 }
 
-bool ParseDataSourceList(const std::u16string& spec, std::vector<DataSourceItem>& list) {
+bool ParseDataSourceList(const std::u16string& rules, std::vector<DataSourceItem>& list) {
   list.clear();
   Json::Value root;
-  if (!ReadSpec(spec, root)) return false;
+  if (!ReadList(rules, root)) return false;
   for (const Json::Value& entry : root) {
     DataSourceItem item;
     int formatType = 0;
@@ -66,10 +66,10 @@ bool ParseDataSourceList(const std::u16string& spec, std::vector<DataSourceItem>
   return !list.empty();
 }
 
-bool ParseCodeValueList(const std::u16string& spec, std::vector<CodeValueItem>& list) {
+bool ParseCodeValueList(const std::u16string& rules, std::vector<CodeValueItem>& list) {
   list.clear();
   Json::Value root;
-  if (!ReadSpec(spec, root)) return false;
+  if (!ReadList(rules, root)) return false;
   for (const Json::Value& entry : root) {
     CodeValueItem item;
     int formatType = 0;

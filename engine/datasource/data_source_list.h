@@ -10,7 +10,7 @@
 
 namespace orvane {
 
-enum SpecKind : int { kSpecValueList = 1, kSpecCodeValueList = 2 };
+enum ListKind : int { kValueList = 1, kCodeValueList = 2 };
 
 struct DataSourceItem {
   bool valueExt = false;  // the constant holds control-character names
@@ -40,7 +40,7 @@ std::shared_ptr<LFXFormatItem> LoadFormatItem(int kind, const std::string& forma
 
 // Clear the list and fill it from the rule text; elements that are not objects or lack a required
 // key of its type are skipped. True when the list is not empty.
-bool ParseDataSourceList(const std::u16string& spec, std::vector<DataSourceItem>& list);
-bool ParseCodeValueList(const std::u16string& spec, std::vector<CodeValueItem>& list);
+bool ParseDataSourceList(const std::u16string& rules, std::vector<DataSourceItem>& list);
+bool ParseCodeValueList(const std::u16string& rules, std::vector<CodeValueItem>& list);
 
 }  // namespace orvane

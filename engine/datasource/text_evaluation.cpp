@@ -63,14 +63,14 @@ void AppendNames(const std::vector<Item>& list, std::vector<std::string>& names)
 
 }  // namespace
 
-bool EvaluateText(LuaData* data, bool humanReadable, int kind, const std::u16string& spec,
+bool EvaluateText(LuaData* data, bool humanReadable, int kind, const std::u16string& rules,
                   const Json::Value& record, std::u16string& out) {
   std::u16string displayText;
-  if (kind != kSpecCodeValueList || !humanReadable)
-    return EvaluateCodeText(data, false, true, kind, spec, record, out, displayText);
+  if (kind != kCodeValueList || !humanReadable)
+    return EvaluateCodeText(data, false, true, kind, rules, record, out, displayText);
   out.clear();
   std::vector<CodeValueItem> list;
-  if (!IsRecord(record) || !ParseCodeValueList(spec, list)) return false;
+  if (!IsRecord(record) || !ParseCodeValueList(rules, list)) return false;
   std::u16string value;
   for (const CodeValueItem& entry : list) {
     out += u"(" + Wide(entry.code) + u")";
@@ -79,15 +79,15 @@ bool EvaluateText(LuaData* data, bool humanReadable, int kind, const std::u16str
   return true;
 }
 
-bool EvaluateCodeText(LuaData* data, bool humanReadable, bool gsSeparators, int kind, const std::u16string& spec,
+bool EvaluateCodeText(LuaData* data, bool humanReadable, bool gsSeparators, int kind, const std::u16string& rules,
                       const Json::Value& record, std::u16string& text, std::u16string& displayText) {
   text.clear();
   displayText.clear();
   if (!IsRecord(record)) return false;
   std::u16string piece;
-  if (kind == kSpecValueList) {
+  if (kind == kValueList) {
     std::vector<DataSourceItem> list;
-    if (!ParseDataSourceList(spec, list)) return false;
+    if (!ParseDataSourceList(rules, list)) return false;
     for (const DataSourceItem& entry : list) {
       if (!PieceText(data, entry, record, piece)) continue;
       text += piece;
@@ -95,9 +95,9 @@ bool EvaluateCodeText(LuaData* data, bool humanReadable, bool gsSeparators, int 
     }
     return true;
   }
-  if (kind != kSpecCodeValueList) return false;
+  if (kind != kCodeValueList) return false;
   std::vector<CodeValueItem> list;
-  if (!ParseCodeValueList(spec, list)) return false;
+  if (!ParseCodeValueList(rules, list)) return false;
   for (size_t i = 0; i < list.size(); ++i) {
     const CodeValueItem& entry = list[i];
     const bool shown = entry.filterType == 0;
@@ -127,37 +127,37 @@ bool EvaluateCodeText(LuaData* data, bool humanReadable, bool gsSeparators, int 
   return true;
 }
 
-bool EvaluateTextAt(LuaData* data, int kind, const std::u16string& spec, const Json::Value& records, int index,
+bool EvaluateTextAt(LuaData* data, int kind, const std::u16string& rules, const Json::Value& records, int index,
                     std::u16string& out) {
   const Json::Value* record = PickRecord(records, index);
-  return record != nullptr && EvaluateText(data, true, kind, spec, *record, out);
+  return record != nullptr && EvaluateText(data, true, kind, rules, *record, out);
 }
 
-bool EvaluateCodeTextAt(LuaData* data, bool gsSeparators, int kind, const std::u16string& spec,
+bool EvaluateCodeTextAt(LuaData* data, bool gsSeparators, int kind, const std::u16string& rules,
                         const Json::Value& records, int index, std::u16string& text, std::u16string& displayText) {
   const Json::Value* record = PickRecord(records, index);
-  return record != nullptr && EvaluateCodeText(data, false, gsSeparators, kind, spec, *record, text, displayText);
+  return record != nullptr && EvaluateCodeText(data, false, gsSeparators, kind, rules, *record, text, displayText);
 }
 
-bool ParseDataSourceItems(int kind, const std::u16string& spec, std::vector<std::string>& names) {
+bool ParseDataSourceItems(int kind, const std::u16string& rules, std::vector<std::string>& names) {
   names.clear();
-  if (kind == kSpecValueList) {
+  if (kind == kValueList) {
     std::vector<DataSourceItem> list;
-    if (!ParseDataSourceList(spec, list)) return false;
+    if (!ParseDataSourceList(rules, list)) return false;
     AppendNames(list, names);
     return true;
   }
-  if (kind != kSpecCodeValueList) return false;
+  if (kind != kCodeValueList) return false;
   std::vector<CodeValueItem> list;
-  if (!ParseCodeValueList(spec, list)) return false;
+  if (!ParseCodeValueList(rules, list)) return false;
   AppendNames(list, names);
   return true;
 }
 
-bool ListDataSourceNames(int kind, const std::u16string& spec, std::u16string& out) {
+bool ListDataSourceNames(int kind, const std::u16string& rules, std::u16string& out) {
   out.clear();
   std::vector<std::string> names;
-  const bool parsed = ParseDataSourceItems(kind, spec, names);
+  const bool parsed = ParseDataSourceItems(kind, rules, names);
   for (size_t i = 0; i < names.size(); ++i) {
     if (i > 0) out += u"\r\n";
     out += Wide(names[i]);

@@ -36,7 +36,7 @@ std::unique_ptr<KElement> MakeBarcode(const BuildInput& input) {
                                             input.frame.record.data, input.frame.record.size);
   barcode->LoadDefaultContent(input.frame.tails[0].data, input.frame.tails[0].size);
   if (!IsCopyVariable(barcode->dataSource))
-    barcode->LoadContentSpec(input.frame.tails[1].data, input.frame.tails[1].size);
+    barcode->LoadContentRules(input.frame.tails[1].data, input.frame.tails[1].size);
   return barcode;
 }
 
@@ -46,7 +46,7 @@ std::unique_ptr<KElement> MakeBarcode2D(const BuildInput& input) {
                                              input.frame.record.data, input.frame.record.size);
   symbol->LoadDefaultContent(input.frame.tails[0].data, input.frame.tails[0].size);
   if (!IsCopyVariable(symbol->dataSource))
-    symbol->LoadContentSpec(input.frame.tails[1].data, input.frame.tails[1].size);
+    symbol->LoadContentRules(input.frame.tails[1].data, input.frame.tails[1].size);
   symbol->LoadLogo(input.frame.tails[2].data, input.frame.tails[2].size);
   return symbol;
 }
@@ -55,7 +55,7 @@ std::unique_ptr<KElement> MakeBarcode2D(const BuildInput& input) {
 // belongs to the drawing model.
 std::unique_ptr<KElement> MakeText(const BuildInput& input) {
   auto label = std::make_unique<KLabel>(input.dpi, input.frame.record.data, input.frame.record.size);
-  label->SetTemplateTexts(TailText(input.frame, 0), DataSourceSpecTail(input.frame));
+  label->SetTemplateTexts(TailText(input.frame, 0), DataSourceListTail(input.frame));
   return label;
 }
 

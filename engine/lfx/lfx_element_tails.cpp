@@ -14,7 +14,7 @@ std::u16string TailText(const ElementFrame& frame, int index) {
   return text;
 }
 
-std::u16string DataSourceSpecTail(const ElementFrame& frame) {
+std::u16string DataSourceListTail(const ElementFrame& frame) {
   if (IsCopyVariable(DataSourceNameOf(frame))) return {};
   return TailText(frame, 1);
 }

@@ -69,7 +69,7 @@ enum ElementCode : int32_t {
   kCodeBarcode2DGrid = 29,
 };
 
-// The copy variables: an element bound to one of them takes no data-source spec.
+// The copy variables: an element bound to one of them takes no data-source rules.
 inline constexpr char16_t kCopiesVariable[] = u"$打印份数$";
 inline constexpr char16_t kSerialCopiesVariable[] = u"$流水份数$";
 bool IsCopyVariable(const std::u16string& dataSourceName);

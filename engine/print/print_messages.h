@@ -1,5 +1,5 @@
 #pragma once
-// Status codes and messages of the print operations that are not plain numbers of one Part.
+// Status codes and messages of the print operations, shared by the sheet and route stages.
 
 #include <cstdint>
 

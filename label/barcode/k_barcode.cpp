@@ -10,7 +10,7 @@ namespace orvane {
 namespace {
 
 constexpr size_t kCheckDigit = 1, kShowStartStop = 2, kGraphicOnly = 3, kRegistration = 6, kFit = 7;
-constexpr size_t kTextPosition = 8, kTextAlignment = 9, kSpecKind = 10;
+constexpr size_t kTextPosition = 8, kTextAlignment = 9, kRulesKind = 10;
 constexpr size_t kBox = 12, kModuleWidth = 28, kBarHeight = 32, kGuard = 36, kSpacingX = 40, kSpacingY = 44;
 constexpr size_t kRotation = 48, kBarColor = 52, kBackground = 56, kQuietZone = 60, kRatio = 64, kFont = 68;
 constexpr size_t kSymbology = 160, kDataSource = 210;
@@ -48,7 +48,7 @@ KBarcode::KBarcode(int32_t dpi, int32_t templateDpi, const FixedRecord<kRecordSi
       checkDigit(record.Byte(kCheckDigit)),
       showStartStop(record.Byte(kShowStartStop)),
       graphicOnly(record.Byte(kGraphicOnly)),
-      specKind(record.Byte(kSpecKind)),
+      rulesKind(record.Byte(kRulesKind)),
       registration(record.Byte(kRegistration)),
       fitToBox(record.Byte(kFit)),
       textPosition(record.Byte(kTextPosition)),

@@ -57,7 +57,7 @@ class KBarcode : public KSymbolElement {
   uint8_t checkDigit = 0;
   uint8_t showStartStop = 0;  // "*" around the Code 39 text
   uint8_t graphicOnly = 0;    // the encoders never write a native barcode command
-  uint8_t specKind = 0;       // kind of the content rule; 0: not used
+  uint8_t rulesKind = 0;       // kind of the content rule; 0: not used
   uint8_t registration = 0;   // kept for the loader, not used here
   uint8_t fitToBox = 0;       // the symbol is stretched to the element's width and height
   uint8_t textPosition = 0;   // 1 above, 2 below, 3 left, 4 right; other: no line

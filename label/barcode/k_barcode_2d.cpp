@@ -12,7 +12,7 @@ namespace orvane {
 namespace {
 
 constexpr size_t kGraphicOnly = 1, kAllowLarger = 2, kRegistration = 5, kTextPosition = 6, kTextAlignment = 7;
-constexpr size_t kFit = 8, kSpecKind = 9;
+constexpr size_t kFit = 8, kRulesKind = 9;
 constexpr size_t kBox = 12, kRotation = 28, kModuleWidth = 32, kModuleHeight = 36, kSpacingX = 40, kSpacingY = 44;
 constexpr size_t kDarkColor = 48, kBackground = 52, kQuietZone = 56, kQrLevel = 60, kQrVersion = 64, kQrMask = 68;
 constexpr size_t kFont = 72, kSymbology = 164, kDataSource = 214;
@@ -32,7 +32,7 @@ KBarcode2D::KBarcode2D(int32_t dpi, int32_t templateDpi, const FixedRecord<kReco
       textSpacingYDesign(ToDesignUnits(record.Int32(kSpacingY))),
       graphicOnly(record.Byte(kGraphicOnly)),
       qrAllowLarger(record.Byte(kAllowLarger)),
-      specKind(record.Byte(kSpecKind)),
+      rulesKind(record.Byte(kRulesKind)),
       registration(record.Byte(kRegistration)),
       fitToBox(record.Byte(kFit)),
       textPosition(record.Byte(kTextPosition)),

@@ -39,9 +39,9 @@ void KSymbolElement::LoadDefaultContent(const uint8_t* utf8, size_t length) {
   text = defaultText;
 }
 
-void KSymbolElement::LoadContentSpec(const uint8_t* utf8, size_t length) {
+void KSymbolElement::LoadContentRules(const uint8_t* utf8, size_t length) {
   if (utf8 == nullptr || length == 0) return;
-  Utf8ToWideN(reinterpret_cast<const char*>(utf8), static_cast<int>(length), contentSpec);
+  Utf8ToWideN(reinterpret_cast<const char*>(utf8), static_cast<int>(length), contentRules);
 }
 
 void KSymbolElement::GetDotBounds(KRect& out) const { out = BoxRect(xDots, yDots, widthDots, heightDots); }

@@ -24,7 +24,7 @@ class KSymbolElement : public KElement {
   // The texts behind the record, UTF-8. A non-empty default content becomes the text and the
   // default text; a non-empty rule text becomes the content rule.
   void LoadDefaultContent(const uint8_t* utf8, size_t length);
-  void LoadContentSpec(const uint8_t* utf8, size_t length);
+  void LoadContentRules(const uint8_t* utf8, size_t length);
 
   void GetDotBounds(KRect& out) const override;
   void GetBounds(KRect& out) const override;
@@ -42,7 +42,7 @@ class KSymbolElement : public KElement {
   int32_t heightDots = 0;
   FontBlock font;  // its height in dots
   std::u16string dataSource;
-  std::u16string contentSpec;
+  std::u16string contentRules;
   std::u16string text;         // encoded; set per print record by the binding
   std::u16string displayText;  // shown in place of the text when not empty
   std::u16string symbology;

@@ -82,7 +82,7 @@ struct PathValues {
 struct WordArtValues {
   kest::gfx::Point anchor;
   int32_t rotation = 0;
-  WordArtSpec spec;
+  WordArtParams params;
 };
 
 struct Barcode2DValues {

@@ -54,7 +54,7 @@ void AddPlacedCharacter(const Glyphs& g, const std::u16string& ch, double x, dou
   figure.AddPath(glyph);
 }
 
-void LayOutArc(const Glyphs& g, const std::vector<std::u16string>& chars, const WordArtSpec& s, Path& figure) {
+void LayOutArc(const Glyphs& g, const std::vector<std::u16string>& chars, const WordArtParams& s, Path& figure) {
   const double cx = s.width / 2.0, cy = s.height / 2.0;
   const double rx = (s.width - g.emSize) / 2.0, ry = (s.height - g.emSize) / 2.0;
   const double e = s.stepAngle * 2 * kPiAsWritten / 360;
@@ -78,7 +78,7 @@ void LayOutArc(const Glyphs& g, const std::vector<std::u16string>& chars, const 
   }
 }
 
-void LayOutArch(const Glyphs& g, const std::vector<std::u16string>& chars, const WordArtSpec& s, bool up,
+void LayOutArch(const Glyphs& g, const std::vector<std::u16string>& chars, const WordArtParams& s, bool up,
                 Path& figure) {
   QuadCurveSampler curve;
   const int n = static_cast<int>(chars.size());
@@ -88,7 +88,7 @@ void LayOutArch(const Glyphs& g, const std::vector<std::u16string>& chars, const
 }
 
 // The whole text at the origin, stretched to the box and warped by the style.
-void LayOutWarped(const Glyphs& g, const WordArtSpec& s, Path& figure) {
+void LayOutWarped(const Glyphs& g, const WordArtParams& s, Path& figure) {
   kest::gfx::StringFormat format(kest::gfx::string_format_flags::kNoWrap);
   if (figure.AddString(s.text, g.family, g.style, g.emSize, kest::gfx::RectF{}, format) != kest::gfx::Status::Ok)
     return;
@@ -119,7 +119,7 @@ void LayOutWarped(const Glyphs& g, const WordArtSpec& s, Path& figure) {
 
 }  // namespace
 
-Bitmap RenderWordArtBitmap(const WordArtSpec& s) {
+Bitmap RenderWordArtBitmap(const WordArtParams& s) {
   if (s.text.empty()) return {};
   Bitmap bitmap(s.width, s.height, kest::gfx::PixelFormat::Rgb24);
   if (bitmap.IsNull()) return {};

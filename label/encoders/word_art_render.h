@@ -11,7 +11,7 @@
 namespace orvane {
 
 // Shapes: 0 stretch, 1 arc, 2 slope down, 3 slope up, 4 bulge, 5 pinch, 6 arch up, 7 arch down.
-struct WordArtSpec {
+struct WordArtParams {
   std::u16string text;
   FontBlock font;  // height in dots
   int32_t width = 0;
@@ -24,6 +24,6 @@ struct WordArtSpec {
 
 // Null for an empty text or a size that gives no bitmap; a face the drawing layer does not know gives
 // a white bitmap.
-kest::gfx::Bitmap RenderWordArtBitmap(const WordArtSpec& spec);
+kest::gfx::Bitmap RenderWordArtBitmap(const WordArtParams& params);
 
 }  // namespace orvane

@@ -187,7 +187,7 @@ void ZPLEncoder::EncodePathValues(const PathValues& path) {
 void ZPLEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
   GraphicOutput graphic;
   Point offset;
-  PlaceGraphic(BitmapGraphic(GraphicFamily::Zpl, RenderWordArtBitmap(wordArt.spec), ElementAngle(wordArt.rotation),
+  PlaceGraphic(BitmapGraphic(GraphicFamily::Zpl, RenderWordArtBitmap(wordArt.params), ElementAngle(wordArt.rotation),
                              &offset, graphic),
                graphic, wordArt.anchor, offset);
 }

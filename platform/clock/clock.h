@@ -17,8 +17,8 @@ struct LocalTime {
   int dayOfYear = 0;  // 0 = 1 January; filled by ToLocalTime only
 };
 
-// Times this layer converts: 1970-01-01 00:00:00 UTC to 3000-12-31 23:59:59 UTC, the range
-// callers of the original system rely on (earlier and later values fail).
+// Times this layer converts: 1970-01-01 00:00:00 UTC to 3000-12-31 23:59:59 UTC; earlier and later
+// values fail, so date arithmetic stays inside the range the formatters handle.
 inline constexpr int64_t kMinTime = 0;
 inline constexpr int64_t kMaxTime = 32535215999;
 

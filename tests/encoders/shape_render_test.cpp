@@ -107,8 +107,8 @@ TEST(PathRender, FillsStretchedToTheSize) {
   EXPECT_TRUE(RenderPathBitmap(0, 20, items).IsNull());
 }
 
-WordArtSpec Spec(const std::u16string& text, int style) {
-  WordArtSpec s;
+WordArtParams Params(const std::u16string& text, int style) {
+  WordArtParams s;
   s.text = text;
   s.font.height = 30;
   const std::u16string face = u"Arial";
@@ -120,10 +120,10 @@ WordArtSpec Spec(const std::u16string& text, int style) {
   return s;
 }
 
-TEST(WordArtRender, EmptyTextGivesNothing) { EXPECT_TRUE(RenderWordArtBitmap(Spec(u"", 0)).IsNull()); }
+TEST(WordArtRender, EmptyTextGivesNothing) { EXPECT_TRUE(RenderWordArtBitmap(Params(u"", 0)).IsNull()); }
 
 TEST(WordArtRender, StretchFillsTheBox) {
-  const Bitmap b = RenderWordArtBitmap(Spec(u"HI", 0));
+  const Bitmap b = RenderWordArtBitmap(Params(u"HI", 0));
   ASSERT_EQ(b.Width(), 200);
   // The H's left stem runs down the left edge, the I reaches the right edge.
   EXPECT_TRUE(Dark(b, 1, 50));
@@ -131,7 +131,7 @@ TEST(WordArtRender, StretchFillsTheBox) {
 }
 
 TEST(WordArtRender, ArcPutsASingleCharacterUprightAtTheTop) {
-  const Bitmap b = RenderWordArtBitmap(Spec(u"I", 1));
+  const Bitmap b = RenderWordArtBitmap(Params(u"I", 1));
   ASSERT_FALSE(b.IsNull());
   int top = b.Height(), bottom = -1, left = b.Width(), right = -1;
   for (int y = 0; y < b.Height(); ++y)
@@ -145,8 +145,8 @@ TEST(WordArtRender, ArcPutsASingleCharacterUprightAtTheTop) {
 }
 
 TEST(WordArtRender, ArchAndWarpedStylesDraw) {
-  for (int style : {2, 3, 4, 5, 6, 7}) EXPECT_GT(DarkCount(RenderWordArtBitmap(Spec(u"ABC", style))), 100) << style;
-  WordArtSpec unknown = Spec(u"ABC", 0);
+  for (int style : {2, 3, 4, 5, 6, 7}) EXPECT_GT(DarkCount(RenderWordArtBitmap(Params(u"ABC", style))), 100) << style;
+  WordArtParams unknown = Params(u"ABC", 0);
   unknown.font.faceName.fill(0);
   const std::u16string missing = u"NoSuchFace";
   std::copy(missing.begin(), missing.end(), unknown.font.faceName.begin());

@@ -367,12 +367,12 @@ TEST(ZplGraphics, PicturePathAndWordArtAreGraphicsAtTheirAnchor) {
 
   orvane::WordArtValues art;
   art.anchor = {5, 6};
-  art.spec.text = u"AB";
-  art.spec.font.height = 20;
+  art.params.text = u"AB";
+  art.params.font.height = 20;
   const std::u16string face = u"Arial";
-  std::copy(face.begin(), face.end(), art.spec.font.faceName.begin());
-  art.spec.width = 60;
-  art.spec.height = 30;
+  std::copy(face.begin(), face.end(), art.params.font.faceName.begin());
+  art.params.width = 60;
+  art.params.height = 30;
 
   Fixture f;
   f.encoder->EncodeImageValues(image);
@@ -397,7 +397,7 @@ TEST(ZplGraphics, PicturePathAndWordArtAreGraphicsAtTheirAnchor) {
   Fixture empty;
   image.length = 0;
   empty.encoder->EncodeImageValues(image);
-  art.spec.text.clear();
+  art.params.text.clear();
   empty.encoder->EncodeWordArtValues(art);
   EXPECT_EQ(empty.Body(), "");
 }

@@ -58,11 +58,11 @@ std::string GsCode(const std::string& code, const std::string& datasource) {
 }
 
 TEST(Barcode2DLoading, TheLoaderBuildsSymbolsWithTextsAndLogo) {
-  const std::string spec = "[]";
+  const std::string rules = "[]";
   LfxTemplate t;
   t.Dpi(300);
-  t.Add(SymbolRecord("QR Code", "code").Tails({"默认 DEFAULT", spec, PicturePng()}).U8(9, 1));
-  t.Add(SymbolRecord("Data Matrix", "$流水份数$").Tails({"3", spec, "broken picture"}).U8(9, 1));
+  t.Add(SymbolRecord("QR Code", "code").Tails({"默认 DEFAULT", rules, PicturePng()}).U8(9, 1));
+  t.Add(SymbolRecord("Data Matrix", "$流水份数$").Tails({"3", rules, "broken picture"}).U8(9, 1));
   t.Add(SymbolRecord("PDF 417", "").Tails({"PDF", "", ""}));
   auto context = Load(t, 203);
   ASSERT_EQ(context->elements.size(), 3u);
@@ -70,14 +70,14 @@ TEST(Barcode2DLoading, TheLoaderBuildsSymbolsWithTextsAndLogo) {
   EXPECT_EQ(first.GetKind(), 8);
   EXPECT_EQ(first.text, u"默认 DEFAULT");
   EXPECT_EQ(first.defaultText, u"默认 DEFAULT");
-  EXPECT_EQ(first.contentSpec, u"[]");
+  EXPECT_EQ(first.contentRules, u"[]");
   EXPECT_EQ(first.moduleWidth, 4) << "MulDiv(6, 203, 300)";
   EXPECT_EQ(first.xDots, 20);
   ASSERT_TRUE(first.HasLogo());
   EXPECT_EQ(first.logo.Width(), 16);
   KBarcode2D& copies = SymbolAt(*context, 1);
   EXPECT_EQ(copies.text, u"3");
-  EXPECT_TRUE(copies.contentSpec.empty()) << "a copy variable takes no content rule";
+  EXPECT_TRUE(copies.contentRules.empty()) << "a copy variable takes no content rule";
   EXPECT_FALSE(copies.HasLogo());
   EXPECT_EQ(SymbolAt(*context, 2).symbology, u"PDF 417");
   EXPECT_FALSE(SymbolAt(*context, 2).HasLogo());
@@ -99,9 +99,9 @@ TEST(Barcode2DBinding, MembersAnyTextAndTheDefaults) {
 }
 
 TEST(Barcode2DBinding, Gs1ListsCarryGroupSeparatorsIntoTheSymbol) {
-  const std::string spec = "[" + GsCode("01", "gtin") + "," + GsCode("10", "lot") + "," + GsCode("21", "sn") + "]";
+  const std::string rules = "[" + GsCode("01", "gtin") + "," + GsCode("10", "lot") + "," + GsCode("21", "sn") + "]";
   LfxTemplate t;
-  t.Add(SymbolRecord("QR Code", "").Tails({"DEF", spec, ""}).U8(9, 2));
+  t.Add(SymbolRecord("QR Code", "").Tails({"DEF", rules, ""}).U8(9, 2));
   auto context = Load(t, 203);
   KBarcode2D& symbol = SymbolAt(*context, 0);
   const auto record = Parse(R"({"gtin":"09501101020917","lot":"ABC","sn":"42"})");

@@ -50,29 +50,29 @@ KBarcode& BarcodeAt(orvane::LFXContext& context, size_t index) {
 }
 
 TEST(BarcodeLoading, TheLoaderBuildsBarcodesWithTheirTexts) {
-  const std::string spec = "[" + Piece("", "No.") + "]";
+  const std::string rules = "[" + Piece("", "No.") + "]";
   LfxTemplate t;
   t.Dpi(300);
-  t.Add(BarcodeRecord("Code 128", "code").Tails({"DEFAULT-1", spec}).U8(10, 1));
-  t.Add(BarcodeRecord("Code 128", "$打印份数$").Tails({"7", spec}).U8(10, 1));
+  t.Add(BarcodeRecord("Code 128", "code").Tails({"DEFAULT-1", rules}).U8(10, 1));
+  t.Add(BarcodeRecord("Code 128", "$打印份数$").Tails({"7", rules}).U8(10, 1));
   auto context = Load(t, 203);
   ASSERT_EQ(context->elements.size(), 2u);
   KBarcode& first = BarcodeAt(*context, 0);
   EXPECT_EQ(first.GetKind(), 7);
   EXPECT_EQ(first.text, u"DEFAULT-1");
   EXPECT_EQ(first.defaultText, u"DEFAULT-1");
-  EXPECT_EQ(first.contentSpec.size(), spec.size());
+  EXPECT_EQ(first.contentRules.size(), rules.size());
   EXPECT_EQ(first.moduleWidth, 2) << "3 dots at the template's 300 dpi";
   EXPECT_EQ(first.xDots, 20);
   KBarcode& copies = BarcodeAt(*context, 1);
   EXPECT_EQ(copies.text, u"7");
-  EXPECT_TRUE(copies.contentSpec.empty()) << "a copy variable takes no content rule";
+  EXPECT_TRUE(copies.contentRules.empty()) << "a copy variable takes no content rule";
 }
 
 struct BindCase {
   const char* name;
   std::string dataSource;
-  std::string spec;  // kind 1 when not empty
+  std::string rules;  // kind 1 when not empty
   std::string record;
   bool printDefault;
   BindRoute route;
@@ -81,8 +81,8 @@ struct BindCase {
   std::u16string display;
 };
 
-TEST(BarcodeBinding, TextFromTheSpecificationTheMemberOrTheTemplate) {
-  const std::string spec = "[" + Piece("", "SN-") + "," + Piece("id", "") + "]";
+TEST(BarcodeBinding, TextFromTheRulesTheMemberOrTheTemplate) {
+  const std::string rules = "[" + Piece("", "SN-") + "," + Piece("id", "") + "]";
   const BindCase cases[] = {
       {"member", "code", "", R"({"code":"ABC-1"})", false, BindRoute::kCommands, true, u"ABC-1", u""},
       {"number member", "code", "", R"({"code":42})", false, BindRoute::kCommands, true, u"42", u""},
@@ -91,18 +91,18 @@ TEST(BarcodeBinding, TextFromTheSpecificationTheMemberOrTheTemplate) {
       {"empty member", "code", "", R"({"code":""})", true, BindRoute::kCommands, false, u"", u""},
       {"empty member drawn", "code", "", R"({"code":""})", true, BindRoute::kDrawing, true, u"DEF", u""},
       {"missing member drawn", "code", "", R"({})", false, BindRoute::kDrawing, false, u"", u""},
-      {"rule", "code", spec, R"({"id":7,"code":"X"})", false, BindRoute::kCommands, true, u"SN-7",
+      {"rule", "code", rules, R"({"id":7,"code":"X"})", false, BindRoute::kCommands, true, u"SN-7",
        u"SN-7"},
-      {"rule of no object", "code", spec, "[1]", false, BindRoute::kCommands, false, u"", u""},
-      {"rule of no object, defaults", "", spec, "[1]", true, BindRoute::kCommands, true, u"DEF", u""},
+      {"rule of no object", "code", rules, "[1]", false, BindRoute::kCommands, false, u"", u""},
+      {"rule of no object, defaults", "", rules, "[1]", true, BindRoute::kCommands, true, u"DEF", u""},
       {"fixed text", "", "", R"({"code":"X"})", false, BindRoute::kCommands, true, u"DEF", u""},
   };
   for (const BindCase& c : cases) {
     SCOPED_TRACE(c.name);
     LfxTemplate t;
     LfxRecord r = BarcodeRecord("Code 128", c.dataSource);
-    if (!c.spec.empty()) r.U8(10, 1);
-    t.Add(r.Tails({"DEF", c.spec}));
+    if (!c.rules.empty()) r.U8(10, 1);
+    t.Add(r.Tails({"DEF", c.rules}));
     auto context = Load(t, 203);
     ASSERT_EQ(context->elements.size(), 1u);
     KBarcode& barcode = BarcodeAt(*context, 0);

@@ -30,7 +30,7 @@ LfxTemplate RichTemplate() {
   t.Add(LfxRecord::Make(code::kText).DataSource("name").KeyField(true).Flow("F1")
             .Tails({"fixed", "[{\"DataSource\":\"name\"}]", "input"}));
   t.Add(LfxRecord::Make(code::kBarcode).DataSource("code").Flow("F1").Symbology("Code 128")
-            .Tails({"12345", "spec"}));
+            .Tails({"12345", "rules"}));
   t.Add(LfxRecord::Make(code::kBarcode2D).DataSource("$流水份数$").Symbology("QR Code")
             .Tails({"qr", std::string(20, 's'), std::string(30, 'l')}));
   t.Add(LfxRecord::Make(code::kWordArt).Tails({"art"}));

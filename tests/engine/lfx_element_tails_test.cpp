@@ -32,11 +32,11 @@ TEST(LfxElementTails, TailsAreTakenInTheirOrder) {
   EXPECT_EQ(orvane::lfx::TailText(f.frame, 3), u"");
 }
 
-TEST(LfxElementTails, CopyVariablesTakeNoSpecButTheTailIsPassedOver) {
+TEST(LfxElementTails, CopyVariablesTakeNoListButTheTailIsPassedOver) {
   struct Case {
     int32_t code;
     const char* name;
-    bool takesSpec;
+    bool takesList;
   };
   for (Case c : {Case{code::kText, "$打印份数$", false}, Case{code::kText, "name", true},
                  Case{code::kBarcode, "$流水份数$", false}, Case{code::kBarcode2D, "$流水份数$", false},
@@ -46,7 +46,7 @@ TEST(LfxElementTails, CopyVariablesTakeNoSpecButTheTailIsPassedOver) {
     if (c.code == code::kBarcode2D) tails.push_back(std::string(300, 'L'));
     Framed f(LfxRecord::Make(c.code).DataSource(c.name).Tails(tails));
     ASSERT_TRUE(f.ok) << c.code;
-    EXPECT_EQ(orvane::lfx::DataSourceSpecTail(f.frame).empty(), !c.takesSpec) << c.code << " " << c.name;
+    EXPECT_EQ(orvane::lfx::DataSourceListTail(f.frame).empty(), !c.takesList) << c.code << " " << c.name;
     EXPECT_EQ(orvane::lfx::TailText(f.frame, 0), u"default");
     if (c.code == code::kBarcode2D) {
       // The logo is the 300 bytes after the 20 rule bytes, whether or not the rule is taken.

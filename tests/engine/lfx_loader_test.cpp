@@ -192,13 +192,13 @@ std::vector<LfxRecord> EveryKind() {
   r.push_back(LfxRecord::Make(code::kImage).ImageBytes("\x89PNG not really"));
   r.push_back(LfxRecord::Make(code::kPath).Points({{0, 0, 0}, {1, 10, 0}, {0x81, 10, 10}}));
   r.push_back(LfxRecord::Make(code::kText).Tails({"fixed", "{\"k\":1}", "input"}));
-  r.push_back(LfxRecord::Make(code::kBarcode).Tails({"123456", "spec"}));
-  r.push_back(LfxRecord::Make(code::kBarcode2D).Tails({"qr", "spec", "logo bytes"}));
+  r.push_back(LfxRecord::Make(code::kBarcode).Tails({"123456", "rules"}));
+  r.push_back(LfxRecord::Make(code::kBarcode2D).Tails({"qr", "rules", "logo bytes"}));
   r.push_back(LfxRecord::Make(code::kWordArt).Tails({"word art"}));
   r.push_back(LfxRecord::Make(code::kDataGrid).Tails({"[]"}));
   r.push_back(LfxRecord::Make(code::kNutritionFacts).Tails({"{}", "[]", "[]"}));
   for (int32_t c : {code::kTextGrid, code::kBarcodeGrid, code::kBarcode2DGrid})
-    r.push_back(LfxRecord::Make(c).Tails({"default", "spec"}));
+    r.push_back(LfxRecord::Make(c).Tails({"default", "rules"}));
   return r;
 }
 

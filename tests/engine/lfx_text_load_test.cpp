@@ -21,9 +21,9 @@ const orvane::KLabel* TextAt(const orvane::LFXContext& context, size_t index) {
 
 TEST(LfxTextLoad, BuildsTextElementsWithTheirTails) {
   LfxTemplate t;
-  t.Add(LfxRecord::Make(code::kText).Box(254, 508, 2540, 1270).DataSource("name").Tails({"默认", "{\"spec\":1}", "x"}));
+  t.Add(LfxRecord::Make(code::kText).Box(254, 508, 2540, 1270).DataSource("name").Tails({"默认", "{\"rules\":1}", "x"}));
   t.Add(LfxRecord::Make(code::kWordArt));  // no constructor yet: passed over
-  t.Add(LfxRecord::Make(code::kText).DataSource("$打印份数$").Tails({"1", "[spec]"}));
+  t.Add(LfxRecord::Make(code::kText).DataSource("$打印份数$").Tails({"1", "[rules]"}));
   t.Add(LfxRecord::Make(code::kText).Enabled(false).Tails({"", "", "third"}));
   orvane::LFXContext context;
   ASSERT_EQ(LoadCopy(context, t.Build(), 300), 0);
@@ -37,7 +37,7 @@ TEST(LfxTextLoad, BuildsTextElementsWithTheirTails) {
   EXPECT_EQ(first->dataSourceName, u"name");
   EXPECT_EQ(first->displayText, u"默认");
   EXPECT_EQ(first->defaultText, u"默认");
-  EXPECT_EQ(first->formatText, u"{\"spec\":1}");
+  EXPECT_EQ(first->formatText, u"{\"rules\":1}");
 
   // A copy variable takes no format text; the tail is still passed over by its length.
   const orvane::KLabel* copies = TextAt(context, 1);

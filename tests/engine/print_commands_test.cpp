@@ -206,7 +206,7 @@ TEST(PrintCommandsZpl, BoundTextsPrintOrAreLeftOutByTheirMembers) {
   }
 }
 
-TEST(PrintCommandsZpl, CopyVariablesAreMembersNotSpecs) {
+TEST(PrintCommandsZpl, CopyVariablesAreMembersNotLists) {
   // A text bound to "$打印份数$" with a format text prints the member's value, not the format.
   LfxTemplate t;
   t.Add(LfxRecord::Make(kest::test::lfx_code::kText)

@@ -236,7 +236,7 @@ TEST(TextBinding, DrawingTakesTheDefaultForAnEmptyMember) {
 }
 
 // A data-source list of one member piece whose text format runs `lua`.
-std::string ScriptSpec(const std::string& member, const std::string& lua) {
+std::string ScriptRules(const std::string& member, const std::string& lua) {
   Json::Value format(Json::objectValue);
   format["lua"] = lua;
   Json::Value piece(Json::objectValue);
@@ -254,9 +254,9 @@ TEST(TextBinding, ScriptsShareOneDataStoreWithinARecordOnly) {
   orvane::LFXContext context;
   LfxTemplate t;
   t.Add(LfxRecord::Make(code::kText).Box(0, 0, 3000, 500).U8(9, 1).Tails(
-      {"", ScriptSpec("v", "function format(r) kest_data_set('k', r.v) return r.v end")}));
+      {"", ScriptRules("v", "function format(r) kest_data_set('k', r.v) return r.v end")}));
   t.Add(LfxRecord::Make(code::kText).Box(0, 600, 3000, 500).U8(9, 1).Tails(
-      {"", ScriptSpec("u", "function format(r) return tostring(kest_data_get('k')) end")}));
+      {"", ScriptRules("u", "function format(r) return tostring(kest_data_get('k')) end")}));
   kest::test::LoadTemplate(context, t);
   RecordingEncoder encoder(context.paper, 1, 0);
   Json::Value first = Parse(R"({"v": "A", "u": "x"})"), second = Parse(R"({"u": "x"})");

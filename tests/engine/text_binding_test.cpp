@@ -78,10 +78,10 @@ TEST(TextBinding, FixedTextStays) {
 }
 
 TEST(TextBinding, FormatTextIsEvaluated) {
-  const std::u16string spec =
+  const std::u16string rules =
       uR"([{"datasource":"","value":"No. ","valueExt":false,"formatType":0,"format":""},)"
       uR"({"datasource":"id","value":"","valueExt":false,"formatType":0,"format":""}])";
-  auto label = BoundText("id", u"default", spec, 1);
+  auto label = BoundText("id", u"default", rules, 1);
   EXPECT_TRUE(Bind(*label, false, R"({"id":"7"})", BindRoute::kCommands).prints);
   EXPECT_EQ(label->displayText, u"No. 7");
   // The evaluation fails for a record that is no object.
@@ -92,16 +92,16 @@ TEST(TextBinding, FormatTextIsEvaluated) {
   EXPECT_EQ(fallback.text, u"default");
 
   // Without a format type the data-source name binds instead.
-  auto untyped = BoundText("id", u"default", spec, 0);
+  auto untyped = BoundText("id", u"default", rules, 0);
   EXPECT_EQ(Bind(*untyped, false, R"({"id":"7"})", BindRoute::kCommands).text, u"7");
 }
 
 TEST(TextBinding, SharedStoreIsUsed) {
   // The label script reads a value an earlier element of the same call left in the store.
-  const std::u16string spec =
+  const std::u16string rules =
       uR"([{"datasource":"n","value":"","valueExt":false,"formatType":1,)"
       uR"("format":"{\"lua\":\"function format(r) return tostring(kest_data_get('k')) end\"}"}])";
-  auto label = BoundText("n", u"", spec, 1);
+  auto label = BoundText("n", u"", rules, 1);
   orvane::testing::FakeDataStore store;
   store.values["k"] = "kept";
   EXPECT_TRUE(BindTextElement(*label, &store, false, Parse(R"({"n":"1"})"), BindRoute::kCommands));

@@ -31,17 +31,17 @@ std::string Code(const std::string& code, const std::string& datasource, const s
          R"(,"formatType":0,"format":"")" + extra + "}";
 }
 
-std::u16string Spec(const std::string& json) { return Utf8ToWide(json); }
+std::u16string Rules(const std::string& json) { return Utf8ToWide(json); }
 
-std::u16string Evaluate(int kind, const std::string& spec, const std::string& record, bool humanReadable = true,
+std::u16string Evaluate(int kind, const std::string& rules, const std::string& record, bool humanReadable = true,
                         LuaData* data = nullptr) {
   std::u16string out = u"<untouched>";
-  if (!EvaluateText(data, humanReadable, kind, Spec(spec), Parse(record), out)) return u"<false:" + out + u">";
+  if (!EvaluateText(data, humanReadable, kind, Rules(rules), Parse(record), out)) return u"<false:" + out + u">";
   return out;
 }
 
 TEST(EvaluateValueList, ConstantsAndMembers) {
-  const std::string spec = "[" + Piece("", "No. ") + "," + Piece("id", "ignored") + "]";
+  const std::string rules = "[" + Piece("", "No. ") + "," + Piece("id", "ignored") + "]";
   const std::pair<const char*, std::u16string> cases[] = {
       {R"({"id":7})", u"No. 7"},
       {"{}", u"No. "},
@@ -57,12 +57,12 @@ TEST(EvaluateValueList, ConstantsAndMembers) {
       {"5", u"<false:>"},
       {"\"x\"", u"<false:>"},
   };
-  for (const auto& [record, expected] : cases) EXPECT_EQ(Evaluate(1, spec, record), expected) << record;
+  for (const auto& [record, expected] : cases) EXPECT_EQ(Evaluate(1, rules, record), expected) << record;
 }
 
-TEST(EvaluateValueList, SpecsThatAreNoList) {
-  for (const std::string spec : {"[]", "null", "{}", "\"x\"", "[", "[5,\"a\"]", "[{\"datasource\":\"a\"}]", ""})
-    EXPECT_EQ(Evaluate(1, spec, "{}"), u"<false:>") << spec;
+TEST(EvaluateValueList, RulesThatAreNoList) {
+  for (const std::string rules : {"[]", "null", "{}", "\"x\"", "[", "[5,\"a\"]", "[{\"datasource\":\"a\"}]", ""})
+    EXPECT_EQ(Evaluate(1, rules, "{}"), u"<false:>") << rules;
   EXPECT_EQ(Evaluate(3, "[" + Piece("", "x") + "]", "{}"), u"<false:>");
   EXPECT_EQ(Evaluate(0, "[" + Piece("", "x") + "]", "{}"), u"<false:>");
   // Elements with a wrong key type are skipped; the rest still counts.
@@ -83,18 +83,18 @@ TEST(EvaluateValueList, FormatRules) {
   const std::string number = R"({"floatType":0,"floatCount":1,"group":true})";
   const std::string script = R"({"lua":"function format(r) return r.n .. '/' .. kest_data_get('k') end"})";
   const std::string failing = R"({"lua":"function format(r) error('x') end"})";
-  const std::string spec = "[" + Piece("s", "", 1, upper) + "," + Piece("", "|") + "," + Piece("d", "", 2, date) + "," +
+  const std::string rules = "[" + Piece("s", "", 1, upper) + "," + Piece("", "|") + "," + Piece("d", "", 2, date) + "," +
                            Piece("", "|") + "," + Piece("n", "", 3, number) + "," + Piece("", "|") + "," +
                            Piece("n", "", 1, script) + "," + Piece("", "|") + "," + Piece("s", "", 1, failing) + "," +
                            Piece("s", "", 3, number) + "," + Piece("s", "", 1, "not json") + "," +
                            Piece("", "const", 1, upper) + "]";
   orvane::testing::FakeDataStore store;
   store.values["k"] = "v";
-  EXPECT_EQ(Evaluate(1, spec, R"({"s":"ab","d":"2024-03-05","n":1234.56})", true, &store),
+  EXPECT_EQ(Evaluate(1, rules, R"({"s":"ab","d":"2024-03-05","n":1234.56})", true, &store),
             u"AB|2024/03/05|1,234.6|1234.56/v|abconst");
 
   std::vector<DataSourceItem> list;
-  ASSERT_TRUE(ParseDataSourceList(Spec(spec), list));
+  ASSERT_TRUE(ParseDataSourceList(Rules(rules), list));
   EXPECT_EQ(list[0].formatKind, 1);
   EXPECT_EQ(list[2].formatKind, 2);
   EXPECT_EQ(list[4].formatKind, 3);
@@ -124,10 +124,10 @@ struct CodeTexts {
   std::u16string display;
 };
 
-CodeTexts EvaluateCode(bool humanReadable, bool gsSeparators, int kind, const std::string& spec,
+CodeTexts EvaluateCode(bool humanReadable, bool gsSeparators, int kind, const std::string& rules,
                        const std::string& record) {
   CodeTexts result{false, u"<untouched>", u"<untouched>"};
-  result.ok = EvaluateCodeText(nullptr, humanReadable, gsSeparators, kind, Spec(spec), Parse(record), result.text,
+  result.ok = EvaluateCodeText(nullptr, humanReadable, gsSeparators, kind, Rules(rules), Parse(record), result.text,
                                result.display);
   return result;
 }
@@ -159,15 +159,15 @@ TEST(EvaluateCodeValueList, Code128TextAndDisplay) {
 }
 
 TEST(EvaluateCodeValueList, ValueListAndRefusals) {
-  const std::string spec = "[" + Piece("", "A") + "," + Piece("id", "", 0, "", R"(,"filterType":1)") + "," +
+  const std::string rules = "[" + Piece("", "A") + "," + Piece("id", "", 0, "", R"(,"filterType":1)") + "," +
                            Piece("", "C") + "]";
-  CodeTexts texts = EvaluateCode(false, false, 1, spec, R"({"id":"B"})");
+  CodeTexts texts = EvaluateCode(false, false, 1, rules, R"({"id":"B"})");
   EXPECT_TRUE(texts.ok);
   EXPECT_EQ(texts.text, u"ABC");
   EXPECT_EQ(texts.display, u"AC");
 
   for (const auto& [kind, record] : {std::pair<int, const char*>{3, "{}"}, {1, "[]"}, {2, "7"}}) {
-    texts = EvaluateCode(false, false, kind, spec, record);
+    texts = EvaluateCode(false, false, kind, rules, record);
     EXPECT_FALSE(texts.ok);
     EXPECT_EQ(texts.text, u"");
     EXPECT_EQ(texts.display, u"");
@@ -175,40 +175,40 @@ TEST(EvaluateCodeValueList, ValueListAndRefusals) {
 }
 
 TEST(EvaluateAt, PicksTheRecord) {
-  const std::string spec = "[" + Piece("id", "") + "]";
+  const std::string rules = "[" + Piece("id", "") + "]";
   const Json::Value list = Parse(R"([{"id":"a"},{"id":"b"}])");
   std::u16string out = u"<untouched>";
-  EXPECT_TRUE(EvaluateTextAt(nullptr, 1, Spec(spec), list, 1, out));
+  EXPECT_TRUE(EvaluateTextAt(nullptr, 1, Rules(rules), list, 1, out));
   EXPECT_EQ(out, u"b");
   out = u"<untouched>";
-  EXPECT_FALSE(EvaluateTextAt(nullptr, 1, Spec(spec), list, 2, out));
-  EXPECT_FALSE(EvaluateTextAt(nullptr, 1, Spec(spec), Parse(R"({"id":"a"})"), 1, out));
+  EXPECT_FALSE(EvaluateTextAt(nullptr, 1, Rules(rules), list, 2, out));
+  EXPECT_FALSE(EvaluateTextAt(nullptr, 1, Rules(rules), Parse(R"({"id":"a"})"), 1, out));
   EXPECT_EQ(out, u"<untouched>");
-  EXPECT_TRUE(EvaluateTextAt(nullptr, 1, Spec(spec), Parse(R"({"id":"a"})"), 0, out));
+  EXPECT_TRUE(EvaluateTextAt(nullptr, 1, Rules(rules), Parse(R"({"id":"a"})"), 0, out));
   EXPECT_EQ(out, u"a");
 
   std::u16string text = u"<untouched>";
   std::u16string display = u"<untouched>";
-  EXPECT_TRUE(EvaluateCodeTextAt(nullptr, true, 2, Spec(kGs1), Parse(std::string("[") + kGs1Record + "]"), 0, text,
+  EXPECT_TRUE(EvaluateCodeTextAt(nullptr, true, 2, Rules(kGs1), Parse(std::string("[") + kGs1Record + "]"), 0, text,
                                  display));
   EXPECT_EQ(text, u"\x1D" u"0109501101020917" u"10ABC\x1D" u"21123");
-  EXPECT_FALSE(EvaluateCodeTextAt(nullptr, true, 2, Spec(kGs1), Parse("[]"), 0, text, display));
+  EXPECT_FALSE(EvaluateCodeTextAt(nullptr, true, 2, Rules(kGs1), Parse("[]"), 0, text, display));
 }
 
 TEST(DataSourceNames, InListOrder) {
-  const std::string spec = "[" + Piece("a", "") + "," + Piece("", "x") + "," + Piece("b", "") + "," +
+  const std::string rules = "[" + Piece("a", "") + "," + Piece("", "x") + "," + Piece("b", "") + "," +
                            Piece("a", "") + "]";
   std::u16string names = u"old";
-  EXPECT_TRUE(ListDataSourceNames(1, Spec(spec), names));
+  EXPECT_TRUE(ListDataSourceNames(1, Rules(rules), names));
   EXPECT_EQ(names, u"a\r\nb\r\na");
-  EXPECT_TRUE(ListDataSourceNames(2, Spec(kGs1), names));
+  EXPECT_TRUE(ListDataSourceNames(2, Rules(kGs1), names));
   EXPECT_EQ(names, u"gtin\r\nlot");
-  EXPECT_TRUE(ListDataSourceNames(1, Spec("[" + Piece("", "x") + "]"), names));
+  EXPECT_TRUE(ListDataSourceNames(1, Rules("[" + Piece("", "x") + "]"), names));
   EXPECT_EQ(names, u"");
-  EXPECT_FALSE(ListDataSourceNames(3, Spec(spec), names));
-  EXPECT_FALSE(ListDataSourceNames(1, Spec("[]"), names));
+  EXPECT_FALSE(ListDataSourceNames(3, Rules(rules), names));
+  EXPECT_FALSE(ListDataSourceNames(1, Rules("[]"), names));
   std::vector<std::string> list{"stale"};
-  EXPECT_FALSE(ParseDataSourceItems(1, Spec("null"), list));
+  EXPECT_FALSE(ParseDataSourceItems(1, Rules("null"), list));
   EXPECT_TRUE(list.empty());
 }
 

@@ -174,7 +174,7 @@ TEST(Barcode2DElement, RecordFieldsAtTheOutputResolution) {
   EXPECT_EQ(symbol.fitToBox, 1);
   EXPECT_EQ(symbol.textPosition, 2);
   EXPECT_EQ(symbol.textAlignment, 2);
-  EXPECT_EQ(symbol.specKind, 1);
+  EXPECT_EQ(symbol.rulesKind, 1);
   EXPECT_EQ(symbol.registration, 1);
   EXPECT_EQ(symbol.symbology, u"QR Code");
   EXPECT_EQ(symbol.dataSource, u"code");
@@ -199,16 +199,16 @@ TEST(Barcode2DElement, RecordFieldsAtTheOutputResolution) {
   EXPECT_EQ(flat->rotation, -90);
 }
 
-TEST(Barcode2DElement, TailsGiveTheTextTheSpecificationAndTheLogo) {
+TEST(Barcode2DElement, TailsGiveTheTextTheRulesAndTheLogo) {
   const std::vector<uint8_t> record = Record(Fields{});
   KBarcode2D symbol(203, nullptr, 0, record.data(), record.size());
-  const std::string content = "二维码 QR", spec = "[]", junk = "not a picture";
+  const std::string content = "二维码 QR", rules = "[]", junk = "not a picture";
   symbol.LoadDefaultContent(reinterpret_cast<const uint8_t*>(content.data()), content.size());
-  symbol.LoadContentSpec(reinterpret_cast<const uint8_t*>(spec.data()), spec.size());
+  symbol.LoadContentRules(reinterpret_cast<const uint8_t*>(rules.data()), rules.size());
   symbol.LoadLogo(reinterpret_cast<const uint8_t*>(junk.data()), junk.size());
   EXPECT_EQ(symbol.text, u"二维码 QR");
   EXPECT_EQ(symbol.defaultText, u"二维码 QR");
-  EXPECT_EQ(symbol.contentSpec, u"[]");
+  EXPECT_EQ(symbol.contentRules, u"[]");
   EXPECT_FALSE(symbol.HasLogo()) << "a picture that does not decode gives no logo";
   symbol.LoadLogo(nullptr, 0);
   EXPECT_FALSE(symbol.HasLogo());

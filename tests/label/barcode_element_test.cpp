@@ -104,7 +104,7 @@ TEST(BarcodeElement, RecordFieldsAtTheOutputResolution) {
   EXPECT_EQ(barcode.dataSource, u"code");
   EXPECT_EQ(barcode.graphicOnly, 1);
   EXPECT_EQ(barcode.registration, 1);
-  EXPECT_EQ(barcode.specKind, 1);
+  EXPECT_EQ(barcode.rulesKind, 1);
   EXPECT_EQ(barcode.textPosition, 2);
   EXPECT_EQ(barcode.x, RecordFor(20, 300) / 10 + (RecordFor(20, 300) % 10 >= 5 ? 1 : 0));
   orvane::KRect dots;
@@ -124,15 +124,15 @@ TEST(BarcodeElement, RecordFieldsAtTheOutputResolution) {
   EXPECT_EQ(Make(f, u"X", 203)->moduleWidth, 0) << "equal resolutions keep the stored value";
 }
 
-TEST(BarcodeElement, TailsGiveTheTextAndTheSpecification) {
+TEST(BarcodeElement, TailsGiveTheTextAndTheRules) {
   const std::vector<uint8_t> record = Record(Fields{});
   KBarcode barcode(203, nullptr, 0, record.data(), record.size());
-  const std::string content = "条码123", spec = "[]";
+  const std::string content = "条码123", rules = "[]";
   barcode.LoadDefaultContent(reinterpret_cast<const uint8_t*>(content.data()), content.size());
-  barcode.LoadContentSpec(reinterpret_cast<const uint8_t*>(spec.data()), spec.size());
+  barcode.LoadContentRules(reinterpret_cast<const uint8_t*>(rules.data()), rules.size());
   EXPECT_EQ(barcode.text, u"条码123");
   EXPECT_EQ(barcode.defaultText, u"条码123");
-  EXPECT_EQ(barcode.contentSpec, u"[]");
+  EXPECT_EQ(barcode.contentRules, u"[]");
   barcode.LoadDefaultContent(nullptr, 0);
   EXPECT_EQ(barcode.text, u"条码123") << "an empty tail changes nothing";
 }

@@ -20,7 +20,7 @@ inline constexpr size_t kReverse = 1, kFreeText = 2, kSingleLine = 3, kCoversBox
                         kCharsPerLine = 52;
 }
 
-struct TextSpec {
+struct TextSetup {
   int x = 20, y = 20, width = 300, height = 120;  // dots
   int em = 40;                                     // dots
   std::u16string face = u"Arial";
@@ -35,41 +35,41 @@ struct TextSpec {
        compress = false;
 };
 
-inline LfxRecord TextRecord(const TextSpec& spec) {
+inline LfxRecord TextRecord(const TextSetup& setup) {
   LfxFont font;
-  font.height = RecordFor(spec.em, kTextDpi);
-  font.width = spec.fontWidth;
-  font.face = spec.face;
+  font.height = RecordFor(setup.em, kTextDpi);
+  font.width = setup.fontWidth;
+  font.face = setup.face;
   LfxRecord record = LfxRecord::Make(lfx_code::kText);
-  record.Box(RecordFor(spec.x, kTextDpi), RecordFor(spec.y, kTextDpi), RecordFor(spec.width, kTextDpi),
-             RecordFor(spec.height, kTextDpi))
-      .Rotation(spec.rotation)
+  record.Box(RecordFor(setup.x, kTextDpi), RecordFor(setup.y, kTextDpi), RecordFor(setup.width, kTextDpi),
+             RecordFor(setup.height, kTextDpi))
+      .Rotation(setup.rotation)
       .Font(font)
-      .U8(text_field::kReverse, spec.reverse)
-      .U8(text_field::kFreeText, spec.freeText)
-      .U8(text_field::kSingleLine, spec.singleLine)
-      .U8(text_field::kCoversBox, spec.coversBox)
-      .U8(text_field::kShrink, spec.shrink)
-      .U8(text_field::kCompress, spec.compress)
-      .I32(text_field::kTextColor, spec.textColor)
-      .I32(text_field::kBackgroundColor, spec.backgroundColor)
-      .I32(text_field::kHorizontalAlignment, spec.horizontal)
-      .I32(text_field::kVerticalAlignment, spec.vertical)
-      .I32(text_field::kLineSpacing, spec.lineSpacing)
-      .I32(text_field::kCharsPerLine, spec.charsPerLine);
+      .U8(text_field::kReverse, setup.reverse)
+      .U8(text_field::kFreeText, setup.freeText)
+      .U8(text_field::kSingleLine, setup.singleLine)
+      .U8(text_field::kCoversBox, setup.coversBox)
+      .U8(text_field::kShrink, setup.shrink)
+      .U8(text_field::kCompress, setup.compress)
+      .I32(text_field::kTextColor, setup.textColor)
+      .I32(text_field::kBackgroundColor, setup.backgroundColor)
+      .I32(text_field::kHorizontalAlignment, setup.horizontal)
+      .I32(text_field::kVerticalAlignment, setup.vertical)
+      .I32(text_field::kLineSpacing, setup.lineSpacing)
+      .I32(text_field::kCharsPerLine, setup.charsPerLine);
   return record;
 }
 
-inline std::unique_ptr<orvane::KLabel> MakeText(const TextSpec& spec) {
-  const std::vector<uint8_t> bytes = TextRecord(spec).Bytes();
+inline std::unique_ptr<orvane::KLabel> MakeText(const TextSetup& setup) {
+  const std::vector<uint8_t> bytes = TextRecord(setup).Bytes();
   auto label = std::make_unique<orvane::KLabel>(kTextDpi, bytes.data(), bytes.size());
-  label->SetTemplateTexts(spec.text, u"");
+  label->SetTemplateTexts(setup.text, u"");
   return label;
 }
 
 // The element drawn in colour (or mono) on a white page large enough for every test box.
-inline gfx::Bitmap DrawText(const TextSpec& spec, bool mono = false, int pageWidth = 700, int pageHeight = 500) {
-  auto label = MakeText(spec);
+inline gfx::Bitmap DrawText(const TextSetup& setup, bool mono = false, int pageWidth = 700, int pageHeight = 500) {
+  auto label = MakeText(setup);
   return DrawOnWhite(*label, pageWidth, pageHeight, mono);
 }
 

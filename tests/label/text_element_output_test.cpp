@@ -12,9 +12,9 @@ using gfx::testing::CountDark;
 using gfx::testing::DarkBounds;
 using gfx::testing::IsDark;
 
-std::string Svg(const TextSpec& spec) {
+std::string Svg(const TextSetup& setup) {
   std::string out;
-  MakeText(spec)->WriteSvg(out);
+  MakeText(setup)->WriteSvg(out);
   return out;
 }
 
@@ -25,16 +25,16 @@ int Count(const std::string& text, const std::string& piece) {
 }
 
 TEST(TextElementBitmap, BoxSizedBlackTextOnWhite) {
-  TextSpec spec;
-  spec.textColor = 0x0000FF;  // red draws black in the picture
-  spec.text = u"Ab\nCd";
-  const Bitmap picture = MakeText(spec)->CreateBitmap();
+  TextSetup setup;
+  setup.textColor = 0x0000FF;  // red draws black in the picture
+  setup.text = u"Ab\nCd";
+  const Bitmap picture = MakeText(setup)->CreateBitmap();
   ASSERT_FALSE(picture.IsNull());
   EXPECT_EQ(picture.Width(), 300);
   EXPECT_EQ(picture.Height(), 120);
   EXPECT_EQ(picture.Format(), gfx::PixelFormat::Rgb24);
   // The same ink as the element drawn in mono, moved to the origin.
-  const Rect drawn = DarkBounds(DrawText(spec, true));
+  const Rect drawn = DarkBounds(DrawText(setup, true));
   const Rect ink = DarkBounds(picture);
   EXPECT_EQ(ink.x, drawn.x - 20);
   EXPECT_EQ(ink.y, drawn.y - 20);
@@ -48,32 +48,32 @@ TEST(TextElementBitmap, BoxSizedBlackTextOnWhite) {
 }
 
 TEST(TextElementBitmap, RotationIsLeftToTheEncoder) {
-  TextSpec spec;
-  spec.text = u"Turned";
-  const Bitmap upright = MakeText(spec)->CreateBitmap();
-  spec.rotation = 90;
-  const Bitmap turned = MakeText(spec)->CreateBitmap();
+  TextSetup setup;
+  setup.text = u"Turned";
+  const Bitmap upright = MakeText(setup)->CreateBitmap();
+  setup.rotation = 90;
+  const Bitmap turned = MakeText(setup)->CreateBitmap();
   EXPECT_EQ(turned.Width(), upright.Width());
   EXPECT_EQ(DarkBounds(turned), DarkBounds(upright));
   EXPECT_EQ(CountDark(turned), CountDark(upright));
 }
 
 TEST(TextElementBitmap, ReverseOverTheBoxAndBehindTheText) {
-  TextSpec spec;
-  spec.singleLine = true;
-  spec.reverse = true;
-  spec.coversBox = true;
-  spec.textColor = 0x00FF00;
-  spec.text = u"II";
-  const Bitmap box = MakeText(spec)->CreateBitmap();
+  TextSetup setup;
+  setup.singleLine = true;
+  setup.reverse = true;
+  setup.coversBox = true;
+  setup.textColor = 0x00FF00;
+  setup.text = u"II";
+  const Bitmap box = MakeText(setup)->CreateBitmap();
   ASSERT_FALSE(box.IsNull());
   const int pixels = box.Width() * box.Height();
   EXPECT_GT(CountDark(box), pixels * 9 / 10);
   EXPECT_TRUE(IsDark(box, 0, 0));
   EXPECT_TRUE(IsDark(box, 299, 119));
 
-  spec.coversBox = false;
-  const Bitmap behind = MakeText(spec)->CreateBitmap();
+  setup.coversBox = false;
+  const Bitmap behind = MakeText(setup)->CreateBitmap();
   EXPECT_FALSE(IsDark(behind, 0, 0));
   EXPECT_FALSE(IsDark(behind, 299, 60));
   const Rect rect = DarkBounds(behind);
@@ -84,29 +84,29 @@ TEST(TextElementBitmap, ReverseOverTheBoxAndBehindTheText) {
 }
 
 TEST(TextElementBitmap, NullCases) {
-  TextSpec spec;
-  spec.text = u"";
-  EXPECT_TRUE(MakeText(spec)->CreateBitmap().IsNull());
-  spec.text = u"Far too wide for the box";
-  spec.singleLine = true;
-  spec.horizontal = 1;
-  spec.width = 60;
-  EXPECT_TRUE(MakeText(spec)->CreateBitmap().IsNull());
-  spec.shrink = true;  // compressed instead
-  EXPECT_FALSE(MakeText(spec)->CreateBitmap().IsNull());
-  spec.width = 0;
-  EXPECT_TRUE(MakeText(spec)->CreateBitmap().IsNull());
+  TextSetup setup;
+  setup.text = u"";
+  EXPECT_TRUE(MakeText(setup)->CreateBitmap().IsNull());
+  setup.text = u"Far too wide for the box";
+  setup.singleLine = true;
+  setup.horizontal = 1;
+  setup.width = 60;
+  EXPECT_TRUE(MakeText(setup)->CreateBitmap().IsNull());
+  setup.shrink = true;  // compressed instead
+  EXPECT_FALSE(MakeText(setup)->CreateBitmap().IsNull());
+  setup.width = 0;
+  EXPECT_TRUE(MakeText(setup)->CreateBitmap().IsNull());
 }
 
 TEST(TextElementBitmap, FreeLinesTakeTheRoomTheyNeed) {
-  TextSpec spec;
-  spec.freeText = true;
-  spec.width = 20;
-  spec.height = 100;
-  spec.text = u"Free";
-  const Bitmap one = MakeText(spec)->CreateBitmap();
-  spec.text = u"Free\nFree\nFree";
-  const Bitmap three = MakeText(spec)->CreateBitmap();
+  TextSetup setup;
+  setup.freeText = true;
+  setup.width = 20;
+  setup.height = 100;
+  setup.text = u"Free";
+  const Bitmap one = MakeText(setup)->CreateBitmap();
+  setup.text = u"Free\nFree\nFree";
+  const Bitmap three = MakeText(setup)->CreateBitmap();
   ASSERT_FALSE(one.IsNull());
   // Width: the outline plus its left bearing again; height: the box plus twice the top bearing.
   const Rect ink = DarkBounds(one);
@@ -117,96 +117,96 @@ TEST(TextElementBitmap, FreeLinesTakeTheRoomTheyNeed) {
 }
 
 TEST(TextElementSvg, RendersLikeTheDrawing) {
-  TextSpec left;
+  TextSetup left;
   left.singleLine = true;
   left.text = u"Single 123";
-  TextSpec centred;
+  TextSetup centred;
   centred.horizontal = 1;
   centred.vertical = 1;
   centred.text = u"Two lines\nof text";
-  TextSpec background = centred;
+  TextSetup background = centred;
   background.backgroundColor = 0x00FFFF;
   background.textColor = 0x800000;
-  TextSpec shrunk;
+  TextSetup shrunk;
   shrunk.shrink = true;
   shrunk.height = 50;
   shrunk.text = u"shrinks until it fits the box";
-  TextSpec turned = left;
+  TextSetup turned = left;
   turned.x = 300;
   turned.y = 150;
   turned.rotation = 90;
-  TextSpec chinese;
+  TextSetup chinese;
   chinese.face = u"宋体";
   chinese.text = u"净含量 500 g";
-  for (const TextSpec& spec : {left, centred, background, shrunk, turned, chinese}) {
-    auto label = MakeText(spec);
+  for (const TextSetup& setup : {left, centred, background, shrunk, turned, chinese}) {
+    auto label = MakeText(setup);
     ExpectSvgLikeDrawing(*label, 700, 500);
   }
 }
 
 TEST(TextElementSvg, OneGroupWithRectangleAndPath) {
-  TextSpec spec;
-  spec.text = u"Ab";
-  const std::string plain = Svg(spec);
+  TextSetup setup;
+  setup.text = u"Ab";
+  const std::string plain = Svg(setup);
   EXPECT_EQ(plain.rfind("<g>", 0), 0u);
   EXPECT_EQ(Count(plain, "<path"), 1);
   EXPECT_EQ(Count(plain, "<rect"), 0);
   EXPECT_NE(plain.find("stroke=\"none\" fill=\"rgb(0,0,0)\"/></g>"), std::string::npos);
 
-  spec.backgroundColor = 0x0000FF;
-  spec.coversBox = true;
-  EXPECT_NE(Svg(spec).find("<rect x=\"20\" y=\"20\" width=\"300\" height=\"120\" stroke=\"none\" "
+  setup.backgroundColor = 0x0000FF;
+  setup.coversBox = true;
+  EXPECT_NE(Svg(setup).find("<rect x=\"20\" y=\"20\" width=\"300\" height=\"120\" stroke=\"none\" "
                            "fill=\"rgb(255,0,0)\"/>"),
             std::string::npos);
 
   // A single line writes its rectangle even without a background.
-  spec.backgroundColor = -1;
-  spec.singleLine = true;
-  const std::string single = Svg(spec);
+  setup.backgroundColor = -1;
+  setup.singleLine = true;
+  const std::string single = Svg(setup);
   EXPECT_EQ(Count(single, "<rect"), 1);
   EXPECT_NE(single.find("fill=\"none\"/><path"), std::string::npos);
 
-  spec.rotation = 270;
-  EXPECT_EQ(Svg(spec).rfind("<g transform=\"rotate(270 20 20)\">", 0), 0u);
-  spec.rotation = -90;
-  EXPECT_EQ(Svg(spec).rfind("<g>", 0), 0u);
+  setup.rotation = 270;
+  EXPECT_EQ(Svg(setup).rfind("<g transform=\"rotate(270 20 20)\">", 0), 0u);
+  setup.rotation = -90;
+  EXPECT_EQ(Svg(setup).rfind("<g>", 0), 0u);
 
   // Wider than its box and centred: an empty group.
-  spec.horizontal = 1;
-  spec.width = 30;
-  spec.text = u"Much too wide";
-  EXPECT_EQ(Svg(spec), "<g></g>");
+  setup.horizontal = 1;
+  setup.width = 30;
+  setup.text = u"Much too wide";
+  EXPECT_EQ(Svg(setup), "<g></g>");
 
   // An empty text, like one that is not drawn, writes an empty group.
-  spec.text = u"";
-  EXPECT_EQ(Svg(spec), "<g></g>");
+  setup.text = u"";
+  EXPECT_EQ(Svg(setup), "<g></g>");
 
   // Reverse: the text colour becomes the background.
-  spec = TextSpec{};
-  spec.reverse = true;
-  spec.textColor = 0x00FF00;
-  const std::string reversed = Svg(spec);
+  setup = TextSetup{};
+  setup.reverse = true;
+  setup.textColor = 0x00FF00;
+  const std::string reversed = Svg(setup);
   EXPECT_NE(reversed.find("fill=\"rgb(0,255,0)\"/><path"), std::string::npos);
   EXPECT_NE(reversed.find("fill=\"rgb(255,255,255)\"/></g>"), std::string::npos);
 }
 
 TEST(TextElementSvg, LineSpacingIsNotApplied) {
-  TextSpec spec;
-  spec.height = 300;
-  spec.text = u"AB\nCD";
-  const std::string own = Svg(spec);
-  spec.lineSpacing = 200;
-  EXPECT_EQ(Svg(spec), own);
+  TextSetup setup;
+  setup.height = 300;
+  setup.text = u"AB\nCD";
+  const std::string own = Svg(setup);
+  setup.lineSpacing = 200;
+  EXPECT_EQ(Svg(setup), own);
 }
 
 TEST(TextElementSvg, TextOnlyBackgroundFromTheOutline) {
-  TextSpec spec;
-  spec.text = u"Ab";
-  spec.backgroundColor = 0x00FF00;
-  auto label = MakeText(spec);
+  TextSetup setup;
+  setup.text = u"Ab";
+  setup.backgroundColor = 0x00FF00;
+  auto label = MakeText(setup);
   const QImage rendered = RenderSvg(*label, 700, 500);
   ASSERT_FALSE(rendered.isNull());
-  const Rect ink = DarkBounds(DrawText(spec));
+  const Rect ink = DarkBounds(DrawText(setup));
   // The rectangle starts at the box corner and reaches past the ink by the same margin.
   EXPECT_EQ(rendered.pixel(20, 20), qRgb(0, 255, 0));
   EXPECT_EQ(rendered.pixel(ink.Right() + (ink.x - 20) - 3, 21), qRgb(0, 255, 0));

@@ -104,7 +104,7 @@ TEST(TextElement, ReadsTheRecord) {
 }
 
 TEST(TextElement, OffsetMovesOnlyTheDots) {
-  auto label = MakeText(TextSpec{});
+  auto label = MakeText(TextSetup{});
   label->Offset(5, -7);
   orvane::KRect dots, design;
   label->GetDotBounds(dots);
@@ -124,14 +124,14 @@ TEST(TextElement, ShortRecordReadsAsZero) {
 }
 
 TEST(TextElement, SingleLineAlignments) {
-  TextSpec spec;
-  spec.singleLine = true;
-  spec.text = u"Ab";
-  const Rect left = DarkBounds(DrawText(spec));
-  spec.horizontal = 1;
-  const Rect centre = DarkBounds(DrawText(spec));
-  spec.horizontal = 2;
-  const Rect right = DarkBounds(DrawText(spec));
+  TextSetup setup;
+  setup.singleLine = true;
+  setup.text = u"Ab";
+  const Rect left = DarkBounds(DrawText(setup));
+  setup.horizontal = 1;
+  const Rect centre = DarkBounds(DrawText(setup));
+  setup.horizontal = 2;
+  const Rect right = DarkBounds(DrawText(setup));
   ASSERT_GT(left.width, 0);
   // The line keeps a sixth of the em free on each side.
   EXPECT_NEAR(left.x, 20 + 40 / 6, 4);
@@ -142,56 +142,56 @@ TEST(TextElement, SingleLineAlignments) {
 }
 
 TEST(TextElement, SeveralLinesAlignVertically) {
-  TextSpec spec;
-  spec.text = u"Ab\nCd";
-  const Rect top = DarkBounds(DrawText(spec));
-  spec.vertical = 1;
-  const Rect middle = DarkBounds(DrawText(spec));
-  spec.vertical = 2;
-  const Rect bottom = DarkBounds(DrawText(spec));
+  TextSetup setup;
+  setup.text = u"Ab\nCd";
+  const Rect top = DarkBounds(DrawText(setup));
+  setup.vertical = 1;
+  const Rect middle = DarkBounds(DrawText(setup));
+  setup.vertical = 2;
+  const Rect bottom = DarkBounds(DrawText(setup));
   EXPECT_LT(top.y, 20 + 15);
   EXPECT_NEAR(middle.y + middle.height / 2.0, 20 + 60, 6);
   EXPECT_GT(bottom.Bottom(), 140 - 15);
   EXPECT_LE(bottom.Bottom(), 140);
-  EXPECT_EQ(InkBands(DrawText(spec)), 2);
+  EXPECT_EQ(InkBands(DrawText(setup)), 2);
 }
 
 TEST(TextElement, WrapsWordsAtTheBoxWidth) {
-  TextSpec spec;
-  spec.width = 160;
-  spec.height = 300;
-  spec.text = u"alpha beta gamma delta";
-  const Bitmap drawn = DrawText(spec);
+  TextSetup setup;
+  setup.width = 160;
+  setup.height = 300;
+  setup.text = u"alpha beta gamma delta";
+  const Bitmap drawn = DrawText(setup);
   EXPECT_GE(InkBands(drawn), 3);
   EXPECT_TRUE(Inside(DarkBounds(drawn), 20, 20, 180, 320));
-  spec.singleLine = true;
-  EXPECT_EQ(InkBands(DrawText(spec)), 1);
+  setup.singleLine = true;
+  EXPECT_EQ(InkBands(DrawText(setup)), 1);
 }
 
 TEST(TextElement, CharactersPerLineBreakTheText) {
-  TextSpec spec;
-  spec.height = 300;
-  spec.text = u"ABCDEFG";
-  spec.charsPerLine = 3;
-  const Bitmap three = DrawText(spec);
+  TextSetup setup;
+  setup.height = 300;
+  setup.text = u"ABCDEFG";
+  setup.charsPerLine = 3;
+  const Bitmap three = DrawText(setup);
   EXPECT_EQ(InkBands(three), 3);
   // The last line holds one letter: its ink is narrower than the first line's.
-  spec.text = u"G";
-  spec.charsPerLine = 0;
-  const Rect single = DarkBounds(DrawText(spec));
+  setup.text = u"G";
+  setup.charsPerLine = 0;
+  const Rect single = DarkBounds(DrawText(setup));
   const Rect all = DarkBounds(three);
   EXPECT_GT(all.width, 2 * single.width);
 }
 
 TEST(TextElement, LineSpacingScalesTheDistanceFromTheTop) {
-  TextSpec spec;
-  spec.height = 400;
-  spec.text = u"AB\nCD";
-  const Bitmap own = DrawText(spec);
-  spec.lineSpacing = 100;
-  EXPECT_TRUE(SameBitmap(own, DrawText(spec)));
-  spec.lineSpacing = 200;
-  const Bitmap doubled = DrawText(spec);
+  TextSetup setup;
+  setup.height = 400;
+  setup.text = u"AB\nCD";
+  const Bitmap own = DrawText(setup);
+  setup.lineSpacing = 100;
+  EXPECT_TRUE(SameBitmap(own, DrawText(setup)));
+  setup.lineSpacing = 200;
+  const Bitmap doubled = DrawText(setup);
   const int lineTop = DarkBounds(own).y - 20;
   const int secondAtOwn = SecondBandTop(own) - 20;
   const int secondAtDouble = SecondBandTop(doubled) - 20;
@@ -203,37 +203,37 @@ TEST(TextElement, LineSpacingScalesTheDistanceFromTheTop) {
 }
 
 TEST(TextElement, LineSpacingDropsUnpairedSurrogates) {
-  TextSpec spec;
-  spec.lineSpacing = 150;
-  spec.text = std::u16string(u"AB") + char16_t(0xD800);
-  EXPECT_EQ(CountDark(DrawText(spec)), 0);
-  spec.text = u"A\U0001F600B";
-  EXPECT_GT(CountDark(DrawText(spec)), 0);
+  TextSetup setup;
+  setup.lineSpacing = 150;
+  setup.text = std::u16string(u"AB") + char16_t(0xD800);
+  EXPECT_EQ(CountDark(DrawText(setup)), 0);
+  setup.text = u"A\U0001F600B";
+  EXPECT_GT(CountDark(DrawText(setup)), 0);
 }
 
 TEST(TextElement, ShrinkUsesASmallerFontUntilTheTextFits) {
-  TextSpec spec;
-  spec.width = 200;
-  spec.height = 60;
-  spec.shrink = true;
-  spec.text = u"one two three four five six";
-  const Rect shrunk = DarkBounds(DrawText(spec));
+  TextSetup setup;
+  setup.width = 200;
+  setup.height = 60;
+  setup.shrink = true;
+  setup.text = u"one two three four five six";
+  const Rect shrunk = DarkBounds(DrawText(setup));
   EXPECT_TRUE(Inside(shrunk, 20, 20, 220, 80));
-  spec.shrink = false;
-  const Bitmap clipped = DrawText(spec);
+  setup.shrink = false;
+  const Bitmap clipped = DrawText(setup);
   // Without shrinking the second line starts inside the box and runs out of it.
   EXPECT_GT(DarkBounds(clipped).Bottom(), 80);
   EXPECT_GT(shrunk.width, 150);
 }
 
 TEST(TextElement, ShrinkStopsAtFiveDots) {
-  TextSpec spec;
-  spec.width = 40;
-  spec.height = 3;
-  spec.em = 8;
-  spec.shrink = true;
-  spec.text = u"WWWWWW WWWWWW WWWWWW";
-  auto label = MakeText(spec);
+  TextSetup setup;
+  setup.width = 40;
+  setup.height = 3;
+  setup.em = 8;
+  setup.shrink = true;
+  setup.text = u"WWWWWW WWWWWW WWWWWW";
+  auto label = MakeText(setup);
   const Bitmap drawn = DrawOnWhite(*label, 700, 500, false);
   // At em 5 the first line still shows: its ink is below 5 dots tall and starts at the box top.
   const Rect ink = DarkBounds(drawn);
@@ -246,10 +246,10 @@ TEST(TextElement, ShrinkStopsAtFiveDots) {
 // it one dot per measurement took minutes per element, so the search must end quickly and still land
 // on about the largest size that fits.
 TEST(TextElement, ShrinkFromAHugeFontEndsQuicklyWithAFittingSize) {
-  TextSpec spec;
-  spec.shrink = true;
-  spec.text = u"Ab";
-  auto label = MakeText(spec);
+  TextSetup setup;
+  setup.shrink = true;
+  setup.text = u"Ab";
+  auto label = MakeText(setup);
   label->font.height = 1'000'000;
   const auto start = std::chrono::steady_clock::now();
   const Bitmap drawn = DrawOnWhite(*label, 700, 500, false);
@@ -264,13 +264,13 @@ TEST(TextElement, ShrinkFromAHugeFontEndsQuicklyWithAFittingSize) {
 }
 
 TEST(TextElement, ShrinkKeepsTheOwnSizeAndCentresWhenItFits) {
-  TextSpec spec;
-  spec.shrink = true;
-  spec.vertical = 1;
-  spec.backgroundColor = 0x00FF00;  // green behind the text
-  spec.text = u"Ab";
-  const Bitmap drawn = DrawText(spec);
-  TextSpec plain = spec;
+  TextSetup setup;
+  setup.shrink = true;
+  setup.vertical = 1;
+  setup.backgroundColor = 0x00FF00;  // green behind the text
+  setup.text = u"Ab";
+  const Bitmap drawn = DrawText(setup);
+  TextSetup plain = setup;
   plain.shrink = false;
   EXPECT_TRUE(SameBitmap(drawn, DrawText(plain)));
   // The green rectangle is centred vertically in the box as the text is.
@@ -285,17 +285,17 @@ TEST(TextElement, ShrinkKeepsTheOwnSizeAndCentresWhenItFits) {
 }
 
 TEST(TextElement, CompressionSqueezesOneLineIntoTheBox) {
-  TextSpec spec;
-  spec.width = 120;
-  spec.singleLine = true;
-  spec.horizontal = 1;
-  spec.text = u"A long single line";
-  spec.backgroundColor = 0x00FFFF;
+  TextSetup setup;
+  setup.width = 120;
+  setup.singleLine = true;
+  setup.horizontal = 1;
+  setup.text = u"A long single line";
+  setup.backgroundColor = 0x00FFFF;
   // Centred and wider than the box: nothing at all, not even the background.
-  EXPECT_EQ(CountDark(DrawText(spec)), 0);
-  EXPECT_EQ(DrawText(spec).GetPixel(25, 25), gfx::kOpaqueWhite);
-  spec.shrink = true;
-  const Bitmap compressed = DrawText(spec);
+  EXPECT_EQ(CountDark(DrawText(setup)), 0);
+  EXPECT_EQ(DrawText(setup).GetPixel(25, 25), gfx::kOpaqueWhite);
+  setup.shrink = true;
+  const Bitmap compressed = DrawText(setup);
   const Rect ink = DarkBounds(compressed);
   EXPECT_TRUE(Inside(ink, 20, 20, 140, 140));
   EXPECT_GT(ink.width, 100);
@@ -305,47 +305,47 @@ TEST(TextElement, CompressionSqueezesOneLineIntoTheBox) {
 }
 
 TEST(TextElement, CompressionOfSeveralLines) {
-  TextSpec spec;
-  spec.width = 120;
-  spec.shrink = true;
-  spec.compress = true;
-  spec.text = u"A long line of text";
-  const Rect squeezed = DarkBounds(DrawText(spec));
+  TextSetup setup;
+  setup.width = 120;
+  setup.shrink = true;
+  setup.compress = true;
+  setup.text = u"A long line of text";
+  const Rect squeezed = DarkBounds(DrawText(setup));
   EXPECT_TRUE(Inside(squeezed, 20, 20, 140, 140));
   EXPECT_GT(squeezed.width, 90);
-  EXPECT_EQ(InkBands(DrawText(spec)), 1);
-  spec.text = u"Ab";  // fits: laid out at its own width
-  spec.horizontal = 2;
-  EXPECT_NEAR(DarkBounds(DrawText(spec)).Right(), 140 - 40 / 6, 4);
+  EXPECT_EQ(InkBands(DrawText(setup)), 1);
+  setup.text = u"Ab";  // fits: laid out at its own width
+  setup.horizontal = 2;
+  EXPECT_NEAR(DarkBounds(DrawText(setup)).Right(), 140 - 40 / 6, 4);
 }
 
 TEST(TextElement, WidthScaleHalvesTheGlyphs) {
-  TextSpec spec;
-  spec.singleLine = true;
-  spec.horizontal = 2;
-  spec.text = u"WWW";
-  const Rect full = DarkBounds(DrawText(spec));
-  spec.fontWidth = 5000;
-  const Rect half = DarkBounds(DrawText(spec));
+  TextSetup setup;
+  setup.singleLine = true;
+  setup.horizontal = 2;
+  setup.text = u"WWW";
+  const Rect full = DarkBounds(DrawText(setup));
+  setup.fontWidth = 5000;
+  const Rect half = DarkBounds(DrawText(setup));
   EXPECT_NEAR(half.width, full.width / 2.0, 2);
   // Laid out in twice the box width, the line still ends at the box's right padding.
   EXPECT_NEAR(half.Right(), 320 - 40 / 12.0, 3);
-  spec.fontWidth = 10000;
-  EXPECT_TRUE(SameBitmap(DrawText(spec), [&] {
-    TextSpec zero = spec;
+  setup.fontWidth = 10000;
+  EXPECT_TRUE(SameBitmap(DrawText(setup), [&] {
+    TextSetup zero = setup;
     zero.fontWidth = 0;
     return DrawText(zero);
   }()));
 }
 
 TEST(TextElement, RotationsTurnAboutTheBoxCorner) {
-  TextSpec spec;
-  spec.x = 300;
-  spec.y = 200;
-  spec.width = 160;
-  spec.height = 60;
-  spec.text = u"Ab";
-  const Rect upright = DarkBounds(DrawText(spec, false, 700, 500));
+  TextSetup setup;
+  setup.x = 300;
+  setup.y = 200;
+  setup.width = 160;
+  setup.height = 60;
+  setup.text = u"Ab";
+  const Rect upright = DarkBounds(DrawText(setup, false, 700, 500));
   struct Case {
     int32_t rotation;
     int left, top, right, bottom;  // where the turned box lies
@@ -358,8 +358,8 @@ TEST(TextElement, RotationsTurnAboutTheBoxCorner) {
       {450, 300 - 60, 200, 300, 200 + 160},
   };
   for (const Case& c : cases) {
-    spec.rotation = c.rotation;
-    const Rect ink = DarkBounds(DrawText(spec, false, 700, 500));
+    setup.rotation = c.rotation;
+    const Rect ink = DarkBounds(DrawText(setup, false, 700, 500));
     ASSERT_GT(ink.width, 0) << c.rotation;
     EXPECT_TRUE(Inside(ink, c.left, c.top, c.right, c.bottom)) << c.rotation;
     const bool quarter = c.rotation == 90 || c.rotation == 270 || c.rotation == 450;
@@ -368,20 +368,20 @@ TEST(TextElement, RotationsTurnAboutTheBoxCorner) {
 }
 
 TEST(TextElement, ColoursAndReverse) {
-  TextSpec spec;
-  spec.singleLine = true;
-  spec.text = u"II";
-  spec.textColor = 0x0000FF;  // red
-  const Bitmap red = DrawText(spec);
-  const Rect ink = DarkBounds(DrawText(spec, true));
+  TextSetup setup;
+  setup.singleLine = true;
+  setup.text = u"II";
+  setup.textColor = 0x0000FF;  // red
+  const Bitmap red = DrawText(setup);
+  const Rect ink = DarkBounds(DrawText(setup, true));
   ASSERT_GT(ink.width, 0);
   const int cx = ink.x + 2, cy = ink.y + ink.height / 2;
   EXPECT_EQ(red.GetPixel(cx, cy), 0xFFFF0000u);
-  EXPECT_EQ(DrawText(spec, true).GetPixel(cx, cy), gfx::kOpaqueBlack);
+  EXPECT_EQ(DrawText(setup, true).GetPixel(cx, cy), gfx::kOpaqueBlack);
 
   // Reverse with no background: white glyphs on the text colour.
-  spec.reverse = true;
-  const Bitmap reversed = DrawText(spec);
+  setup.reverse = true;
+  const Bitmap reversed = DrawText(setup);
   EXPECT_EQ(reversed.GetPixel(cx, cy), gfx::kOpaqueWhite);
   // The background runs from the ink's left over the box height.
   EXPECT_EQ(reversed.GetPixel(ink.x + 1, 21), 0xFFFF0000u);
@@ -389,42 +389,42 @@ TEST(TextElement, ColoursAndReverse) {
   EXPECT_EQ(reversed.GetPixel(ink.x + 1, 19), gfx::kOpaqueWhite);
 
   // Mono reverse: white on black; the background covers the box when asked.
-  const Bitmap mono = DrawText(spec, true);
+  const Bitmap mono = DrawText(setup, true);
   EXPECT_EQ(mono.GetPixel(cx, cy), gfx::kOpaqueWhite);
   EXPECT_EQ(mono.GetPixel(ink.x + 1, 21), gfx::kOpaqueBlack);
   EXPECT_EQ(mono.GetPixel(318, 138), gfx::kOpaqueWhite);
-  spec.coversBox = true;
-  EXPECT_EQ(DrawText(spec, true).GetPixel(318, 138), gfx::kOpaqueBlack);
+  setup.coversBox = true;
+  EXPECT_EQ(DrawText(setup, true).GetPixel(318, 138), gfx::kOpaqueBlack);
 }
 
 TEST(TextElement, FreeTextIgnoresTheBox) {
-  TextSpec spec;
-  spec.width = 30;
-  spec.height = 10;
-  spec.freeText = true;
-  spec.text = u"Free text\nline two";
-  const Bitmap drawn = DrawText(spec);
+  TextSetup setup;
+  setup.width = 30;
+  setup.height = 10;
+  setup.freeText = true;
+  setup.text = u"Free text\nline two";
+  const Bitmap drawn = DrawText(setup);
   EXPECT_EQ(InkBands(drawn), 2);
   EXPECT_GT(DarkBounds(drawn).width, 100);
-  spec.singleLine = true;
-  spec.text = u"Free single line";
-  const Rect single = DarkBounds(DrawText(spec));
+  setup.singleLine = true;
+  setup.text = u"Free single line";
+  const Rect single = DarkBounds(DrawText(setup));
   EXPECT_GT(single.width, 150);
   EXPECT_NEAR(single.x, 20 + 40 / 6, 4);
 }
 
 TEST(TextElement, EmptyTextDrawsNothing) {
-  TextSpec spec;
-  spec.text = u"";
-  spec.backgroundColor = 0x00FF00;
-  spec.coversBox = true;
-  EXPECT_EQ(DrawText(spec).GetPixel(40, 40), gfx::kOpaqueWhite);
+  TextSetup setup;
+  setup.text = u"";
+  setup.backgroundColor = 0x00FF00;
+  setup.coversBox = true;
+  EXPECT_EQ(DrawText(setup).GetPixel(40, 40), gfx::kOpaqueWhite);
 }
 
 TEST(TextElement, MissingFaceDrawsNoGlyphs) {
-  TextSpec spec;
-  spec.face = u"No Such Face 123";
-  EXPECT_EQ(CountDark(DrawText(spec)), 0);
+  TextSetup setup;
+  setup.face = u"No Such Face 123";
+  EXPECT_EQ(CountDark(DrawText(setup)), 0);
 }
 
 }  // namespace

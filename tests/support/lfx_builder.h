@@ -5,7 +5,7 @@
 //   kest::test::LfxTemplate t;                       // version 9, 203 dpi, one 50 x 30 mm cell
 //   t.Dpi(300).Language("ZPL");
 //   t.Add(kest::test::LfxRecord::Make(21).Box(100, 200, 3000, 500).DataSource("name")
-//             .Tails({"fixed text", "{\"spec\":1}"}));
+//             .Tails({"fixed text", "{\"rules\":1}"}));
 //   std::vector<uint8_t> bytes = t.Build();
 //
 // Lengths are in 0.01 mm as the format stores them. Records follow the index in the order they
