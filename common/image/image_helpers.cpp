@@ -50,20 +50,20 @@ std::vector<NineGridPiece> NineGridPieces(int width, int height, const EdgeRect&
 }
 
 void DrawResourceBitmap(Graphics& graphics, int x, int y, int id) {
-  const Bitmap bitmap = LoadResourceOfType("bitmap", id);
+  const Bitmap bitmap = LoadBitmapResource(id);
   if (bitmap.IsNull()) return;
   graphics.DrawImage(bitmap, RectF{float(x), float(y), float(bitmap.Width()), float(bitmap.Height())});
 }
 
 void StretchResourceBitmap(Graphics& graphics, const EdgeRect& dest, int id) {
-  const Bitmap bitmap = LoadResourceOfType("bitmap", id);
+  const Bitmap bitmap = LoadBitmapResource(id);
   if (bitmap.IsNull()) return;
   graphics.DrawImage(bitmap, RectF{float(dest.left), float(dest.top), float(dest.right - dest.left),
                                    float(dest.bottom - dest.top)});
 }
 
 void DrawResourceBitmapNineGrid(Graphics& graphics, const EdgeRect& dest, const EdgeRect& centre, int id) {
-  const Bitmap bitmap = LoadResourceOfType("bitmap", id);
+  const Bitmap bitmap = LoadBitmapResource(id);
   if (bitmap.IsNull()) return;
   for (const NineGridPiece& piece : NineGridPieces(bitmap.Width(), bitmap.Height(), dest, centre)) {
     graphics.DrawImage(bitmap, ToRectF(piece.dest), piece.source);
@@ -84,6 +84,8 @@ Bitmap FlattenOnWhite(const Bitmap& source) {
   if (g.GetLastStatus() != kest::gfx::Status::Ok) return Bitmap();
   return copy;
 }
+
+Bitmap LoadBitmapResource(int id) { return LoadResourceOfType("bitmap", id); }
 
 Bitmap LoadPngResource(int id) { return LoadResourceOfType("png", id); }
 

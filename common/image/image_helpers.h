@@ -38,6 +38,8 @@ void DrawResourceBitmapNineGrid(kest::gfx::Graphics& graphics, const EdgeRect& d
 kest::gfx::Bitmap GdiplusBitmapFromMemory(const void* bytes, size_t size);
 // A copy in 24-bit RGB with transparent parts drawn over white; null for a null source.
 kest::gfx::Bitmap FlattenOnWhite(const kest::gfx::Bitmap& source);
+// The "bitmap" resource of that id, decoded; null when there is none.
+kest::gfx::Bitmap LoadBitmapResource(int id);
 // The "png" resource of that id, decoded; null when there is none.
 kest::gfx::Bitmap LoadPngResource(int id);
 // The encoder's id for exactly that MIME type (case-sensitive), e.g. "image/png".
