@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
 #include <QString>
 
 #include <cstdlib>
@@ -103,6 +104,25 @@ void DeviceContext::Rectangle(const RectL& rect, const Pen* pen, ColorRef brush)
   p.restore();
 }
 
+void DeviceContext::FillPattern(const RectL& rect, const gfx::Bitmap& tile) {
+  const QImage* image = gfx::QtImageOf(tile);
+  if (!IsValid() || image == nullptr || image->isNull() || rect.IsEmpty()) return;
+  impl_->painter->fillRect(ToQRect(rect), QBrush(*image));
+}
+
+void DeviceContext::Polygon(const std::vector<Point>& points, const Pen* pen, ColorRef brush) {
+  if (!IsValid() || points.size() < 3) return;
+  QPainter& p = *impl_->painter;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  QPolygon polygon;
+  for (const Point& pt : points) polygon << QPoint(pt.x, pt.y);
+  p.setPen(pen != nullptr ? ToQPen(*pen) : QPen(Qt::NoPen));
+  p.setBrush(brush != kNoColor ? QBrush(ToQColor(brush)) : QBrush(Qt::NoBrush));
+  p.drawPolygon(polygon);
+  p.restore();
+}
+
 void DeviceContext::Polyline(const std::vector<Point>& points, const Pen& pen) {
   if (!IsValid() || points.size() < 2) return;
   QPainter& p = *impl_->painter;
@@ -148,9 +168,21 @@ void DeviceContext::DrawText(const std::u16string& text, const RectL& rect, unsi
   p.restore();
 }
 
-Size DeviceContext::MeasureText(const std::u16string& text, const LogFont& font) const {
+void DeviceContext::DrawOpaqueText(const std::u16string& text, const RectL& rect, unsigned format,
+                                   const LogFont& font, ColorRef color, ColorRef background) {
+  if (!IsValid() || text.empty()) return;
+  const Size size = MeasureText(text, font);
+  FillSolidRect({rect.left, rect.top, rect.left + size.width, rect.top + size.height}, background);
+  DrawText(text, rect, format, font, color);
+}
+
+Size MeasureText(const std::u16string& text, const LogFont& font) {
   const QFontMetrics metrics(ToQFont(font));
   return {metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+Size DeviceContext::MeasureText(const std::u16string& text, const LogFont& font) const {
+  return kest::window::MeasureText(text, font);
 }
 
 void DeviceContext::DrawBitmap(const gfx::Bitmap& bitmap, const RectL& dest, const RectL& source) {

@@ -19,6 +19,9 @@ struct Pen {
   ColorRef color = 0;
 };
 
+// The extent of one line of text in the font, without a context.
+Size MeasureText(const std::u16string& text, const LogFont& font);
+
 class DeviceContext {
  public:
   // Paints into the bitmap (Rgb24 or Argb32), which must outlive this object.
@@ -37,10 +40,17 @@ class DeviceContext {
   void FillSolidRect(const RectL& rect, ColorRef color);
   // Outline with the pen (none: no outline) and interior with the brush colour (kNoColor: not filled).
   void Rectangle(const RectL& rect, const Pen* pen, ColorRef brush);
+  // The rectangle tiled with the bitmap, aligned to the context's origin.
+  void FillPattern(const RectL& rect, const gfx::Bitmap& tile);
+  // A closed polygon: outline with the pen (none: no outline), interior with the brush (kNoColor: none).
+  void Polygon(const std::vector<Point>& points, const Pen* pen, ColorRef brush);
   // Segments between consecutive points; the last point itself is not drawn.
   void Polyline(const std::vector<Point>& points, const Pen& pen);
   // Transparent background; format flags of text_format.
   void DrawText(const std::u16string& text, const RectL& rect, unsigned format, const LogFont& font, ColorRef color);
+  // Left-aligned text on an opaque background of the given colour over the text's own extent.
+  void DrawOpaqueText(const std::u16string& text, const RectL& rect, unsigned format, const LogFont& font,
+                      ColorRef color, ColorRef background);
   Size MeasureText(const std::u16string& text, const LogFont& font) const;
 
   // The source rectangle of the bitmap into dest (stretched when the sizes differ).

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "platform/notify/queued_call.h"
 #include "platform/window/virtual_keys.h"
 
 namespace kest::window {
@@ -129,6 +130,11 @@ void HostWindow::Resize(int width, int height) { widget_->resize(width, height);
 void HostWindow::Show() { widget_->show(); }
 Size HostWindow::ClientSize() const { return {widget_->width(), widget_->height()}; }
 void HostWindow::Invalidate() { widget_->update(); }
+
+std::function<void()> HostWindow::QueuedInvalidate() {
+  QWidget* widget = widget_.get();
+  return notify::QueuedOn(widget, [widget] { widget->update(); });
+}
 void HostWindow::InvalidateRect(const RectL& r) { widget_->update(QRect(r.left, r.top, r.Width(), r.Height())); }
 
 bool HostWindow::ClientToScreen(Point& point) const {

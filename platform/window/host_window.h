@@ -3,6 +3,7 @@
 // HostEvents, paints double-buffered, and runs one periodic timer.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/window/dc_types.h"
@@ -44,6 +45,8 @@ class HostWindow {
   void Show();
   Size ClientSize() const;
   void Invalidate();
+  // A function that any thread may call to have the window repainted on its own thread.
+  std::function<void()> QueuedInvalidate();
   void InvalidateRect(const RectL& rect);
   bool ClientToScreen(Point& point) const;
   Point ScreenToClient(Point point) const;

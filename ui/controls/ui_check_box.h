@@ -25,7 +25,6 @@ class UICheckBox : public UIImageButton {
   // Toggles the checked flag, then OnCheckedChanged, then the listener.
   void OnMouseDownCore(Point point) override;
   virtual void OnCheckedChanged(bool checked) {}
-  bool IsChecked() const { return (flags_ & state::kChecked) != 0; }
 
   OnCheckChangedListener* checkListener = nullptr;
 };

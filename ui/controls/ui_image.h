@@ -23,6 +23,9 @@ class UIImage : public UIControl {
 
   void SetStateImage(uint32_t stateFlags, int bitmapId) { images_[stateFlags] = bitmapId; }
   uint32_t StateFlags() const { return flags_; }
+  // The checked flag, set or cleared without telling anyone.
+  void SetChecked(bool checked) { SetFlag(state::kChecked, checked); }
+  bool IsChecked() const { return (flags_ & state::kChecked) != 0; }
 
   RectL stateImageCentre;  // nine-grid centre of the state image; empty stretches it
 

@@ -11,8 +11,6 @@ namespace orvane {
 class UIRadioButton : public UIImageButton {
  public:
   ~UIRadioButton() override = default;
-  void SetChecked(bool checked) { SetFlag(state::kChecked, checked); }
-  bool IsChecked() const { return (flags_ & state::kChecked) != 0; }
 
   OnCheckChangedListener* group = nullptr;
 

@@ -24,6 +24,7 @@ class UIManager : public UIBaseManager {
   bool IsAltDown() override;
   bool IsCtrlDown() override;
   bool IsShiftDown() override;
+  kest::window::HostWindow* Host() const { return host_; }
 
  private:
   kest::window::HostWindow* host_;
