@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/image/image_helpers.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/window/dc_types.h"
 #include "tests/ui/ui_test_support.h"
@@ -202,6 +203,19 @@ TEST(UIStatusLabel, SunkenFrameAndGreyBackground) {
   EXPECT_EQ(b.GetPixel(57, 10), 0xFFFFFFFFu);  // right edge white
   EXPECT_EQ(b.GetPixel(30, 17), 0xFFFFFFFFu);  // bottom edge white
   EXPECT_EQ(b.GetPixel(30, 10), 0xFFD4D0C8u);  // the background
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Artwork, TheToolkitBitmapsAreCompiledIn) {
+  for (int id : {12500, 12504, 12505, 12511, 12517, 12534, 13309, 13311, 13436, 13442, 13443, 13448}) {
+    EXPECT_FALSE(LoadBitmapResource(id).IsNull()) << id;
+  }
+  const kest::gfx::Bitmap frame = LoadPngResource(13801);
+  EXPECT_EQ(frame.Width(), 32);
+  EXPECT_EQ(LoadBitmapResource(13442).Width(), 78);
 }
 
 }  // namespace

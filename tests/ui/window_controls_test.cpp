@@ -103,7 +103,8 @@ TEST(CLoadingDlg, ClosesWhenItsTaskEnds) {
   EXPECT_EQ(slow.DoModal(), QDialog::Accepted);
   EXPECT_EQ(result, 42);
   EXPECT_GE(clock.elapsed(), 280);
-  EXPECT_EQ(slow.FrameCount(), 0);  // no frames among the resources here: the caption alone
+  EXPECT_EQ(slow.FrameCount(), 12);
+  EXPECT_GT(slow.FrameIndex(), 0);  // the animation turned while the task ran
 }
 
 TEST(CDrawButton, ThreeColours) {
