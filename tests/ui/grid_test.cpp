@@ -168,3 +168,50 @@ TEST(LabelCards, LayoutAndThumbnailPlacement) {
 }
 
 }  // namespace
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <thread>
+
+#include "common/image/async_image_cache.h"
+#include "platform/gfx/image_codec.h"
+
+namespace {
+
+TEST(LabelCards, TheThumbnailShowsOnceItArrives) {
+  kest::gfx::Bitmap red(40, 20);
+  red.Fill(0xFFFF0000u);
+  std::string png;
+  ASSERT_TRUE(kest::gfx::EncodeImage(red, "image/png", png));
+  std::atomic<bool> release{false};
+  AsyncImageCache cache([&](const std::u16string& id, ByteVector& reply, std::u16string& type) {
+    while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    reply.assign(png.begin(), png.end());
+    type = u"image/png";
+    return id == u"L1" ? 0 : -1;
+  });
+  orvane::UILabelItem::UseImageCache(&cache);
+  orvane::UIHost host;
+  orvane::LabelBindInfo record{0, u"L1", u"", u"名", u"P"};
+  auto* card = new orvane::UILabelItem(&host.Manager());
+  card->record = &record;
+  card->SetSize(180, 205);
+  host.Root()->AddChild(card);
+  auto paint = [&] {
+    kest::gfx::Bitmap b(180, 205);
+    orvane::DeviceContext dc(b);
+    card->Paint(dc, {0, 0, 180, 205}, {0, 0, 180, 205});
+    return b.GetPixel(90, 80);
+  };
+  EXPECT_EQ(paint(), 0xFFF0F0F0u);  // an empty frame while the thumbnail is fetched
+  release = true;
+  for (int i = 0; i < 200 && paint() != 0xFFFF0000u; ++i) {
+    QCoreApplication::processEvents();  // the queued repaint request
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(paint(), 0xFFFF0000u);
+  orvane::UILabelItem::UseImageCache(nullptr);
+}
+
+}  // namespace
