@@ -87,30 +87,27 @@ void UIControl::Activate() {
 }
 
 bool UIControl::OnKeyDown(uint32_t keyCode, uint16_t shiftState) {
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    if ((*it)->visible && (*it)->OnKeyDown(keyCode, shiftState)) return true;
-  }
-  const bool result = OnKeyDownCore(keyCode, shiftState);
-  if (keyDownListener != nullptr) keyDownListener->OnKeyDown(this, keyCode, shiftState);
-  return result;
+  return OfferKey([&](UIControl& c) { return c.OnKeyDown(keyCode, shiftState); }, [&] {
+    const bool result = OnKeyDownCore(keyCode, shiftState);
+    if (keyDownListener != nullptr) keyDownListener->OnKeyDown(this, keyCode, shiftState);
+    return result;
+  });
 }
 
 bool UIControl::OnKeyUp(uint32_t keyCode, uint16_t shiftState) {
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    if ((*it)->visible && (*it)->OnKeyUp(keyCode, shiftState)) return true;
-  }
-  const bool result = OnKeyUpCore(keyCode, shiftState);
-  if (keyUpListener != nullptr) keyUpListener->OnKeyUp(this, keyCode, shiftState);
-  return result;
+  return OfferKey([&](UIControl& c) { return c.OnKeyUp(keyCode, shiftState); }, [&] {
+    const bool result = OnKeyUpCore(keyCode, shiftState);
+    if (keyUpListener != nullptr) keyUpListener->OnKeyUp(this, keyCode, shiftState);
+    return result;
+  });
 }
 
 bool UIControl::OnChar(uint32_t character) {
-  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    if ((*it)->visible && (*it)->OnChar(character)) return true;
-  }
-  const bool result = OnCharCore(character);
-  if (charListener != nullptr) charListener->OnChar(this, character);
-  return result;
+  return OfferKey([&](UIControl& c) { return c.OnChar(character); }, [&] {
+    const bool result = OnCharCore(character);
+    if (charListener != nullptr) charListener->OnChar(this, character);
+    return result;
+  });
 }
 
 bool UIControl::OnMouseDown(Point point) {
@@ -176,6 +173,14 @@ bool UIControl::OnMouseMove(Point point) {
   if (mouseMoveListener != nullptr) mouseMoveListener->OnMouseMove(this, point);
   if (manager_->hoverControl != this) SetHover(point);
   return true;
+}
+
+template <typename ToChild, typename ToSelf>
+bool UIControl::OfferKey(ToChild toChild, ToSelf toSelf) {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    if ((*it)->visible && toChild(**it)) return true;
+  }
+  return toSelf();
 }
 
 void UIControl::SetHover(Point point) {

@@ -130,6 +130,9 @@ class UIControl {
 
  private:
   void SetHover(Point point);
+  // Keys go to the visible children top-most first, then to the control itself.
+  template <typename ToChild, typename ToSelf>
+  bool OfferKey(ToChild toChild, ToSelf toSelf);
 
   UIControl* parent_ = nullptr;
   std::vector<std::unique_ptr<UIControl>> children_;
