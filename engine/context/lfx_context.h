@@ -117,6 +117,10 @@ class LFXContext {
   int32_t PrintBaoBi(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
                      const std::u16string& printer, const std::u16string& paperName, int32_t chipClass,
                      int32_t upChannel);
+  // One record's label on a DASCOM printer (device as the kit names it) after its HF tag was
+  // written with key (mode 0 MIFARE Classic, else ISO 15693); the copies are not used.
+  int32_t PrintDascom(int32_t printDefault, const char* data, int32_t dataLength, const std::u16string& device,
+                      const std::u16string& key, int32_t move, int32_t mode, int32_t keyType);
 
   int32_t status = 0;
   int32_t dpi = 0;
