@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "common/json/json_bytes.h"
@@ -37,11 +38,15 @@ const ThermalHfCommand kRead15693{"HF_rfid15693_Read_Blocks", ThermalBinding::Js
 const ThermalHfCommand kWrite15693{"HF_rfid15693_Write_Blocks",
                                             ThermalBinding::JsonEntry::kWrite15693Blocks, 16, nullptr};
 
-// The request as the debug output shows it: the tag key masked.
+// The request as the debug output shows it: the tag key masked, and so are the sector trailers
+// written to MIFARE tags, which carry the tag's keys.
 std::string Masked(const Json::Value& request) {
-  if (!request.isMember("Key")) return WriteCompactJson(request);
+  const bool trailer = request["func"] == "HF_rfid4443A_Write_Blocks" && request["BlockAddr"].isString() &&
+                       std::atoi(request["BlockAddr"].asString().c_str()) % 4 == 3;
+  if (!request.isMember("Key") && !trailer) return WriteCompactJson(request);
   Json::Value copy = request;
-  copy["Key"] = "******";
+  if (copy.isMember("Key")) copy["Key"] = "******";
+  if (trailer) copy["BlockData"] = "******";
   return WriteCompactJson(copy);
 }
 

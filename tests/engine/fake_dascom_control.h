@@ -45,6 +45,16 @@ class FakeDascom {
     return entry;
   }
 
+  // Loads the binding and opens the printer as the ports do, then forgets what the kit recorded.
+  void LoadAndOpen(int32_t mode = 0) {
+    orvane::ThermalBinding& binding = orvane::ThermalBinding::Instance();
+    ASSERT_EQ(binding.Load(), 1);
+    ASSERT_EQ(binding.OpenPrinter("USB001", mode), 0);
+    Call<void (*)()>("FakeDascomReset")();
+    pauses.clear();
+    debug.clear();
+  }
+
   void SetUid(const char* uid) { Call<void (*)(const char*)>("FakeDascomSetUid")(uid); }
   void SetInitResult(int value) { Call<void (*)(int)>("FakeDascomSetInitResult")(value); }
   void LowerCaseReadBack(bool on) { Call<void (*)(int)>("FakeDascomSetLowerCaseReadBack")(on ? 1 : 0); }
