@@ -125,6 +125,7 @@ TEST(WriteCom, PortsThatCannotBeOpenedOrWritten) {
   orvane::RouteSettings settings = MapPorts(dir.File("missing"), "");
   settings.devicePaths[u"COM7"] = file;
   settings.devicePaths[u"COM8"] = "/dev/full";  // a device that takes no bytes
+  settings.devicePaths[u"COM9"] = "/dev/null";  // a device without serial settings
   RouteSettingsScope scope(settings);
   orvane::LFXContext context;
   for (const std::u16string port : {u"COM1", u"COM7", u"PRN", u""}) {
@@ -133,7 +134,8 @@ TEST(WriteCom, PortsThatCannotBeOpenedOrWritten) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
   EXPECT_EQ(dir.Read("not-a-device"), "kept");
-  // No serial settings to read: written as it is set, the rate not checked; the write fails.
+  // No serial settings to read: written as it is set, the rate not checked.
+  EXPECT_EQ(WriteCom(context, kCommands, 57600, 8, 0, 1, u"COM9"), 0);
   EXPECT_EQ(WriteCom(context, kCommands, 57600, 8, 0, 0, u"COM8"), -75);
   EXPECT_EQ(context.message, u"打印失败：写入数据到COM端口失败！");
 }
