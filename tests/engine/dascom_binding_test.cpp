@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/rfid/thermal_binding.h"
@@ -164,6 +166,25 @@ TEST(DascomBinding, OpenPrinterSelectsTheDeviceAndForgetsWrittenTags) {
   EXPECT_EQ(Binding().OpenPrinter("", 1), -1002);
   kit.Script("HF_rfid_SetProtocol", 4, "");
   EXPECT_EQ(Binding().OpenPrinter("USB002", 0), -1101);
+}
+
+TEST(DascomBinding, CallsFromManyThreadsReachTheKitOneAtATime) {
+  FakeDascom kit;
+  ASSERT_EQ(Binding().Load(), 1);
+  kit.Call<void (*)(int)>("FakeDascomSetSlowCalls")(200);
+  std::vector<std::thread> threads;
+  std::atomic<int> failures{0};
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 25; ++i) {
+        std::string uid;
+        if (Binding().GetUid("USB001", 0, uid) != 0) ++failures;
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(kit.Requests().size(), 100u);
+  EXPECT_EQ(kit.Call<int (*)()>("FakeDascomMostCallsAtOnce")(), 1);
 }
 
 TEST(DascomBinding, LabelImagePrintJob) {
