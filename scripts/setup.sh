@@ -8,7 +8,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev 
   fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core)
 
 # The tests also start a private print server.
-[[ "${1:-}" == "--test" ]] && packages+=(cups-daemon cups-client)
+[[ "${1:-}" == "--test" ]] && packages+=(cups-daemon cups-client cups)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -32,6 +32,12 @@ int32_t LFXContext::Fail(int32_t code, const char16_t* text) {
   return code;
 }
 
+int32_t LFXContext::Fail(int32_t code, const std::u16string& text) {
+  status = code;
+  message = text;
+  return code;
+}
+
 int32_t LFXContext::Succeed(const char16_t* text) {
   status = 0;
   message = text;

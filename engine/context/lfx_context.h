@@ -21,10 +21,15 @@ class Bitmap;
 class Graphics;
 }  // namespace kest::gfx
 
+namespace kest::spooler {
+struct PrinterSettings;
+}  // namespace kest::spooler
+
 namespace orvane {
 
 class BaseEncoder;
 class PageDevice;
+class TemporaryPicture;
 
 class LFXContext {
  public:
@@ -76,6 +81,47 @@ class LFXContext {
   int32_t DrawPages(int32_t printDefault, const char* data, int32_t dataLength, PageDevice& device,
                     int32_t autoFit, int32_t mono, int32_t copies);
 
+  // Output routes. Each opens its device, queue or connection, writes, closes it again and
+  // returns the new status (with the exception noted for raw documents).
+  // Command bytes to the serial port portName ("COM1"; a route setting maps it to its device).
+  // byteSize 5 to 8, parity 0 none, 1 odd, 2 even, 3 mark, 4 space; stopBits 0 one, 2 two.
+  int32_t WriteCom(const char* bytes, int32_t length, const std::u16string& portName, int32_t baudRate,
+                   uint8_t byteSize, uint8_t parity, uint8_t stopBits);
+  // Command bytes to a network printer at a dotted IPv4 address; the printer's reply code and
+  // text become status and message.
+  int32_t WriteNetwork(const char* bytes, int32_t length, const std::u16string& address, int32_t port);
+  // The sheet's command bytes (PrintCommands with these arguments) to the parallel port portName
+  // ("LPT1") or to a USB printer device.
+  int32_t WriteLpt(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
+                   const std::u16string& portName);
+  int32_t WriteUsb(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
+                   const std::u16string& devicePath);
+
+  // The printer's current settings with, unless keep is set, the sheet's paper (custom size from
+  // the page in 0.1 mm, portrait, one copy). 1 when settings hold settings the printer accepts.
+  int32_t SetupPrinterDevMode(int32_t keep, const std::u16string& printerName, kest::spooler::PrinterSettings& settings);
+  // An installed printer: raw (the command bytes as a document in the printer's language) or
+  // drawn pages. The drawn mode prints on the sheet's paper, or with autoAdaptive on the
+  // printer's own settings scaled to fit. In raw mode a successful print leaves status and
+  // message as command printing left them.
+  int32_t PrintToPrinter(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
+                         const std::u16string& printerName, int32_t raw, int32_t autoAdaptive, int32_t mono);
+  // The drawn mode with settings the caller prepared (null: the printer's own); autoFit scales the
+  // sheet to the printable area.
+  int32_t PrintDrawnPages(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
+                          const std::u16string& printerName, const kest::spooler::PrinterSettings* settings,
+                          int32_t autoFit, int32_t mono);
+
+  // RFID kits. One record's label (the first of data) with its tag data through the BaoBi add-in,
+  // which prints copies of it on printer with paperName.
+  int32_t PrintBaoBi(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
+                     const std::u16string& printer, const std::u16string& paperName, int32_t chipClass,
+                     int32_t upChannel);
+  // One record's label on a DASCOM printer (device as the kit names it) after its HF tag was
+  // written with key (mode 0 MIFARE Classic, else ISO 15693); the copies are not used.
+  int32_t PrintDascom(int32_t printDefault, const char* data, int32_t dataLength, const std::u16string& device,
+                      const std::u16string& key, int32_t move, int32_t mode, int32_t keyType);
+
   int32_t status = 0;
   int32_t dpi = 0;
   int32_t initParams = 1;
@@ -90,7 +136,21 @@ class LFXContext {
   std::map<std::u16string, std::u16string> flowSources;
 
  private:
+  struct DeviceRouteCodes {
+    int32_t openFailed;
+    const char16_t* openFailedText;
+    int32_t writeFailed;
+    const char16_t* writeFailedText;
+  };
+  int32_t WriteDevice(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
+                      const std::string& devicePath, const DeviceRouteCodes& codes);
+  int32_t PrintRawDocument(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
+                           const std::u16string& printerName);
+  // The first record's label saved as a temporary picture of that type for an RFID kit.
+  int32_t SaveRecordPicture(int32_t printDefault, const char* data, int32_t dataLength, const char* mimeType,
+                            const char* extension, bool lowerThirdGroup, TemporaryPicture& picture);
   int32_t Fail(int32_t code, const char16_t* text);
+  int32_t Fail(int32_t code, const std::u16string& text);
   int32_t Succeed(const char16_t* text);
 };
 

@@ -16,6 +16,14 @@ struct PrinterSettings {
 // The printer's current options; false when the print server does not know the printer.
 bool ReadPrinterSettings(const std::string& printer, PrinterSettings& settings);
 
+// Sets the paper of a label sheet: custom media of width x length in 0.1 mm, portrait, one copy.
+// Options that choose a paper, an orientation or a copy count of their own are replaced.
+void SetCustomPaper(PrinterSettings& settings, int widthTenthMm, int lengthTenthMm);
+// The custom paper the settings name, in 0.1 mm; false when they name none.
+bool CustomPaperOf(const PrinterSettings& settings, int& widthTenthMm, int& lengthTenthMm);
+// The resolution the settings name ("printer-resolution", e.g. "203dpi"); false when none.
+bool ResolutionOf(const PrinterSettings& settings, int& dotsPerInch);
+
 std::string SerializePrinterSettings(const PrinterSettings& settings);
 // False unless the bytes carry this version's format tag and are complete.
 bool ParsePrinterSettings(std::string_view bytes, PrinterSettings& settings);
