@@ -25,6 +25,7 @@ namespace orvane {
 
 class BaseEncoder;
 class PageDevice;
+enum class PrinterLanguage;
 
 class LFXContext {
  public:
@@ -90,6 +91,9 @@ class LFXContext {
   std::map<std::u16string, std::u16string> flowSources;
 
  private:
+  // PrintCommands for the languages printed from a rendered sheet picture (DP, ESC, ESC-HPRT).
+  int32_t PrintSheetPicture(PrinterLanguage language, int32_t printDefault, int32_t copies, const char* data,
+                            int32_t dataLength, std::string& output);
   int32_t Fail(int32_t code, const char16_t* text);
   int32_t Succeed(const char16_t* text);
 };

@@ -21,11 +21,9 @@ int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const ch
   if (!ParsePrintData(data, dataLength, record)) return Fail(-3, kNotJsonText);
 
   const PrinterLanguage language = PrinterLanguageOf(paper.languageName);
-  // The sheet-picture languages (DP, ESC, ESC-HPRT) print a rendered sheet through raster
-  // encoders the library does not have yet; like a language without its encoder object they are
-  // reported as not supported.
-  std::unique_ptr<BaseEncoder> encoder =
-      IsSheetPictureLanguage(language) ? nullptr : MakeEncoder(language, paper, copies, initParams);
+  if (IsSheetPictureLanguage(language))
+    return PrintSheetPicture(language, printDefault, copies, data, dataLength, output);
+  std::unique_ptr<BaseEncoder> encoder = MakeEncoder(language, paper, copies, initParams);
   if (!encoder) return Fail(kLanguageNotSupported, kLanguageNotSupportedText);
 
   std::vector<CellPlacement> cells;

@@ -15,6 +15,7 @@ inline constexpr char16_t kNotObjectText[] = u"打印数据必须的JSON对象";
 inline constexpr char16_t kBitmapText[] = u"创建位图失败";
 inline constexpr char16_t kNoRecordText[] = u"打印数据不能为空";
 // The sheet-picture routes.
+inline constexpr int32_t kSheetPictureStatus = -4;
 inline constexpr char16_t kSheetPictureText[] = u"转位图失败";
 inline constexpr char16_t kEscEncodingText[] = u"ESC编码失败";
 inline constexpr char16_t kSuccessText[] = u"成功";

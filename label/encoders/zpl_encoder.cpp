@@ -7,6 +7,8 @@
 
 #include "common/text/text_convert.h"
 #include "label/element/dot_math.h"
+#include "label/encoders/command_text.h"
+#include "label/encoders/tag_data.h"
 #include "label/encoders/zpl_field.h"
 #include "label/page/k_paper.h"
 #include "label/shape/polygon_vertices.h"
@@ -18,13 +20,6 @@ using kest::gfx::Point;
 namespace {
 
 constexpr const char* kUtf8BomAndDle = "\xEF\xBB\xBF\x10";
-
-template <typename... Args>
-void AppendFormat(std::string& out, const char* format, Args... args) {
-  char buffer[512];
-  const int n = std::snprintf(buffer, sizeof buffer, format, args...);
-  if (n > 0) out.append(buffer, static_cast<size_t>(std::min<int>(n, int(sizeof buffer) - 1)));
-}
 
 int32_t DotDistance(int32_t a, int32_t b) {
   const int64_t d = int64_t{a} - b;
@@ -226,9 +221,7 @@ void ZPLEncoder::EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType, 
                                   const std::string& tagData) {
   if (rfidType == 0) return;
   if (hex) {
-    const bool valid =
-        tagData.size() % 2 == 0 && tagData.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
-    if (!valid) {
+    if (!IsHexTagData(tagData)) {
       Refuse();
       return;
     }
