@@ -47,13 +47,13 @@ void ZPLEncoder::EncodeBarcode2D(const KBarcode2D& symbol) {
     return;
   }
   ElementBitmap b;
-  if (RenderElement(symbol, b)) EncodeElementBitmap(std::move(b));
+  if (RenderElement(symbol, b, Windows())) EncodeElementBitmap(std::move(b));
 }
 
 #define KEST_ZPL_BITMAP_OPERATION(Operation, Type)                    \
   void ZPLEncoder::Operation(const Type& element) {                   \
     ElementBitmap b;                                                  \
-    if (RenderElement(element, b)) EncodeElementBitmap(std::move(b)); \
+    if (RenderElement(element, b, Windows())) EncodeElementBitmap(std::move(b)); \
   }
 
 KEST_ZPL_BITMAP_OPERATION(EncodeText, KLabel)

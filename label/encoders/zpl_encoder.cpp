@@ -28,8 +28,6 @@ int32_t DotDistance(int32_t a, int32_t b) {
 
 }  // namespace
 
-int32_t ZPLEncoder::ElementAngle(int32_t elementRotation) const { return (elementRotation + rotation) % 360; }
-
 void ZPLEncoder::BeginLabel() {
   output.clear();
   ApplyOriginShift();
@@ -79,7 +77,6 @@ void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
                    DotDistance(a.x, b.x), 0, width);
     return;
   }
-  GraphicOutput graphic;
   Point offset;
   const Point corner{std::min(x1, x2), std::min(y1, y2)};
   if (axisParallel) {
@@ -88,10 +85,12 @@ void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
     const int32_t length = vertical ? DotDistance(y1, y2) : DotDistance(x1, x2);
     const Point anchor =
         vertical ? Point{AddDots(x1, -(width / 2)), corner.y} : Point{corner.x, AddDots(y1, -(width / 2))};
+    GraphicOutput graphic = ClippedGraphic(anchor);
     PlaceGraphic(RuleGraphic(GraphicFamily::Zpl, length, width, dashStyle, vertical, rotation, &offset, graphic),
                  graphic, anchor, offset);
     return;
   }
+  GraphicOutput graphic = ClippedGraphic(corner);
   const Point points[2] = {{DotDistance(x1, corner.x), DotDistance(y1, corner.y)},
                            {DotDistance(x2, corner.x), DotDistance(y2, corner.y)}};
   PlaceGraphic(PolygonGraphic(GraphicFamily::Zpl, DotDistance(x1, x2), DotDistance(y1, y2), float(width), -1, dashStyle,
@@ -119,7 +118,7 @@ void ZPLEncoder::EncodeBoxValues(const ShapeValues& box) {
     AppendFormat(output, "^FO%d,%d^GB%d,%d,%d,,%d^FS\r\n", topLeft.x, topLeft.y, width, height, box.strokeWidth, 0);
     return;
   }
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(box.anchor);
   Point offset{-(box.strokeWidth / 2), -(box.strokeWidth / 2)};
   PlaceGraphic(BoxGraphic(GraphicFamily::Zpl, box.width, box.height, box.cornerRadius, float(box.strokeWidth),
                           box.dashStyle, box.fill, ElementAngle(box.rotation), &offset, graphic),
@@ -133,7 +132,7 @@ void ZPLEncoder::EncodeEllipseValues(const ShapeValues& ellipse) {
     AppendFormat(output, "^FO%d,%d^GE%d,%d,%d,B^FS\r\n", topLeft.x, topLeft.y, width, height, ellipse.strokeWidth);
     return;
   }
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(ellipse.anchor);
   Point offset{-(ellipse.strokeWidth / 2), -(ellipse.strokeWidth / 2)};
   PlaceGraphic(EllipseGraphic(GraphicFamily::Zpl, ellipse.width, ellipse.height, float(ellipse.strokeWidth),
                               ellipse.dashStyle, ellipse.fill, ElementAngle(ellipse.rotation), &offset, graphic),
@@ -144,7 +143,7 @@ void ZPLEncoder::EncodeClosedPolygon(const ShapeValues& shape, const int32_t* xy
   // The figure is open: its first vertex is repeated to close it.
   std::vector<Point> points;
   for (int i = 0; i <= count; ++i) points.push_back({xy[2 * (i % count)], xy[2 * (i % count) + 1]});
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(shape.anchor);
   Point offset;
   PlaceGraphic(PolygonGraphic(GraphicFamily::Zpl, shape.width, shape.height, float(shape.strokeWidth), shape.fill,
                               shape.dashStyle, points.data(), int(points.size()), ElementAngle(shape.rotation), &offset,
@@ -164,7 +163,7 @@ void ZPLEncoder::EncodeTriangleValues(const ShapeValues& t) {
 }
 
 void ZPLEncoder::EncodeImageValues(const ImageValues& image) {
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(image.anchor);
   Point offset;
   PlaceGraphic(ImageGraphic(GraphicFamily::Zpl, image.bytes, image.length, image.width, image.height,
                             ElementAngle(image.rotation), &offset, graphic),
@@ -172,7 +171,7 @@ void ZPLEncoder::EncodeImageValues(const ImageValues& image) {
 }
 
 void ZPLEncoder::EncodePathValues(const PathValues& path) {
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(path.anchor);
   Point offset;
   PlaceGraphic(PathGraphic(GraphicFamily::Zpl, path.width, path.height, path.items, ElementAngle(path.rotation),
                            &offset, graphic),
@@ -180,7 +179,7 @@ void ZPLEncoder::EncodePathValues(const PathValues& path) {
 }
 
 void ZPLEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(wordArt.anchor);
   Point offset;
   PlaceGraphic(BitmapGraphic(GraphicFamily::Zpl, RenderWordArtBitmap(wordArt.params), ElementAngle(wordArt.rotation),
                              &offset, graphic),
@@ -188,8 +187,8 @@ void ZPLEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
 }
 
 void ZPLEncoder::EncodeElementBitmap(ElementBitmap element) {
-  GraphicOutput graphic;
-  Point offset;
+  GraphicOutput graphic = ClippedGraphic(element.anchor);
+  Point offset = element.position;
   PlaceGraphic(
       BitmapGraphic(GraphicFamily::Zpl, std::move(element.bitmap), ElementAngle(element.rotation), &offset, graphic),
       graphic, element.anchor, offset);

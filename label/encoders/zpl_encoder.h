@@ -54,9 +54,8 @@ class ZPLEncoder : public BaseEncoder {
   void EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType, bool readonly, const std::string& tagData);
 
  private:
-  int32_t ElementAngle(int32_t elementRotation) const;
   // Appends the download and its recall at the anchor (sheet dots) moved by offset; nothing when
-  // drawn is false.
+  // drawn is false. graphic comes from ClippedGraphic(anchor), so the recall is never off the label.
   void PlaceGraphic(bool drawn, const GraphicOutput& graphic, kest::gfx::Point anchor, kest::gfx::Point offset);
   // The box and ellipse native outline: the stroke centred on the element's edges.
   bool NativeOutline(const ShapeValues& shape, kest::gfx::Point& topLeft, int32_t& width, int32_t& height) const;

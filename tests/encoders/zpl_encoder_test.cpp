@@ -204,8 +204,8 @@ TEST(ZplShapes, DiamondAndTriangleAreGraphics) {
   f.encoder->EncodeDiamondValues(d);
   const Placed diamond = ReadPlaced(f.Body());
   ASSERT_TRUE(diamond.dots.ok);
-  EXPECT_EQ(diamond.at, (Point{100, 50}));
-  EXPECT_TRUE(diamond.dots.dots[0][100]);  // top point
+  EXPECT_EQ(diamond.at, (Point{98, 48}));  // half a stroke above and left, as for boxes
+  EXPECT_TRUE(diamond.dots.dots[2][102]);  // top point
   EXPECT_FALSE(diamond.dots.dots[2][2]);   // outside the corner
   Fixture g;
   d.triangleKind = 2;
