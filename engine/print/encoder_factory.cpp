@@ -1,5 +1,6 @@
 #include "engine/print/encoder_factory.h"
 
+#include "engine/print/line_language_encoders.h"
 #include "label/encoders/zpl_encoder.h"
 
 namespace orvane {
@@ -12,7 +13,7 @@ std::unique_ptr<BaseEncoder> MakeEncoder(PrinterLanguage language, const KPaper&
     // The other languages get their case when their encoder arrives; until then they make
     // nothing and the print call reports the language as not supported.
     default:
-      return nullptr;
+      return MakeLineLanguageEncoder(language, paper, copies, printerSetup);
   }
 }
 

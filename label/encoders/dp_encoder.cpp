@@ -2,7 +2,7 @@
 
 #include "common/text/text_encode.h"
 #include "label/encoders/base_encoder.h"
-#include "label/encoders/command_text.h"
+#include "label/encoders/command_format.h"
 #include "label/encoders/sheet_raster.h"
 #include "label/encoders/tag_access_password.h"
 #include "label/encoders/tag_data.h"
@@ -67,8 +67,8 @@ void DPEncoder::EncodeImage(kest::gfx::Bitmap sheet) {
 void DPEncoder::EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType, bool readonly,
                                  const std::string& tagData) {
   if (rfidType == 0) return;
-  const std::string password = readonly ? TagAccessPassword() : std::string();
-  if ((hex && !IsHexTagData(tagData)) || (readonly && password.empty())) {
+  std::string password;
+  if ((hex && !IsHexTagData(tagData)) || (readonly && !TagAccessPassword(password))) {
     refused_ = true;
     return;
   }

@@ -70,8 +70,9 @@ bool WriteClipped(GraphicFamily family, Bitmap bitmap, Point corner, int angle, 
   return true;
 }
 
-Point StartCorner(GraphicFamily family, const Point* position) {
-  return family != GraphicFamily::Ipl && position != nullptr ? *position : Point{};
+// The corner the caller gives; an Ipl graphic without a clip takes its place from out.x, out.y instead.
+Point StartCorner(GraphicFamily family, const Point* position, const GraphicOutput& out) {
+  return (family != GraphicFamily::Ipl || out.clip.Active()) && position != nullptr ? *position : Point{};
 }
 
 // A canvas of width x height whose corner lies at `corner` from the anchor: only its visible part is
@@ -100,7 +101,7 @@ bool CanvasGraphic(GraphicFamily family, int width, int height, const CanvasRend
 
 bool BitmapGraphic(GraphicFamily family, Bitmap rendered, int angle, Point* position, GraphicOutput& out) {
   if (rendered.IsNull()) return false;
-  if (out.clip.Active()) return WriteClipped(family, std::move(rendered), StartCorner(family, position), angle,
+  if (out.clip.Active()) return WriteClipped(family, std::move(rendered), StartCorner(family, position, out), angle,
                                              position, out);
   if (family == GraphicFamily::Ipl) {
     Point moved;
@@ -121,7 +122,7 @@ bool PolygonGraphic(GraphicFamily family, int width, int height, float penWidth,
                     const Point* points, int count, int angle, Point* position, GraphicOutput& out) {
   // The canvas holds the whole stroke: its corner is half a stroke above and left of the polygon's box.
   const int half = static_cast<int>(std::max(0.0f, penWidth)) / 2;
-  const Point start = StartCorner(family, position);
+  const Point start = StartCorner(family, position, out);
   const CanvasRender render = [&](const Rect* window) {
     return RenderPolygonBitmap(width, height, penWidth, fill, dashStyle, points, count, window);
   };
@@ -135,13 +136,13 @@ bool RuleGraphic(GraphicFamily family, int length, int penWidth, int32_t dashSty
     return RenderRuleBitmap(length, penWidth, dashStyle, vertical, window);
   };
   return CanvasGraphic(family, vertical ? penWidth : length, vertical ? length : penWidth, render, angle,
-                       StartCorner(family, position), position, out);
+                       StartCorner(family, position, out), position, out);
 }
 
 bool PathGraphic(GraphicFamily family, int width, int height, std::span<const PathItem> items, int angle,
                  Point* position, GraphicOutput& out) {
   const CanvasRender render = [&](const Rect* window) { return RenderPathBitmap(width, height, items, window); };
-  return CanvasGraphic(family, width, height, render, angle, StartCorner(family, position), position, out);
+  return CanvasGraphic(family, width, height, render, angle, StartCorner(family, position, out), position, out);
 }
 
 bool EllipseGraphic(GraphicFamily family, int width, int height, float penWidth, int32_t dashStyle, int32_t fill,
@@ -150,7 +151,7 @@ bool EllipseGraphic(GraphicFamily family, int width, int height, float penWidth,
     return RenderEllipseBitmap(width, height, penWidth, dashStyle, fill, window);
   };
   return CanvasGraphic(family, OutlinedCanvasSide(width, penWidth), OutlinedCanvasSide(height, penWidth), render,
-                       angle, StartCorner(family, position), position, out);
+                       angle, StartCorner(family, position, out), position, out);
 }
 
 bool BoxGraphic(GraphicFamily family, int width, int height, int radius, float penWidth, int32_t dashStyle,
@@ -159,7 +160,7 @@ bool BoxGraphic(GraphicFamily family, int width, int height, int radius, float p
     return RenderBoxBitmap(width, height, radius, penWidth, dashStyle, fill, window);
   };
   return CanvasGraphic(family, OutlinedCanvasSide(width, penWidth), OutlinedCanvasSide(height, penWidth), render,
-                       angle, StartCorner(family, position), position, out);
+                       angle, StartCorner(family, position, out), position, out);
 }
 
 bool ImageGraphic(GraphicFamily family, const uint8_t* bytes, size_t length, int width, int height, int angle,
@@ -173,7 +174,7 @@ bool ImageGraphic(GraphicFamily family, const uint8_t* bytes, size_t length, int
     return window == nullptr ? ScaleBitmap(std::move(picture), width, height)
                              : ScaleBitmapPart(std::move(picture), width, height, *window);
   };
-  return CanvasGraphic(family, width, height, render, angle, StartCorner(family, position), position, out);
+  return CanvasGraphic(family, width, height, render, angle, StartCorner(family, position, out), position, out);
 }
 
 }  // namespace orvane

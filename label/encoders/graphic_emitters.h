@@ -43,8 +43,9 @@ struct GraphicOutput {
 };
 
 // Turns (when angle is not 0), converts and writes a rendered bitmap, which it consumes. position is the
-// graphic's top-left corner relative to its anchor, updated by the turn (not used by the Ipl family,
-// whose writer gets x, y moved by the turn instead). False, nothing written, when any step fails.
+// graphic's top-left corner relative to its anchor, updated by the turn (the Ipl family without a clip
+// does not use it: its writer gets x, y moved by the turn instead). False, nothing written, when any
+// step fails.
 bool BitmapGraphic(GraphicFamily family, kest::gfx::Bitmap rendered, int angle, kest::gfx::Point* position,
                    GraphicOutput& out);
 

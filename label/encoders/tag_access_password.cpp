@@ -1,39 +1,37 @@
 #include "label/encoders/tag_access_password.h"
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
-
-#include "label/encoders/tag_data.h"
 
 namespace orvane {
 
 namespace {
 
-std::mutex& PasswordLock() {
-  static std::mutex lock;
-  return lock;
-}
-
-std::string& StoredPassword() {
-  static std::string password;
-  return password;
-}
+std::mutex g_mutex;
+std::string g_password;
 
 }  // namespace
 
-bool SetTagAccessPassword(const std::string& password) {
-  const bool valid = IsAccessPasswordText(password);
-  std::string upper = valid ? password : std::string();
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](char c) { return c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : c; });
-  const std::lock_guard<std::mutex> guard(PasswordLock());
-  StoredPassword() = std::move(upper);
-  return valid;
+void SetTagAccessPassword(std::string value) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_password = std::move(value);
 }
 
-std::string TagAccessPassword() {
-  const std::lock_guard<std::mutex> guard(PasswordLock());
-  return StoredPassword();
+bool TagAccessPassword(std::string& out) {
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    out = g_password;
+  }
+  const bool valid = out.size() == 8 && std::all_of(out.begin(), out.end(), [](char c) {
+                       return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+                     });
+  if (!valid) {
+    out.clear();
+    return false;
+  }
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return true;
 }
 
 }  // namespace orvane

@@ -1,16 +1,16 @@
 #pragma once
-// The access password that tag lock commands carry: a process-wide setting of 8 hexadecimal digits
-// with no built-in value. It is set from the configuration at start-up and never logged.
+// The access password that RFID lock commands protect a tag with: a setting of the installation, with no
+// value of its own. Set once at start-up from the configuration; never logged or shown.
 
 #include <string>
 
 namespace orvane {
 
-// Stores the password in upper case; false, and the setting cleared, unless it is exactly 8
-// hexadecimal digits.
-bool SetTagAccessPassword(const std::string& password);
+// Keeps the configured value (any text; it is checked where it is used).
+void SetTagAccessPassword(std::string value);
 
-// The stored password, or empty when none valid was set.
-std::string TagAccessPassword();
+// True with the password in upper case when the setting holds exactly 8 hexadecimal digits; false,
+// out empty, when it is not set or not such a value.
+bool TagAccessPassword(std::string& out);
 
 }  // namespace orvane

@@ -8,7 +8,4 @@ namespace orvane {
 // An even count of hexadecimal digits, the empty text included.
 bool IsHexTagData(std::string_view data);
 
-// Exactly 8 hexadecimal digits.
-bool IsAccessPasswordText(std::string_view text);
-
 }  // namespace orvane

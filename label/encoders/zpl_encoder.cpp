@@ -7,7 +7,7 @@
 
 #include "common/text/text_convert.h"
 #include "label/element/dot_math.h"
-#include "label/encoders/command_text.h"
+#include "label/encoders/command_format.h"
 #include "label/encoders/tag_data.h"
 #include "label/encoders/zpl_field.h"
 #include "label/page/k_paper.h"

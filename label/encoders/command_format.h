@@ -1,5 +1,5 @@
 #pragma once
-// printf-style appending of command text, for the encoders' formatted commands.
+// printf-style formatting of one command line onto a growing command text.
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-// Appends the formatted text (at most 511 bytes; longer results are cut).
+// Appends the formatted text; a line longer than the buffer is cut (numbers and fixed texts always fit).
 template <typename... Args>
 void AppendFormat(std::string& out, const char* format, Args... args) {
   char buffer[512];
