@@ -94,6 +94,8 @@ class LFXContext {
   // PrintCommands for the languages printed from a rendered sheet picture (DP, ESC, ESC-HPRT).
   int32_t PrintSheetPicture(PrinterLanguage language, int32_t printDefault, int32_t copies, const char* data,
                             int32_t dataLength, std::string& output);
+  // The status of an encoder that refused the job.
+  int32_t FailRefused(const BaseEncoder& encoder);
   int32_t Fail(int32_t code, const char16_t* text);
   int32_t Succeed(const char16_t* text);
 };

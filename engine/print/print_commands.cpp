@@ -13,6 +13,12 @@
 
 namespace orvane {
 
+int32_t LFXContext::FailRefused(const BaseEncoder& encoder) {
+  if (encoder.RefusalReason() == BaseEncoder::Refusal::kTagUnsupported)
+    return Fail(kTagWriteUnsupported, kTagWriteUnsupportedText);
+  return Fail(kTagDataRefused, kTagDataRefusedText);
+}
+
 int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const char* data, int32_t dataLength,
                                   std::string& output) {
   if (copies < 1) return Fail(-1, kCopiesText);
@@ -34,10 +40,12 @@ int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const ch
   if (rfid.enabled) {
     std::string tagData;
     if (rfid.Evaluate(printDefault != 0, data, dataLength, tagData)) encoder->EncodeRfid(rfid, tagData);
+    // A tag the language cannot write stops the job before any record is bound.
+    if (encoder->Refused()) return FailRefused(*encoder);
   }
   for (const CellPlacement& cell : cells) EncodeRecord(printDefault, *cell.record, *encoder, cell.x, cell.y);
   encoder->EndLabel();
-  if (encoder->Refused()) return Fail(kTagDataRefused, kTagDataRefusedText);
+  if (encoder->Refused()) return FailRefused(*encoder);
   encoder->TakeOutput(output);
   return Succeed(u"");
 }

@@ -36,6 +36,9 @@ inline constexpr char16_t kLanguageNotSupportedText[] = u"不支持的打印语�
 // Tag data the encoder cannot write safely: the job is not handed out.
 inline constexpr int32_t kTagDataRefused = -7;
 inline constexpr char16_t kTagDataRefusedText[] = u"RFID数据不正确";
+// A tag write or lock the printer language has no command for: the job is not handed out.
+inline constexpr int32_t kTagWriteUnsupported = -8;
+inline constexpr char16_t kTagWriteUnsupportedText[] = u"打印语言不支持此RFID写入或锁定";
 
 // The label bitmap of RenderRecordBitmap could not be made (a cell without area or too large).
 inline constexpr int32_t kRecordBitmapFailed = -5;

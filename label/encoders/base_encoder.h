@@ -79,8 +79,15 @@ class BaseEncoder {
   // An element's own rotation plus the page rotation, 0..359.
   int32_t ElementAngle(int32_t elementRotation) const;
 
-  // True when the job must not be printed as encoded (tag data the language cannot carry safely).
-  bool Refused() const { return refused_; }
+  // Why a job must not be printed as encoded.
+  enum class Refusal {
+    kNone,
+    kTagData,         // tag data the language cannot carry safely
+    kTagUnsupported,  // a tag write or lock the language has no command for
+  };
+  // True when the job must not be printed as encoded.
+  bool Refused() const { return refusal_ != Refusal::kNone; }
+  Refusal RefusalReason() const { return refusal_; }
 
   // The shared bodies on plain values; the element operations read the element and call these.
   void EncodeLineValues(const LineValues& line);
@@ -89,7 +96,9 @@ class BaseEncoder {
  protected:
   // Sets originShiftX and originShiftY from the sheet extent and the rotation; called by BeginLabel.
   void ApplyOriginShift();
-  void Refuse() { refused_ = true; }
+  void Refuse(Refusal why = Refusal::kTagData) {
+    if (refusal_ == Refusal::kNone) refusal_ = why;
+  }
 
   const KPaper& paper;
   int32_t copies;
@@ -99,7 +108,7 @@ class BaseEncoder {
   int32_t printerSetup;
 
  private:
-  bool refused_ = false;
+  Refusal refusal_ = Refusal::kNone;
 };
 
 }  // namespace orvane
