@@ -75,6 +75,9 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   out.text = symbol.text;
   out.x = symbol.xDots;
   out.y = symbol.yDots;
+  KRect bounds;
+  symbol.GetDotBounds(bounds);
+  out.bottom = bounds.bottom;
   out.moduleWidth = symbol.moduleWidth;
   out.moduleHeight = symbol.moduleHeight;
   out.level = symbol.qrLevel;

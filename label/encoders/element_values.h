@@ -91,6 +91,7 @@ struct Barcode2DValues {
   std::u16string kind;  // "QR Code", "Data Matrix", "PDF 417"
   std::u16string text;
   int32_t x = 0, y = 0;
+  int32_t bottom = 0;  // bottom edge of the dot bounds
   int32_t moduleWidth = 1, moduleHeight = 1;
   int32_t level = 0;  // 0 L, 1 M, 2 Q, 3 H
   bool asGraphic = false;

@@ -1,6 +1,8 @@
 #include "tests/support/label_job_readers.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace kest::test {
@@ -220,6 +222,171 @@ SbplJob ReadSbplJob(const std::string& job) {
       return out;
     }
     i = k - 1;
+  }
+  return out;
+}
+
+}  // namespace kest::test
+
+namespace kest::test {
+
+namespace {
+
+int Le16(const std::string& s, size_t at) { return uint8_t(s[at]) | (uint8_t(s[at + 1]) << 8); }
+
+void Stamp(RasterPicture& label, const RasterPicture& image, int left, int top) {
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.At(x, y)) Mark(label, left + x, top + y);
+}
+
+// A box with stroke s drawn inside (l, t)-(r, b).
+void Box(RasterPicture& p, int l, int t, int r, int b, int s) {
+  Fill(p, l, t, r - l, s);
+  Fill(p, l, b - s, r - l, s);
+  Fill(p, l, t, s, b - t);
+  Fill(p, r - s, t, s, b - t);
+}
+
+}  // namespace
+
+RasterPicture ReadPcxImage(const std::string& s, size_t at, size_t& used) {
+  used = 0;
+  if (at + 128 > s.size() || uint8_t(s[at]) != 0x0A || s[at + 2] != 1 || s[at + 3] != 1 || s[at + 65] != 1) {
+    RasterPicture bad;
+    bad.error = "no PCX header";
+    return bad;
+  }
+  const int width = Le16(s, at + 8) - Le16(s, at + 4) + 1;
+  const int height = Le16(s, at + 10) - Le16(s, at + 6) + 1;
+  const int stride = Le16(s, at + 66);
+  RasterPicture p = Label(width, height);
+  size_t i = at + 128;
+  std::vector<uint8_t> row;
+  for (int y = 0; y < height && p.ok; ++y) {
+    row.clear();
+    while (int(row.size()) < stride) {
+      if (i >= s.size()) {
+        p.ok = false;
+        p.error = "PCX rows cut short";
+        return p;
+      }
+      const uint8_t b = uint8_t(s[i++]);
+      if (b >= 0xC0) {
+        if (i >= s.size()) break;
+        row.insert(row.end(), size_t(b - 0xC0), uint8_t(s[i++]));
+      } else {
+        row.push_back(b);
+      }
+    }
+    if (int(row.size()) != stride) {
+      p.ok = false;
+      p.error = "a PCX run crosses a row";
+      return p;
+    }
+    for (int x = 0; x < width; ++x)
+      if (!((row[x / 8] >> (7 - x % 8)) & 1)) p.black[size_t(y) * width + x] = 1;
+  }
+  used = i - at;
+  return p;
+}
+
+PplbJob ReadPplbJob(const std::string& job) {
+  PplbJob out;
+  const size_t q = job.find("\r\nq");
+  const size_t h = job.find("\r\nQ");
+  if (q == std::string::npos || h == std::string::npos) return out;
+  out.label = Label(std::atoi(job.c_str() + q + 3), std::atoi(job.c_str() + h + 3));
+  std::map<std::string, RasterPicture> images;
+  size_t i = 0;
+  while (i < job.size() && out.label.ok) {
+    size_t end = job.find("\r\n", i);
+    if (end == std::string::npos) end = job.size();
+    const std::string line = job.substr(i, end - i);
+    if (line.rfind("GM\"", 0) == 0) {
+      const size_t close = line.find('"', 3);
+      const size_t lf = job.find('\n', i);
+      const std::string name = line.substr(3, close - 3);
+      const size_t count = size_t(std::atoll(job.c_str() + i + close + 1));
+      size_t used = 0;
+      images[name] = ReadPcxImage(job, lf + 1, used);
+      if (used != count) {
+        out.label.ok = false;
+        out.label.error = "PCX length differs from GM count";
+        return out;
+      }
+      i = lf + 1 + count;
+      continue;
+    }
+    int a = 0, b = 0, c = 0, d = 0, e = 0;
+    char name[32] = {0};
+    if (std::sscanf(line.c_str(), "GG%d,%d,\"%31[^\"]\"", &a, &b, name) == 3) {
+      const auto found = images.find(name);
+      if (found == images.end() || !found->second.ok) {
+        out.label.ok = false;
+        out.label.error = std::string("unknown image ") + name;
+        return out;
+      }
+      Stamp(out.label, found->second, a, b);
+      ++out.images;
+    } else if (std::sscanf(line.c_str(), "LO%d,%d,%d,%d", &a, &b, &c, &d) == 4) {
+      Fill(out.label, a, b, c, d);
+      ++out.rules;
+    } else if (line.size() > 1 && line[0] == 'X' && std::sscanf(line.c_str(), "X%d,%d,%d,%d,%d", &a, &b, &c, &d, &e) == 5) {
+      Box(out.label, a, b, d, e, c);
+      ++out.rules;
+    }
+    i = end + 2;
+  }
+  return out;
+}
+
+PplaJob ReadPplaJob(const std::string& job, double dotsPerTenth) {
+  PplaJob out;
+  const size_t m = job.find("\x02M");
+  const size_t kw = job.find("\x02KW");
+  if (m == std::string::npos || kw == std::string::npos) return out;
+  const auto dots = [&](int tenths) { return int(tenths * dotsPerTenth + 0.5); };
+  const int height = dots(std::atoi(job.c_str() + m + 2));
+  out.label = Label(dots(std::atoi(job.c_str() + kw + 3)), height);
+  std::map<std::string, RasterPicture> images;
+  size_t i = 0;
+  while (i < job.size() && out.label.ok) {
+    if (job.compare(i, 4, "\x02IAP") == 0) {
+      const size_t cr = job.find('\r', i);
+      const std::string name = job.substr(i + 4, cr - i - 4);
+      size_t used = 0;
+      images[name] = ReadPcxImage(job, cr + 1, used);
+      if (used == 0) {
+        out.label.ok = false;
+        out.label.error = "bad PCX download";
+        return out;
+      }
+      i = cr + 1 + used;
+      continue;
+    }
+    size_t end = job.find("\r\n", i);
+    if (end == std::string::npos) end = job.size();
+    const std::string line = job.substr(i, end - i);
+    const auto number = [&](size_t at) { return std::atoi(line.substr(at, 4).c_str()); };
+    if (line.rfind("1Y11000", 0) == 0 && line.size() > 15) {
+      const auto found = images.find(line.substr(15));
+      if (found == images.end() || !found->second.ok) {
+        out.label.ok = false;
+        out.label.error = "unknown image " + line.substr(15);
+        return out;
+      }
+      const int bottom = height - dots(number(7));
+      Stamp(out.label, found->second, dots(number(11)), bottom - found->second.height);
+      ++out.images;
+    } else if (line.rfind("1X11000", 0) == 0 && line.size() >= 24) {
+      const int row = dots(number(7)), column = dots(number(11));
+      const int w = dots(number(16)), h = dots(number(20));
+      if (line[15] == 'l') Fill(out.label, column, height - row - h, w, h);
+      if (line[15] == 'b' && line.size() >= 32) Box(out.label, column, height - row - h, column + w, height - row, dots(number(24)));
+      ++out.rules;
+    }
+    i = end + 2;
   }
   return out;
 }

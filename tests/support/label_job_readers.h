@@ -31,3 +31,31 @@ struct SbplJob {
 SbplJob ReadSbplJob(const std::string& job);
 
 }  // namespace kest::test
+
+namespace kest::test {
+
+// PCX (version 5, run-length coded, 1 bit, black = clear bit): the image's dots and the bytes it took.
+RasterPicture ReadPcxImage(const std::string& bytes, size_t at, size_t& used);
+
+//   PPLB: q<width> and Q<height>,0 size the label; GM"name"<count> LF and count PCX bytes store an image,
+//   GG x,y,"name" prints it with its top-left corner at x, y; LO x,y,w,h fills a bar; X l,t,s,r,b
+//   draws a box with stroke s inside l..r, t..b.
+struct PplbJob {
+  RasterPicture label;
+  int images = 0;
+  int rules = 0;  // LO and X commands
+};
+PplbJob ReadPplbJob(const std::string& job);
+
+//   PPLA (metric, 0.1 mm): STX M<height> and STX KW<width> size the label; STX IAP name CR and the PCX
+//   bytes store an image; 1Y11000 rrrr cccc name prints it with its lower-left corner at row r (from
+//   the bottom) and column c; 1X11000 rrrr cccc l wwww hhhh fills a bar; b wwww hhhh tttt ssss draws a
+//   box. tenthsPerDot turns 0.1 mm back into dots (254 / dpi); image pixels are dots.
+struct PplaJob {
+  RasterPicture label;
+  int images = 0;
+  int rules = 0;
+};
+PplaJob ReadPplaJob(const std::string& job, double dotsPerTenth = 1.0);
+
+}  // namespace kest::test
