@@ -1,9 +1,10 @@
 // bench-deps: kest_encoders
+#include "label/encoders/sheet_raster.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "label/encoders/sheet_raster.h"
 #include "platform/gfx/graphics_init.h"
 
 namespace {

@@ -22,8 +22,6 @@ std::unique_ptr<BaseEncoder> MakeEncoder(PrinterLanguage language, const KPaper&
       return std::make_unique<PPLAEncoder>(paper, copies, printerSetup);
     case PrinterLanguage::kPplb:
       return std::make_unique<PPLBEncoder>(paper, copies, printerSetup);
-    // The other languages get their case when their encoder arrives; until then they make
-    // nothing and the print call reports the language as not supported.
     default:
       return MakeLineLanguageEncoder(language, paper, copies, printerSetup);
   }

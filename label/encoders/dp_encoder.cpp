@@ -49,7 +49,8 @@ void DPEncoder::BeginLabel() {
   const SheetSize sheet = SheetExtent(paper);
   const bool quarter = rotation == 90 || rotation == 270;
   output.append(kSetupHead);
-  AppendFormat(output, "PRINT#1,\"Printing,Media,Print Area,Media Width,%d\"\r\n", quarter ? sheet.height : sheet.width);
+  AppendFormat(output, "PRINT#1,\"Printing,Media,Print Area,Media Width,%d\"\r\n",
+               quarter ? sheet.height : sheet.width);
   AppendFormat(output, "PRINT#1,\"Printing,Media,Print Area,Media Length,%d\"\r\n",
                quarter ? sheet.width : sheet.height);
   output.append(kSetupTail);

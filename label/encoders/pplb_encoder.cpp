@@ -54,8 +54,8 @@ void PPLBEncoder::BeginLabel() {
   downloads_.clear();
   format_.clear();
   AppendFormat(setup_, "I%d,E\r\nZN\r\nq%d\r\nO\r\nJF\r\n", 8, width);
-  AppendFormat(setup_, "\x1B" "KIZZQ%d\r\n\x1B" "KI9+%d.%d\r\nZT\r\nQ%d,%d\r\n", 0, 0, 0, height, 0);
-  AppendFormat(setup_, "\x1B" "Arg\x1B\x1B" "label %d %d\r\n\x1B\x1B" "exit\r\n", 400, 31);
+  AppendFormat(setup_, "\033KIZZQ%d\r\n\033KI9+%d.%d\r\nZT\r\nQ%d,%d\r\n", 0, 0, 0, height, 0);
+  AppendFormat(setup_, "\033Arg\x1B\033label %d %d\r\n\x1B\033exit\r\n", 400, 31);
   AppendFormat(downloads_, "D%d\r\nGK*\r\n", 8);
 }
 
@@ -79,7 +79,8 @@ void PPLBEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
 
 bool PPLBEncoder::WriteNativeBox(const ShapeValues& box) {
   if (box.cornerRadius > 0 || box.rotation % 360 != 0) return false;
-  const PrintedRect r = Span(Printed(box.anchor), Printed({AddDots(box.anchor.x, box.width), AddDots(box.anchor.y, box.height)}));
+  const PrintedRect r =
+      Span(Printed(box.anchor), Printed({AddDots(box.anchor.x, box.width), AddDots(box.anchor.y, box.height)}));
   AppendFormat(format_, "X%d,%d,%d,%d,%d\r\n", r.left, r.top, box.strokeWidth, r.right, r.bottom);
   return true;
 }

@@ -34,21 +34,21 @@ void SBPLEncoder::BeginLabel() {
   ApplyOriginShift();
   const SheetSize sheet = SheetExtent(paper);
   output.push_back(kStx);
-  output.append("\x1B" "A\x1B" "A3V+00000H+0000");
+  output.append("\033A\033A3V+00000H+0000");
   if (printerSetup != 0)
     for (const char* setup : {"CS3", "#F8", "PH0", "PM0", "IG1"}) output.append(1, kEsc).append(setup);
   const bool quarter = rotation == 90 || rotation == 270;
-  AppendFormat(output, "\x1B" "A1V%05dH%04d", quarter ? sheet.width : sheet.height, quarter ? sheet.height : sheet.width);
-  output.append("\x1B" "PS\x1B" "WKKest Printing\x1B" "%0");
+  AppendFormat(output, "\033A1V%05dH%04d", quarter ? sheet.width : sheet.height, quarter ? sheet.height : sheet.width);
+  output.append("\033PS\033WKKest Printing\033%0");
 }
 
 void SBPLEncoder::EndLabel() {
-  AppendFormat(output, "\x1B" "Q%d\x1B" "Z", copies > 1 ? copies : 1);
+  AppendFormat(output, "\033Q%d\033Z", copies > 1 ? copies : 1);
   output.push_back(kEtx);
 }
 
 void SBPLEncoder::AppendPosition(int32_t x, int32_t y) {
-  AppendFormat(output, "\x1B" "V%05d\x1B" "H%04d", std::max(0, y), std::max(0, x));
+  AppendFormat(output, "\033V%05d\033H%04d", std::max(0, y), std::max(0, x));
 }
 
 void SBPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) {
@@ -60,10 +60,10 @@ void SBPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
   const Point b = Printed({x2, y2});
   if (a.x == b.x) {
     AppendPosition(AddDots(a.x, -(width / 2)), std::min(a.y, b.y));
-    AppendFormat(output, "\x1B" "FW%02dV%05d", width, DotDistance(a.y, b.y));
+    AppendFormat(output, "\033FW%02dV%05d", width, DotDistance(a.y, b.y));
   } else {
     AppendPosition(std::min(a.x, b.x), AddDots(a.y, -(width / 2)));
-    AppendFormat(output, "\x1B" "FW%02dH%05d", width, DotDistance(a.x, b.x));
+    AppendFormat(output, "\033FW%02dH%05d", width, DotDistance(a.x, b.x));
   }
 }
 
@@ -71,14 +71,14 @@ bool SBPLEncoder::WriteNativeBox(const ShapeValues& box) {
   Point topLeft, bottomRight;
   if (box.cornerRadius != 0 || !PlainOutline(box, topLeft, bottomRight)) return false;
   AppendPosition(topLeft.x, topLeft.y);
-  AppendFormat(output, "\x1B" "FW%02d%02dV%05dH%05d", box.strokeWidth, box.strokeWidth,
+  AppendFormat(output, "\033FW%02d%02dV%05dH%05d", box.strokeWidth, box.strokeWidth,
                DotDistance(bottomRight.y, topLeft.y), DotDistance(bottomRight.x, topLeft.x));
   return true;
 }
 
 void SBPLEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
   AppendPosition(origin.x, origin.y);
-  AppendFormat(output, "\x1B" "GH%03d%03d", graphic.bytesPerRow, graphic.rows);
+  AppendFormat(output, "\033GH%03d%03d", graphic.bytesPerRow, graphic.rows);
   output.append(graphic.text);
 }
 
@@ -93,7 +93,7 @@ void SBPLEncoder::EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType,
     Refuse(Refusal::kTagData);
     return;
   }
-  output.append("\x1B" "IP0e:h");
+  output.append("\033IP0e:h");
   output.append(areaType == 0 ? ",epc:" : ",usr:");
   if (hex) {
     output.append(tagData);

@@ -1,12 +1,13 @@
 // The Direct Protocol job: set-up with the media size, the sheet picture, tag fields and the
 // print command, as exact text; and the tag writes it refuses.
 
+#include "label/encoders/dp_encoder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "label/encoders/dp_encoder.h"
 #include "label/encoders/tag_access_password.h"
 #include "label/page/k_paper.h"
 #include "tests/support/sheet_raster_reader.h"

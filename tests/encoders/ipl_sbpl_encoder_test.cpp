@@ -44,8 +44,7 @@ std::string Esc(const std::string& text) { return Packet("\x1B" + text); }
 
 std::string IplHeader(int offset, const char* g, int width, int length, bool setup) {
   std::string s = Packet("R") + Esc("C");
-  if (setup)
-    s += Si("F" + std::to_string(offset)) + Si("S15") + Si("d10") + Si("T1") + Si("c0") + Si("t0") + Si(g);
+  if (setup) s += Si("F" + std::to_string(offset)) + Si("S15") + Si("d10") + Si("T1") + Si("c0") + Si("t0") + Si(g);
   return s + Si("W" + std::to_string(width)) + Si("L" + std::to_string(length)) + Esc("P") + Packet("E1;F1") +
          Packet("D0") + Packet("R") + Esc("E1") + Packet("\x18") + Esc("g0");
 }
@@ -55,14 +54,14 @@ TEST(IplEncoder, HeaderAndTrailer) {
   paper->offsetXDots = 8;
   paper->offsetYDots = 5;
   EXPECT_EQ(Job<IPLEncoder>(*paper, 1, 1, [](IPLEncoder&) {}),
-            IplHeader(5, "g1,567", 400, 240, true) + Packet("(") + Packet("\x1E" "1\x17"));
+            IplHeader(5, "g1,567", 400, 240, true) + Packet("(") + Packet("\0361\x17"));
   EXPECT_EQ(Job<IPLEncoder>(*paper, 12, 0, [](IPLEncoder&) {}),
-            IplHeader(0, "", 400, 240, false) + Packet("(") + Packet("\x1E" "12\x17"));
+            IplHeader(0, "", 400, 240, false) + Packet("(") + Packet("\03612\x17"));
   paper->rotation = 90;
   EXPECT_EQ(Job<IPLEncoder>(*paper, 1, 1, [](IPLEncoder&) {}),
-            IplHeader(8, "g0,420", 240, 400, true) + Packet("(") + Packet("\x1E" "1\x17"));
+            IplHeader(8, "g0,420", 240, 400, true) + Packet("(") + Packet("\0361\x17"));
   const std::string job = Job<IPLEncoder>(*paper, 1, 1, [](IPLEncoder&) {});
-  EXPECT_EQ(job.substr(0, 7), std::string("\x02R\x03\x02\x1B" "C\x03"));
+  EXPECT_EQ(job.substr(0, 7), std::string("\x02R\x03\x02\033C\x03"));
 }
 
 // A w x h rendering placed with its corner at (x, y) on a blank sheet, then turned as the page.
@@ -156,17 +155,17 @@ TEST(IplEncoder, ATagWriteIsRefusedAsUnsupported) {
   EXPECT_EQ(e.RefusalReason(), BaseEncoder::Refusal::kTagUnsupported);
 }
 
-const std::string kSbplStart = "\x02\x1B" "A\x1B" "A3V+00000H+0000";
+const std::string kSbplStart = "\x02\033A\033A3V+00000H+0000";
 
 std::string SbplHeader(int length, int width, bool setup) {
   std::string s = kSbplStart;
-  if (setup) s += "\x1B" "CS3\x1B" "#F8\x1B" "PH0\x1B" "PM0\x1B" "IG1";
+  if (setup) s += "\033CS3\033#F8\033PH0\033PM0\033IG1";
   char size[32];
-  std::snprintf(size, sizeof size, "\x1B" "A1V%05dH%04d", length, width);
-  return s + size + "\x1B" "PS\x1B" "WKKest Printing\x1B" "%0";
+  std::snprintf(size, sizeof size, "\033A1V%05dH%04d", length, width);
+  return s + size + "\033PS\033WKKest Printing\033%0";
 }
 
-std::string SbplTrailer(int copies) { return "\x1B" "Q" + std::to_string(copies) + "\x1B" "Z\x03"; }
+std::string SbplTrailer(int copies) { return "\033Q" + std::to_string(copies) + "\033Z\x03"; }
 
 TEST(SbplEncoder, HeaderTrailerAndNativeRules) {
   auto paper = Paper(480, 320);
@@ -183,8 +182,8 @@ TEST(SbplEncoder, HeaderTrailerAndNativeRules) {
                                box.strokeWidth = 4;
                                e.EncodeBoxValues(box);
                              }),
-            SbplHeader(320, 480, false) + "\x1B" "V00010\x1B" "H0099\x1B" "FW02V00050" + "\x1B" "V00199\x1B" "H0020\x1B" "FW03H00280" +
-                "\x1B" "V00038\x1B" "H0048\x1B" "FW0404V00104H00204" + SbplTrailer(1));
+            SbplHeader(320, 480, false) + "\033V00010\033H0099\033FW02V00050" + "\033V00199\033H0020\033FW03H00280" +
+                "\033V00038\033H0048\033FW0404V00104H00204" + SbplTrailer(1));
   paper->rotation = 90;
   EXPECT_EQ(Job<SBPLEncoder>(*paper, 1, 0, [](SBPLEncoder&) {}), SbplHeader(480, 320, false) + SbplTrailer(1));
 }
@@ -234,9 +233,9 @@ TEST(SbplEncoder, TagWrites) {
     const char* expected;
   };
   const Case cases[] = {
-      {"text to EPC", false, 0, "AB", "\x1B" "IP0e:h,epc:4142;"},
-      {"hex to EPC", true, 0, "3000ABcd", "\x1B" "IP0e:h,epc:3000ABcd;"},
-      {"text to user memory cannot end the command", false, 1, ";\x1B" "Z", "\x1B" "IP0e:h,usr:3B1B5A;"},
+      {"text to EPC", false, 0, "AB", "\033IP0e:h,epc:4142;"},
+      {"hex to EPC", true, 0, "3000ABcd", "\033IP0e:h,epc:3000ABcd;"},
+      {"text to user memory cannot end the command", false, 1, ";\033Z", "\033IP0e:h,usr:3B1B5A;"},
   };
   auto paper = Paper(100, 100);
   for (const Case& c : cases) {

@@ -40,8 +40,8 @@ std::string Job(const KPaper& paper, int32_t copies, Body body) {
 }
 
 const std::string kPplbSetup =
-    "I8,E\r\nZN\r\nq800\r\nO\r\nJF\r\n\x1B" "KIZZQ0\r\n\x1B" "KI9+0.0\r\nZT\r\nQ480,0\r\n"
-    "\x1B" "Arg\x1B\x1B" "label 400 31\r\n\x1B\x1B" "exit\r\nN\r\nD8\r\nGK*\r\n";
+    "I8,E\r\nZN\r\nq800\r\nO\r\nJF\r\n\033KIZZQ0\r\n\033KI9+0.0\r\nZT\r\nQ480,0\r\n"
+    "\033Arg\x1B\033label 400 31\r\n\x1B\033exit\r\nN\r\nD8\r\nGK*\r\n";
 
 TEST(PplbEncoder, SetupNativeCommandsAndTrailer) {
   auto paper = Paper(800, 480);
@@ -70,7 +70,8 @@ TEST(PplbEncoder, SetupNativeCommandsAndTrailer) {
     qr.kind = u"Data Matrix";
     EXPECT_FALSE(e.WriteBarcode2D(qr));
   });
-  EXPECT_EQ(job, kPplbSetup + "LO20,30,200,2\r\nLO20,30,2,100\r\nX10,10,3,110,60\r\nb40,50,Q,m1,s6,eH,iA,\"A\\\"B\\\\C\"\r\n" +
+  EXPECT_EQ(job, kPplbSetup +
+                     "LO20,30,200,2\r\nLO20,30,2,100\r\nX10,10,3,110,60\r\nb40,50,Q,m1,s6,eH,iA,\"A\\\"B\\\\C\"\r\n" +
                      "P1\r\n");
   paper->rotation = 90;
   const std::string turned = Job<PPLBEncoder>(*paper, 1, [](PPLBEncoder&) {});
@@ -87,7 +88,9 @@ TEST(PplaEncoder, SetupNativeCommandsAndTrailer) {
   paper->columnGapDots = 20;
   paper->leftMarginDots = paper->rightMarginDots = 10;
   paper->dpi = 254;
-  const std::string head = "\x02m\r\n\x02KI70\r\n\x02V0\r\n\x02M0600\r\n\x02KW0840\r\n\x02xAG*\r\n\x02qB\r\n\x01" "D\r\n\x02L\r\nH08\r\nD11\r\n";
+  const std::string head =
+      "\x02m\r\n\x02KI70\r\n\x02V0\r\n\x02M0600\r\n\x02KW0840\r\n\x02xAG*"
+      "\r\n\x02qB\r\n\001D\r\n\x02L\r\nH08\r\nD11\r\n";
   EXPECT_EQ(Job<PPLAEncoder>(*paper, 1, [](PPLAEncoder&) {}), head + "^01\r\nQ0001\r\nE\r\n");
   EXPECT_EQ(Job<PPLAEncoder>(*paper, 12, [](PPLAEncoder&) {}), head + "^01\r\nQ0012\r\nE\r\n");
   const std::string job = Job<PPLAEncoder>(*paper, 1, [](PPLAEncoder& e) {

@@ -1,12 +1,13 @@
 // Sheet pictures as ESC raster bands, ESC bit images and PRBUF images: exact bytes, and the
 // pictures read back by the independent reader.
 
+#include "label/encoders/sheet_raster.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "label/encoders/prbuf_image.h"
-#include "label/encoders/sheet_raster.h"
 #include "platform/gfx/bitmap.h"
 #include "tests/support/sheet_raster_reader.h"
 
@@ -109,8 +110,8 @@ TEST(EscRaster, TheSheetTurnsByTheNormalisedPageRotation) {
     int pageRotation;
     int turn;
   };
-  for (const Case c : {Case{0, 0}, Case{90, 90}, Case{180, 180}, Case{270, 270}, Case{450, 90}, Case{45, 0},
-                       Case{-90, 0}}) {
+  for (const Case c :
+       {Case{0, 0}, Case{90, 90}, Case{180, 180}, Case{270, 270}, Case{450, 90}, Case{45, 0}, Case{-90, 0}}) {
     SCOPED_TRACE(c.pageRotation);
     std::string out;
     ASSERT_TRUE(orvane::EncodeEscBitImage(sheet.Clone(), c.pageRotation, out));
@@ -181,8 +182,7 @@ TEST(Prbuf, ThePictureReadsBack) {
     ASSERT_TRUE(orvane::EncodePrbufRaster(sheet.Clone(), rotation, out, point));
     const RasterPicture expected = kest::test::Turned(source, rotation);
     size_t used = 0;
-    const RasterPicture back =
-        kest::test::ReadPrbuf(out, used, point.x, point.y, expected.width, expected.height);
+    const RasterPicture back = kest::test::ReadPrbuf(out, used, point.x, point.y, expected.width, expected.height);
     ASSERT_TRUE(back.ok) << back.error;
     EXPECT_EQ(used, out.size());
     EXPECT_EQ(back.black, expected.black);

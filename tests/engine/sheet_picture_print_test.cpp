@@ -141,8 +141,8 @@ TEST(SheetPicturePrint, DpCarriesCopiesAndTagData) {
     std::string out;
     ASSERT_EQ(Print(context, R"({"epc": "C0FFEE"})", out, copies), 0);
     EXPECT_NE(out.find("TAGFIELD \"@EPC\",2,5\r\nTAGFORMAT \"HEX\"\r\nTAGWRITE \"1000C0FFEE\"\r\n"), std::string::npos);
-    const std::string trailer = std::string("LAYOUT RUN \"\"\r\n") + (copies == 1 ? "PF\r\n" : "PF3\r\n") +
-                                "PRINT KEY OFF\r\n";
+    const std::string trailer =
+        std::string("LAYOUT RUN \"\"\r\n") + (copies == 1 ? "PF\r\n" : "PF3\r\n") + "PRINT KEY OFF\r\n";
     EXPECT_EQ(out.substr(out.size() - trailer.size()), trailer);
   }
 }

@@ -56,8 +56,7 @@ bool ReadCount(const std::string& s, size_t& i, int& v) {
 bool PrintRaster(const std::string& s, RasterPicture& label) {
   size_t i = 0;
   int x = 0, bottom = 0;
-  if (s.empty() || s[i++] != '!' || !ReadCount(s, i, x) || !ReadCount(s, i, bottom) || i >= s.size() ||
-      s[i++] != '"')
+  if (s.empty() || s[i++] != '!' || !ReadCount(s, i, x) || !ReadCount(s, i, bottom) || i >= s.size() || s[i++] != '"')
     return false;
   std::vector<std::pair<int, int>> previous;  // black runs of the last line: first dot from the bottom, count
   int column = 0;
@@ -154,7 +153,8 @@ IplJob ReadIplJob(const std::string& job) {
 
 SbplJob ReadSbplJob(const std::string& job) {
   SbplJob out;
-  const size_t size = job.find("\x1B" "A1V");
+  const size_t size = job.find(
+      "\033A1V");
   if (size == std::string::npos) {
     out.label.error = "no label size";
     return out;
@@ -332,7 +332,8 @@ PplbJob ReadPplbJob(const std::string& job) {
     } else if (std::sscanf(line.c_str(), "LO%d,%d,%d,%d", &a, &b, &c, &d) == 4) {
       Fill(out.label, a, b, c, d);
       ++out.rules;
-    } else if (line.size() > 1 && line[0] == 'X' && std::sscanf(line.c_str(), "X%d,%d,%d,%d,%d", &a, &b, &c, &d, &e) == 5) {
+    } else if (line.size() > 1 && line[0] == 'X' &&
+               std::sscanf(line.c_str(), "X%d,%d,%d,%d,%d", &a, &b, &c, &d, &e) == 5) {
       Box(out.label, a, b, d, e, c);
       ++out.rules;
     }
@@ -383,7 +384,8 @@ PplaJob ReadPplaJob(const std::string& job, double dotsPerTenth) {
       const int row = dots(number(7)), column = dots(number(11));
       const int w = dots(number(16)), h = dots(number(20));
       if (line[15] == 'l') Fill(out.label, column, height - row - h, w, h);
-      if (line[15] == 'b' && line.size() >= 32) Box(out.label, column, height - row - h, column + w, height - row, dots(number(24)));
+      if (line[15] == 'b' && line.size() >= 32)
+        Box(out.label, column, height - row - h, column + w, height - row, dots(number(24)));
       ++out.rules;
     }
     i = end + 2;

@@ -1,5 +1,5 @@
-// A Code 128 and a QR Code sent as IPL and SBPL graphics, printed back from the job, decode with ZXing
-// under every page rotation.
+// A Code 128 and a QR Code sent as IPL, SBPL, PPLA and PPLB graphics, printed back from the job, decode
+// with ZXing under every page rotation.
 
 #ifdef KEST_HAVE_ZXING
 
@@ -9,6 +9,8 @@
 #include <string>
 
 #include "label/encoders/ipl_encoder.h"
+#include "label/encoders/ppla_encoder.h"
+#include "label/encoders/pplb_encoder.h"
 #include "label/encoders/sbpl_encoder.h"
 #include "label/page/k_paper.h"
 #include "tests/encoders/graphic_decoders.h"
@@ -40,6 +42,7 @@ Dots Through(const Dots& picture, int32_t rotation) {
   paper.cellHeightDots = 600;
   paper.rows = paper.columns = 1;
   paper.rotation = rotation;
+  paper.dpi = 254;
   Encoder e(paper, 1, 1);
   e.BeginLabel();
   ElementBitmap element;
@@ -52,20 +55,24 @@ Dots Through(const Dots& picture, int32_t rotation) {
   kest::test::RasterPicture label;
   if constexpr (std::is_same_v<Encoder, IPLEncoder>)
     label = kest::test::ReadIplJob(job).label;
-  else
+  else if constexpr (std::is_same_v<Encoder, SBPLEncoder>)
     label = kest::test::ReadSbplJob(job).label;
+  else if constexpr (std::is_same_v<Encoder, PPLAEncoder>)
+    label = kest::test::ReadPplaJob(job).label;
+  else
+    label = kest::test::ReadPplbJob(job).label;
   EXPECT_TRUE(label.ok) << label.error;
   return DotsOf(label);
 }
 
 template <typename Encoder>
 void ExpectSymbolsDecode() {
-  const Dots bars = encoders_test::Code128Bars(u"KEST-128 ipl");
+  const Dots bars = encoders_test::Code128Bars(u"KEST-128 graphic");
   const Dots qr = encoders_test::QrModules("HTTPS://LABEL.EXAMPLE/42?A=1");
   for (int32_t rotation : {0, 90, 180, 270}) {
     SCOPED_TRACE(rotation);
     EXPECT_EQ(encoders_test::ReadSymbol(Through<Encoder>(bars, rotation), ZXing::BarcodeFormat::Code128),
-              "KEST-128 ipl");
+              "KEST-128 graphic");
     EXPECT_EQ(encoders_test::ReadSymbol(Through<Encoder>(qr, rotation), ZXing::BarcodeFormat::QRCode),
               "HTTPS://LABEL.EXAMPLE/42?A=1");
   }
@@ -73,6 +80,8 @@ void ExpectSymbolsDecode() {
 
 TEST(IplZxing, SymbolGraphicsDecode) { ExpectSymbolsDecode<IPLEncoder>(); }
 TEST(SbplZxing, SymbolGraphicsDecode) { ExpectSymbolsDecode<SBPLEncoder>(); }
+TEST(PplaZxing, SymbolGraphicsDecode) { ExpectSymbolsDecode<PPLAEncoder>(); }
+TEST(PplbZxing, SymbolGraphicsDecode) { ExpectSymbolsDecode<PPLBEncoder>(); }
 
 }  // namespace
 
