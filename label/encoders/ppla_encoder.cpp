@@ -109,8 +109,9 @@ bool PPLAEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   if (s.kind != u"QR Code") return false;
   std::string data;
   WideToUtf8(s.text, data);
-  // A line break would end the record: such data go as an image.
-  if (data.find_first_of("\r\n") != std::string::npos) return false;
+  // A line break would end the record and a control character could start a command: such data go
+  // as an image.
+  if (std::any_of(data.begin(), data.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) return false;
   const char magnification = Magnification(s.moduleWidth);
   AppendFormat(records_, "1W1d%c%c%03d", magnification, magnification, std::clamp(s.moduleWidth, 0, 999));
   AppendRecordPosition(s.x, s.bottom);

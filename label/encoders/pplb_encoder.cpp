@@ -24,14 +24,14 @@ PrintedRect Span(Point a, Point b) {
 
 int32_t Length(int32_t from, int32_t to) { return SaturateInt32(int64_t{to} - from); }
 
-// QR data in a quoted field: quote and backslash escaped; false for a line break, which would end
-// the command.
+// QR data in a quoted field: quote and backslash escaped; false for a control character (a line
+// break would end the command).
 bool QuotedQrData(const std::u16string& text, std::string& out) {
   std::string utf8;
   WideToUtf8(text, utf8);
   out.clear();
   for (char c : utf8) {
-    if (c == '\r' || c == '\n') return false;
+    if (static_cast<unsigned char>(c) < 0x20) return false;
     if (c == '"' || c == '\\') out.push_back('\\');
     out.push_back(c);
   }

@@ -64,8 +64,10 @@ TEST(PplbEncoder, SetupNativeCommandsAndTrailer) {
     qr.moduleWidth = 6;
     qr.level = 3;
     EXPECT_TRUE(e.WriteBarcode2D(qr));
-    qr.text = u"line\r\nbreak";
-    EXPECT_FALSE(e.WriteBarcode2D(qr));  // goes as an image
+    for (const char16_t* data : {u"line\r\nbreak", u"group\x1Dseparator"}) {
+      qr.text = data;
+      EXPECT_FALSE(e.WriteBarcode2D(qr));  // goes as an image
+    }
     qr.text = u"X";
     qr.kind = u"Data Matrix";
     EXPECT_FALSE(e.WriteBarcode2D(qr));
@@ -109,6 +111,12 @@ TEST(PplaEncoder, SetupNativeCommandsAndTrailer) {
     qr.bottom = 500;
     qr.moduleWidth = 12;
     EXPECT_TRUE(e.WriteBarcode2D(qr));
+    for (const char16_t* data : {u"A\r\nE",
+                                 u"\x02"
+                                 u"L"}) {
+      qr.text = data;
+      EXPECT_FALSE(e.WriteBarcode2D(qr));  // goes as an image
+    }
   });
   EXPECT_EQ(job, head + "A2\r\n1X1100005500100l02000003\r\nA1\r\n" + "1X1100003000100b0300010000040004\r\nA1\r\n" +
                      "1W1dCC01201000040KEST\r\n" + "^01\r\nQ0001\r\nE\r\n");
