@@ -117,7 +117,7 @@ TEST(ZplLines, HorizontalLineOnATurnedPageIsAVerticalBar) {
   std::string out;
   e.TakeOutput(out);
   // (10, 20) -> (580, 10), (110, 20) -> (580, 110).
-  EXPECT_NE(out.find("^FO579,10^GB0,100,3^FS\r\n"), std::string::npos);
+  EXPECT_NE(out.find("^FO578,10^GB0,100,3^FS\r\n"), std::string::npos) << out;  // dot rows 19..21 turned
 }
 
 // The download of the body and the recall position after it.
@@ -441,8 +441,9 @@ TEST(ZplLines, ExtremeCoordinatesStayWithinRange) {
   box.strokeWidth = kMax;
   f.encoder->EncodeBoxValues(box);
   f.encoder->EncodeEllipseValues(box);
-  const std::string body = f.Body();
-  EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), 4);
+  // Only the part of the first line on the label prints: a bar along its right edge (the label is
+  // 600 x 800 turned); the others lie off the label or are wider than ZPL allows.
+  EXPECT_EQ(f.Body(), "^FO598,0^GB0,800,2^FS\r\n");
 }
 
 }  // namespace
