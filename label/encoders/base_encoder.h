@@ -6,6 +6,9 @@
 #include <string>
 
 #include "label/encoders/element_values.h"
+#include "label/encoders/graphic_clip.h"
+#include "label/encoders/graphic_emitters.h"
+#include "label/element/canvas_window.h"
 #include "platform/gfx/geometry.h"
 
 namespace orvane {
@@ -62,6 +65,19 @@ class BaseEncoder {
 
   // Sheet point to printed point: turned by the page rotation, then moved by the origin shift.
   void TransformPoint(kest::gfx::Point& point) const;
+
+  // The label clip of a graphic anchored at a sheet point: the anchor on the label (TransformPoint) and
+  // the printed width and length. Every graphic the encoders send goes through it.
+  LabelClip ClipAt(kest::gfx::Point sheetAnchor) const;
+  // An empty graphic output with the clip of ClipAt.
+  GraphicOutput ClippedGraphic(kest::gfx::Point sheetAnchor) const;
+  // The canvas window of an element anchored at a sheet point and turned by angle: only what lands on
+  // the label is rendered.
+  CanvasWindow WindowAt(kest::gfx::Point sheetAnchor, int32_t angle) const;
+  // WindowAt for an element's anchor and own rotation (turned by ElementAngle).
+  WindowSource Windows() const;
+  // An element's own rotation plus the page rotation, 0..359.
+  int32_t ElementAngle(int32_t elementRotation) const;
 
   // True when the job must not be printed as encoded (tag data the language cannot carry safely).
   bool Refused() const { return refused_; }

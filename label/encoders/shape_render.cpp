@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "label/element/dash_style.h"
+#include "label/shape/rounded_rectangle.h"
 #include "platform/gfx/brush.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/path.h"
@@ -18,11 +19,14 @@ using kest::gfx::PointF;
 
 namespace {
 
-Bitmap DrawFigure(int width, int height, const Path& figure, const kest::gfx::Pen* pen, bool filled, float scaleX = 1,
-                  float scaleY = 1) {
-  Bitmap bitmap(width, height, kest::gfx::PixelFormat::Rgb24);
+// The part `window` of a width x height canvas (all of it without a window), the figure scaled first.
+Bitmap DrawFigure(int width, int height, const Path& figure, const kest::gfx::Pen* pen, bool filled,
+                  const kest::gfx::Rect* window, float scaleX = 1, float scaleY = 1) {
+  const kest::gfx::Rect area = window != nullptr ? *window : kest::gfx::Rect{0, 0, width, height};
+  Bitmap bitmap(area.width, area.height, kest::gfx::PixelFormat::Rgb24);
   if (bitmap.IsNull()) return {};
   kest::gfx::Graphics g(bitmap);
+  g.TranslateTransform(static_cast<float>(-area.x), static_cast<float>(-area.y));
   g.ScaleTransform(scaleX, scaleY);
   g.Clear(kest::gfx::kOpaqueWhite);
   if (filled) g.FillPath(kest::gfx::SolidBrush(kest::gfx::kOpaqueBlack), figure);
@@ -30,17 +34,22 @@ Bitmap DrawFigure(int width, int height, const Path& figure, const kest::gfx::Pe
   return bitmap;
 }
 
-// Canvas side that holds a length and a whole stroke.
-int CanvasSide(int length, float penWidth) {
+}  // namespace
+
+int OutlinedCanvasSide(int length, float penWidth) {
   const double side = std::ceil(static_cast<double>(length) + std::max(0.0f, penWidth));
   // A side past the int range makes no bitmap; stop at the limit rather than convert out of range.
   constexpr int kLimit = std::numeric_limits<int>::max();
   return side < static_cast<double>(kLimit) ? static_cast<int>(side) : kLimit;
 }
 
-Bitmap DrawOutlinedFigure(int width, int height, float penWidth, int32_t dashStyle, int32_t fill, const Path& figure) {
+namespace {
+
+Bitmap DrawOutlinedFigure(int width, int height, float penWidth, int32_t dashStyle, int32_t fill, const Path& figure,
+                          const kest::gfx::Rect* window) {
   const kest::gfx::Pen pen = MakeDashPen(penWidth, dashStyle);
-  return DrawFigure(CanvasSide(width, penWidth), CanvasSide(height, penWidth), figure, &pen, fill >= 0);
+  return DrawFigure(OutlinedCanvasSide(width, penWidth), OutlinedCanvasSide(height, penWidth), figure, &pen, fill >= 0,
+                    window);
 }
 
 }  // namespace
@@ -52,21 +61,31 @@ kest::gfx::Pen MakeDashPen(float width, int32_t dashStyle) {
 }
 
 Bitmap RenderPolygonBitmap(int width, int height, float penWidth, int32_t fill, int32_t dashStyle,
-                           const kest::gfx::Point* points, int count) {
+                           const kest::gfx::Point* points, int count, const kest::gfx::Rect* window) {
   if (points == nullptr || count <= 0 || width <= 0 || height <= 0) return {};
+  double minX = points[0].x, minY = points[0].y, maxX = minX, maxY = minY;
+  for (int i = 1; i < count; ++i) {
+    minX = std::min<double>(minX, points[i].x);
+    minY = std::min<double>(minY, points[i].y);
+    maxX = std::max<double>(maxX, points[i].x);
+    maxY = std::max<double>(maxY, points[i].y);
+  }
+  if (!(maxX > minX && maxY > minY)) return {};
+  // The figure fills width x height; the stroke keeps its own width and lies whole on the canvas.
+  const double sx = width / (maxX - minX), sy = height / (maxY - minY);
+  const double inset = std::max(0.0f, penWidth) / 2;
   std::vector<PointF> line;
   line.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) line.push_back({float(points[i].x), float(points[i].y)});
+  for (int i = 0; i < count; ++i)
+    line.push_back({float((points[i].x - minX) * sx + inset), float((points[i].y - minY) * sy + inset)});
   Path figure;
   figure.AddLines(line);
-  const kest::gfx::RectF bounds = figure.GetBounds();
-  if (!(bounds.width > 0 && bounds.height > 0)) return {};
-  if (bounds.x != 0 || bounds.y != 0) figure.Translate(-bounds.x, -bounds.y);
   const kest::gfx::Pen pen = MakeDashPen(penWidth, dashStyle);
-  return DrawFigure(width, height, figure, &pen, fill >= 0, float(width) / bounds.width, float(height) / bounds.height);
+  return DrawFigure(OutlinedCanvasSide(width, penWidth), OutlinedCanvasSide(height, penWidth), figure, &pen,
+                    fill >= 0, window);
 }
 
-Bitmap RenderRuleBitmap(int length, int penWidth, int32_t dashStyle, bool vertical) {
+Bitmap RenderRuleBitmap(int length, int penWidth, int32_t dashStyle, bool vertical, const kest::gfx::Rect* window) {
   if (length < 1 || penWidth < 1) return {};
   const float middle = static_cast<float>(penWidth) / 2;
   Path figure;
@@ -75,11 +94,11 @@ Bitmap RenderRuleBitmap(int length, int penWidth, int32_t dashStyle, bool vertic
   else
     figure.AddLine(0, middle, float(length), middle);
   const kest::gfx::Pen pen = MakeDashPen(float(penWidth), dashStyle);
-  return vertical ? DrawFigure(penWidth, length, figure, &pen, false)
-                  : DrawFigure(length, penWidth, figure, &pen, false);
+  return vertical ? DrawFigure(penWidth, length, figure, &pen, false, window)
+                  : DrawFigure(length, penWidth, figure, &pen, false, window);
 }
 
-Bitmap RenderPathBitmap(int width, int height, std::span<const PathItem> items) {
+Bitmap RenderPathBitmap(int width, int height, std::span<const PathItem> items, const kest::gfx::Rect* window) {
   if (width <= 0 || height <= 0) return {};
   std::vector<PointF> points;
   std::vector<uint8_t> types;
@@ -90,34 +109,26 @@ Bitmap RenderPathBitmap(int width, int height, std::span<const PathItem> items) 
   const Path path(points, types, kest::gfx::FillMode::Alternate);
   const kest::gfx::Rect bounds = path.GetIntBounds();
   if (bounds.width <= 0 || bounds.height <= 0) return {};
-  return DrawFigure(width, height, path, nullptr, true, float(width) / float(bounds.width),
+  return DrawFigure(width, height, path, nullptr, true, window, float(width) / float(bounds.width),
                     float(height) / float(bounds.height));
 }
 
-Bitmap RenderEllipseBitmap(int width, int height, float penWidth, int32_t dashStyle, int32_t fill) {
+Bitmap RenderEllipseBitmap(int width, int height, float penWidth, int32_t dashStyle, int32_t fill,
+                           const kest::gfx::Rect* window) {
   if (width <= 0 || height <= 0) return {};
   const float inset = std::max(0.0f, penWidth) / 2;
   Path figure;
   figure.AddEllipse(kest::gfx::RectF{inset, inset, float(width), float(height)});
-  return DrawOutlinedFigure(width, height, penWidth, dashStyle, fill, figure);
+  return DrawOutlinedFigure(width, height, penWidth, dashStyle, fill, figure, window);
 }
 
-Bitmap RenderBoxBitmap(int width, int height, int radius, float penWidth, int32_t dashStyle, int32_t fill) {
+Bitmap RenderBoxBitmap(int width, int height, int radius, float penWidth, int32_t dashStyle, int32_t fill,
+                       const kest::gfx::Rect* window) {
   if (width <= 0 || height <= 0) return {};
   const float inset = std::max(0.0f, penWidth) / 2;
-  const float left = inset, top = inset, right = inset + float(width), bottom = inset + float(height);
   Path figure;
-  if (radius <= 0) {
-    figure.AddRectangle(kest::gfx::RectF{left, top, float(width), float(height)});
-  } else {
-    const float d = 2.0f * float(radius);
-    figure.AddArc({left, top, d, d}, 180, 90);
-    figure.AddArc({right - d, top, d, d}, 270, 90);
-    figure.AddArc({right - d, bottom - d, d, d}, 0, 90);
-    figure.AddArc({left, bottom - d, d, d}, 90, 90);
-    figure.CloseFigure();
-  }
-  return DrawOutlinedFigure(width, height, penWidth, dashStyle, fill, figure);
+  AddRoundedRectangle(figure, inset, inset, width, height, radius);
+  return DrawOutlinedFigure(width, height, penWidth, dashStyle, fill, figure, window);
 }
 
 }  // namespace orvane

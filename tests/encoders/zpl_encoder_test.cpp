@@ -117,7 +117,7 @@ TEST(ZplLines, HorizontalLineOnATurnedPageIsAVerticalBar) {
   std::string out;
   e.TakeOutput(out);
   // (10, 20) -> (580, 10), (110, 20) -> (580, 110).
-  EXPECT_NE(out.find("^FO579,10^GB0,100,3^FS\r\n"), std::string::npos);
+  EXPECT_NE(out.find("^FO578,10^GB0,100,3^FS\r\n"), std::string::npos) << out;  // dot rows 19..21 turned
 }
 
 // The download of the body and the recall position after it.
@@ -204,8 +204,8 @@ TEST(ZplShapes, DiamondAndTriangleAreGraphics) {
   f.encoder->EncodeDiamondValues(d);
   const Placed diamond = ReadPlaced(f.Body());
   ASSERT_TRUE(diamond.dots.ok);
-  EXPECT_EQ(diamond.at, (Point{100, 50}));
-  EXPECT_TRUE(diamond.dots.dots[0][100]);  // top point
+  EXPECT_EQ(diamond.at, (Point{98, 48}));  // half a stroke above and left, as for boxes
+  EXPECT_TRUE(diamond.dots.dots[2][102]);  // top point
   EXPECT_FALSE(diamond.dots.dots[2][2]);   // outside the corner
   Fixture g;
   d.triangleKind = 2;
@@ -441,8 +441,9 @@ TEST(ZplLines, ExtremeCoordinatesStayWithinRange) {
   box.strokeWidth = kMax;
   f.encoder->EncodeBoxValues(box);
   f.encoder->EncodeEllipseValues(box);
-  const std::string body = f.Body();
-  EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), 4);
+  // Only the part of the first line on the label prints: a bar along its right edge (the label is
+  // 600 x 800 turned); the others lie off the label or are wider than ZPL allows.
+  EXPECT_EQ(f.Body(), "^FO598,0^GB0,800,2^FS\r\n");
 }
 
 }  // namespace

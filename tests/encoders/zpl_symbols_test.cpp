@@ -33,11 +33,12 @@ std::array<uint8_t, KBarcode::kPageRecordSize> PageRecord() {
   return page;
 }
 
+// In the middle of the 800 x 600 label, so that every turn stays on it.
 std::unique_ptr<KBarcode> Code128(const std::u16string& text, int32_t rotation) {
   kest::test::LfxFont font;
   font.height = 240;
   LfxRecord r = LfxRecord::Make(code::kBarcode);
-  r.Box(400, 300, 3000, 1200).Rotation(rotation).Font(font).Symbology("Code 128");
+  r.Box(3500, 3000, 3000, 1200).Rotation(rotation).Font(font).Symbology("Code 128");
   r.U8(3, 1).U8(6, 1).U8(8, 0).U8(10, 1);
   r.I32(28, 2).I32(32, 800).I32(52, 0).I32(56, -1).I32(60, 200).F32(64, 3.0f);
   const std::vector<uint8_t> record = r.Bytes();
@@ -47,9 +48,9 @@ std::unique_ptr<KBarcode> Code128(const std::u16string& text, int32_t rotation) 
   return barcode;
 }
 
-std::unique_ptr<KBarcode2D> QrSymbol(const std::u16string& text, int32_t rotation) {
+std::unique_ptr<KBarcode2D> QrSymbol(const std::u16string& text, int32_t rotation, int32_t x = 500, int32_t y = 600) {
   LfxRecord r = LfxRecord::Make(code::kBarcode2D);
-  r.Box(500, 600, 2000, 2000).Rotation(rotation).Symbology("QR Code");
+  r.Box(x, y, 2000, 2000).Rotation(rotation).Symbology("QR Code");
   r.I32(32, 4).I32(36, 4).I32(48, 0).I32(52, -1).I32(56, 160).I32(60, 1).I32(68, -1);
   const std::vector<uint8_t> record = r.Bytes();
   const auto page = PageRecord();
@@ -112,7 +113,7 @@ TEST(ZplSymbols, BarcodeGraphicDecodes) {
 TEST(ZplSymbols, TurnedQrIsAGraphicThatDecodes) {
   for (const auto& [page, element] : {std::pair{0, 90}, std::pair{90, 0}}) {
     Job job(page);
-    job.encoder->EncodeBarcode2D(*QrSymbol(u"标签 QR-7", element));
+    job.encoder->EncodeBarcode2D(*QrSymbol(u"标签 QR-7", element, 3000, 2500));
     const std::string out = job.Output();
     EXPECT_EQ(out.find("^BQN"), std::string::npos);
     const encoders_test::Dots dots = Graphic(out);
