@@ -24,11 +24,6 @@ GraphicRouteEncoder::GraphicRouteEncoder(const KPaper& paper, int32_t copies, in
                                          GraphicFamily family)
     : BaseEncoder(paper, copies, printerSetup), family_(family) {}
 
-int32_t GraphicRouteEncoder::ElementAngle(int32_t elementRotation) const {
-  const int32_t angle = (elementRotation % 360 + rotation) % 360;
-  return angle < 0 ? angle + 360 : angle;
-}
-
 Point GraphicRouteEncoder::Printed(Point sheetPoint) const {
   TransformPoint(sheetPoint);
   return sheetPoint;
@@ -44,7 +39,6 @@ void GraphicRouteEncoder::PlaceGraphic(bool drawn, const GraphicOutput& graphic,
 
 void GraphicRouteEncoder::LineGraphic(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width,
                                       int32_t dashStyle) {
-  GraphicOutput graphic;
   Point offset;
   const Point corner{std::min(x1, x2), std::min(y1, y2)};
   if (x1 == x2 || y1 == y2) {
@@ -53,10 +47,12 @@ void GraphicRouteEncoder::LineGraphic(int32_t x1, int32_t y1, int32_t x2, int32_
     const int32_t length = vertical ? DotDistance(y1, y2) : DotDistance(x1, x2);
     const Point anchor =
         vertical ? Point{AddDots(x1, -(width / 2)), corner.y} : Point{corner.x, AddDots(y1, -(width / 2))};
+    GraphicOutput graphic = ClippedGraphic(anchor);
     PlaceGraphic(RuleGraphic(family_, length, width, dashStyle, vertical, rotation, &offset, graphic), graphic,
                  anchor, offset);
     return;
   }
+  GraphicOutput graphic = ClippedGraphic(corner);
   const Point points[2] = {{DotDistance(x1, corner.x), DotDistance(y1, corner.y)},
                            {DotDistance(x2, corner.x), DotDistance(y2, corner.y)}};
   PlaceGraphic(PolygonGraphic(family_, DotDistance(x1, x2), DotDistance(y1, y2), float(width), -1, dashStyle, points,
@@ -85,7 +81,7 @@ bool GraphicRouteEncoder::WriteBarcode2D(const Barcode2DValues&) { return false;
 // stroke on the box's edges, where the native outlines lie.
 void GraphicRouteEncoder::EncodeBoxValues(const ShapeValues& box) {
   if (WriteNativeBox(box)) return;
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(box.anchor);
   Point offset{-(box.strokeWidth / 2), -(box.strokeWidth / 2)};
   PlaceGraphic(BoxGraphic(family_, box.width, box.height, box.cornerRadius, float(box.strokeWidth), box.dashStyle,
                           box.fill, ElementAngle(box.rotation), &offset, graphic),
@@ -94,7 +90,7 @@ void GraphicRouteEncoder::EncodeBoxValues(const ShapeValues& box) {
 
 void GraphicRouteEncoder::EncodeEllipseValues(const ShapeValues& ellipse) {
   if (WriteNativeEllipse(ellipse)) return;
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(ellipse.anchor);
   Point offset{-(ellipse.strokeWidth / 2), -(ellipse.strokeWidth / 2)};
   PlaceGraphic(EllipseGraphic(family_, ellipse.width, ellipse.height, float(ellipse.strokeWidth), ellipse.dashStyle,
                               ellipse.fill, ElementAngle(ellipse.rotation), &offset, graphic),
@@ -105,7 +101,7 @@ void GraphicRouteEncoder::EncodeClosedPolygon(const ShapeValues& shape, const in
   // The figure is open: its first vertex is repeated to close it.
   std::vector<Point> points;
   for (int i = 0; i <= count; ++i) points.push_back({xy[2 * (i % count)], xy[2 * (i % count) + 1]});
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(shape.anchor);
   Point offset;
   PlaceGraphic(PolygonGraphic(family_, shape.width, shape.height, float(shape.strokeWidth), shape.fill,
                               shape.dashStyle, points.data(), int(points.size()), ElementAngle(shape.rotation),
@@ -125,7 +121,7 @@ void GraphicRouteEncoder::EncodeTriangleValues(const ShapeValues& t) {
 }
 
 void GraphicRouteEncoder::EncodeImageValues(const ImageValues& image) {
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(image.anchor);
   Point offset;
   PlaceGraphic(ImageGraphic(family_, image.bytes, image.length, image.width, image.height,
                             ElementAngle(image.rotation), &offset, graphic),
@@ -133,7 +129,7 @@ void GraphicRouteEncoder::EncodeImageValues(const ImageValues& image) {
 }
 
 void GraphicRouteEncoder::EncodePathValues(const PathValues& path) {
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(path.anchor);
   Point offset;
   PlaceGraphic(
       PathGraphic(family_, path.width, path.height, path.items, ElementAngle(path.rotation), &offset, graphic),
@@ -141,7 +137,7 @@ void GraphicRouteEncoder::EncodePathValues(const PathValues& path) {
 }
 
 void GraphicRouteEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(wordArt.anchor);
   Point offset;
   PlaceGraphic(BitmapGraphic(family_, RenderWordArtBitmap(wordArt.params), ElementAngle(wordArt.rotation), &offset,
                              graphic),
@@ -149,8 +145,8 @@ void GraphicRouteEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
 }
 
 void GraphicRouteEncoder::EncodeElementBitmap(ElementBitmap element) {
-  GraphicOutput graphic;
-  Point offset;
+  GraphicOutput graphic = ClippedGraphic(element.anchor);
+  Point offset = element.position;
   PlaceGraphic(BitmapGraphic(family_, std::move(element.bitmap), ElementAngle(element.rotation), &offset, graphic),
                graphic, element.anchor, offset);
 }

@@ -58,8 +58,6 @@ class GraphicRouteEncoder : public BaseEncoder {
   virtual bool WriteNativeBox(const ShapeValues& box);
   virtual bool WriteNativeEllipse(const ShapeValues& ellipse);
 
-  // The element's rotation plus the page rotation, 0..359.
-  int32_t ElementAngle(int32_t elementRotation) const;
   // The line (sheet dots) as a graphic: dashed rules along their length, other lines on the canvas
   // between their end points.
   void LineGraphic(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle);
@@ -72,7 +70,7 @@ class GraphicRouteEncoder : public BaseEncoder {
 
  private:
   // The anchor (sheet dots) through the page rotation, moved by the graphic's offset; nothing when drawn
-  // is false.
+  // is false. graphic comes from ClippedGraphic(anchor), so it never starts off the label.
   void PlaceGraphic(bool drawn, const GraphicOutput& graphic, kest::gfx::Point anchor, kest::gfx::Point offset);
   void EncodeClosedPolygon(const ShapeValues& shape, const int32_t* xy, int count);
 
