@@ -70,17 +70,33 @@ Dots Picture() {
 template <typename Encoder>
 void PictureLandsWhereTheTurnedSheetPutsIt(GraphicCommand kind) {
   const Dots picture = Picture();
-  Dots sheet = Blank(kWidth, kHeight);
-  for (int y = 0; y < picture.height; ++y)
-    for (int x = 0; x < picture.width; ++x) sheet.dots[30 + y][40 + x] = picture.dots[y][x];
-  for (int32_t rotation : {0, 90, 180, 270}) {
-    Job<Encoder> job(kWidth, kHeight, rotation);
-    ElementBitmap element;
-    element.bitmap = encoders_test::BitmapOf(picture);
-    element.anchor = {40, 30};
-    job.encoder->EncodeElementBitmap(std::move(element));
-    const Dots printed = Printed(job, kind);
-    EXPECT_TRUE(printed.dots == Turned(sheet, rotation).dots) << rotation;
+  // On the sheet, and reaching past its top-left and its bottom-right corners.
+  for (const kest::gfx::Point anchor : {kest::gfx::Point{40, 30}, kest::gfx::Point{-10, -5}, kest::gfx::Point{780, 590}}) {
+    Dots sheet = Blank(kWidth, kHeight);
+    for (int y = 0; y < picture.height; ++y)
+      for (int x = 0; x < picture.width; ++x) {
+        const int sx = anchor.x + x, sy = anchor.y + y;
+        if (sx >= 0 && sy >= 0 && sx < kWidth && sy < kHeight) sheet.dots[sy][sx] = picture.dots[y][x];
+      }
+    for (int32_t rotation : {0, 90, 180, 270}) {
+      Job<Encoder> job(kWidth, kHeight, rotation);
+      ElementBitmap element;
+      element.bitmap = encoders_test::BitmapOf(picture);
+      element.anchor = anchor;
+      job.encoder->EncodeElementBitmap(std::move(element));
+      const encoders_test::ParsedCommands parsed = encoders_test::ParseCommands(job.Output(), kind);
+      ASSERT_TRUE(parsed.ok);
+      ASSERT_EQ(parsed.graphics.size(), 1u);
+      const Dots turned = Turned(sheet, rotation);
+      // The graphic starts on the label and ends inside it.
+      const encoders_test::PlacedGraphic& g = parsed.graphics[0];
+      EXPECT_GE(g.x, 0);
+      EXPECT_GE(g.y, 0);
+      EXPECT_LE(g.y + g.dots.height, turned.height);
+      EXPECT_LE(g.x + g.dots.width, turned.width + 7);  // rows are whole bytes
+      EXPECT_TRUE(encoders_test::ComposeSheet(parsed.graphics, turned.width, turned.height).dots == turned.dots)
+          << anchor.x << "," << anchor.y << " turned " << rotation;
+    }
   }
 }
 
