@@ -153,8 +153,8 @@ TEST(ZplLines, DashedAndObliqueLinesAreGraphics) {
   g.encoder->DrawLine(10, 20, 60, 70, 1, 0);
   const Placed oblique = ReadPlaced(g.Body());
   ASSERT_TRUE(oblique.dots.ok);
-  EXPECT_EQ(oblique.at, (Point{10, 20}));
-  EXPECT_TRUE(oblique.dots.dots[25][25]);
+  EXPECT_EQ(oblique.at, (Point{9, 19}));  // the canvas holds the whole stroke
+  EXPECT_TRUE(oblique.dots.dots[26][26]);
   EXPECT_FALSE(oblique.dots.dots[5][40]);
 }
 
@@ -204,8 +204,8 @@ TEST(ZplShapes, DiamondAndTriangleAreGraphics) {
   f.encoder->EncodeDiamondValues(d);
   const Placed diamond = ReadPlaced(f.Body());
   ASSERT_TRUE(diamond.dots.ok);
-  EXPECT_EQ(diamond.at, (Point{98, 48}));  // half a stroke above and left, as for boxes
-  EXPECT_TRUE(diamond.dots.dots[2][102]);  // top point
+  EXPECT_EQ(diamond.at, (Point{95, 45}));  // the stroke margin above and left: miters included
+  EXPECT_TRUE(diamond.dots.dots[5][105]);  // top point
   EXPECT_FALSE(diamond.dots.dots[2][2]);   // outside the corner
   Fixture g;
   d.triangleKind = 2;
