@@ -292,6 +292,12 @@ TEST(ZplRfid, UserMemoryTextLocked) {
   EXPECT_EQ(g.Body(), "^RFW,H,1,2,1^FD0800^FS\r\n^RFW,H,2,2,1^FDABCD^FS\r\n^RLM,,,P^FS\r\n");
 }
 
+TEST(ZplRfid, ControlBytesInTextAreFieldHexAndCounted) {
+  Fixture f;
+  f.encoder->EncodeRfidValues(1, false, 3, false, "A\r\nB");
+  EXPECT_EQ(f.Body(), "^RFW,A,0,4,3^FH_^FDA_0D_0AB^FS\r\n");  // four bytes on the tag
+}
+
 TEST(ZplRfid, NoTagOrNonHexDataWritesNothing) {
   Fixture f;
   f.encoder->EncodeRfidValues(0, true, 0, true, "ABCD");
