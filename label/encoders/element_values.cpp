@@ -85,6 +85,9 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   out.fitToBox = symbol.fitToBox != 0;
   out.hasCentreImage = symbol.HasLogo();
   out.rotation = symbol.rotation;
+  // The native route refuses what the drawn route cannot draw: text the symbol cannot hold.
+  BarcodeLib::BarcodePathEx path;
+  out.encodable = symbol.BuildSymbol(path);
   return true;
 }
 

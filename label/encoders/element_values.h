@@ -98,6 +98,7 @@ struct Barcode2DValues {
   bool fitToBox = false;
   bool hasCentreImage = false;
   int32_t rotation = 0;
+  bool encodable = true;  // the symbol holds the text (the drawn route draws it)
 };
 
 // A bitmap that an element rendered of itself, placed at anchor (dots, before page rotation) and to be

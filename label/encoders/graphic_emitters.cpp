@@ -120,14 +120,15 @@ bool BitmapGraphic(GraphicFamily family, Bitmap rendered, int angle, Point* posi
 
 bool PolygonGraphic(GraphicFamily family, int width, int height, float penWidth, int32_t fill, int32_t dashStyle,
                     const Point* points, int count, int angle, Point* position, GraphicOutput& out) {
-  // The canvas holds the whole stroke: its corner is half a stroke above and left of the polygon's box.
-  const int half = static_cast<int>(std::max(0.0f, penWidth)) / 2;
+  // The canvas holds the whole stroke: its corner is the stroke margin above and left of the polygon's box.
+  const int half = static_cast<int>(PolygonStrokeMargin(points, count, penWidth));
   const Point start = StartCorner(family, position, out);
   const CanvasRender render = [&](const Rect* window) {
     return RenderPolygonBitmap(width, height, penWidth, fill, dashStyle, points, count, window);
   };
-  return CanvasGraphic(family, OutlinedCanvasSide(width, penWidth), OutlinedCanvasSide(height, penWidth), render,
-                       angle, {AddDots(start.x, -half), AddDots(start.y, -half)}, position, out);
+  return CanvasGraphic(family, PolygonCanvasSide(width, points, count, penWidth),
+                       PolygonCanvasSide(height, points, count, penWidth), render, angle,
+                       {AddDots(start.x, -half), AddDots(start.y, -half)}, position, out);
 }
 
 bool RuleGraphic(GraphicFamily family, int length, int penWidth, int32_t dashStyle, bool vertical, int angle,

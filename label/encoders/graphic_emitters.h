@@ -49,8 +49,8 @@ struct GraphicOutput {
 bool BitmapGraphic(GraphicFamily family, kest::gfx::Bitmap rendered, int angle, kest::gfx::Point* position,
                    GraphicOutput& out);
 
-// The polygon's canvas is grown by the stroke (RenderPolygonBitmap): the emitter moves position (Ipl:
-// x, y) by half the stroke up and left itself, so the caller passes the corner of the polygon's box.
+// The polygon's canvas is grown by the stroke margin (RenderPolygonBitmap): the emitter moves position
+// (Ipl: x, y) by that margin up and left itself, so the caller passes the corner of the polygon's box.
 bool PolygonGraphic(GraphicFamily family, int width, int height, float penWidth, int32_t fill, int32_t dashStyle,
                     const kest::gfx::Point* points, int count, int angle, kest::gfx::Point* position,
                     GraphicOutput& out);

@@ -27,10 +27,16 @@ kest::gfx::Pen MakeDashPen(float width, int32_t dashStyle);
 // Side of a canvas that holds a length and a whole stroke: length + penWidth, rounded up.
 int OutlinedCanvasSide(int length, float penWidth);
 
-// The open figure through the points, moved to the origin and stretched so that its bounds fill
-// width x height, then moved by half the stroke onto a canvas grown by the stroke (as for
-// RenderBoxBitmap); filled first when asked, then stroked. Null without points, for a size of 0 or
-// less, or when the figure's bounds have no width or no height.
+// How far a polygon's stroke reaches past its outline: half the pen width, more at sharp miter joins
+// (at most the pen's miter limit).
+float PolygonStrokeMargin(const kest::gfx::Point* points, int count, float penWidth);
+// Side of a polygon's canvas: the length and the stroke margin on both sides, rounded up.
+int PolygonCanvasSide(int length, const kest::gfx::Point* points, int count, float penWidth);
+
+// The figure through the points (closed when the last point repeats the first, else open), moved
+// to the origin and stretched so that its bounds fill width x height, then moved by the stroke
+// margin onto a canvas grown by it on every side; filled first when asked, then stroked. Null
+// without points, for a size of 0 or less, or when the figure's bounds have no width or no height.
 kest::gfx::Bitmap RenderPolygonBitmap(int width, int height, float penWidth, int32_t fill, int32_t dashStyle,
                                       const kest::gfx::Point* points, int count,
                                       const kest::gfx::Rect* window = nullptr);

@@ -42,6 +42,7 @@ void ZPLEncoder::EncodeWordArt(const KWordArt& wordArt) {
 void ZPLEncoder::EncodeBarcode2D(const KBarcode2D& symbol) {
   Barcode2DValues v;
   if (!ReadBarcode2D(symbol, v)) return;
+  if (!v.encodable) return;  // the drawn route draws nothing either
   if (UsesNativeBarcode2D(v)) {
     EncodeNativeBarcode2D(v);
     return;

@@ -166,8 +166,11 @@ TEST(PpleEncoder, DataThatTriesToEndItsCommandStaysInsideItsField) {
   Job<PPLEEncoder> job(800, 600);
   job.encoder->EncodeBarcode(*encoders_test::MakeBarcode({.text = attack}));
   job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.text = attack}));
+  job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.kind = "PDF 417", .text = attack}));
+  job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.kind = "Data Matrix", .text = attack}));
   const std::string escaped = "\"1\\\"\\r\\nW99\\r\\nN\\r\\n\\\"\"\r\n";
-  EXPECT_EQ(Body(job), "B20,30,0,1,2,2,80,B," + escaped + "b50,60,QR,0,0,o0,r4,m4,g0,s0," + escaped);
+  EXPECT_EQ(Body(job), "B20,30,0,1,2,2,80,B," + escaped + "b50,60,QR,0,0,o0,r4,m4,g0,s0," + escaped +
+                           "b50,60,P,00,00,s0,c0,x4,y4,r0,l0,t0,o0," + escaped + "b50,60,DX,0,0,o0,m4," + escaped);
 }
 
 TEST(PpleEncoder, FieldTextIsInTheAnsiCodePage) {
