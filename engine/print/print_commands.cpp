@@ -35,7 +35,7 @@ int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const ch
   encoder->BeginLabel();
   if (rfid.enabled) {
     std::string tagData;
-    if (rfid.Evaluate(printDefault != 0, data, dataLength, tagData)) encoder->EncodeRfid(rfid, tagData);
+    if (EvaluateRfidContent(rfid, printDefault != 0, data, dataLength, tagData)) encoder->EncodeRfid(rfid, tagData);
   }
   for (const CellPlacement& cell : cells) EncodeRecord(printDefault, *cell.record, *encoder, cell.x, cell.y);
   encoder->EndLabel();
