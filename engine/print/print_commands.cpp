@@ -39,7 +39,7 @@ int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const ch
   encoder->BeginLabel();
   if (rfid.enabled) {
     std::string tagData;
-    if (rfid.Evaluate(printDefault != 0, data, dataLength, tagData)) encoder->EncodeRfid(rfid, tagData);
+    if (EvaluateRfidContent(rfid, printDefault != 0, data, dataLength, tagData)) encoder->EncodeRfid(rfid, tagData);
     // A tag the language cannot write stops the job before any record is bound.
     if (encoder->Refused()) return FailRefused(*encoder);
   }

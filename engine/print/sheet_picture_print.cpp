@@ -5,6 +5,7 @@
 #include "engine/context/lfx_context.h"
 #include "engine/print/print_messages.h"
 #include "engine/print/printer_language.h"
+#include "engine/rfid/rfid_content.h"
 #include "label/encoders/dp_encoder.h"
 #include "label/encoders/sheet_raster.h"
 #include "platform/gfx/bitmap.h"
@@ -32,8 +33,7 @@ int32_t LFXContext::PrintSheetPicture(PrinterLanguage language, int32_t printDef
   dp.EncodeImage(std::move(sheet));
   if (rfid.enabled) {
     std::string tagData;
-    if (rfid.Evaluate(printDefault != 0, data, dataLength, tagData))
-      dp.EncodeRfidValues(rfid.type, rfid.hex != 0, rfid.areaType, rfid.readonly != 0, tagData);
+    if (EvaluateRfidContent(rfid, printDefault != 0, data, dataLength, tagData)) dp.EncodeRfid(rfid, tagData);
   }
   dp.EndLabel();
   if (dp.Refused()) return Fail(kTagDataRefused, kTagDataRefusedText);

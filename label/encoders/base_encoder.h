@@ -14,7 +14,7 @@
 namespace orvane {
 
 class KPaper;
-class RfidContent;
+struct RfidContent;
 
 // Width and height of the whole sheet in dots: the cells with their gaps and the margins.
 struct SheetSize {

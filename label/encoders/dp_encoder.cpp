@@ -7,6 +7,7 @@
 #include "label/encoders/tag_access_password.h"
 #include "label/encoders/tag_data.h"
 #include "label/page/k_paper.h"
+#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
@@ -63,6 +64,10 @@ void DPEncoder::EncodeImage(kest::gfx::Bitmap sheet) {
   AppendFormat(output, "PP%d,%d:PRBUF %zu\r\n", point.x, point.y, image.size());
   output.append(image);
   output.append("\r\n");
+}
+
+void DPEncoder::EncodeRfid(const RfidContent& content, const std::string& tagData) {
+  EncodeRfidValues(content.type, content.hex != 0, content.areaType, content.readonly != 0, tagData);
 }
 
 void DPEncoder::EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType, bool readonly,

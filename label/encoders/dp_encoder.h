@@ -10,6 +10,7 @@
 namespace orvane {
 
 class KPaper;
+struct RfidContent;
 
 class DPEncoder {
  public:
@@ -22,6 +23,8 @@ class DPEncoder {
   void EndLabel();
   // The sheet (consumed) as a PRBUF picture at its place; nothing for a sheet that gives none.
   void EncodeImage(kest::gfx::Bitmap sheet);
+  // The label's tag data (UTF-8) as the content asks.
+  void EncodeRfid(const RfidContent& content, const std::string& tagData);
   // rfidType, hex, areaType and readonly as in the template's RFID content. Hex data must be an even
   // count of hexadecimal digits, and a lock needs the tag access password setting; otherwise nothing
   // is written and the job is refused.

@@ -1,6 +1,7 @@
 #include "label/encoders/ipl_encoder.h"
 
 #include "label/page/k_paper.h"
+#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
@@ -68,6 +69,8 @@ void IPLEncoder::AppendGraphic(const GraphicOutput& graphic, kest::gfx::Point) {
   output.append(graphic.bytes.begin(), graphic.bytes.end());
   output.push_back(kEtx);
 }
+
+void IPLEncoder::EncodeRfid(const RfidContent& content, const std::string&) { EncodeRfidValues(content.type); }
 
 void IPLEncoder::EncodeRfidValues(int32_t rfidType) {
   if (rfidType != 0) Refuse(Refusal::kTagUnsupported);

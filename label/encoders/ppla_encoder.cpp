@@ -6,6 +6,7 @@
 #include "label/element/dot_math.h"
 #include "label/encoders/command_format.h"
 #include "label/page/k_paper.h"
+#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
@@ -127,6 +128,8 @@ void PPLAEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
   AppendRecordPosition(origin.x, AddDots(origin.y, graphic.height));
   records_.append(name).append("\r\n");
 }
+
+void PPLAEncoder::EncodeRfid(const RfidContent& content, const std::string&) { EncodeRfidValues(content.type); }
 
 void PPLAEncoder::EncodeRfidValues(int32_t rfidType) {
   if (rfidType != 0) Refuse(Refusal::kTagUnsupported);

@@ -6,6 +6,7 @@
 #include "label/element/dot_math.h"
 #include "label/encoders/command_format.h"
 #include "label/page/k_paper.h"
+#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
@@ -102,6 +103,8 @@ void PPLBEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
   downloads_.append(graphic.bytes.begin(), graphic.bytes.end());
   AppendFormat(format_, "GG%d,%d,\"%s\"\r\n", origin.x, origin.y, name.c_str());
 }
+
+void PPLBEncoder::EncodeRfid(const RfidContent& content, const std::string&) { EncodeRfidValues(content.type); }
 
 void PPLBEncoder::EncodeRfidValues(int32_t rfidType) {
   if (rfidType != 0) Refuse(Refusal::kTagUnsupported);

@@ -8,6 +8,7 @@
 #include "label/encoders/command_format.h"
 #include "label/encoders/tag_data.h"
 #include "label/page/k_paper.h"
+#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
@@ -80,6 +81,10 @@ void SBPLEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
   AppendPosition(origin.x, origin.y);
   AppendFormat(output, "\033GH%03d%03d", graphic.bytesPerRow, graphic.rows);
   output.append(graphic.text);
+}
+
+void SBPLEncoder::EncodeRfid(const RfidContent& content, const std::string& tagData) {
+  EncodeRfidValues(content.type, content.hex != 0, content.areaType, content.readonly != 0, tagData);
 }
 
 void SBPLEncoder::EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType, bool readonly,

@@ -1,6 +1,6 @@
 // The ZPL element operations: each reads its element and encodes the values.
-#include "engine/rfid/rfid_content.h"
 #include "label/encoders/zpl_encoder.h"
+#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
