@@ -75,6 +75,9 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   out.text = symbol.text;
   out.x = symbol.xDots;
   out.y = symbol.yDots;
+  KRect bounds;
+  symbol.GetDotBounds(bounds);
+  out.bottom = bounds.bottom;
   out.moduleWidth = symbol.moduleWidth;
   out.moduleHeight = symbol.moduleHeight;
   out.level = symbol.qrLevel;
@@ -82,6 +85,9 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   out.fitToBox = symbol.fitToBox != 0;
   out.hasCentreImage = symbol.HasLogo();
   out.rotation = symbol.rotation;
+  // The native route refuses what the drawn route cannot draw: text the symbol cannot hold.
+  BarcodeLib::BarcodePathEx path;
+  out.encodable = symbol.BuildSymbol(path);
   return true;
 }
 
@@ -89,11 +95,11 @@ namespace {
 
 // A symbol's bitmap placed at its bounds' corner moved by the offset the element reports.
 template <typename Symbol>
-bool RenderSymbol(const Symbol& symbol, ElementBitmap& out) {
+bool RenderSymbol(const Symbol& symbol, ElementBitmap& out, const WindowSource& windows) {
   kest::gfx::Point offset;
-  out.bitmap = symbol.CreateBitmap(offset);
-  if (out.bitmap.IsNull()) return false;
   const kest::gfx::Point corner = TopLeft(symbol);
+  out.bitmap = symbol.CreateBitmap(offset, windows ? windows(corner, symbol.rotation) : CanvasWindow{});
+  if (out.bitmap.IsNull()) return false;
   out.anchor = {AddDots(corner.x, offset.x), AddDots(corner.y, offset.y)};
   out.rotation = symbol.rotation;
   return true;
@@ -101,8 +107,12 @@ bool RenderSymbol(const Symbol& symbol, ElementBitmap& out) {
 
 }  // namespace
 
-bool RenderElement(const KBarcode& barcode, ElementBitmap& out) { return RenderSymbol(barcode, out); }
-bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out) { return RenderSymbol(symbol, out); }
+bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows) {
+  return RenderSymbol(barcode, out, windows);
+}
+bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows) {
+  return RenderSymbol(symbol, out, windows);
+}
 
 // The element classes below are not part of the element model yet: until they are, each reader gives
 // nothing, so those elements are left out of every job. This is the one place to fill in as they arrive.
@@ -111,10 +121,10 @@ bool ReadTable(const KTable&, TableValues&) { return false; }
 bool ReadPath(const KPath&, PathValues&) { return false; }
 bool ReadWordArt(const KWordArt&, WordArtValues&) { return false; }
 
-bool RenderElement(const KGrid&, ElementBitmap&) { return false; }
-bool RenderElement(const KNutritionFacts&, ElementBitmap&) { return false; }
-bool RenderElement(const KLabelGrid&, ElementBitmap&) { return false; }
-bool RenderElement(const KBarcodeGrid&, ElementBitmap&) { return false; }
-bool RenderElement(const KBarcode2DGrid&, ElementBitmap&) { return false; }
+bool RenderElement(const KGrid&, ElementBitmap&, const WindowSource&) { return false; }
+bool RenderElement(const KNutritionFacts&, ElementBitmap&, const WindowSource&) { return false; }
+bool RenderElement(const KLabelGrid&, ElementBitmap&, const WindowSource&) { return false; }
+bool RenderElement(const KBarcodeGrid&, ElementBitmap&, const WindowSource&) { return false; }
+bool RenderElement(const KBarcode2DGrid&, ElementBitmap&, const WindowSource&) { return false; }
 
 }  // namespace orvane

@@ -83,7 +83,7 @@ void LayOutArch(const Glyphs& g, const std::vector<std::u16string>& chars, const
   QuadCurveSampler curve;
   const int n = static_cast<int>(chars.size());
   curve.Build(0, s.height / 2.0, s.width / 2.0, up ? 0 : s.height, s.width, s.height / 2.0, n);
-  for (int k = 0; k < n; ++k)
+  for (int k = 0; k < n && k + 1 < static_cast<int>(curve.points.size()); ++k)
     AddPlacedCharacter(g, chars[k], curve.points[k + 1].x, curve.points[k + 1].y, 90 - curve.angles[k + 1], figure);
 }
 

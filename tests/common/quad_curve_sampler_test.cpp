@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(QuadCurveSampler, ArchSamples) {
@@ -29,6 +31,23 @@ TEST(QuadCurveSampler, NoCountNoSamples) {
   EXPECT_TRUE(s.points.empty());
   s.Build(0, 100, 100, 0, 200, 100, -3);
   EXPECT_TRUE(s.angles.empty());
+}
+
+TEST(QuadCurveSampler, CoefficientsPastIntOrNotNumbersGiveNoSamples) {
+  const double nan = std::nan("");
+  struct Case {
+    double x0, y0, x1, y1, x2, y2;
+  };
+  for (const Case& c : {Case{0, 0, 3e9, 0, 0, 0}, Case{0, 0, 0, -2e9, 0, 0}, Case{nan, 0, 1, 1, 2, 0},
+                        Case{0, 0, 1, 1, 1e300, 0}, Case{0, 0, 1, INFINITY, 2, 0}}) {
+    QuadCurveSampler s;
+    s.Build(c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, 5);
+    EXPECT_TRUE(s.points.empty());
+    EXPECT_EQ(s.count, 0);
+  }
+  QuadCurveSampler wide;  // coefficients of 2e9 still fit
+  wide.Build(0, 0, 1e9, 0, 2e9, 0, 2);
+  EXPECT_EQ(wide.points.size(), 3u);
 }
 
 TEST(QuadCurveSampler, TangentDirections) {

@@ -70,7 +70,7 @@ TEST(LfxShapeLoading, RecordsBecomeElementsInIndexOrder) {
     const auto& box = As<orvane::KBox>(context, 2);
     EXPECT_FALSE(box.IsEnabled());
     EXPECT_EQ(box.cornerRadius, 30);
-    EXPECT_EQ(As<orvane::KDiamond>(context, 3).rotation, -90);
+    EXPECT_EQ(As<orvane::KDiamond>(context, 3).rotation, 270);
     const auto& image = As<orvane::KImage>(context, 4);
     EXPECT_EQ(image.dataSource, u"图");
     EXPECT_EQ(std::string(image.recordBytes.begin(), image.recordBytes.end()), "PNGBYTES");

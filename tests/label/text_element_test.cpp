@@ -354,7 +354,7 @@ TEST(TextElement, RotationsTurnAboutTheBoxCorner) {
       {90, 300 - 60, 200, 300, 200 + 160},
       {180, 300 - 160, 200 - 60, 300, 200},
       {270, 300, 200 - 160, 300 + 60, 200},
-      {-90, 300, 200, 300 + 160, 200 + 60},
+      {-90, 300, 200 - 160, 300 + 60, 200},
       {450, 300 - 60, 200, 300, 200 + 160},
   };
   for (const Case& c : cases) {
@@ -362,7 +362,7 @@ TEST(TextElement, RotationsTurnAboutTheBoxCorner) {
     const Rect ink = DarkBounds(DrawText(setup, false, 700, 500));
     ASSERT_GT(ink.width, 0) << c.rotation;
     EXPECT_TRUE(Inside(ink, c.left, c.top, c.right, c.bottom)) << c.rotation;
-    const bool quarter = c.rotation == 90 || c.rotation == 270 || c.rotation == 450;
+    const bool quarter = c.rotation == 90 || c.rotation == 270 || c.rotation == 450 || c.rotation == -90;
     EXPECT_NEAR(ink.width, quarter ? upright.height : upright.width, 2) << c.rotation;
   }
 }
