@@ -12,11 +12,14 @@
 #include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
+#include "label/path/k_path.h"
 #include "label/shape/k_box.h"
 #include "label/shape/k_diamond.h"
 #include "label/shape/k_ellipse.h"
 #include "label/shape/k_triangle.h"
+#include "label/table/k_table.h"
 #include "label/text/k_label.h"
+#include "label/word_art/k_word_art.h"
 
 namespace orvane {
 
@@ -75,6 +78,12 @@ void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
       return PrintAs<KDiamond>(element, print);
     case kKindTriangle:
       return PrintAs<KTriangle>(element, print);
+    case kKindTable:
+      return PrintAs<KTable>(element, print);
+    case kKindPath:
+      return PrintAs<KPath>(element, print);
+    case kKindWordArt:
+      return PrintAs<KWordArt>(element, print);
     case kKindImage: {
       ImageRecordBinding binding;  // the decoded bytes live until the image has been printed
       return BindAndPrintAs<KImage>(element, print, [&](KImage& e) { return BindImage(e, call, binding); });
@@ -105,6 +114,9 @@ struct EncodePrint {
   void operator()(KBox& e) { encoder.EncodeBox(e); }
   void operator()(KDiamond& e) { encoder.EncodeDiamond(e); }
   void operator()(KTriangle& e) { encoder.EncodeTriangle(e); }
+  void operator()(KTable& e) { encoder.EncodeTable(e); }
+  void operator()(KPath& e) { encoder.EncodePath(e); }
+  void operator()(KWordArt& e) { encoder.EncodeWordArt(e); }
   void operator()(KImage& e) { encoder.EncodeImage(e); }
   void operator()(KLabel& e) { encoder.EncodeText(e); }
   void operator()(KBarcode& e) { encoder.EncodeBarcode(e); }

@@ -5,11 +5,14 @@
 #include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
+#include "label/path/k_path.h"
 #include "label/shape/k_box.h"
 #include "label/shape/k_diamond.h"
 #include "label/shape/k_ellipse.h"
 #include "label/shape/k_triangle.h"
+#include "label/table/k_table.h"
 #include "label/text/k_label.h"
+#include "label/word_art/k_word_art.h"
 
 namespace orvane::lfx {
 namespace {
@@ -59,6 +62,31 @@ std::unique_ptr<KElement> MakeText(const BuildInput& input) {
   return label;
 }
 
+// The row heights, column widths and cells follow the head in this order; the frame has checked
+// that they lie inside the buffer.
+std::unique_ptr<KElement> MakeTable(const BuildInput& input) {
+  const ElementFrame& frame = input.frame;
+  auto table = std::make_unique<KTable>(input.dpi, frame.record.data, frame.record.size);
+  const size_t arrays = frame.rowHeights.size + frame.columnWidths.size + frame.cells.size;
+  if (!table->LoadArrays(frame.record.data + frame.record.size, arrays)) return nullptr;
+  return table;
+}
+
+// A path without points builds nothing.
+std::unique_ptr<KElement> MakePath(const BuildInput& input) {
+  const ElementFrame& frame = input.frame;
+  if (frame.pointCount < 1) return nullptr;
+  return std::make_unique<KPath>(input.dpi, frame.record.data, frame.record.size, frame.points.data,
+                                 static_cast<size_t>(frame.pointCount));
+}
+
+// The text follows the record.
+std::unique_ptr<KElement> MakeWordArt(const BuildInput& input) {
+  auto wordArt = std::make_unique<KWordArt>(input.dpi, input.frame.record.data, input.frame.record.size);
+  wordArt->text = TailText(input.frame, 0);
+  return wordArt;
+}
+
 struct ConstructorEntry {
   int32_t code;
   Constructor build;
@@ -70,6 +98,9 @@ constexpr ConstructorEntry kConstructors[] = {
     {kCodeEllipse, FromRecord<KEllipse>},
     {kCodeRectangle, FromRecord<KBox>},
     {kCodeDiamond, FromRecord<KDiamond>},
+    {kCodeTable, MakeTable},
+    {kCodePath, MakePath},
+    {kCodeWordArt, MakeWordArt},
     {kCodeImage, MakeImage},
     {kCodeTriangle, FromRecord<KTriangle>},
     {kCodeText, MakeText},

@@ -5,10 +5,13 @@
 #include "label/element/dot_math.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
+#include "label/path/k_path.h"
 #include "label/shape/k_box.h"
 #include "label/shape/k_diamond.h"
 #include "label/shape/k_ellipse.h"
 #include "label/shape/k_triangle.h"
+#include "label/table/k_table.h"
+#include "label/word_art/k_word_art.h"
 
 namespace orvane {
 
@@ -104,12 +107,50 @@ bool RenderSymbol(const Symbol& symbol, ElementBitmap& out) {
 bool RenderElement(const KBarcode& barcode, ElementBitmap& out) { return RenderSymbol(barcode, out); }
 bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out) { return RenderSymbol(symbol, out); }
 
+bool ReadTable(const KTable& table, TableValues& out) {
+  if (!table.HasCells()) return false;
+  out.x = table.xDots;
+  out.y = table.yDots;
+  out.angle = table.rotation;
+  out.strokeWidth = table.strokeWidthDots;
+  out.dashStyle = table.dashStyle;
+  out.columnWidths = table.columnWidthsDots;
+  out.rowHeights = table.rowHeightsDots;
+  out.cells.clear();
+  out.cells.reserve(table.cells.size());
+  for (const TableCell& cell : table.cells) out.cells.push_back(TableCellBorders{cell.bottom, cell.right});
+  return true;
+}
+
+bool ReadPath(const KPath& path, PathValues& out) {
+  if (path.points.empty()) return false;
+  out.anchor = TopLeft(path);
+  out.width = path.widthDots;
+  out.height = path.heightDots;
+  out.rotation = path.rotation;
+  out.items.clear();
+  out.items.reserve(path.points.size());
+  for (const KPathPoint& p : path.points) out.items.push_back(PathItem{p.type, p.x, p.y});
+  return true;
+}
+
+bool ReadWordArt(const KWordArt& wordArt, WordArtValues& out) {
+  if (wordArt.text.empty()) return false;
+  out.anchor = TopLeft(wordArt);
+  out.rotation = wordArt.rotation;
+  out.params.text = wordArt.text;
+  out.params.font = wordArt.font;
+  out.params.width = wordArt.widthDots;
+  out.params.height = wordArt.heightDots;
+  out.params.style = wordArt.layout;
+  out.params.stepAngle = static_cast<float>(wordArt.arcStep);
+  out.params.penWidth = static_cast<float>(wordArt.outlineWidthDots);
+  out.params.outline = wordArt.outline;
+  return true;
+}
+
 // The element classes below are not part of the element model yet: until they are, each reader gives
 // nothing, so those elements are left out of every job. This is the one place to fill in as they arrive.
-
-bool ReadTable(const KTable&, TableValues&) { return false; }
-bool ReadPath(const KPath&, PathValues&) { return false; }
-bool ReadWordArt(const KWordArt&, WordArtValues&) { return false; }
 
 bool RenderElement(const KGrid&, ElementBitmap&) { return false; }
 bool RenderElement(const KNutritionFacts&, ElementBitmap&) { return false; }
