@@ -5,9 +5,11 @@
 #include "common/text/text_convert.h"
 #include "engine/binding/barcode_2d_binding.h"
 #include "engine/binding/barcode_binding.h"
+#include "engine/binding/grid_binding.h"
 #include "engine/binding/image_binding.h"
 #include "engine/record/json_record.h"
 #include "label/encoders/base_encoder.h"
+#include "label/grid/k_grid.h"
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
@@ -63,6 +65,20 @@ bool BindImage(KImage& image, RecordCall& call, ImageRecordBinding& binding) {
   return bound;
 }
 
+// Row-showing elements take the rows of the member they name ("[]" when there is none) and evaluate
+// their cells with the record's data store while they are printed.
+template <class Grid, class Print>
+void BindAndPrintGrid(KElement& element, RecordCall& call, Print& print) {
+  auto* grid = dynamic_cast<Grid*>(&element);
+  if (grid == nullptr) return;
+  RecordCellSource source(&call.store);
+  std::string rows;
+  if (!GridRowsText(call.record, grid->dataSource, rows)) rows = "[]";
+  grid->SetData(rows, call.record, &source);
+  print(*grid);
+  grid->ReleaseSource();
+}
+
 // The kind table: binding and printing per element kind.
 template <class Print>
 void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
@@ -100,6 +116,8 @@ void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
       return BindAndPrintAs<KBarcode2D>(element, print, [&](KBarcode2D& e) {
         return BindBarcode2D(e, &call.store, call.record, call.printDefault, call.route);
       });
+    case kKindGrid:
+      return BindAndPrintGrid<KGrid>(element, call, print);
     // Kinds whose element class (or its binding) is not in the library yet are passed over
     // here; each gets its case when it arrives.
     default:
@@ -117,6 +135,7 @@ struct EncodePrint {
   void operator()(KTable& e) { encoder.EncodeTable(e); }
   void operator()(KPath& e) { encoder.EncodePath(e); }
   void operator()(KWordArt& e) { encoder.EncodeWordArt(e); }
+  void operator()(KGrid& e) { encoder.EncodeGrid(e); }
   void operator()(KImage& e) { encoder.EncodeImage(e); }
   void operator()(KLabel& e) { encoder.EncodeText(e); }
   void operator()(KBarcode& e) { encoder.EncodeBarcode(e); }

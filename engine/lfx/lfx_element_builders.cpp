@@ -3,6 +3,7 @@
 #include "engine/lfx/lfx_element_tails.h"
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
+#include "label/grid/k_grid.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/path/k_path.h"
@@ -87,6 +88,13 @@ std::unique_ptr<KElement> MakeWordArt(const BuildInput& input) {
   return wordArt;
 }
 
+// The column JSON follows the record.
+std::unique_ptr<KElement> MakeGrid(const BuildInput& input) {
+  auto grid = std::make_unique<KGrid>(input.dpi, input.frame.record.data, input.frame.record.size);
+  grid->LoadColumns(input.frame.tails[0].chars(), input.frame.tails[0].size);
+  return grid;
+}
+
 struct ConstructorEntry {
   int32_t code;
   Constructor build;
@@ -101,6 +109,7 @@ constexpr ConstructorEntry kConstructors[] = {
     {kCodeTable, MakeTable},
     {kCodePath, MakePath},
     {kCodeWordArt, MakeWordArt},
+    {kCodeDataGrid, MakeGrid},
     {kCodeImage, MakeImage},
     {kCodeTriangle, FromRecord<KTriangle>},
     {kCodeText, MakeText},

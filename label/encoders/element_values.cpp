@@ -3,6 +3,7 @@
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/element/dot_math.h"
+#include "label/grid/k_grid.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/path/k_path.h"
@@ -107,6 +108,22 @@ bool RenderSymbol(const Symbol& symbol, ElementBitmap& out) {
 bool RenderElement(const KBarcode& barcode, ElementBitmap& out) { return RenderSymbol(barcode, out); }
 bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out) { return RenderSymbol(symbol, out); }
 
+namespace {
+
+// A grid's bitmap at the top-left of its bounds; grids are not turned.
+template <typename Grid>
+bool RenderGrid(const Grid& grid, ElementBitmap& out) {
+  out.bitmap = grid.CreateBitmap();
+  if (out.bitmap.IsNull()) return false;
+  out.anchor = TopLeft(grid);
+  out.rotation = 0;
+  return true;
+}
+
+}  // namespace
+
+bool RenderElement(const KGrid& grid, ElementBitmap& out) { return RenderGrid(grid, out); }
+
 bool ReadTable(const KTable& table, TableValues& out) {
   if (!table.HasCells()) return false;
   out.x = table.xDots;
@@ -152,7 +169,6 @@ bool ReadWordArt(const KWordArt& wordArt, WordArtValues& out) {
 // The element classes below are not part of the element model yet: until they are, each reader gives
 // nothing, so those elements are left out of every job. This is the one place to fill in as they arrive.
 
-bool RenderElement(const KGrid&, ElementBitmap&) { return false; }
 bool RenderElement(const KNutritionFacts&, ElementBitmap&) { return false; }
 bool RenderElement(const KLabelGrid&, ElementBitmap&) { return false; }
 bool RenderElement(const KBarcodeGrid&, ElementBitmap&) { return false; }

@@ -1,0 +1,46 @@
+#include "label/grid/grid_canvas.h"
+
+#include "label/element/color.h"
+#include "label/element/dot_math.h"
+#include "label/element/stroke_pen.h"
+#include "label/element/svg_attributes.h"
+#include "platform/gfx/brush.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/path.h"
+
+namespace orvane {
+
+GraphicsGridCanvas::GraphicsGridCanvas(kest::gfx::Graphics& graphics, bool mono, const GridLineStyle& lines)
+    : graphics_(graphics), mono_(mono), pen_(MakeStrokePen(mono, lines.color, lines.width, lines.dashStyle)) {}
+
+void GraphicsGridCanvas::Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  graphics_.DrawLine(pen_, float(x1), float(y1), float(x2), float(y2));
+}
+
+void GraphicsGridCanvas::Fill(const kest::gfx::Path& outline, int32_t color) {
+  kest::gfx::Path filled = outline;
+  filled.SetFillMode(kest::gfx::FillMode::Winding);
+  graphics_.FillPath(kest::gfx::SolidBrush(InkArgb(mono_, color)), filled);
+}
+
+void SvgGridCanvas::Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  out_.append("<line");
+  AppendSvgInt(out_, "x1", SaturateInt32(x1));
+  AppendSvgInt(out_, "y1", SaturateInt32(y1));
+  AppendSvgInt(out_, "x2", SaturateInt32(x2));
+  AppendSvgInt(out_, "y2", SaturateInt32(y2));
+  AppendSvgInt(out_, "stroke-width", lines_.width);
+  AppendSvgDashArray(out_, lines_.dashStyle, lines_.width);
+  AppendSvgColor(out_, "stroke", lines_.color);
+  out_.append("/>");
+}
+
+void SvgGridCanvas::Fill(const kest::gfx::Path& outline, int32_t color) {
+  out_.append("<path");
+  AppendSvgPathData(out_, outline);
+  AppendSvgColor(out_, "stroke", -1);
+  AppendSvgColor(out_, "fill", color);
+  out_.append("/>");
+}
+
+}  // namespace orvane
