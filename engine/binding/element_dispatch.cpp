@@ -9,7 +9,10 @@
 #include "engine/binding/image_binding.h"
 #include "engine/record/json_record.h"
 #include "label/encoders/base_encoder.h"
+#include "label/grid/k_barcode_2d_grid.h"
+#include "label/grid/k_barcode_grid.h"
 #include "label/grid/k_grid.h"
+#include "label/grid/k_label_grid.h"
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
@@ -118,6 +121,12 @@ void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
       });
     case kKindGrid:
       return BindAndPrintGrid<KGrid>(element, call, print);
+    case kKindLabelGrid:
+      return BindAndPrintGrid<KLabelGrid>(element, call, print);
+    case kKindBarcodeGrid:
+      return BindAndPrintGrid<KBarcodeGrid>(element, call, print);
+    case kKindBarcode2DGrid:
+      return BindAndPrintGrid<KBarcode2DGrid>(element, call, print);
     // Kinds whose element class (or its binding) is not in the library yet are passed over
     // here; each gets its case when it arrives.
     default:
@@ -136,6 +145,9 @@ struct EncodePrint {
   void operator()(KPath& e) { encoder.EncodePath(e); }
   void operator()(KWordArt& e) { encoder.EncodeWordArt(e); }
   void operator()(KGrid& e) { encoder.EncodeGrid(e); }
+  void operator()(KLabelGrid& e) { encoder.EncodeLabelGrid(e); }
+  void operator()(KBarcodeGrid& e) { encoder.EncodeBarcodeGrid(e); }
+  void operator()(KBarcode2DGrid& e) { encoder.EncodeBarcode2DGrid(e); }
   void operator()(KImage& e) { encoder.EncodeImage(e); }
   void operator()(KLabel& e) { encoder.EncodeText(e); }
   void operator()(KBarcode& e) { encoder.EncodeBarcode(e); }

@@ -3,7 +3,10 @@
 #include "engine/lfx/lfx_element_tails.h"
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
+#include "label/grid/k_barcode_2d_grid.h"
+#include "label/grid/k_barcode_grid.h"
 #include "label/grid/k_grid.h"
+#include "label/grid/k_label_grid.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/path/k_path.h"
@@ -95,6 +98,26 @@ std::unique_ptr<KElement> MakeGrid(const BuildInput& input) {
   return grid;
 }
 
+// Tail 1 is the fixed cell text, tail 2 the cell format unless the grid counts copies.
+template <typename Grid>
+std::unique_ptr<Grid> WithCellTexts(std::unique_ptr<Grid> grid, const BuildInput& input) {
+  grid->SetTemplateTexts(TailText(input.frame, 0), DataSourceListTail(input.frame));
+  return grid;
+}
+
+std::unique_ptr<KElement> MakeLabelGrid(const BuildInput& input) {
+  return WithCellTexts(std::make_unique<KLabelGrid>(input.dpi, input.frame.record.data, input.frame.record.size),
+                       input);
+}
+
+// The symbol grids scale their module sizes from the page's template resolution.
+template <typename Grid>
+std::unique_ptr<KElement> MakeSymbolGrid(const BuildInput& input) {
+  return WithCellTexts(std::make_unique<Grid>(input.dpi, input.page.bytes.data(), input.page.bytes.size(),
+                                              input.frame.record.data, input.frame.record.size),
+                       input);
+}
+
 struct ConstructorEntry {
   int32_t code;
   Constructor build;
@@ -110,6 +133,9 @@ constexpr ConstructorEntry kConstructors[] = {
     {kCodePath, MakePath},
     {kCodeWordArt, MakeWordArt},
     {kCodeDataGrid, MakeGrid},
+    {kCodeTextGrid, MakeLabelGrid},
+    {kCodeBarcodeGrid, MakeSymbolGrid<KBarcodeGrid>},
+    {kCodeBarcode2DGrid, MakeSymbolGrid<KBarcode2DGrid>},
     {kCodeImage, MakeImage},
     {kCodeTriangle, FromRecord<KTriangle>},
     {kCodeText, MakeText},

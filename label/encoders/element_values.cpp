@@ -3,7 +3,10 @@
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/element/dot_math.h"
+#include "label/grid/k_barcode_2d_grid.h"
+#include "label/grid/k_barcode_grid.h"
 #include "label/grid/k_grid.h"
+#include "label/grid/k_label_grid.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/path/k_path.h"
@@ -123,6 +126,9 @@ bool RenderGrid(const Grid& grid, ElementBitmap& out) {
 }  // namespace
 
 bool RenderElement(const KGrid& grid, ElementBitmap& out) { return RenderGrid(grid, out); }
+bool RenderElement(const KLabelGrid& grid, ElementBitmap& out) { return RenderGrid(grid, out); }
+bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out) { return RenderGrid(grid, out); }
+bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out) { return RenderGrid(grid, out); }
 
 bool ReadTable(const KTable& table, TableValues& out) {
   if (!table.HasCells()) return false;
@@ -170,8 +176,5 @@ bool ReadWordArt(const KWordArt& wordArt, WordArtValues& out) {
 // nothing, so those elements are left out of every job. This is the one place to fill in as they arrive.
 
 bool RenderElement(const KNutritionFacts&, ElementBitmap&) { return false; }
-bool RenderElement(const KLabelGrid&, ElementBitmap&) { return false; }
-bool RenderElement(const KBarcodeGrid&, ElementBitmap&) { return false; }
-bool RenderElement(const KBarcode2DGrid&, ElementBitmap&) { return false; }
 
 }  // namespace orvane

@@ -54,9 +54,7 @@ KGrid::KGrid(int32_t dpi, const uint8_t* bytes, size_t size)
   headerHidden = record.Byte(kHeaderHidden);
   linesHidden = record.Byte(kLinesHidden);
   rootObject = record.Byte(kRootObject);
-  FontBlock block;
-  ReadFontBlock(record.At(kFont), kFontBlockSize, block);
-  font = FontBlockInDots(block, dpi);
+  font = ReadFontBlockInDots(record.At(kFont), dpi);
   dataSource = ReadUtf8Field(record.At(kDataSource), kDataSourceWidth);
 }
 

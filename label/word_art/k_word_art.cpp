@@ -19,12 +19,6 @@ namespace {
 constexpr size_t kOutline = 1, kLayout = 4, kBox = 8, kRotation = 24, kColor = 28, kArcStep = 32,
                  kOutlineWidth = 36, kFont = 40;
 
-FontBlock ReadFont(const uint8_t* bytes, int32_t dpi) {
-  FontBlock block;
-  ReadFontBlock(bytes, kFontBlockSize, block);
-  return FontBlockInDots(block, dpi);
-}
-
 }  // namespace
 
 KWordArt::KWordArt(int32_t dpi, const uint8_t* bytes, size_t size)
@@ -46,7 +40,7 @@ KWordArt::KWordArt(int32_t dpi, const uint8_t* bytes, size_t size)
   color = record.Int32(kColor);
   arcStep = record.Int32(kArcStep);
   outlineWidthDots = ToDots(record.Int32(kOutlineWidth), dpi);
-  font = ReadFont(record.At(kFont), dpi);
+  font = ReadFontBlockInDots(record.At(kFont), dpi);
 }
 
 void KWordArt::GetDotBounds(KRect& out) const { out = BoxRect(xDots, yDots, widthDots, heightDots); }
