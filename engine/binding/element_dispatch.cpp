@@ -17,6 +17,7 @@
 #include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
+#include "label/nutrition/k_nutrition_facts.h"
 #include "label/path/k_path.h"
 #include "label/shape/k_box.h"
 #include "label/shape/k_diamond.h"
@@ -68,18 +69,36 @@ bool BindImage(KImage& image, RecordCall& call, ImageRecordBinding& binding) {
   return bound;
 }
 
+template <class Grid, class Print>
+void PrintWithRows(Grid& grid, const std::string& rows, RecordCall& call, Print& print) {
+  RecordCellSource source(&call.store);
+  grid.SetData(rows, call.record, &source);
+  print(grid);
+  grid.ReleaseSource();
+}
+
 // Row-showing elements take the rows of the member they name ("[]" when there is none) and evaluate
 // their cells with the record's data store while they are printed.
 template <class Grid, class Print>
 void BindAndPrintGrid(KElement& element, RecordCall& call, Print& print) {
   auto* grid = dynamic_cast<Grid*>(&element);
   if (grid == nullptr) return;
-  RecordCellSource source(&call.store);
   std::string rows;
   if (!GridRowsText(call.record, grid->dataSource, rows)) rows = "[]";
-  grid->SetData(rows, call.record, &source);
-  print(*grid);
-  grid->ReleaseSource();
+  PrintWithRows(*grid, rows, call, print);
+}
+
+// A panel without rows of its own in the record takes its default rows: always when it names no
+// member, with print-default when the member is missing.
+template <class Print>
+void BindAndPrintPanel(KElement& element, RecordCall& call, Print& print) {
+  auto* panel = dynamic_cast<KNutritionFacts*>(&element);
+  if (panel == nullptr) return;
+  std::string rows;
+  const bool fromRecord = GridRowsText(call.record, panel->dataSource, rows);
+  const bool useDefaults = !fromRecord && (panel->dataSource.empty() || call.printDefault);
+  if (!fromRecord && !(useDefaults && panel->GetRowsJson(rows))) rows = "[]";
+  PrintWithRows(*panel, rows, call, print);
 }
 
 // The kind table: binding and printing per element kind.
@@ -121,14 +140,15 @@ void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
       });
     case kKindGrid:
       return BindAndPrintGrid<KGrid>(element, call, print);
+    case kKindNutritionFacts:
+      return BindAndPrintPanel(element, call, print);
     case kKindLabelGrid:
       return BindAndPrintGrid<KLabelGrid>(element, call, print);
     case kKindBarcodeGrid:
       return BindAndPrintGrid<KBarcodeGrid>(element, call, print);
     case kKindBarcode2DGrid:
       return BindAndPrintGrid<KBarcode2DGrid>(element, call, print);
-    // Kinds whose element class (or its binding) is not in the library yet are passed over
-    // here; each gets its case when it arrives.
+    // Kinds outside the table are passed over.
     default:
       return;
   }
@@ -145,6 +165,7 @@ struct EncodePrint {
   void operator()(KPath& e) { encoder.EncodePath(e); }
   void operator()(KWordArt& e) { encoder.EncodeWordArt(e); }
   void operator()(KGrid& e) { encoder.EncodeGrid(e); }
+  void operator()(KNutritionFacts& e) { encoder.EncodeNutritionFacts(e); }
   void operator()(KLabelGrid& e) { encoder.EncodeLabelGrid(e); }
   void operator()(KBarcodeGrid& e) { encoder.EncodeBarcodeGrid(e); }
   void operator()(KBarcode2DGrid& e) { encoder.EncodeBarcode2DGrid(e); }

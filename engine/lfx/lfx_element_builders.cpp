@@ -9,6 +9,7 @@
 #include "label/grid/k_label_grid.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
+#include "label/nutrition/k_nutrition_facts.h"
 #include "label/path/k_path.h"
 #include "label/shape/k_box.h"
 #include "label/shape/k_diamond.h"
@@ -98,6 +99,16 @@ std::unique_ptr<KElement> MakeGrid(const BuildInput& input) {
   return grid;
 }
 
+// Title and footer, columns and default rows follow the record; an absent text is not loaded.
+std::unique_ptr<KElement> MakeNutritionFacts(const BuildInput& input) {
+  auto panel = std::make_unique<KNutritionFacts>(input.dpi, input.frame.record.data, input.frame.record.size);
+  const auto& tails = input.frame.tails;
+  if (!tails[0].empty()) panel->LoadHeader(tails[0].chars(), tails[0].size);
+  if (!tails[1].empty()) panel->LoadColumns(tails[1].chars(), tails[1].size);
+  if (!tails[2].empty()) panel->LoadRows(tails[2].chars(), tails[2].size);
+  return panel;
+}
+
 // Tail 1 is the fixed cell text, tail 2 the cell format unless the grid counts copies.
 template <typename Grid>
 std::unique_ptr<Grid> WithCellTexts(std::unique_ptr<Grid> grid, const BuildInput& input) {
@@ -133,6 +144,7 @@ constexpr ConstructorEntry kConstructors[] = {
     {kCodePath, MakePath},
     {kCodeWordArt, MakeWordArt},
     {kCodeDataGrid, MakeGrid},
+    {kCodeNutritionFacts, MakeNutritionFacts},
     {kCodeTextGrid, MakeLabelGrid},
     {kCodeBarcodeGrid, MakeSymbolGrid<KBarcodeGrid>},
     {kCodeBarcode2DGrid, MakeSymbolGrid<KBarcode2DGrid>},

@@ -9,6 +9,7 @@
 #include "label/grid/k_label_grid.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
+#include "label/nutrition/k_nutrition_facts.h"
 #include "label/path/k_path.h"
 #include "label/shape/k_box.h"
 #include "label/shape/k_diamond.h"
@@ -126,6 +127,7 @@ bool RenderGrid(const Grid& grid, ElementBitmap& out) {
 }  // namespace
 
 bool RenderElement(const KGrid& grid, ElementBitmap& out) { return RenderGrid(grid, out); }
+bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out) { return RenderGrid(panel, out); }
 bool RenderElement(const KLabelGrid& grid, ElementBitmap& out) { return RenderGrid(grid, out); }
 bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out) { return RenderGrid(grid, out); }
 bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out) { return RenderGrid(grid, out); }
@@ -171,10 +173,5 @@ bool ReadWordArt(const KWordArt& wordArt, WordArtValues& out) {
   out.params.outline = wordArt.outline;
   return true;
 }
-
-// The element classes below are not part of the element model yet: until they are, each reader gives
-// nothing, so those elements are left out of every job. This is the one place to fill in as they arrive.
-
-bool RenderElement(const KNutritionFacts&, ElementBitmap&) { return false; }
 
 }  // namespace orvane

@@ -25,6 +25,8 @@ class GridCanvas {
   virtual ~GridCanvas() = default;
   virtual bool ForSvg() const = 0;
   virtual void Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) = 0;
+  // A frame in the line style, with corners rounded by a radius above 0.
+  virtual void Frame(int64_t x, int64_t y, int64_t width, int64_t height, int64_t radius) = 0;
   // Fills the outline by the winding rule in the colour (COLORREF).
   virtual void Fill(const kest::gfx::Path& outline, int32_t color) = 0;
 };
@@ -35,6 +37,7 @@ class GraphicsGridCanvas : public GridCanvas {
   GraphicsGridCanvas(kest::gfx::Graphics& graphics, bool mono, const GridLineStyle& lines);
   bool ForSvg() const override { return false; }
   void Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) override;
+  void Frame(int64_t x, int64_t y, int64_t width, int64_t height, int64_t radius) override;
   void Fill(const kest::gfx::Path& outline, int32_t color) override;
 
  private:
@@ -49,9 +52,11 @@ class SvgGridCanvas : public GridCanvas {
   SvgGridCanvas(std::string& out, const GridLineStyle& lines) : out_(out), lines_(lines) {}
   bool ForSvg() const override { return true; }
   void Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) override;
+  void Frame(int64_t x, int64_t y, int64_t width, int64_t height, int64_t radius) override;
   void Fill(const kest::gfx::Path& outline, int32_t color) override;
 
  private:
+  void AppendLineStyle();
   std::string& out_;
   GridLineStyle lines_;
 };

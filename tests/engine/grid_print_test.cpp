@@ -127,3 +127,59 @@ TEST(GridPrint, LabelBitmapShowsEveryRowAndItsSymbols) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 400 x 300-dot panel at (0, 0) with three columns and one default row, bound to "facts".
+LfxTemplate Panel(const char* dataSource) {
+  LfxTemplate t;
+  t.Cell(4000, 3000).Language("ZPL");
+  const std::string columns =
+      R"([{"Name":"Item","Alias":"","DataSource":"p","Align":0,"Weight":1},)"
+      R"({"Name":"Qty","Alias":"","DataSource":"c","Align":0,"Weight":1},)"
+      R"({"Name":"NRV","Alias":"","DataSource":"n","Align":0,"Weight":1}])";
+  const std::string rows = R"([{"Project":"Energy","Content":"100","NRV":"5%"}])";
+  t.Add(LfxRecord::Make(code::kNutritionFacts).Box(0, 0, 4000, 3000).I32(24, 20).I32(196, 4000).Font(kest::test::LfxFont{})
+            .DataSource(dataSource)
+            .Tails({"", columns, rows}));
+  return t;
+}
+
+// Dark pixels in the band of a slot of height `slot` below the column titles.
+int DataRowInk(const Bitmap& label, int slot, int row) {
+  return DarkIn(label, 5, slot * (row + 1) + 6, 390, slot - 12);
+}
+
+TEST(NutritionPrint, DefaultRowsOrTheRecordsRows) {
+  struct Case {
+    const char* dataSource;
+    const char* data;
+    int32_t printDefault;
+    int rows;  // data rows drawn
+  };
+  // With rows the panel has 2 slots + rows; without, 2 slots, the second empty.
+  for (const Case& c : {Case{"", "{}", 0, 1}, Case{"facts", R"({"facts":[{"p":"A"},{"p":"B"}]})", 0, 2},
+                        Case{"facts", "{}", 0, 0}, Case{"facts", "{}", 1, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.dataSource << " " << c.data << " " << c.printDefault);
+    orvane::LFXContext context;
+    kest::test::LoadTemplate(context, Panel(c.dataSource));
+    ASSERT_EQ(context.elements.size(), 1u);
+    EXPECT_EQ(context.elements[0]->GetKind(), orvane::kKindNutritionFacts);
+    Bitmap label;
+    const std::string data = c.data;
+    ASSERT_EQ(context.RenderRecordBitmap(c.printDefault, data.data(), static_cast<int32_t>(data.size()), label), 0);
+    const int slots = c.rows > 0 ? c.rows + 1 : 2;
+    const int slot = (300 - 4 * 2) / slots;
+    EXPECT_GT(DarkIn(label, 5, 8, 390, slot - 12), 20);  // the column titles
+    for (int r = 0; r < c.rows; ++r) EXPECT_GT(DataRowInk(label, slot, r), 10) << r;
+    if (c.rows == 0) {
+      EXPECT_EQ(DataRowInk(label, slot, 0), 0);
+    }
+    std::string out;
+    ASSERT_EQ(kest::test::Print(context, c.data, out, 1, c.printDefault), 0);
+    EXPECT_NE(out.find("~DGR:"), std::string::npos);
+    EXPECT_NE(out.find("^FO0,0^"), std::string::npos);
+  }
+}
+
+}  // namespace
