@@ -29,9 +29,14 @@ void GraphicsGridCanvas::Frame(int64_t x, int64_t y, int64_t width, int64_t heig
 }
 
 void GraphicsGridCanvas::Fill(const kest::gfx::Path& outline, int32_t color) {
-  kest::gfx::Path filled = outline;
-  filled.SetFillMode(kest::gfx::FillMode::Winding);
-  graphics_.FillPath(kest::gfx::SolidBrush(InkArgb(mono_, color)), filled);
+  const kest::gfx::SolidBrush brush(InkArgb(mono_, color));
+  if (outline.GetFillMode() == kest::gfx::FillMode::Winding) {
+    graphics_.FillPath(brush, outline);
+    return;
+  }
+  kest::gfx::Path winding = outline;
+  winding.SetFillMode(kest::gfx::FillMode::Winding);
+  graphics_.FillPath(brush, winding);
 }
 
 void SvgGridCanvas::Line(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
