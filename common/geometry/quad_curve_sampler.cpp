@@ -69,7 +69,9 @@ void QuadCurveSampler::Build(double x0, double y0, double x1, double y1, double 
   angles.resize(static_cast<size_t>(n) + 1);
   for (int i = 0; i <= n; ++i) {
     const double f = static_cast<double>(i) / (n + 1);
-    const double t = closed ? SolveT(f, f * length) : f;
+    // Without a closed form the curve is straight: with the control point on the chord's middle
+    // its parameter runs evenly, with it on the start point the distance grows as t^2.
+    const double t = closed ? SolveT(f, f * length) : (C == 0 && A > 0 ? std::sqrt(f) : f);
     const double u = 1 - t;
     points[i] = {u * u * x0 + 2 * u * t * x1 + t * t * x2, u * u * y0 + 2 * u * t * y1 + t * t * y2};
     const double dx = u * (x1 - x0) + t * (x2 - x1);

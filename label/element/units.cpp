@@ -45,4 +45,9 @@ int32_t NormalizeRotation(int32_t degrees) {
   return r < 0 ? r + 360 : r;
 }
 
+int32_t NormalizeRotationPositive(int32_t degrees) {
+  const int32_t r = degrees % 360;
+  return r < 0 ? r + 360 : r;
+}
+
 }  // namespace orvane

@@ -22,4 +22,7 @@ int32_t ToPageDots(int32_t recordValue, int32_t dpi);
 // in drawing, SVG and every encoder alike.
 int32_t NormalizeRotation(int32_t degrees);
 
+// Degrees brought into 0..359: 450 -> 90, -90 -> 270, 360 -> 0.
+int32_t NormalizeRotationPositive(int32_t degrees);
+
 }  // namespace orvane

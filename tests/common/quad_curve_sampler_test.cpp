@@ -57,6 +57,10 @@ TEST(QuadCurveSampler, TangentDirections) {
   ASSERT_EQ(s.points.size(), 4u);
   EXPECT_NEAR(s.angles[1], 90, 1e-3);  // pi taken as 3.14159
   EXPECT_NEAR(s.points[2].x, 50, 1e-9);
+  // The control point on the start point: still evenly along the line.
+  s.Build(0, 0, 0, 0, 100, 0, 3);
+  ASSERT_EQ(s.points.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(s.points[i].x, 25.0 * i, 1e-9) << i;
   s.Build(0, 0, 0, 50, 0, 100, 1);
   EXPECT_NEAR(s.angles[0], 0, 1e-9);
   s.Build(0, 100, 0, 50, 0, 0, 1);

@@ -152,6 +152,7 @@ TEST(WordArtRender, ArchAndWarpedStylesDraw) {
   std::copy(missing.begin(), missing.end(), unknown.font.faceName.begin());
   const Bitmap b = RenderWordArtBitmap(unknown);
   ASSERT_FALSE(b.IsNull());
+  EXPECT_GT(DarkCount(b), 100);  // drawn in the fallback family, not a blank picture
 }
 
 }  // namespace
