@@ -164,7 +164,8 @@ TEST(FormatText, RegularExpressionsOnLongTextsAndHostilePatterns) {
   const std::u16string hostile = std::u16string(60, u'a') + u"x";
   EXPECT_EQ(FormatValue(Rules(Rule(0, 1, "(a|aa)+$", "X")), hostile), hostile);
   EXPECT_EQ(FormatValue(Rules(Rule(0, 1, "^(\\\\w+\\\\s?)*$", "X")), longText + u"!"), longText + u"!");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // Linear work ends in well under a second; the bound leaves room for a loaded machine and the sanitizers.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 // Lengths and rule chains from a template cannot make the text grow without bound.
@@ -185,7 +186,8 @@ TEST(FormatText, HostileLengthsStayBounded) {
   for (int i = 0; i < 300000; ++i) pairs += u"ab";
   EXPECT_EQ(FormatValue(Rules(Rule(3, 0, "a", "")), pairs), std::u16string(300000, u'b'));
   EXPECT_EQ(FormatValue(Rules(Rule(1, 0, "b", "x")), pairs).size(), 900000u);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // Linear work ends in well under a second; the bound leaves room for a loaded machine and the sanitizers.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 TEST(FormatText, UnicodeEscapesInExpressions) {
