@@ -89,7 +89,9 @@ TEST(LuaPatterns, BacktrackingCountsAgainstTheInstructionLimit) {
                                  "string.rep('a', 1e6):find(string.rep('a', 5e5) .. 'b', 1, true)"}) {
     const std::string script = std::string("function format(r) return ") + expression + " end";
     std::u16string out;
-    EXPECT_FALSE(RunLuaFormat(nullptr, script, "", "", Json::Value(), out, 1)) << expression;
+    // A processor time that the instruction limit is reached within, also in a sanitized build.
+    const LuaLimits limits{16u << 20, LuaLimits{}.instructions, 600'000};
+    EXPECT_FALSE(RunLuaFormat(nullptr, script, "", "", Json::Value(), out, 1, limits)) << expression;
     std::string message;
     WideToUtf8(out, message);
     EXPECT_NE(message.find("instruction limit"), std::string::npos) << expression << " -> " << message;
