@@ -168,6 +168,8 @@ const char* LuaSandbox::brokenLimit() const {
   return nullptr;
 }
 
+bool LuaSandbox::Spend(lua_State* L, uint64_t steps) { return From(L)->Charge(steps); }
+
 void LuaSandbox::ChargeSteps(lua_State* L, uint64_t steps) {
   LuaSandbox* sandbox = From(L);
   if (sandbox->Charge(steps)) return;

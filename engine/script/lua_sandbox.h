@@ -47,6 +47,8 @@ class LuaSandbox {
   // Counts work done outside the VM (pattern matching) as instructions; raises the limit's
   // error when they are used up or the time is over.
   static void ChargeSteps(lua_State* L, uint64_t steps);
+  // The same without raising: false once a limit is broken (ChargeSteps then raises its error).
+  static bool Spend(lua_State* L, uint64_t steps);
 
   // Opens base (without file access, output or binary chunks), coroutine, table, string, math,
   // utf8 and os.time/date/clock/difftime, with string patterns matched under the instruction
