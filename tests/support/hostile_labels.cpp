@@ -29,13 +29,21 @@ std::string FormatSpec(const std::string& script) {
 
 std::string RecordWith(const std::string& text) { return "{\"t\":" + Quoted(text) + "}"; }
 
-std::vector<uint8_t> TextLabel(const std::string& formatSpec) {
+constexpr size_t kShrinkOffset = 7, kLineSpacingOffset = 48;
+
+std::vector<uint8_t> TextLabel(const std::string& formatSpec, int32_t lineSpacing = 0, bool shrink = false) {
   LfxTemplate t;
   t.Cell(6000, 4000).Language("ZPL");
   LfxFont font;
   font.height = 300;
   font.face = u"Arial";
-  LfxRecord text = LfxRecord::Make(lfx_code::kText).Box(200, 200, 5600, 3600).I32(36, -1).Font(font).DataSource("t");
+  LfxRecord text = LfxRecord::Make(lfx_code::kText)
+                       .Box(200, 200, 5600, 3600)
+                       .I32(36, -1)
+                       .Font(font)
+                       .DataSource("t")
+                       .I32(kLineSpacingOffset, lineSpacing)
+                       .U8(kShrinkOffset, shrink ? 1 : 0);
   if (formatSpec.empty())
     text.Tails({"default"});
   else
@@ -72,6 +80,8 @@ std::vector<HostileCase> HostileCases() {
       {"text_10M_chars", TextLabel(""), RecordWith(std::string(10'000'000, 'x'))},
       {"text_250k_emoji", TextLabel(""), RecordWith(emoji)},
       {"formatted_text_10M_chars", TextLabel(FormatSpec("")), RecordWith(std::string(10'000'000, 'x'))},
+      {"spaced_lines_10M_chars", TextLabel("", 150), RecordWith(std::string(10'000'000, 'x'))},
+      {"shrink_to_fit_10M_chars", TextLabel("", 0, true), RecordWith(std::string(10'000'000, 'x'))},
   };
 }
 
