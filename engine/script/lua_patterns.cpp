@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/script/lua_sandbox.h"
 #include "engine/script/lua_values.h"
@@ -17,6 +18,8 @@ namespace {
 
 using pattern::Matcher;
 using pattern::Outcome;
+
+static_assert(std::is_trivially_destructible_v<Matcher>, "Lua errors unwind matchers without destructors");
 
 constexpr char kSpecials[] = "^$*+?.([%-";
 
@@ -34,22 +37,20 @@ Matcher MakeMatcher(lua_State* L, std::string_view subject, std::string_view pat
   return Matcher(subject, pattern, pattern::StepBudget{&SpendSteps, L});
 }
 
-[[noreturn]] void RaiseMatchError(lua_State* L, const Matcher& matcher) {
-  switch (matcher.error()) {
-    case pattern::Error::kEndsWithEscape: luaL_error(L, "malformed pattern (ends with '%%')"); break;
-    case pattern::Error::kMissingBracket: luaL_error(L, "malformed pattern (missing ']')"); break;
-    case pattern::Error::kMissingBalanceArgs: luaL_error(L, "malformed pattern (missing arguments to '%%b')"); break;
-    case pattern::Error::kFrontierWithoutSet: luaL_error(L, "missing '[' after '%%f' in pattern"); break;
-    case pattern::Error::kTooManyCaptures: luaL_error(L, "too many captures"); break;
-    case pattern::Error::kInvalidPatternCapture: luaL_error(L, "invalid pattern capture"); break;
-    case pattern::Error::kInvalidCaptureIndex:
-      luaL_error(L, "invalid capture index %%%d", matcher.errorIndex());
-      break;
-    case pattern::Error::kTooComplex: luaL_error(L, "pattern too complex"); break;
+// The interpreter's message for a pattern error; "%d" stands for the error's capture index.
+const char* MatchErrorFormat(pattern::Error error) {
+  switch (error) {
+    case pattern::Error::kEndsWithEscape: return "malformed pattern (ends with '%%')";
+    case pattern::Error::kMissingBracket: return "malformed pattern (missing ']')";
+    case pattern::Error::kMissingBalanceArgs: return "malformed pattern (missing arguments to '%%b')";
+    case pattern::Error::kFrontierWithoutSet: return "missing '[' after '%%f' in pattern";
+    case pattern::Error::kTooManyCaptures: return "too many captures";
+    case pattern::Error::kInvalidPatternCapture: return "invalid pattern capture";
+    case pattern::Error::kInvalidCaptureIndex: return "invalid capture index %%%d";
+    case pattern::Error::kTooComplex: return "pattern too complex";
     case pattern::Error::kNone: break;
   }
-  luaL_error(L, "pattern match failed");
-  for (;;) {}
+  return "pattern match failed";
 }
 
 // One match attempt; raises the pattern's error, or the sandbox's limit once the steps are used up.
@@ -57,7 +58,7 @@ bool MatchAt(lua_State* L, Matcher& matcher, size_t start, size_t& end) {
   switch (matcher.MatchAt(start, end)) {
     case Outcome::kMatched: return true;
     case Outcome::kNoMatch: return false;
-    case Outcome::kError: RaiseMatchError(L, matcher);
+    case Outcome::kError: luaL_error(L, MatchErrorFormat(matcher.error()), matcher.errorIndex()); break;
     case Outcome::kOutOfSteps: LuaSandbox::ChargeSteps(L, 0); break;
   }
   return false;
