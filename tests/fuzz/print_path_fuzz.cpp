@@ -6,7 +6,14 @@
 #include <string>
 
 #include "engine/context/lfx_context.h"
+#include "platform/gfx/graphics_init.h"
 #include "tests/fuzz/print_path_input.h"
+
+// Text elements go to the encoders as pictures, which need the drawing layer.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  kest::gfx::InitGraphics();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kest::fuzz::PrintPathInput input;
