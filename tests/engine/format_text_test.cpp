@@ -139,6 +139,9 @@ TEST(FormatText, FindReplaceRules) {
       // A character outside the BMP is one character: its surrogate pair is never split.
       {Rules(Rule(0, 1, ".", "x")), u"a\U0001F600b", u"xxx"},
       {Rules(Rule(0, 1, "b", "x")), u"\U0001F600b", u"\U0001F600x"},
+      // ECMAScript's "$" and "\s".
+      {Rules(Rule(0, 1, "a$", "x")), u"a\n", u"a\n"},
+      {Rules(Rule(0, 1, "\\\\s", "_")), u"a\u00A0b\uFEFFc\u3000d", u"a_b_c_d"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatValue(c.format, c.value), c.expected) << c.format;
 }
