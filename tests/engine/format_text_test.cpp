@@ -167,7 +167,7 @@ TEST(FormatText, RegularExpressionsOnLongTextsAndHostilePatterns) {
   const std::u16string hostile = std::u16string(60, u'a') + u"x";
   EXPECT_EQ(FormatValue(Rules(Rule(0, 1, "(a|aa)+$", "X")), hostile), hostile);
   EXPECT_EQ(FormatValue(Rules(Rule(0, 1, "^(\\\\w+\\\\s?)*$", "X")), longText + u"!"), longText + u"!");
-  // Linear work ends in well under a second; the bound leaves room for a loaded machine and the sanitizers.
+  // The match limit ends both in well under a second; the bound leaves room for a loaded machine.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
