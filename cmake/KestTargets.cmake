@@ -11,10 +11,12 @@ if(KEST_SANITIZE)
   target_link_options(kest_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# kest_library(NAME <target> [EXCLUDE <subdir>...] [DEPS <targets>...])
-# One static library from every .cpp below the current folder, sub-libraries excluded.
+# kest_library(NAME <target> [EXCLUDE <subdir>...] [DEPS <targets>...] [PUBLIC_DEPS <targets>...])
+# One static library from every .cpp below the current folder, sub-libraries excluded. It links what
+# it uses PRIVATE (DEPS), so no library reaches a layer it does not name; PUBLIC_DEPS are only the
+# outside libraries whose headers its own headers include.
 function(kest_library)
-  cmake_parse_arguments(ARG "" "NAME" "EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "EXCLUDE;DEPS;PUBLIC_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   foreach(sub ${ARG_EXCLUDE})
@@ -25,10 +27,10 @@ function(kest_library)
   list(FILTER has_cpp INCLUDE REGEX "\\.cpp$")
   if(has_cpp)
     add_library(${ARG_NAME} STATIC ${sources})
-    target_link_libraries(${ARG_NAME} PUBLIC kest_options ${ARG_DEPS})
+    target_link_libraries(${ARG_NAME} PUBLIC kest_options ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
   else()
     add_library(${ARG_NAME} INTERFACE)
-    target_link_libraries(${ARG_NAME} INTERFACE kest_options ${ARG_DEPS})
+    target_link_libraries(${ARG_NAME} INTERFACE kest_options ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
   endif()
 endfunction()
 

@@ -4,6 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/test"
 "$root/scripts/setup.sh" --test
+"$root/scripts/check_layers.sh" "$root"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKEST_SANITIZE=ON -DKEST_WERROR=ON >/dev/null
 cmake --build "$build"
