@@ -1,6 +1,5 @@
 // A barcode and a QR Code sent as ZPL graphics, read back from the download, decode with ZXing.
 
-#ifdef KEST_HAVE_ZXING
 
 #include <gtest/gtest.h>
 
@@ -94,4 +93,3 @@ TEST(ZplZxing, QrCodeGraphicDecodes) {
 
 }  // namespace
 
-#endif  // KEST_HAVE_ZXING

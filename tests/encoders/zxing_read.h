@@ -1,8 +1,6 @@
 #pragma once
 // Reads a symbol from decoded dots with ZXing-C++, any rotation tried.
 
-#ifdef KEST_HAVE_ZXING
-
 #include <ZXing/BarcodeFormat.h>
 
 #include <string>
@@ -15,5 +13,3 @@ namespace encoders_test {
 std::string ReadSymbol(const Dots& dots, ZXing::BarcodeFormat format);
 
 }  // namespace encoders_test
-
-#endif  // KEST_HAVE_ZXING

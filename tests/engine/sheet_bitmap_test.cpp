@@ -240,7 +240,6 @@ TEST(PagePlacement, FittedSheetKeepsItsAspectAndIsCentred) {
 namespace {
 
 TEST(SheetBitmap, BarcodesOfEveryCellReadBack) {
-  if (!HaveLinearReader()) GTEST_SKIP() << "no barcode reader";
   LfxTemplate t;
   t.Cell(6000, 2500).Sheet(1, 2).Gaps(0, 500);
   t.Add(kest::test::LfxRecord::Make(kest::test::lfx_code::kBarcode)
