@@ -10,7 +10,7 @@
 #include "label/barcode/k_barcode.h"
 #include "label/encoders/zpl_encoder.h"
 #include "label/page/k_paper.h"
-#include "tests/encoders/zpl_label_print.h"
+#include "tests/support/zpl_label_print.h"
 #include "tests/support/lfx_builder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "label/page/k_paper.h"
 #include "platform/gfx/image_codec.h"
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 
 namespace {
 

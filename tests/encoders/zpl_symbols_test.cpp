@@ -11,10 +11,10 @@
 #include "label/barcode/k_barcode_2d.h"
 #include "label/encoders/zpl_encoder.h"
 #include "label/page/k_paper.h"
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 #include "tests/support/lfx_builder.h"
 
-#include "tests/encoders/zxing_read.h"
+#include "tests/support/zxing_dots.h"
 
 namespace {
 

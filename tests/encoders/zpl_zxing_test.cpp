@@ -9,8 +9,8 @@
 #include "barcode/qr/qr_encoder.h"
 #include "label/encoders/zpl_encoder.h"
 #include "label/page/k_paper.h"
-#include "tests/encoders/graphic_decoders.h"
-#include "tests/encoders/zxing_read.h"
+#include "tests/support/graphic_decoders.h"
+#include "tests/support/zxing_dots.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
-// Reads a symbol from decoded dots with ZXing-C++, any rotation tried.
+// Reads a symbol from a grid of dots with the tests' ZXing reader, any rotation tried.
 
 #include <ZXing/BarcodeFormat.h>
 
 #include <string>
 
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 
 namespace encoders_test {
 

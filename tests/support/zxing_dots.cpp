@@ -1,4 +1,4 @@
-#include "tests/encoders/zxing_read.h"
+#include "tests/support/zxing_dots.h"
 
 #include <vector>
 
