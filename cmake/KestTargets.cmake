@@ -48,7 +48,8 @@ function(kest_test)
   gtest_discover_tests(${ARG_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     # One variable only: the discovery passes a list of them on as separate properties.
-    # The test main selects the offscreen platform itself.
-    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    # The test main selects the offscreen platform itself. Leak reports carry whole stacks
+    # (fontconfig has no frame pointers), so that the suppressions can name the caches they are for.
+    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
     DISCOVERY_TIMEOUT 60)
 endfunction()
