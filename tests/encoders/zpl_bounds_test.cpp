@@ -125,4 +125,22 @@ TEST(ZplBounds, ElementOffTheLabelWritesNothing) {
   EXPECT_TRUE(label.Print().placements.empty());
 }
 
+TEST(ZplBounds, NoPlacementPastTheRangeOfFieldOrigin) {
+  // On a label longer than ^FO reaches, what lies past 32000 dots is left out.
+  for (const auto& [y, printed] : {std::pair{100, true}, std::pair{31000, true}, std::pair{33000, false}}) {
+    Label label(400, 40000, 0);
+    ShapeValues box;
+    box.anchor = {50, y};
+    box.width = 100;
+    box.height = 100;
+    box.strokeWidth = 2;
+    box.fill = 0;
+    label.encoder->EncodeBoxValues(box);
+    label.encoder->EndLabel();
+    std::string out;
+    label.encoder->TakeOutput(out);
+    EXPECT_EQ(out.find("^XGR:") != std::string::npos, printed) << y;
+  }
+}
+
 }  // namespace
