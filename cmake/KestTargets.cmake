@@ -11,10 +11,12 @@ if(KEST_SANITIZE)
   target_link_options(kest_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# kest_library(NAME <target> [EXCLUDE <subdir>...] [DEPS <targets>...])
-# One static library from every .cpp below the current folder, sub-libraries excluded.
+# kest_library(NAME <target> [EXCLUDE <subdir>...] [DEPS <targets>...] [PUBLIC_DEPS <targets>...])
+# One static library from every .cpp below the current folder, sub-libraries excluded. It links what
+# it uses PRIVATE (DEPS), so no library reaches a layer it does not name; PUBLIC_DEPS are only the
+# outside libraries whose headers its own headers include.
 function(kest_library)
-  cmake_parse_arguments(ARG "" "NAME" "EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "EXCLUDE;DEPS;PUBLIC_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   foreach(sub ${ARG_EXCLUDE})
@@ -25,10 +27,10 @@ function(kest_library)
   list(FILTER has_cpp INCLUDE REGEX "\\.cpp$")
   if(has_cpp)
     add_library(${ARG_NAME} STATIC ${sources})
-    target_link_libraries(${ARG_NAME} PUBLIC kest_options ${ARG_DEPS})
+    target_link_libraries(${ARG_NAME} PUBLIC kest_options ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
   else()
     add_library(${ARG_NAME} INTERFACE)
-    target_link_libraries(${ARG_NAME} INTERFACE kest_options ${ARG_DEPS})
+    target_link_libraries(${ARG_NAME} INTERFACE kest_options ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
   endif()
 endfunction()
 
@@ -46,7 +48,8 @@ function(kest_test)
   gtest_discover_tests(${ARG_NAME}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     # One variable only: the discovery passes a list of them on as separate properties.
-    # The test main selects the offscreen platform itself.
-    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    # The test main selects the offscreen platform itself. Leak reports carry whole stacks
+    # (fontconfig has no frame pointers), so that the suppressions can name the caches they are for.
+    PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -19,91 +19,27 @@ struct LinearEntry {
   bool (*build)(const LinearRequest&);
 };
 
-#define KEST_TEXT_ARGS a.textPosition, a.textAlignment, a.textOffsetX, a.textOffsetY, a.fontSize, a.font
-#define KEST_RETAIL_ARGS                                                                                      \
-  a.path, a.targetSize, a.value, a.moduleWidth, a.barHeight, a.checkDigit, a.guardExtension, a.textPosition, \
-      a.textOffsetY, a.fontSize, a.font
-
 // In the order of comparison; the first equal name wins.
 const LinearEntry kLinearBuilders[] = {
-    {symbology::kCodabar,
-     [](const LinearRequest& a) {
-       return BuildCodabarPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                               a.checkDigit, a.wideRatio, KEST_TEXT_ARGS);
-     }},
-    {symbology::kCode11,
-     [](const LinearRequest& a) {
-       return BuildCode11Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                              a.checkDigit, KEST_TEXT_ARGS);
-     }},
-    {symbology::kCode39,
-     [](const LinearRequest& a) {
-       return BuildCode39Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                              a.checkDigit, a.showStartStop, a.wideRatio, KEST_TEXT_ARGS);
-     }},
-    {symbology::kCode39Extended,
-     [](const LinearRequest& a) {
-       return BuildCode39ExtPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                                 a.checkDigit, a.showStartStop, a.wideRatio, KEST_TEXT_ARGS);
-     }},
-    {symbology::kCode93,
-     [](const LinearRequest& a) {
-       return BuildCode93Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                              KEST_TEXT_ARGS);
-     }},
-    {symbology::kCode93Extended,
-     [](const LinearRequest& a) {
-       return BuildCode93ExtPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                                 KEST_TEXT_ARGS);
-     }},
-    {symbology::kCode128,
-     [](const LinearRequest& a) {
-       return BuildCode128Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                               KEST_TEXT_ARGS);
-     }},
-    {symbology::kCode128A,
-     [](const LinearRequest& a) {
-       return BuildCode128APath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                                KEST_TEXT_ARGS);
-     }},
-    {symbology::kCode128B,
-     [](const LinearRequest& a) {
-       return BuildCode128BPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                                KEST_TEXT_ARGS);
-     }},
-    {symbology::kCode128C,
-     [](const LinearRequest& a) {
-       return BuildCode128CPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                                KEST_TEXT_ARGS);
-     }},
-    {symbology::kEan8, [](const LinearRequest& a) { return BuildEan8Path(KEST_RETAIL_ARGS); }},
-    {symbology::kEan13, [](const LinearRequest& a) { return BuildEan13Path(KEST_RETAIL_ARGS); }},
-    {symbology::kInterleaved2of5,
-     [](const LinearRequest& a) {
-       return BuildInterleaved2of5Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                                       a.checkDigit, a.wideRatio, KEST_TEXT_ARGS);
-     }},
-    {symbology::kStandard2of5,
-     [](const LinearRequest& a) {
-       return BuildStandard2of5Path(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                                    a.checkDigit, a.wideRatio, KEST_TEXT_ARGS);
-     }},
-    {symbology::kPlessey,
-     [](const LinearRequest& a) {
-       return BuildPlesseyPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.barHeight,
-                               a.checkDigit, KEST_TEXT_ARGS);
-     }},
-    {symbology::kUpcA, [](const LinearRequest& a) { return BuildUpcAPath(KEST_RETAIL_ARGS); }},
-    {symbology::kUpcE, [](const LinearRequest& a) { return BuildUpcEPath(KEST_RETAIL_ARGS); }},
-    {symbology::kPostnet,
-     [](const LinearRequest& a) {
-       return BuildPostnetPath(a.path, a.targetSize, a.value, a.displayText, a.moduleWidth, a.checkDigit,
-                               KEST_TEXT_ARGS);
-     }},
+    {symbology::kCodabar, BuildCodabarPath},
+    {symbology::kCode11, BuildCode11Path},
+    {symbology::kCode39, BuildCode39Path},
+    {symbology::kCode39Extended, BuildCode39ExtPath},
+    {symbology::kCode93, BuildCode93Path},
+    {symbology::kCode93Extended, BuildCode93ExtPath},
+    {symbology::kCode128, BuildCode128Path},
+    {symbology::kCode128A, BuildCode128APath},
+    {symbology::kCode128B, BuildCode128BPath},
+    {symbology::kCode128C, BuildCode128CPath},
+    {symbology::kEan8, BuildEan8Path},
+    {symbology::kEan13, BuildEan13Path},
+    {symbology::kInterleaved2of5, BuildInterleaved2of5Path},
+    {symbology::kStandard2of5, BuildStandard2of5Path},
+    {symbology::kPlessey, BuildPlesseyPath},
+    {symbology::kUpcA, BuildUpcAPath},
+    {symbology::kUpcE, BuildUpcEPath},
+    {symbology::kPostnet, BuildPostnetPath},
 };
-
-#undef KEST_TEXT_ARGS
-#undef KEST_RETAIL_ARGS
 
 // Every argument of Build2DBarcodePath.
 struct MatrixArgs {

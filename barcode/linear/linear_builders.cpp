@@ -72,138 +72,101 @@ bool BuildLinear(const LinearRequest& r, bool encoderCheck, Bars bars, Shown sho
 
 }  // namespace
 
-bool BuildCodabarPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                      const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight, bool checkDigit,
-                      float wideRatio, uint8_t textPosition, uint8_t textAlignment, float textOffsetX,
-                      float textOffsetY, float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,         targetSize,    value,       displayText, moduleWidth, barHeight,
-                        checkDigit,   false,         wideRatio,   textPosition, textAlignment,
-                        textOffsetX,  textOffsetY,   fontSize,    font};
-  return BuildLinear<CodabarEncoder>(r, checkDigit, Bars::kWideNarrow, Shown::kValue);
+bool BuildCodabarPath(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.showStartStop = false;
+  return BuildLinear<CodabarEncoder>(r, r.checkDigit, Bars::kWideNarrow, Shown::kValue);
 }
 
-bool BuildCode11Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                     const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight, bool checkDigit,
-                     uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                     float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,   value,        displayText, moduleWidth, barHeight,
-                        checkDigit,  false,        0.0f,         textPosition, textAlignment,
-                        textOffsetX, textOffsetY,  fontSize,     font};
-  return BuildLinear<Code11Encoder>(r, checkDigit, Bars::kModules, Shown::kEncodedOrCheck);
+bool BuildCode11Path(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.showStartStop = false;
+  r.wideRatio = 0.0f;
+  return BuildLinear<Code11Encoder>(r, r.checkDigit, Bars::kModules, Shown::kEncodedOrCheck);
 }
 
-bool BuildCode39Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                     const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight, bool checkDigit,
-                     bool showStartStop, float wideRatio, uint8_t textPosition, uint8_t textAlignment,
-                     float textOffsetX, float textOffsetY, float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,    value,       displayText,  moduleWidth, barHeight,
-                        checkDigit,  showStartStop, wideRatio,   textPosition, textAlignment,
-                        textOffsetX, textOffsetY,   fontSize,    font};
-  return BuildLinear<Code39Encoder>(r, checkDigit, Bars::kWideNarrow, Shown::kEncodedOrCheck, true);
+bool BuildCode39Path(const LinearRequest& request) {
+  const LinearRequest& r = request;
+  return BuildLinear<Code39Encoder>(r, r.checkDigit, Bars::kWideNarrow, Shown::kEncodedOrCheck, true);
 }
 
-bool BuildCode39ExtPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                        const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                        bool checkDigit, bool showStartStop, float wideRatio, uint8_t textPosition,
-                        uint8_t textAlignment, float textOffsetX, float textOffsetY, float fontSize,
-                        const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,    value,       displayText,  moduleWidth, barHeight,
-                        checkDigit,  showStartStop, wideRatio,   textPosition, textAlignment,
-                        textOffsetX, textOffsetY,   fontSize,    font};
-  return BuildLinear<Code39ExtEncoder>(r, checkDigit, Bars::kWideNarrow, Shown::kEncodedOrCheck, true);
+bool BuildCode39ExtPath(const LinearRequest& request) {
+  const LinearRequest& r = request;
+  return BuildLinear<Code39ExtEncoder>(r, r.checkDigit, Bars::kWideNarrow, Shown::kEncodedOrCheck, true);
 }
 
-bool BuildCode93Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                     const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                     uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                     float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,  value,    displayText,  moduleWidth,  barHeight, false, false,
-                        0.0f,        textPosition, textAlignment, textOffsetX, textOffsetY, fontSize, font};
+bool BuildCode93Path(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.checkDigit = false;
+  r.showStartStop = false;
+  r.wideRatio = 0.0f;
   return BuildLinear<Code93Encoder>(r, true, Bars::kModules, Shown::kValue);
 }
 
-bool BuildCode93ExtPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                        const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                        uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                        float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,  value,    displayText,  moduleWidth,  barHeight, false, false,
-                        0.0f,        textPosition, textAlignment, textOffsetX, textOffsetY, fontSize, font};
+bool BuildCode93ExtPath(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.checkDigit = false;
+  r.showStartStop = false;
+  r.wideRatio = 0.0f;
   return BuildLinear<Code93ExtEncoder>(r, true, Bars::kModules, Shown::kValue);
 }
 
-bool BuildCode128Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                      const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                      uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                      float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,  value,    displayText,  moduleWidth,  barHeight, false, false,
-                        0.0f,        textPosition, textAlignment, textOffsetX, textOffsetY, fontSize, font};
+bool BuildCode128Path(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.checkDigit = false;
+  r.showStartStop = false;
+  r.wideRatio = 0.0f;
   return BuildLinear<Code128Encoder>(r, true, Bars::kModules, Shown::kEncoded);
 }
 
-bool BuildCode128APath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                       const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                       uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                       float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,  value,    displayText,  moduleWidth,  barHeight, false, false,
-                        0.0f,        textPosition, textAlignment, textOffsetX, textOffsetY, fontSize, font};
+bool BuildCode128APath(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.checkDigit = false;
+  r.showStartStop = false;
+  r.wideRatio = 0.0f;
   return BuildLinear<Code128AEncoder>(r, true, Bars::kModules, Shown::kEncoded);
 }
 
-bool BuildCode128BPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                       const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                       uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                       float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,  value,    displayText,  moduleWidth,  barHeight, false, false,
-                        0.0f,        textPosition, textAlignment, textOffsetX, textOffsetY, fontSize, font};
+bool BuildCode128BPath(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.checkDigit = false;
+  r.showStartStop = false;
+  r.wideRatio = 0.0f;
   return BuildLinear<Code128BEncoder>(r, true, Bars::kModules, Shown::kEncoded);
 }
 
-bool BuildCode128CPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                       const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                       uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                       float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,  value,    displayText,  moduleWidth,  barHeight, false, false,
-                        0.0f,        textPosition, textAlignment, textOffsetX, textOffsetY, fontSize, font};
+bool BuildCode128CPath(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.checkDigit = false;
+  r.showStartStop = false;
+  r.wideRatio = 0.0f;
   return BuildLinear<Code128CEncoder>(r, true, Bars::kModules, Shown::kEncoded);
 }
 
-bool BuildInterleaved2of5Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                              const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                              bool checkDigit, float wideRatio, uint8_t textPosition, uint8_t textAlignment,
-                              float textOffsetX, float textOffsetY, float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,  value,     displayText,  moduleWidth, barHeight,
-                        checkDigit,  false,       wideRatio, textPosition, textAlignment,
-                        textOffsetX, textOffsetY, fontSize,  font};
-  return BuildLinear<Interleaved2of5Encoder>(r, checkDigit, Bars::kWideNarrow, Shown::kEncodedOrCheck);
+bool BuildInterleaved2of5Path(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.showStartStop = false;
+  return BuildLinear<Interleaved2of5Encoder>(r, r.checkDigit, Bars::kWideNarrow, Shown::kEncodedOrCheck);
 }
 
-bool BuildStandard2of5Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                           const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                           bool checkDigit, float wideRatio, uint8_t textPosition, uint8_t textAlignment,
-                           float textOffsetX, float textOffsetY, float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,  value,     displayText,  moduleWidth, barHeight,
-                        checkDigit,  false,       wideRatio, textPosition, textAlignment,
-                        textOffsetX, textOffsetY, fontSize,  font};
-  return BuildLinear<Standard2of5Encoder>(r, checkDigit, Bars::kWideNarrow, Shown::kEncodedOrCheck);
+bool BuildStandard2of5Path(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.showStartStop = false;
+  return BuildLinear<Standard2of5Encoder>(r, r.checkDigit, Bars::kWideNarrow, Shown::kEncodedOrCheck);
 }
 
-bool BuildPlesseyPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                      const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight, bool checkDigit,
-                      uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                      float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,  value,    displayText,  moduleWidth, barHeight,
-                        checkDigit,  false,       0.0f,     textPosition, textAlignment,
-                        textOffsetX, textOffsetY, fontSize, font};
-  return BuildLinear<MSIPlesseyEncoder>(r, checkDigit, Bars::kModules, Shown::kEncodedOrCheck);
+bool BuildPlesseyPath(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.showStartStop = false;
+  r.wideRatio = 0.0f;
+  return BuildLinear<MSIPlesseyEncoder>(r, r.checkDigit, Bars::kModules, Shown::kEncodedOrCheck);
 }
 
-bool BuildPostnetPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                      const std::u16string& displayText, int32_t moduleWidth, bool checkDigit,
-                      uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                      float fontSize, const BarcodeFont& font) {
-  const LinearRequest r{path,        targetSize,  value,    displayText,  moduleWidth, 0,
-                        checkDigit,  false,       0.0f,     textPosition, textAlignment,
-                        textOffsetX, textOffsetY, fontSize, font};
+bool BuildPostnetPath(const LinearRequest& request) {
+  LinearRequest r = request;
+  r.barHeight = 0;
+  r.showStartStop = false;
+  r.wideRatio = 0.0f;
   return BuildLinear<PostNetEncoder>(r, true, Bars::kPostnet, Shown::kEncodedOrCheck);
 }
 

@@ -8,71 +8,31 @@
 #include <cstdint>
 #include <string>
 
+#include "barcode/linear/linear_request.h"
 #include "barcode/path/barcode_path.h"
 #include "barcode/path/fit_barcode_path.h"
 #include "barcode/text/barcode_font.h"
 
 namespace BarcodeLib {
 
-bool BuildCodabarPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                      const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight, bool checkDigit,
-                      float wideRatio, uint8_t textPosition, uint8_t textAlignment, float textOffsetX,
-                      float textOffsetY, float fontSize, const BarcodeFont& font);
-bool BuildCode11Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                     const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight, bool checkDigit,
-                     uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                     float fontSize, const BarcodeFont& font);
+// Each builder reads what its symbology uses of the request and ignores the rest: Code 93, Code 128
+// and Postnet always carry their own check characters; only Code 39 shows start and stop; only the
+// wide-narrow symbologies read the ratio; Postnet has no bar height of its own.
+bool BuildCodabarPath(const LinearRequest& request);
+bool BuildCode11Path(const LinearRequest& request);
 // showStartStop frames the text with '*'.
-bool BuildCode39Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                     const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight, bool checkDigit,
-                     bool showStartStop, float wideRatio, uint8_t textPosition, uint8_t textAlignment,
-                     float textOffsetX, float textOffsetY, float fontSize, const BarcodeFont& font);
-bool BuildCode39ExtPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                        const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                        bool checkDigit, bool showStartStop, float wideRatio, uint8_t textPosition,
-                        uint8_t textAlignment, float textOffsetX, float textOffsetY, float fontSize,
-                        const BarcodeFont& font);
-// Code 93 and Code 128 always carry their check characters.
-bool BuildCode93Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                     const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                     uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                     float fontSize, const BarcodeFont& font);
-bool BuildCode93ExtPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                        const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                        uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                        float fontSize, const BarcodeFont& font);
-bool BuildCode128Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                      const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                      uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                      float fontSize, const BarcodeFont& font);
-bool BuildCode128APath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                       const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                       uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                       float fontSize, const BarcodeFont& font);
-bool BuildCode128BPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                       const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                       uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                       float fontSize, const BarcodeFont& font);
-bool BuildCode128CPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                       const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                       uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                       float fontSize, const BarcodeFont& font);
-bool BuildInterleaved2of5Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                              const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                              bool checkDigit, float wideRatio, uint8_t textPosition, uint8_t textAlignment,
-                              float textOffsetX, float textOffsetY, float fontSize, const BarcodeFont& font);
-bool BuildStandard2of5Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                           const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight,
-                           bool checkDigit, float wideRatio, uint8_t textPosition, uint8_t textAlignment,
-                           float textOffsetX, float textOffsetY, float fontSize, const BarcodeFont& font);
-bool BuildPlesseyPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                      const std::u16string& displayText, int32_t moduleWidth, int32_t barHeight, bool checkDigit,
-                      uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                      float fontSize, const BarcodeFont& font);
+bool BuildCode39Path(const LinearRequest& request);
+bool BuildCode39ExtPath(const LinearRequest& request);
+bool BuildCode93Path(const LinearRequest& request);
+bool BuildCode93ExtPath(const LinearRequest& request);
+bool BuildCode128Path(const LinearRequest& request);
+bool BuildCode128APath(const LinearRequest& request);
+bool BuildCode128BPath(const LinearRequest& request);
+bool BuildCode128CPath(const LinearRequest& request);
+bool BuildInterleaved2of5Path(const LinearRequest& request);
+bool BuildStandard2of5Path(const LinearRequest& request);
+bool BuildPlesseyPath(const LinearRequest& request);
 // Bars are 9 x moduleWidth tall; checkDigit only decides whether the text shows the check digit.
-bool BuildPostnetPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                      const std::u16string& displayText, int32_t moduleWidth, bool checkDigit,
-                      uint8_t textPosition, uint8_t textAlignment, float textOffsetX, float textOffsetY,
-                      float fontSize, const BarcodeFont& font);
+bool BuildPostnetPath(const LinearRequest& request);
 
 }  // namespace BarcodeLib

@@ -12,46 +12,20 @@ using RetailLayoutFn = bool (*)(BarcodePath&, const TargetSize*, const std::u16s
                                 int32_t, int32_t, int32_t, uint8_t, float, float, const BarcodeFont&, bool);
 
 template <typename Encoder>
-bool BuildRetail(RetailLayoutFn layout, BarcodePath& path, const TargetSize* targetSize,
-                 const std::u16string& value, int32_t moduleWidth, int32_t barHeight, bool checkDigit,
-                 int32_t guardExtension, uint8_t textPosition, float textOffsetY, float fontSize,
-                 const BarcodeFont& font) {
-  std::u16string text = value;
+bool BuildRetail(RetailLayoutFn layout, const LinearRequest& r) {
+  std::u16string text = r.value;
   std::u16string pattern;
   std::vector<int> segments;
-  if (!EncodeCaptured<Encoder>(text, pattern, segments, checkDigit) || pattern.empty()) return false;
-  return layout(path, targetSize, text, pattern, moduleWidth, barHeight, guardExtension, textPosition, textOffsetY,
-                fontSize, font, checkDigit);
+  if (!EncodeCaptured<Encoder>(text, pattern, segments, r.checkDigit) || pattern.empty()) return false;
+  return layout(r.path, r.targetSize, text, pattern, r.moduleWidth, r.barHeight, r.guardExtension, r.textPosition,
+                r.textOffsetY, r.fontSize, r.font, r.checkDigit);
 }
 
 }  // namespace
 
-bool BuildEan8Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                   int32_t moduleWidth, int32_t barHeight, bool checkDigit, int32_t guardExtension,
-                   uint8_t textPosition, float textOffsetY, float fontSize, const BarcodeFont& font) {
-  return BuildRetail<EAN8Encoder>(AddEan8Bars, path, targetSize, value, moduleWidth, barHeight, checkDigit,
-                                  guardExtension, textPosition, textOffsetY, fontSize, font);
-}
-
-bool BuildEan13Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                    int32_t moduleWidth, int32_t barHeight, bool checkDigit, int32_t guardExtension,
-                    uint8_t textPosition, float textOffsetY, float fontSize, const BarcodeFont& font) {
-  return BuildRetail<EAN13Encoder>(AddEan13Bars, path, targetSize, value, moduleWidth, barHeight, checkDigit,
-                                   guardExtension, textPosition, textOffsetY, fontSize, font);
-}
-
-bool BuildUpcAPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                   int32_t moduleWidth, int32_t barHeight, bool checkDigit, int32_t guardExtension,
-                   uint8_t textPosition, float textOffsetY, float fontSize, const BarcodeFont& font) {
-  return BuildRetail<UPCAEncoder>(AddUpcABars, path, targetSize, value, moduleWidth, barHeight, checkDigit,
-                                  guardExtension, textPosition, textOffsetY, fontSize, font);
-}
-
-bool BuildUpcEPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                   int32_t moduleWidth, int32_t barHeight, bool checkDigit, int32_t guardExtension,
-                   uint8_t textPosition, float textOffsetY, float fontSize, const BarcodeFont& font) {
-  return BuildRetail<UPCEEncoder>(AddUpcEBars, path, targetSize, value, moduleWidth, barHeight, checkDigit,
-                                  guardExtension, textPosition, textOffsetY, fontSize, font);
-}
+bool BuildEan8Path(const LinearRequest& request) { return BuildRetail<EAN8Encoder>(AddEan8Bars, request); }
+bool BuildEan13Path(const LinearRequest& request) { return BuildRetail<EAN13Encoder>(AddEan13Bars, request); }
+bool BuildUpcAPath(const LinearRequest& request) { return BuildRetail<UPCAEncoder>(AddUpcABars, request); }
+bool BuildUpcEPath(const LinearRequest& request) { return BuildRetail<UPCEEncoder>(AddUpcEBars, request); }
 
 }  // namespace BarcodeLib

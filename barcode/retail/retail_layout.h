@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "barcode/linear/linear_request.h"
 #include "barcode/path/barcode_path.h"
 #include "barcode/path/fit_barcode_path.h"
 #include "barcode/text/barcode_font.h"
@@ -32,17 +33,11 @@ bool AddUpcEBars(BarcodePath& path, const TargetSize* targetSize, const std::u16
 
 // Encode value (completed with its check digit when one digit short) and lay it out as above. False,
 // the path untouched, when the encoder refuses the value or it encodes to nothing.
-bool BuildEan8Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                   int32_t moduleWidth, int32_t barHeight, bool checkDigit, int32_t guardExtension,
-                   uint8_t textPosition, float textOffsetY, float fontSize, const BarcodeFont& font);
-bool BuildEan13Path(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                    int32_t moduleWidth, int32_t barHeight, bool checkDigit, int32_t guardExtension,
-                    uint8_t textPosition, float textOffsetY, float fontSize, const BarcodeFont& font);
-bool BuildUpcAPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                   int32_t moduleWidth, int32_t barHeight, bool checkDigit, int32_t guardExtension,
-                   uint8_t textPosition, float textOffsetY, float fontSize, const BarcodeFont& font);
-bool BuildUpcEPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
-                   int32_t moduleWidth, int32_t barHeight, bool checkDigit, int32_t guardExtension,
-                   uint8_t textPosition, float textOffsetY, float fontSize, const BarcodeFont& font);
+// They read the value, module width, bar height, check digit, guard extension and the text's position,
+// offset and font of the request.
+bool BuildEan8Path(const LinearRequest& request);
+bool BuildEan13Path(const LinearRequest& request);
+bool BuildUpcAPath(const LinearRequest& request);
+bool BuildUpcEPath(const LinearRequest& request);
 
 }  // namespace BarcodeLib

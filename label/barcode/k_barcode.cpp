@@ -68,28 +68,4 @@ SymbolPlacement KBarcode::Placement() const {
   return {xDots, yDots, quietZone, rotation, barColor, backgroundColor};
 }
 
-void KBarcode::Draw(bool mono, kest::gfx::Graphics& graphics) {
-  BarcodeLib::BarcodePathEx path;
-  if (!BuildSymbol(path)) return;
-  const SymbolPlacement placement = Placement();
-  const SymbolRotation turn(graphics, placement);
-  FillSymbol(mono, graphics, path, placement);
-}
-
-kest::gfx::Bitmap KBarcode::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
-  BarcodeLib::BarcodePathEx path;
-  if (!BuildSymbol(path)) return {};
-  kest::gfx::Rect r;
-  kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, Placement(), r, window);
-  if (bitmap.IsNull()) return {};
-  offset = RotatedBitmapOffset(r, rotation);
-  return bitmap;
-}
-
-void KBarcode::WriteSvg(std::string& out) {
-  BarcodeLib::BarcodePath path;
-  if (!BuildSymbol(path)) return;
-  AppendSymbolSvg(out, path, Placement());
-}
-
 }  // namespace orvane

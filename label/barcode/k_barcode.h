@@ -25,19 +25,9 @@ class KBarcode : public KSymbolElement {
   // of the page record; bytes beyond either size read as zero.
   KBarcode(int32_t dpi, const uint8_t* page, size_t pageSize, const uint8_t* record, size_t size);
 
-  // Nothing when there is no symbol (see BuildSymbol).
-  void Draw(bool mono, kest::gfx::Graphics& graphics) override;
-  void WriteSvg(std::string& out) override;
-
-  // The unrotated symbol in black and white (or white on black for a light-on-dark element) in a
-  // 24-bit bitmap holding its bounds and quiet zone; offset receives the bitmap's corner relative to
-  // the element's dot position, turned by the rotation. A null bitmap when there is no symbol.
-  // With a window only that part of the bitmap is made, and offset gives the part's corner.
-  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
-
   // Builds the symbol into path with its bars from (0, 0): false when the text, the symbology, the
   // module width or the bar height is missing, or the symbology does not build it.
-  bool BuildSymbol(BarcodeLib::BarcodePath& path) const;
+  bool BuildSymbol(BarcodeLib::BarcodePath& path) const override;
 
   // Design units (0.1 mm).
   int32_t moduleWidthDesign = 0;
@@ -66,7 +56,7 @@ class KBarcode : public KSymbolElement {
 
  private:
   KBarcode(int32_t dpi, int32_t templateDpi, const FixedRecord<kRecordSize>& record);
-  SymbolPlacement Placement() const;
+  SymbolPlacement Placement() const override;
 };
 
 }  // namespace orvane

@@ -72,41 +72,23 @@ SymbolPlacement KBarcode2D::Placement() const {
   return {xDots, yDots, quietZone, rotation, darkColor, backgroundColor};
 }
 
-void KBarcode2D::Draw(bool mono, kest::gfx::Graphics& graphics) {
-  BarcodeLib::BarcodePathEx path;
-  if (!BuildSymbol(path)) return;
-  const SymbolPlacement placement = Placement();
-  const SymbolRotation turn(graphics, placement);
-  FillSymbol(mono, graphics, path, placement);
-  if (HasLogo()) {
-    const LogoBox box = LogoBoxOf(path.width, path.height);
-    DrawLogo(graphics, logo, box, static_cast<float>(xDots) + box.left, static_cast<float>(yDots) + box.top);
-  }
+void KBarcode2D::DrawOverlay(kest::gfx::Graphics& graphics, int32_t symbolWidth, int32_t symbolHeight) {
+  if (!HasLogo()) return;
+  const LogoBox box = LogoBoxOf(symbolWidth, symbolHeight);
+  DrawLogo(graphics, logo, box, static_cast<float>(xDots) + box.left, static_cast<float>(yDots) + box.top);
 }
 
-kest::gfx::Bitmap KBarcode2D::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
-  BarcodeLib::BarcodePathEx path;
-  if (!BuildSymbol(path)) return {};
-  kest::gfx::Rect r;
-  kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, Placement(), r, window);
-  if (bitmap.IsNull()) return {};
-  if (HasLogo()) {
-    const kest::gfx::Bitmap blackAndWhite = CopyToRgbBitmap(logo);
-    if (!blackAndWhite.IsNull()) {
-      const LogoBox box = LogoBoxOf(path.width, path.height);
-      kest::gfx::Graphics graphics(bitmap);
-      DrawLogo(graphics, blackAndWhite, box, box.left - static_cast<float>(r.x), box.top - static_cast<float>(r.y));
-    }
-  }
-  offset = RotatedBitmapOffset(r, rotation);
-  return bitmap;
+void KBarcode2D::DrawBitmapOverlay(kest::gfx::Bitmap& bitmap, const kest::gfx::Rect& r, int32_t symbolWidth,
+                                   int32_t symbolHeight) const {
+  if (!HasLogo()) return;
+  const kest::gfx::Bitmap blackAndWhite = CopyToRgbBitmap(logo);
+  if (blackAndWhite.IsNull()) return;
+  const LogoBox box = LogoBoxOf(symbolWidth, symbolHeight);
+  kest::gfx::Graphics graphics(bitmap);
+  DrawLogo(graphics, blackAndWhite, box, box.left - static_cast<float>(r.x), box.top - static_cast<float>(r.y));
 }
 
-void KBarcode2D::WriteSvg(std::string& out) {
-  BarcodeLib::BarcodePath path;
-  if (!BuildSymbol(path)) return;
-  const int32_t symbolWidth = path.width, symbolHeight = path.height;
-  AppendSymbolSvg(out, path, Placement());
+void KBarcode2D::AppendOverlaySvg(std::string& out, int32_t symbolWidth, int32_t symbolHeight) const {
   if (!HasLogo()) return;
   const LogoBox box = LogoBoxOf(symbolWidth, symbolHeight);
   std::string png;

@@ -27,20 +27,10 @@ class KBarcode2D : public KSymbolElement {
   // The picture behind the record's texts: when it decodes it becomes the logo.
   void LoadLogo(const uint8_t* picture, size_t length);
 
-  // Nothing when there is no symbol (see BuildSymbol). The logo keeps its colours in mono.
-  void Draw(bool mono, kest::gfx::Graphics& graphics) override;
-  void WriteSvg(std::string& out) override;
-
-  // The unrotated symbol in black and white (white on black for a light-on-dark element) in a 24-bit
-  // bitmap holding its bounds and quiet zone, the logo in black and white; offset receives the
-  // bitmap's corner relative to the element's dot position, turned by the rotation. Null when there
-  // is no symbol.
-  // With a window only that part of the bitmap is made, and offset gives the part's corner.
-  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
-
   // Builds the symbol into path with its modules from (0, 0): false when the text, the symbology or
-  // a module size is missing, or the symbology does not build it.
-  bool BuildSymbol(BarcodeLib::BarcodePath& path) const;
+  // a module size is missing, or the symbology does not build it. The logo shows over the symbol: in
+  // its colours in the drawing (also in mono), in black and white in the encoders' bitmap.
+  bool BuildSymbol(BarcodeLib::BarcodePath& path) const override;
 
   bool HasLogo() const { return !logo.IsNull(); }
 
@@ -75,7 +65,11 @@ class KBarcode2D : public KSymbolElement {
 
  private:
   KBarcode2D(int32_t dpi, int32_t templateDpi, const FixedRecord<kRecordSize>& record);
-  SymbolPlacement Placement() const;
+  SymbolPlacement Placement() const override;
+  void DrawOverlay(kest::gfx::Graphics& graphics, int32_t symbolWidth, int32_t symbolHeight) override;
+  void DrawBitmapOverlay(kest::gfx::Bitmap& bitmap, const kest::gfx::Rect& r, int32_t symbolWidth,
+                         int32_t symbolHeight) const override;
+  void AppendOverlaySvg(std::string& out, int32_t symbolWidth, int32_t symbolHeight) const override;
 };
 
 }  // namespace orvane

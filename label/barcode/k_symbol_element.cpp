@@ -53,4 +53,35 @@ void KSymbolElement::Offset(int32_t dx, int32_t dy) {
   yDots = AddDots(yDots, dy);
 }
 
+void KSymbolElement::Draw(bool mono, kest::gfx::Graphics& graphics) {
+  BarcodeLib::BarcodePathEx path;
+  if (!BuildSymbol(path)) return;
+  const int32_t symbolWidth = path.width, symbolHeight = path.height;
+  const SymbolPlacement placement = Placement();
+  const SymbolRotation turn(graphics, placement);
+  FillSymbol(mono, graphics, path, placement);
+  DrawOverlay(graphics, symbolWidth, symbolHeight);
+}
+
+kest::gfx::Bitmap KSymbolElement::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
+  BarcodeLib::BarcodePathEx path;
+  if (!BuildSymbol(path)) return {};
+  const int32_t symbolWidth = path.width, symbolHeight = path.height;
+  const SymbolPlacement placement = Placement();
+  kest::gfx::Rect r;
+  kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, placement, r, window);
+  if (bitmap.IsNull()) return {};
+  DrawBitmapOverlay(bitmap, r, symbolWidth, symbolHeight);
+  offset = RotatedBitmapOffset(r, placement.rotation);
+  return bitmap;
+}
+
+void KSymbolElement::WriteSvg(std::string& out) {
+  BarcodeLib::BarcodePath path;
+  if (!BuildSymbol(path)) return;
+  const int32_t symbolWidth = path.width, symbolHeight = path.height;
+  AppendSymbolSvg(out, path, Placement());
+  AppendOverlaySvg(out, symbolWidth, symbolHeight);
+}
+
 }  // namespace orvane

@@ -1,13 +1,19 @@
 #pragma once
 // What the barcode and the 2D symbol elements share: their box, the font of the human-readable
-// line, the symbology and data-source names, and the texts bound per print record.
+// line, the symbology and data-source names, the texts bound per print record, and the placement
+// and drawing of the built symbol in the drawing, the encoders' bitmap and SVG.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "barcode/path/barcode_path.h"
+#include "label/barcode/symbol_drawing.h"
+#include "label/element/canvas_window.h"
 #include "label/element/font_block.h"
 #include "label/element/k_element.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
 
 namespace orvane {
 
@@ -30,6 +36,19 @@ class KSymbolElement : public KElement {
   void GetBounds(KRect& out) const override;
   void Offset(int32_t dx, int32_t dy) override;
 
+  // Nothing when there is no symbol (see BuildSymbol).
+  void Draw(bool mono, kest::gfx::Graphics& graphics) override;
+  void WriteSvg(std::string& out) override;
+
+  // The unrotated symbol in black and white (or white on black for a light-on-dark element) in a
+  // 24-bit bitmap holding its bounds and quiet zone; offset receives the bitmap's corner relative to
+  // the element's dot position, turned by the rotation. With a window only that part of the bitmap
+  // is made, and offset gives the part's corner. A null bitmap when there is no symbol.
+  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
+
+  // Builds the symbol into path from (0, 0): false when there is nothing to build.
+  virtual bool BuildSymbol(BarcodeLib::BarcodePath& path) const = 0;
+
   // Design units (0.1 mm).
   int32_t x = 0;
   int32_t y = 0;
@@ -51,6 +70,15 @@ class KSymbolElement : public KElement {
  protected:
   // record holds every field of layout; its first byte is the enabled flag.
   KSymbolElement(int32_t kind, int32_t dpi, const uint8_t* record, const SymbolRecordLayout& layout);
+
+  // Where and in which colours the symbol shows, with its rotation.
+  virtual SymbolPlacement Placement() const = 0;
+  // What an element shows over its symbol (the 2D symbol's logo); the symbol is symbolWidth x
+  // symbolHeight before placement. The drawing is turned already; the bitmap starts at r's corner.
+  virtual void DrawOverlay(kest::gfx::Graphics& graphics, int32_t symbolWidth, int32_t symbolHeight) {}
+  virtual void DrawBitmapOverlay(kest::gfx::Bitmap& bitmap, const kest::gfx::Rect& r, int32_t symbolWidth,
+                                 int32_t symbolHeight) const {}
+  virtual void AppendOverlaySvg(std::string& out, int32_t symbolWidth, int32_t symbolHeight) const {}
 };
 
 }  // namespace orvane

@@ -62,10 +62,12 @@ void ZPLEncoder::TakeOutput(std::string& out) { out = output; }
 
 void ZPLEncoder::PlaceGraphic(bool drawn, const GraphicOutput& graphic, Point anchor, Point offset) {
   if (!drawn) return;
-  output.append(graphic.text);
   TransformPoint(anchor);
-  AppendFormat(output, "^FO%d,%d^BY1,,10^XGR:%s,1,1^FS\r\n", AddDots(anchor.x, offset.x), AddDots(anchor.y, offset.y),
-               kGraphicName);
+  const Point at{AddDots(anchor.x, offset.x), AddDots(anchor.y, offset.y)};
+  // ^FO takes 0 to 32000: a graphic beyond that (on a longer label) is left out.
+  if (at.x < 0 || at.y < 0 || at.x > kMaxZplDots || at.y > kMaxZplDots) return;
+  output.append(graphic.text);
+  AppendFormat(output, "^FO%d,%d^BY1,,10^XGR:%s,1,1^FS\r\n", at.x, at.y, kGraphicName);
 }
 
 // The label rectangle of a sheet rectangle [x0, x1) x [y0, y1): its dots turned with the page, so a

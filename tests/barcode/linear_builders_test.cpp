@@ -67,7 +67,6 @@ struct ReadCase {
 };
 
 TEST(LinearBuilders, EverySymbologyTheReaderKnowsReadsBackAtPrinterResolutions) {
-  if (!HaveLinearReader()) GTEST_SKIP() << "ZXing not built in";
   const ReadCase cases[] = {
       {{u"Codabar", u"40156-$:/.+"}, LinearFormat::Codabar, "40156-$:/.+"},
       {{u"Code 39", u"KEST-39 $/"}, LinearFormat::Code39, "KEST-39 $/"},
@@ -96,7 +95,6 @@ TEST(LinearBuilders, EverySymbologyTheReaderKnowsReadsBackAtPrinterResolutions) 
 }
 
 TEST(LinearBuilders, FittedSymbolsStillReadBack) {
-  if (!HaveLinearReader()) GTEST_SKIP() << "ZXing not built in";
   const TargetSize target{613, 90};
   BarcodePathEx path;
   ASSERT_TRUE(Build(path, {u"Code 128", u"FIT-0042"}, kResolutions[0], &target));

@@ -82,7 +82,7 @@ TEST(BuildQrPath, VersionsAndLevelsReadBackToTheUtf8Bytes) {
     if (c.expectedVersion != 0) {
       EXPECT_EQ(modules, 4 * c.expectedVersion + 17);
     }
-    if (HaveMatrixReader()) {
+    {
       std::string level;
       EXPECT_EQ(Decode(path, MatrixFormat::Qr, 12, &level), Utf8(c.value)) << Utf8(c.value);
       EXPECT_EQ(level, std::string(1, "LMQH"[c.level]));
@@ -99,7 +99,7 @@ TEST(BuildQrPath, RequestedVersionGrowsOnlyWhenAllowed) {
   ExpectUntouched(path);
   ASSERT_TRUE(BuildQr(path, value, 2, 0, 2, true));
   EXPECT_EQ(path.width, 2 * 37);
-  if (HaveMatrixReader()) {
+  {
     EXPECT_EQ(Decode(path, MatrixFormat::Qr, 8), Utf8(value));
   }
 }
@@ -138,7 +138,7 @@ TEST(BuildQrPath, FitsTheTargetSizeExactly) {
   EXPECT_FLOAT_EQ(path.bounds.x, 0.0f);
   EXPECT_FLOAT_EQ(path.bounds.width, 300.0f);
   EXPECT_FLOAT_EQ(path.bounds.height, 300.0f);
-  if (HaveMatrixReader()) {
+  {
     EXPECT_EQ(Decode(path, MatrixFormat::Qr, 40), "fit me");
   }
 
@@ -209,7 +209,7 @@ TEST(BuildPdf417Path, ShapesReadBackToTheUtf8Bytes) {
     if (c.rows != 0) {
       EXPECT_EQ(path.height, 6 * (c.rows + 2));
     }
-    if (HaveMatrixReader()) {
+    {
       std::string level;
       EXPECT_EQ(Decode(path, MatrixFormat::Pdf417, 8, &level), Utf8(c.value)) << Utf8(c.value);
       // Levels 1 to 8 are error levels 0 to 7; others leave the level to the encoder, which also
@@ -224,7 +224,6 @@ TEST(BuildPdf417Path, ShapesReadBackToTheUtf8Bytes) {
 }
 
 TEST(BuildPdf417Path, LevelsOutsideOneToEightAreTheEncodersChoice) {
-  if (!HaveMatrixReader()) GTEST_SKIP() << "ZXing not built in";
   std::string automatic, zero, nine, eight;
   BarcodePathEx a, b, c, d;
   ASSERT_TRUE(BuildPdf(a, u"LEVELS", 0, 0, 0));
@@ -279,7 +278,7 @@ TEST(BuildDataMatrixPath, OneLetterIsTheSmallestSymbolWithItsFinderAtTheBottom) 
     EXPECT_TRUE(DarkAt(bitmap, 8, 4, 0, i)) << "left column, row " << i;
     EXPECT_EQ(DarkAt(bitmap, 8, 4, i, 0), i % 2 == 0) << "top row, column " << i;
   }
-  if (HaveMatrixReader()) {
+  {
     const MatrixReading reading = ReadMatrix(bitmap, MatrixFormat::DataMatrix);
     ASSERT_TRUE(reading.valid);
     EXPECT_EQ(reading.bytes, "A");
@@ -302,7 +301,7 @@ TEST(BuildDataMatrixPath, SizesReadBackToTheUtf8Bytes) {
       EXPECT_EQ(path.width, 3 * c.side);
       EXPECT_EQ(path.height, 3 * c.side);
     }
-    if (HaveMatrixReader()) {
+    {
       EXPECT_EQ(Decode(path, MatrixFormat::DataMatrix, 9), Utf8(c.value)) << Utf8(c.value);
     }
   }

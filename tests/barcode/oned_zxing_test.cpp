@@ -1,9 +1,7 @@
 // Every symbology that ZXing reads, drawn as plain bars with a quiet zone, decodes to the value.
 
-#ifdef KEST_HAVE_ZXING
 
 #define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include "barcode/oned/ean_upc_encoder.h"
 #include "barcode/oned/two_of_five_encoder.h"
 #include "tests/barcode/oned_test_util.h"
+#include "tests/support/zxing_reader.h"
 
 namespace {
 
@@ -57,9 +56,8 @@ Decoded Decode(const std::u16string& pattern, Kind kind, BarcodeFormat format, Z
   std::vector<uint8_t> image;
   for (int y = 0; y < kRows; ++y) image.insert(image.end(), row.begin(), row.end());
   hints.setFormats(format).setTryRotate(false).setTryDownscale(false);
-  const ZXing::Result result =
-      ZXing::ReadBarcode(ZXing::ImageView(image.data(), width, kRows, ZXing::ImageFormat::Lum), hints);
-  return {result.isValid(), result.format(), result.text(), result.symbologyIdentifier()};
+  const ZXingReading read = ReadWithZXing(image, width, kRows, hints);
+  return {read.valid, read.format, read.text, read.symbologyIdentifier};
 }
 
 std::u16string AsciiRange(int first, int last) {
@@ -207,4 +205,3 @@ TEST(OneDDecode, CorruptedCheckIsRejected) {
 
 }  // namespace
 
-#endif  // KEST_HAVE_ZXING

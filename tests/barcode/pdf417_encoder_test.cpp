@@ -55,7 +55,6 @@ std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
 
 void ExpectReadsAs(const Pdf417Encoder& encoder, const std::string& expected) {
   ASSERT_GT(encoder.bitColumns, 0);
-  if (!HaveSymbolReader()) return;
   const bool inverted = encoder.options & BarcodeLib::kPdf417Invert;
   const SymbolReading reading = ReadSymbol(
       SymbolKind::Pdf417, encoder.bitColumns, encoder.rows,

@@ -22,7 +22,6 @@ std::unique_ptr<QrEncoder> Encode(int level, int version, bool allowLarger, int 
 
 // Reads the symbol back; empty optional-like result when no reader is built in.
 void ExpectReadsAs(const QrEncoder& encoder, const std::string& expected, const char* levelName) {
-  if (!HaveSymbolReader()) return;
   const SymbolReading reading = ReadSymbol(
       SymbolKind::Qr, encoder.size, encoder.size, [&](int x, int y) { return encoder.IsDark(x, y); }, 3, 3, 4);
   ASSERT_TRUE(reading.valid) << "version " << encoder.version << " level " << levelName << " mask " << encoder.mask;

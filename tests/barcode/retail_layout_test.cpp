@@ -28,7 +28,6 @@ bool Build(BarcodePathEx& path, const std::u16string& symbology, const std::u16s
 bool Dark(const kest::gfx::Bitmap& b, int x, int y) { return kest::gfx::Luminance(b.GetPixel(x, y)) < 128; }
 
 TEST(RetailLayouts, ReadBackAtPrinterResolutions) {
-  if (!HaveLinearReader()) GTEST_SKIP() << "ZXing not built in";
   const struct {
     const char16_t* symbology;
     const char16_t* value;

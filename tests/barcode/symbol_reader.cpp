@@ -2,23 +2,10 @@
 
 #include <vector>
 
-#ifdef KEST_HAVE_ZXING
-#define ZX_USE_UTF8 1
-#include <ZXing/ReadBarcode.h>
-#endif
-
-bool HaveSymbolReader() {
-#ifdef KEST_HAVE_ZXING
-  return true;
-#else
-  return false;
-#endif
-}
+#include "tests/support/zxing_reader.h"
 
 SymbolReading ReadSymbol(SymbolKind kind, int columns, int rows, const std::function<bool(int, int)>& dark,
                          int moduleWidth, int moduleHeight, int quietModules) {
-  SymbolReading reading;
-#ifdef KEST_HAVE_ZXING
   const int width = (columns + 2 * quietModules) * moduleWidth;
   const int height = rows * moduleHeight + 2 * quietModules * moduleWidth;
   std::vector<uint8_t> pixels(static_cast<size_t>(width) * height, 255);
@@ -34,21 +21,11 @@ SymbolReading ReadSymbol(SymbolKind kind, int columns, int rows, const std::func
   hints.setFormats(kind == SymbolKind::Qr ? ZXing::BarcodeFormat::QRCode : ZXing::BarcodeFormat::PDF417);
   hints.setTryRotate(false);
   hints.setIsPure(true);
-  ZXing::Result result = ZXing::ReadBarcode(ZXing::ImageView(pixels.data(), width, height, ZXing::ImageFormat::Lum),
-                                            hints);
-  if (!result.isValid()) {
+  ZXingReading read = ReadWithZXing(pixels, width, height, hints);
+  if (!read.valid) {
     hints.setIsPure(false);
     hints.setTryHarder(true);
-    result = ZXing::ReadBarcode(ZXing::ImageView(pixels.data(), width, height, ZXing::ImageFormat::Lum), hints);
+    read = ReadWithZXing(pixels, width, height, hints);
   }
-  reading.valid = result.isValid();
-  if (reading.valid) {
-    const auto& bytes = result.bytes();
-    reading.bytes.assign(bytes.begin(), bytes.end());
-    reading.ecLevel = result.ecLevel();
-  }
-#else
-  (void)kind, (void)columns, (void)rows, (void)dark, (void)moduleWidth, (void)moduleHeight, (void)quietModules;
-#endif
-  return reading;
+  return {read.valid, read.bytes, read.ecLevel};
 }

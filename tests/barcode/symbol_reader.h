@@ -15,6 +15,3 @@ enum class SymbolKind { Qr, Pdf417 };
 // dark(column, row) tells whether a module is dark; moduleWidth x moduleHeight pixels per module.
 SymbolReading ReadSymbol(SymbolKind kind, int columns, int rows, const std::function<bool(int, int)>& dark,
                          int moduleWidth, int moduleHeight, int quietModules);
-
-// True when the ZXing reader is built in.
-bool HaveSymbolReader();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 
 namespace encoders_test {
 

@@ -13,9 +13,9 @@
 #include "label/encoders/pplb_encoder.h"
 #include "label/encoders/sbpl_encoder.h"
 #include "label/page/k_paper.h"
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 #include "tests/encoders/symbol_pictures.h"
-#include "tests/encoders/zxing_read.h"
+#include "tests/support/zxing_dots.h"
 #include "tests/support/label_job_readers.h"
 
 namespace {

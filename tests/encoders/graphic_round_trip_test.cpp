@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "label/encoders/graphic_emitters.h"
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 
 namespace {
 

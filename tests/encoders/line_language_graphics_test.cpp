@@ -12,7 +12,7 @@
 #include "tests/encoders/line_language_fixtures.h"
 
 #ifdef KEST_HAVE_ZXING
-#include "tests/encoders/zxing_read.h"
+#include "tests/support/zxing_dots.h"
 #endif
 
 namespace {

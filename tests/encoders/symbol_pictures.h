@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 
 namespace encoders_test {
 

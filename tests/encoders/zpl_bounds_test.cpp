@@ -10,7 +10,7 @@
 #include "label/barcode/k_barcode.h"
 #include "label/encoders/zpl_encoder.h"
 #include "label/page/k_paper.h"
-#include "tests/encoders/zpl_label_print.h"
+#include "tests/support/zpl_label_print.h"
 #include "tests/support/lfx_builder.h"
 
 namespace {
@@ -123,6 +123,24 @@ TEST(ZplBounds, ElementOffTheLabelWritesNothing) {
   box.fill = 0;
   label.encoder->EncodeBoxValues(box);
   EXPECT_TRUE(label.Print().placements.empty());
+}
+
+TEST(ZplBounds, NoPlacementPastTheRangeOfFieldOrigin) {
+  // On a label longer than ^FO reaches, what lies past 32000 dots is left out.
+  for (const auto& [y, printed] : {std::pair{100, true}, std::pair{31000, true}, std::pair{33000, false}}) {
+    Label label(400, 40000, 0);
+    ShapeValues box;
+    box.anchor = {50, y};
+    box.width = 100;
+    box.height = 100;
+    box.strokeWidth = 2;
+    box.fill = 0;
+    label.encoder->EncodeBoxValues(box);
+    label.encoder->EndLabel();
+    std::string out;
+    label.encoder->TakeOutput(out);
+    EXPECT_EQ(out.find("^XGR:") != std::string::npos, printed) << y;
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "label/shape/k_triangle.h"
 #include "label/text/k_label.h"
 #include "platform/gfx/image_codec.h"
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 #include "tests/support/lfx_builder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "label/page/k_paper.h"
 #include "platform/gfx/image_codec.h"
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 
 namespace {
 
@@ -196,6 +196,43 @@ TEST(ZplShapes, RoundedFilledDashedOrTurnedBoxesAreGraphics) {
   const Placed p = ReadPlaced(f.Body());
   ASSERT_TRUE(p.dots.ok);
   EXPECT_EQ(p.dots.height, 204);
+}
+
+TEST(ZplShapes, OutsideTheCommandRangesOrTheLabelAGraphicIsSent) {
+  struct Case {
+    const char* what;
+    bool ellipse;
+    Point anchor;
+    int32_t width, height, stroke;
+  };
+  const Case cases[] = {
+      {"box at the corner: its half stroke is off the label", false, {0, 0}, 200, 100, 4},
+      {"box without a stroke", false, {100, 50}, 200, 100, 0},
+      {"box past the right edge", false, {700, 50}, 200, 100, 4},
+      {"ellipse below ^GE's smallest size", true, {100, 50}, 1, 1, 1},
+      {"ellipse without a stroke", true, {100, 50}, 200, 100, 0},
+      {"ellipse past the bottom edge", true, {100, 550}, 200, 100, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    ShapeValues s = Shape();
+    s.anchor = c.anchor;
+    s.width = c.width;
+    s.height = c.height;
+    s.strokeWidth = c.stroke;
+    if (c.ellipse)
+      f.encoder->EncodeEllipseValues(s);
+    else
+      f.encoder->EncodeBoxValues(s);
+    const std::string body = f.Body();
+    EXPECT_EQ(body.find("^GB"), std::string::npos) << body;
+    EXPECT_EQ(body.find("^GE"), std::string::npos) << body;
+    const Placed p = ReadPlaced(body);
+    ASSERT_TRUE(p.dots.ok) << body;
+    EXPECT_GE(p.at.x, 0);
+    EXPECT_GE(p.at.y, 0);
+  }
 }
 
 TEST(ZplShapes, DiamondAndTriangleAreGraphics) {

@@ -14,8 +14,8 @@
 #include "label/grid/k_label_grid.h"
 #include "label/nutrition/k_nutrition_facts.h"
 #include "label/page/k_paper.h"
-#include "tests/encoders/graphic_decoders.h"
-#include "tests/encoders/zxing_read.h"
+#include "tests/support/graphic_decoders.h"
+#include "tests/support/zxing_dots.h"
 #include "tests/label/grid_cell_fixture.h"
 #include "tests/support/lfx_builder.h"
 

@@ -16,7 +16,7 @@
 #include "label/shape/k_ellipse.h"
 #include "label/shape/k_triangle.h"
 #include "platform/gfx/graphics.h"
-#include "tests/encoders/zpl_label_print.h"
+#include "tests/support/zpl_label_print.h"
 #include "tests/support/lfx_builder.h"
 
 namespace {

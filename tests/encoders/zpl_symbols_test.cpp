@@ -11,12 +11,10 @@
 #include "label/barcode/k_barcode_2d.h"
 #include "label/encoders/zpl_encoder.h"
 #include "label/page/k_paper.h"
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 #include "tests/support/lfx_builder.h"
 
-#ifdef KEST_HAVE_ZXING
-#include "tests/encoders/zxing_read.h"
-#endif
+#include "tests/support/zxing_dots.h"
 
 namespace {
 
@@ -150,7 +148,6 @@ TEST(ZplSymbols, ControlBytesInNativeDataAreFieldHex) {
   EXPECT_NE(out.find("^FH_^FDMA,A_0D_0AB_00C^FS\r\n"), std::string::npos) << out;
 }
 
-#ifdef KEST_HAVE_ZXING
 
 TEST(ZplSymbols, LineBreaksInDataReadTheSameOnEveryPageRotation) {
   const std::u16string text = u"LINE 1\r\nLINE 2\nEND";
@@ -190,6 +187,5 @@ TEST(ZplSymbols, TurnedQrIsAGraphicThatDecodes) {
   }
 }
 
-#endif  // KEST_HAVE_ZXING
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "label/path/k_path.h"
 #include "label/table/k_table.h"
 #include "label/word_art/k_word_art.h"
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 #include "tests/support/lfx_builder.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // A barcode and a QR Code sent as ZPL graphics, read back from the download, decode with ZXing.
 
-#ifdef KEST_HAVE_ZXING
 
 #include <gtest/gtest.h>
 
@@ -8,9 +7,9 @@
 
 #include "label/encoders/zpl_encoder.h"
 #include "label/page/k_paper.h"
-#include "tests/encoders/graphic_decoders.h"
 #include "tests/encoders/symbol_pictures.h"
-#include "tests/encoders/zxing_read.h"
+#include "tests/support/graphic_decoders.h"
+#include "tests/support/zxing_dots.h"
 
 namespace {
 
@@ -61,4 +60,3 @@ TEST(ZplZxing, QrCodeGraphicDecodes) {
 
 }  // namespace
 
-#endif  // KEST_HAVE_ZXING

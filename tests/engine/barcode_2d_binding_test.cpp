@@ -111,7 +111,6 @@ TEST(Barcode2DBinding, Gs1ListsCarryGroupSeparatorsIntoTheSymbol) {
             u"0109501101020917"
             u"10ABC\x1D"
             u"2142");
-  if (!HaveMatrixReader()) return;
   kest::gfx::Point offset;
   const kest::gfx::Bitmap bitmap = symbol.CreateBitmap(offset);
   ASSERT_FALSE(bitmap.IsNull());

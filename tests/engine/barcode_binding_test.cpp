@@ -122,7 +122,6 @@ TEST(BarcodeBinding, TextsTheSymbologyRefusesLeaveTheElementOut) {
   KBarcode& barcode = BarcodeAt(*context, 0);
   EXPECT_FALSE(BindBarcode(barcode, nullptr, Parse(R"({"ean":"40063813339A"})"), true, BindRoute::kCommands));
   EXPECT_TRUE(BindBarcode(barcode, nullptr, Parse(R"({"ean":"978020137962"})"), true, BindRoute::kCommands));
-  if (!HaveLinearReader()) return;
   kest::gfx::Point offset;
   const kest::gfx::Bitmap bitmap = barcode.CreateBitmap(offset);
   ASSERT_FALSE(bitmap.IsNull());

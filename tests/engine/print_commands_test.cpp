@@ -225,9 +225,61 @@ TEST(PrintCommandsZpl, CopyVariablesAreMembersNotLists) {
 
 }  // namespace
 
+#include "tests/support/graphic_decoders.h"
 #include "tests/support/sample_label.h"
+#include "tests/support/zpl_label_print.h"
+#include "tests/support/zxing_dots.h"
 
 namespace {
+
+// The job with every graphic's data left out, its size kept: all other bytes are compared exactly.
+std::string WithoutGraphicData(const std::string& zpl) {
+  std::string out;
+  size_t at = 0;
+  for (size_t dg = zpl.find("~DGR:", at); dg != std::string::npos; dg = zpl.find("~DGR:", at)) {
+    const size_t dataStart = zpl.find(',', zpl.find(',', zpl.find(',', dg) + 1) + 1) + 1;
+    out.append(zpl, at, dataStart - at).append("<data>");
+    at = zpl.find('^', dataStart);
+  }
+  return out.append(zpl, at, std::string::npos);
+}
+
+// Each recalled graphic of the job, in order.
+std::vector<encoders_test::Dots> Graphics(const std::string& zpl) {
+  std::vector<encoders_test::Dots> graphics;
+  for (size_t at = zpl.find("~DGR:"); at != std::string::npos; at = zpl.find("~DGR:", at + 1))
+    graphics.push_back(encoders_test::ReadZplDownload(zpl.substr(at, zpl.find('^', at) - at)));
+  return graphics;
+}
+
+TEST(PrintCommandsZpl, SampleLabelBytesAndBarcodeReadBack) {
+  orvane::LFXContext context;
+  ASSERT_EQ(kest::test::LoadCopy(context, kest::test::SampleLabel().Build(), 203), 0);
+  std::string out;
+  ASSERT_EQ(Print(context, kest::test::SampleRecord().c_str(), out, 2), 0);
+  EXPECT_EQ(WithoutGraphicData(out),
+            "\xEF\xBB\xBF\x10"
+            "CT~~CD,~CC^~CT~\r\n"
+            "^XA~TA000~JSN^LT0^MNW^MTT^PON^PMN^LH0,0^JMA^PR2,2~SD20^JUS^LRN^CI0^XZ\r\n"
+            "^XA\r\n^MMT\r\n^PW480\r\n^LL0320\r\n^LS0\r\n"
+            // Texts: 432 x 40 dots (rows of 56 bytes) at the rounded corners of their boxes.
+            "~DGR:TEMP.GRF,02240,056,<data>^FO24,24^BY1,,10^XGR:TEMP.GRF,1,1^FS\r\n"
+            "~DGR:TEMP.GRF,02240,056,<data>^FO24,72^BY1,,10^XGR:TEMP.GRF,1,1^FS\r\n"
+            "~DGR:TEMP.GRF,02240,056,<data>^FO24,120^BY1,,10^XGR:TEMP.GRF,1,1^FS\r\n"
+            // The barcode with its text: 105 rows of 40 bytes at its corner (3 mm, 22 mm).
+            "~DGR:TEMP.GRF,04200,040,<data>^FO24,176^BY1,,10^XGR:TEMP.GRF,1,1^FS\r\n"
+            // The line at 20.5 mm (164 dots), 2 dots wide: rows 163 and 164.
+            "^FO24,163^GB432,0,2^FS\r\n"
+            "^PQ2,0,1,Y^XZ\r\n");
+  const std::vector<encoders_test::Dots> graphics = Graphics(out);
+  ASSERT_EQ(graphics.size(), 4u);
+  EXPECT_EQ(encoders_test::ReadSymbol(graphics[3], ZXing::BarcodeFormat::Code128), "KEST2026000123");
+  // Printed as a whole, the label still reads.
+  const encoders_test::PrintedLabel label = encoders_test::PrintZpl(out, 480, 320);
+  ASSERT_TRUE(label.ok);
+  EXPECT_EQ(encoders_test::ReadSymbol(label.dots, ZXing::BarcodeFormat::Code128), "KEST2026000123");
+}
+
 
 TEST(PrintCommandsZpl, SampleLabelAtBothResolutions) {
   for (int32_t dpi : {203, 300}) {

@@ -179,19 +179,31 @@ std::vector<int> InkBox(const Bitmap& page) {
   return {left, top, right, bottom};
 }
 
+// True when every pixel of [left, right) x [top, bottom) is black.
+bool AllBlack(const Bitmap& page, const std::vector<int>& r) {
+  for (int y = r[1]; y < r[3]; ++y)
+    for (int x = r[0]; x < r[2]; ++x)
+      if (page.GetPixel(x, y) != kBlack) return false;
+  return true;
+}
+
 TEST(DrawPages, OnePagePerCopyTurnedAndFitted) {
-  // A 60 x 40 sheet, all black, so its picture on the page shows as ink.
+  // A 60 x 40 sheet with a 10 x 10 mark in its top-left corner and a small box in the opposite one:
+  // the ink spans the sheet, and the mark tells each turn from the others.
   LfxTemplate t;
-  t.Cell(600, 400).Background(0);
-  t.Add(FilledBox(0, 0, 60, 40));
+  t.Cell(600, 400);
+  t.Add(FilledBox(0, 0, 10, 10));
+  t.Add(FilledBox(56, 36, 4, 4));
   struct Case {
     int32_t rotation;
     int32_t autoFit;
     std::vector<int> ink;
+    std::vector<int> mark;  // inside the mark: the sheet's (1, 1) to (9, 9) on the page
   };
-  for (const Case& c : {Case{0, 0, {0, 0, 60, 40}}, Case{90, 0, {0, 0, 40, 60}}, Case{180, 0, {0, 0, 60, 40}},
-                        Case{270, 0, {0, 0, 40, 60}}, Case{45, 0, {0, 0, 60, 40}}, Case{0, 1, {0, 20, 120, 100}},
-                        Case{90, 1, {20, 0, 100, 120}}}) {
+  for (const Case& c : {Case{0, 0, {0, 0, 60, 40}, {1, 1, 9, 9}}, Case{90, 0, {0, 0, 40, 60}, {31, 1, 39, 9}},
+                        Case{180, 0, {0, 0, 60, 40}, {51, 31, 59, 39}}, Case{270, 0, {0, 0, 40, 60}, {1, 51, 9, 59}},
+                        Case{45, 0, {0, 0, 60, 40}, {1, 1, 9, 9}}, Case{0, 1, {0, 20, 120, 100}, {2, 22, 18, 38}},
+                        Case{90, 1, {20, 0, 100, 120}, {82, 2, 98, 18}}}) {
     SCOPED_TRACE(std::to_string(c.rotation) + (c.autoFit ? " fitted" : ""));
     t.Rotation(c.rotation);
     orvane::LFXContext context;
@@ -201,7 +213,10 @@ TEST(DrawPages, OnePagePerCopyTurnedAndFitted) {
     EXPECT_EQ(context.message, u"");
     ASSERT_EQ(device.pages.size(), 3u);
     EXPECT_EQ(device.ended, 3);
-    for (const Bitmap& page : device.pages) EXPECT_EQ(InkBox(page), c.ink);
+    for (const Bitmap& page : device.pages) {
+      EXPECT_EQ(InkBox(page), c.ink);
+      EXPECT_TRUE(AllBlack(page, c.mark));
+    }
   }
 }
 
@@ -240,7 +255,6 @@ TEST(PagePlacement, FittedSheetKeepsItsAspectAndIsCentred) {
 namespace {
 
 TEST(SheetBitmap, BarcodesOfEveryCellReadBack) {
-  if (!HaveLinearReader()) GTEST_SKIP() << "no barcode reader";
   LfxTemplate t;
   t.Cell(6000, 2500).Sheet(1, 2).Gaps(0, 500);
   t.Add(kest::test::LfxRecord::Make(kest::test::lfx_code::kBarcode)

@@ -217,7 +217,6 @@ TEST(Barcode2DElement, TailsGiveTheTextTheRulesAndTheLogo) {
 }
 
 TEST(Barcode2DElement, DrawnSymbolsReadBackToTheirBytes) {
-  if (!HaveMatrixReader()) GTEST_SKIP() << "ZXing not built in";
   struct Case {
     std::string symbology;
     int32_t moduleWidth, moduleHeight;
@@ -305,7 +304,7 @@ TEST(Barcode2DElement, LogoBoxIsCentredAndKeepsItsColoursInMono) {
     EXPECT_EQ(drawn.GetPixel(left + 2, top + 23), kest::gfx::kOpaqueWhite) << "the box around it";
     EXPECT_EQ(drawn.GetPixel(left + 43, top + 23), kest::gfx::kOpaqueWhite);
     EXPECT_EQ(drawn.GetPixel(left + 23, top + 1), kest::gfx::kOpaqueWhite);
-    if (HaveMatrixReader()) {
+    {
       const MatrixReading reading = ReadMatrix(drawn, MatrixFormat::Qr);
       ASSERT_TRUE(reading.valid) << "level H survives the logo";
       EXPECT_EQ(reading.bytes, "LOGO IN THE MIDDLE");
@@ -341,7 +340,7 @@ TEST(Barcode2DElement, BitmapForTheEncodersWithALogoInBlackAndWhite) {
     }
   const int middle = 8 + path.width / 2;
   EXPECT_NE(bitmap.GetPixel(middle, middle), kRedArgb);
-  if (HaveMatrixReader()) {
+  {
     const MatrixReading reading = ReadMatrix(bitmap, MatrixFormat::Qr);
     ASSERT_TRUE(reading.valid);
     EXPECT_EQ(reading.bytes, Utf8(u"ENCODER BITMAP 二维"));
@@ -411,7 +410,7 @@ TEST(Barcode2DElement, SvgParsesRendersAndReadsBack) {
   const Bitmap back = FromQImage(rendered);
   const int cx = f.x + path.width / 2, cy = f.y + path.height / 2;
   EXPECT_EQ(back.GetPixel(cx, cy), kRedArgb) << "the logo in the middle";
-  if (HaveMatrixReader()) {
+  {
     const MatrixReading reading = ReadMatrix(back, MatrixFormat::Qr);
     ASSERT_TRUE(reading.valid);
     EXPECT_EQ(reading.bytes, Utf8(u"SVG 二维码 with logo"));

@@ -138,7 +138,6 @@ TEST(BarcodeElement, TailsGiveTheTextAndTheRules) {
 }
 
 TEST(BarcodeElement, DrawnAtPrinterResolutionsReadsBack) {
-  if (!HaveLinearReader()) GTEST_SKIP() << "ZXing not built in";
   for (const auto& [dpi, module] : {std::pair{203, 2}, std::pair{300, 3}}) {
     SCOPED_TRACE(dpi);
     Fields f;
@@ -252,7 +251,7 @@ TEST(BarcodeElement, BitmapForTheEncoders) {
   EXPECT_EQ(bitmap.Height(), path.height + 8);
   EXPECT_EQ(bitmap.GetPixel(4, 5), kest::gfx::kOpaqueBlack) << "black bars whatever the colours";
   EXPECT_EQ(bitmap.GetPixel(1, 1), kest::gfx::kOpaqueWhite);
-  if (HaveLinearReader()) {
+  {
     const LinearReading reading = ReadLinear(bitmap, LinearFormat::Code128);
     ASSERT_TRUE(reading.valid);
     EXPECT_EQ(reading.text, "BITMAP-7");
@@ -309,7 +308,7 @@ TEST(BarcodeElement, SvgRendersLikeTheDrawingAndReadsBack) {
   kest::test::ExpectSvgLikeDrawing(*barcode, 400, 220);
   const QImage rendered = kest::test::RenderSvg(*barcode, 400, 220);
   ASSERT_FALSE(rendered.isNull());
-  if (HaveLinearReader()) {
+  {
     const QImage grey = rendered.convertToFormat(QImage::Format_Grayscale8);
     std::vector<uint8_t> lum;
     for (int yy = 0; yy < grey.height(); ++yy)

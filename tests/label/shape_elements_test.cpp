@@ -303,6 +303,29 @@ TEST(ShapeElements, RoundedCornersAndSquareOnes) {
   EXPECT_EQ(Svg(*square).find("rx="), std::string::npos);
 }
 
+TEST(ShapeElements, CornerRadiusIsKeptWithinHalfTheShorterSide) {
+  // A radius past half the 40-dot side is half of it: the outline stays in its box, no spurs.
+  for (int32_t radius : {15, 20, 25, 60}) {
+    SCOPED_TRACE(radius);
+    ShapeFields f = InDots(203, 10, 10, 60, 40);
+    f.strokeWidth = RecordFor(2, 203);
+    f.special = RecordFor(radius, 203);
+    auto box = MakeShape(code::kRectangle, 203, f);
+    const kest::gfx::Rect ink = DarkBounds(DrawOnWhite(*box, 100, 80, false));
+    EXPECT_GE(ink.x, 9);
+    EXPECT_GE(ink.y, 9);
+    EXPECT_LE(ink.Right(), 71);
+    EXPECT_LE(ink.Bottom(), 51);
+    EXPECT_GE(ink.width, 60);  // the sides still reach the box's edges
+    EXPECT_GE(ink.height, 40);
+  }
+  // A negative radius is no radius: square corners.
+  ShapeFields f = InDots(203, 10, 10, 60, 40);
+  f.fillColor = kBlack;
+  f.special = -RecordFor(10, 203);
+  EXPECT_TRUE(IsDark(DrawOnWhite(*MakeShape(code::kRectangle, 203, f), 80, 60, false), 11, 11));
+}
+
 TEST(ShapeElements, DiamondAndTriangleFigures) {
   ShapeFields f = InDots(203, 10, 10, 40, 40);
   f.fillColor = kBlack;

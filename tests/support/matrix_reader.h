@@ -1,5 +1,5 @@
 #pragma once
-// Reads a 2D symbol from a bitmap with ZXing (when built in).
+// Reads a 2D symbol from a bitmap with ZXing.
 
 #include <string>
 
@@ -12,9 +12,6 @@ struct MatrixReading {
   std::string bytes;    // the decoded bytes, without character-set conversion
   std::string ecLevel;  // as ZXing reports it
 };
-
-// True when the ZXing reader is built in.
-bool HaveMatrixReader();
 
 // The symbol must lie unrotated in the bitmap, with a light quiet zone around it.
 MatrixReading ReadMatrix(const kest::gfx::Bitmap& bitmap, MatrixFormat format);

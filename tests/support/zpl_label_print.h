@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/gfx/geometry.h"
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 
 namespace encoders_test {
 

@@ -1,4 +1,4 @@
-#include "tests/encoders/zpl_label_print.h"
+#include "tests/support/zpl_label_print.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,13 +1,11 @@
 #pragma once
-// Reads a symbol from decoded dots with ZXing-C++, any rotation tried.
-
-#ifdef KEST_HAVE_ZXING
+// Reads a symbol from a grid of dots with the tests' ZXing reader, any rotation tried.
 
 #include <ZXing/BarcodeFormat.h>
 
 #include <string>
 
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 
 namespace encoders_test {
 
@@ -15,5 +13,3 @@ namespace encoders_test {
 std::string ReadSymbol(const Dots& dots, ZXing::BarcodeFormat format);
 
 }  // namespace encoders_test
-
-#endif  // KEST_HAVE_ZXING

@@ -1,11 +1,8 @@
-#ifdef KEST_HAVE_ZXING
-
-#define ZX_USE_UTF8 1
-#include "tests/encoders/zxing_read.h"
-
-#include <ZXing/ReadBarcode.h>
+#include "tests/support/zxing_dots.h"
 
 #include <vector>
+
+#include "tests/support/zxing_reader.h"
 
 namespace encoders_test {
 
@@ -15,11 +12,8 @@ std::string ReadSymbol(const Dots& d, ZXing::BarcodeFormat format) {
     for (int x = 0; x < d.width; ++x) lum.push_back(d.dots[y][x] ? 0 : 255);
   ZXing::DecodeHints hints;
   hints.setFormats(format).setTryRotate(true);
-  const ZXing::Result r =
-      ZXing::ReadBarcode(ZXing::ImageView(lum.data(), d.width, d.height, ZXing::ImageFormat::Lum), hints);
-  return r.isValid() ? r.text() : std::string("<none>");
+  const ZXingReading read = ReadWithZXing(lum, d.width, d.height, hints);
+  return read.valid ? read.text : std::string("<none>");
 }
 
 }  // namespace encoders_test
-
-#endif  // KEST_HAVE_ZXING

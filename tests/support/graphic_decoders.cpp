@@ -1,4 +1,4 @@
-#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/graphic_decoders.h"
 
 #include <cstdlib>
 
