@@ -1,5 +1,5 @@
 // The PPLE tag write from the template's RFID content.
-#include "engine/rfid/rfid_content.h"
+#include "label/rfid/rfid_content.h"
 #include "label/encoders/pple_encoder.h"
 
 namespace orvane {

@@ -119,7 +119,6 @@ TEST(GridPrint, LabelBitmapShowsEveryRowAndItsSymbols) {
   // Text grid: one name per cell.
   EXPECT_GT(DarkIn(label, 5, 105, 190, 50), 5);
   EXPECT_GT(DarkIn(label, 205, 105, 190, 50), 5);
-  if (!HaveLinearReader() || !HaveMatrixReader()) GTEST_SKIP() << "ZXing not built in";
   EXPECT_EQ(ReadLinear(Crop(label, 0, 200, 400, 200), LinearFormat::Code128).text, "A1");
   EXPECT_EQ(ReadLinear(Crop(label, 400, 200, 400, 200), LinearFormat::Code128).text, "B2");
   EXPECT_EQ(ReadMatrix(Crop(label, 0, 420, 300, 280), MatrixFormat::Qr).bytes, "A1");

@@ -75,7 +75,6 @@ void ExpectSameDots(const RasterPicture& printed, const RasterPicture& expected,
 void ExpectSymbolsDecode(const RasterPicture& printed, int32_t rotation) {
   // Turned back upright: the barcode reader wants its bars vertical.
   const kest::gfx::Bitmap upright = kest::test::BitmapOf(kest::test::Turned(printed, (360 - rotation) % 360));
-  if (!HaveLinearReader() || !HaveMatrixReader()) return;
   EXPECT_EQ(ReadLinear(upright, LinearFormat::Code128).text, "KEST-12345");
   EXPECT_EQ(ReadMatrix(upright, MatrixFormat::Qr).bytes, "HTTPS://LABEL.EXAMPLE/42?A=1");
 }

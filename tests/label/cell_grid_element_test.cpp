@@ -189,7 +189,6 @@ Bitmap CellPicture(const Bitmap& b, int x, int y, int w, int h, int pad = 20) {
 }
 
 TEST(BarcodeGridElement, EveryCellsSymbolReadsAsItsRow) {
-  if (!HaveLinearReader()) GTEST_SKIP() << "ZXing not built in";
   CellFields f;
   f.rows = 1;
   f.columns = 3;
@@ -259,7 +258,6 @@ std::unique_ptr<KBarcode2DGrid> Make2DGrid(const CellFields& f, const char* symb
 }
 
 TEST(Barcode2DGridElement, EveryCellsSymbolReadsAsItsRowColumnByColumn) {
-  if (!HaveMatrixReader()) GTEST_SKIP() << "ZXing not built in";
   struct Case {
     const char* symbology;
     MatrixFormat format;
