@@ -1,0 +1,78 @@
+#include "service/ports/print_params.h"
+
+#include <utility>
+
+#include "engine/context/lfx_context.h"
+
+namespace kest::service {
+
+namespace {
+
+// The RFID kits are not bound in this build: their ports answer as for a kit that is not loaded.
+constexpr char16_t kBaoBiNotLoaded[] = u"宝比RFID打印插件未装载！";
+constexpr char16_t kDascomNotLoaded[] = u"得实RFID打印插件未装载！";
+constexpr int32_t kKitNotLoaded = -100;
+
+int32_t FailKitNotLoaded(orvane::LFXContext& context, const char16_t* text) {
+  context.status = kKitNotLoaded;
+  context.message = text;
+  return kKitNotLoaded;
+}
+
+}  // namespace
+
+CPrintParams::CPrintParams(int32_t kind, int32_t initParams, int32_t dpi, int32_t rotate, std::u16string name)
+    : kind(kind), initParams(initParams), dpi(dpi), rotate(rotate), name(std::move(name)) {}
+
+CPrintParams::~CPrintParams() = default;
+
+int32_t CPrintParams::Open(orvane::LFXContext&) { return 0; }
+int32_t CPrintParams::Close(orvane::LFXContext&) { return 0; }
+
+CParamLPT::CParamLPT(std::u16string sectionName) : CPrintParams(kPortLpt, 1, 0, 0, std::move(sectionName)) {}
+
+CParamCOM::CParamCOM(std::u16string sectionName, int32_t baudRate, uint8_t byteSize, uint8_t parity,
+                     uint8_t stopBits)
+    : CPrintParams(kPortCom, 1, 0, 0, std::move(sectionName)),
+      baudRate(baudRate),
+      byteSize(byteSize),
+      parity(parity),
+      stopBits(stopBits) {}
+
+CParamUSB::CParamUSB(std::u16string devicePath) : CPrintParams(kPortUsb, 1, 0, 0, std::move(devicePath)) {}
+
+CParamPrinter::CParamPrinter(std::u16string printerName, int32_t initParams, int32_t dpi, int32_t rotate,
+                             int32_t langSet, int32_t autoAdaptive, int32_t singleColor,
+                             std::string settingsStorePath)
+    : CPrintParams(kPortPrinter, initParams, dpi, rotate, std::move(printerName)),
+      langSet(langSet),
+      autoAdaptive(autoAdaptive),
+      singleColor(singleColor),
+      settingsStorePath(std::move(settingsStorePath)) {}
+
+CParamBaoBi::CParamBaoBi(std::u16string printer, std::u16string paperName, int32_t chipClass, int32_t upChannel)
+    : CPrintParams(kPortBaoBi, 1, 0, 0, std::move(printer)),
+      paperName(std::move(paperName)),
+      chipClass(chipClass),
+      upChannel(upChannel) {}
+
+int32_t CParamBaoBi::Print(orvane::LFXContext& context, int32_t, int32_t, const char*, int32_t) {
+  return FailKitNotLoaded(context, kBaoBiNotLoaded);
+}
+
+CParamDascom::CParamDascom(std::u16string device, std::u16string key, int32_t cpu, int32_t mode, int32_t keyType)
+    : CPrintParams(kPortDascom, 1, 0, 0, std::move(device)),
+      key(std::move(key)),
+      cpu(cpu),
+      mode(mode),
+      keyType(keyType) {}
+
+int32_t CParamDascom::Open(orvane::LFXContext& context) { return FailKitNotLoaded(context, kDascomNotLoaded); }
+
+int32_t CParamDascom::Print(orvane::LFXContext& context, int32_t, int32_t, const char*, int32_t) {
+  return FailKitNotLoaded(context, kDascomNotLoaded);
+}
+
+int32_t CParamDascom::Close(orvane::LFXContext& context) { return FailKitNotLoaded(context, kDascomNotLoaded); }
+
+}  // namespace kest::service
