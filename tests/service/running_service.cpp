@@ -17,11 +17,10 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }  // namespace
 
 RunningService::RunningService(const std::string& extraSections, const std::string& serverExtra) {
-  dir_.Write("usb-out.bin", "");
   WriteIni(dir_, "[Server]\nServiceName=Front desk\nIPAddr=127.0.0.1\nSockPort=" +
                      std::to_string(server.LinkPort()) + "\nDataPort=" + std::to_string(data.Port()) +
                      "\nAppSecret=" + kSecret + "\nInterval=0\n" + serverExtra +
-                     Replace(extraSections, "{out}", OutputPath()));
+                     Replace(extraSections, "{out}", printer.DevicePath()));
   thread_ = std::thread([this] {
     kest::service::RunPrintService(EnvironmentIn(dir_), stop_,
                                    [this](kest::service::ServiceRuntime& runtime) { runtime_ = &runtime; });

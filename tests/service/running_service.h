@@ -9,6 +9,7 @@
 #include "tests/service/service_test_support.h"
 #include "tests/support/http_stand_in.h"
 #include "tests/support/label_server_stand_in.h"
+#include "tests/support/pty_capture.h"
 
 namespace service_test {
 
@@ -16,7 +17,8 @@ inline constexpr char kSecret[] = "0123456789ABCDEF0123456789ABCDEF";
 
 class RunningService {
  public:
-  // extraSections: ini text after the Server section; "{out}" stands for the output file's path.
+  // extraSections: ini text after the Server section; "{out}" stands for the device path of the
+  // pseudo-terminal whose bytes Output() gives.
   explicit RunningService(const std::string& extraSections = DefaultPorts(), const std::string& serverExtra = "");
   ~RunningService();
 
@@ -24,8 +26,7 @@ class RunningService {
 
   kest::service::ServiceRuntime& Runtime() { return *runtime_; }
   const kest::test::TempDir& Folder() const { return dir_; }
-  std::string OutputPath() const { return dir_.File("usb-out.bin"); }
-  std::string Output() const { return dir_.Read("usb-out.bin"); }
+  std::string Output() const { return printer.Bytes(); }
   // The day's log as flushed so far.
   std::string Log() const { return dir_.Read("Logs/2026-05-17.log"); }
   // Waits until the log holds the text (the main loop flushes every 100 ms).
@@ -36,6 +37,7 @@ class RunningService {
 
   kest::test::LabelServerStandIn server;
   kest::test::HttpStandIn data;
+  kest::test::PtyCapture printer;
 
  private:
   kest::test::TempDir dir_;
