@@ -50,4 +50,12 @@ std::string WriteStyledJson(const Json::Value& value) {
 #pragma GCC diagnostic pop
 }
 
+std::string WriteCompactJson(const Json::Value& value) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  Json::FastWriter writer;
+  return writer.write(value);
+#pragma GCC diagnostic pop
+}
+
 }  // namespace orvane

@@ -17,5 +17,7 @@ bool JsonInt32(const Json::Value& value, int32_t& out);
 
 // The styled writer's text: three-space indentation, ended by a line feed.
 std::string WriteStyledJson(const Json::Value& value);
+// The compact writer's text: one line, members in name order, ended by a line feed.
+std::string WriteCompactJson(const Json::Value& value);
 
 }  // namespace orvane

@@ -29,6 +29,7 @@ namespace orvane {
 
 class BaseEncoder;
 class PageDevice;
+class TemporaryPicture;
 
 class LFXContext {
  public:
@@ -111,6 +112,16 @@ class LFXContext {
                           const std::u16string& printerName, const kest::spooler::PrinterSettings* settings,
                           int32_t autoFit, int32_t mono);
 
+  // RFID kits. One record's label (the first of data) with its tag data through the BaoBi add-in,
+  // which prints copies of it on printer with paperName.
+  int32_t PrintBaoBi(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
+                     const std::u16string& printer, const std::u16string& paperName, int32_t chipClass,
+                     int32_t upChannel);
+  // One record's label on a DASCOM printer (device as the kit names it) after its HF tag was
+  // written with key (mode 0 MIFARE Classic, else ISO 15693); the copies are not used.
+  int32_t PrintDascom(int32_t printDefault, const char* data, int32_t dataLength, const std::u16string& device,
+                      const std::u16string& key, int32_t move, int32_t mode, int32_t keyType);
+
   int32_t status = 0;
   int32_t dpi = 0;
   int32_t initParams = 1;
@@ -135,6 +146,9 @@ class LFXContext {
                       const std::string& devicePath, const DeviceRouteCodes& codes);
   int32_t PrintRawDocument(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
                            const std::u16string& printerName);
+  // The first record's label saved as a temporary picture of that type for an RFID kit.
+  int32_t SaveRecordPicture(int32_t printDefault, const char* data, int32_t dataLength, const char* mimeType,
+                            const char* extension, bool lowerThirdGroup, TemporaryPicture& picture);
   int32_t Fail(int32_t code, const char16_t* text);
   int32_t Fail(int32_t code, const std::u16string& text);
   int32_t Succeed(const char16_t* text);

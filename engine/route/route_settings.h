@@ -1,6 +1,6 @@
 #pragma once
-// Process-wide settings of the device and network routes: where a port name's device is, and how
-// long a route waits for a printer before it fails.
+// Process-wide settings of the output routes: where a port name's device is, how long a route
+// waits for a printer before it fails, and which libraries the RFID kits are.
 
 #include <map>
 #include <string>
@@ -16,6 +16,9 @@ struct RouteSettings {
   int networkSendTimeoutMs = 30000;
   int networkReplyTimeoutMs = 30000;
   int deviceWriteTimeoutMs = 30000;  // serial, parallel and USB writes
+  // The RFID kits' shared libraries (a bare name is looked for beside the program first).
+  std::string baoBiLibrary = "libBaoBiAddin.so";
+  std::string dascomLibrary = "libDSThermal.so";
 };
 
 // A copy of the settings in force.

@@ -85,6 +85,8 @@ bool SerialLine::Set(const SerialSettings& settings) {
   return true;
 }
 
+unsigned SerialLine::ControlFlags() const { return state_->c_cflag; }
+
 bool SerialLine::Write(int fd) const { return read_ && ioctl(fd, TCSETS2, state_.get()) == 0; }
 
 }  // namespace kest::devices

@@ -31,6 +31,9 @@ class SerialLine {
   bool Set(const SerialSettings& settings);
   // Writes the settings back to the line.
   bool Write(int fd) const;
+  // The control flags (c_cflag) as they stand, for read-back where a line cannot show them all
+  // (pseudo-terminals keep eight data bits and no parity whatever is set).
+  unsigned ControlFlags() const;
 
  private:
   std::unique_ptr<termios2> state_;

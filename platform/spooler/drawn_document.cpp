@@ -47,6 +47,8 @@ bool DrawnDocument::Open(const std::string& printer, const PrinterSettings* sett
     errorCode = static_cast<int>(IPP_STATUS_ERROR_NOT_FOUND);
     return false;
   }
+  // The printer object gives the queue's resolution; its page stays at Qt's default, so the
+  // queue's own default paper comes from the queue's description.
   const QPrinter queue(info, QPrinter::HighResolution);
   impl_->printer = printer;
   impl_->settings = settings != nullptr ? *settings : PrinterSettings{};
@@ -54,7 +56,8 @@ bool DrawnDocument::Open(const std::string& printer, const PrinterSettings* sett
   impl_->pageSize = CustomPaperOf(impl_->settings, width, length)
                         ? QPageSize(QSizeF(width / 10.0, length / 10.0), QPageSize::Millimeter, QString(),
                                     QPageSize::ExactMatch)
-                        : queue.pageLayout().pageSize();
+                        : info.defaultPageSize().isValid() ? info.defaultPageSize()
+                                                           : queue.pageLayout().pageSize();
   int dpi = 0;
   impl_->resolution = ResolutionOf(impl_->settings, dpi) ? dpi : queue.resolution();
   return impl_->pageSize.isValid() && impl_->resolution > 0;

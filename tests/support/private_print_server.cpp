@@ -76,6 +76,10 @@ bool Accepts(int port) {
 
 bool PrivatePrintServer::Installed() { return access(kCupsd, X_OK) == 0; }
 
+void PrivatePrintServer::AddRawQueue(const std::string& name, const std::string& deviceUri) {
+  rawQueues_.emplace_back(name, deviceUri);
+}
+
 bool PrivatePrintServer::Start(std::string& whyNot) {
   port_ = ClosedLocalPort();
   const std::string root = dir_.path();
@@ -96,8 +100,11 @@ bool PrivatePrintServer::Start(std::string& whyNot) {
              "ServerRoot " + root + "/conf\nCacheDir " + root + "/cache\nStateDir " + root + "/state\nRequestRoot " +
                  root + "/spool\nTempDir " + root + "/tmp\nErrorLog " + root + "/log/error_log\nAccessLog " + root +
                  "/log/access_log\nPageLog " + root + "/log/page_log\n" + identity + "Sandboxing Relaxed\n");
-  dir_.Write("conf/printers.conf", std::string("<Printer ") + kPrinter + ">\nInfo Kest test printer\nDeviceURI " +
-                                       kDeviceUri + "\nState Idle\nAccepting Yes\nShared No\n</Printer>\n");
+  std::string printers = std::string("<Printer ") + kPrinter + ">\nInfo Kest test printer\nDeviceURI " + kDeviceUri +
+                         "\nState Idle\nAccepting Yes\nShared No\n</Printer>\n";
+  for (const auto& [name, uri] : rawQueues_)
+    printers += "<Printer " + name + ">\nDeviceURI " + uri + "\nState Idle\nAccepting Yes\nShared No\n</Printer>\n";
+  dir_.Write("conf/printers.conf", printers);
   dir_.Write(std::string("conf/ppd/") + kPrinter + ".ppd", kPpd);
   for (const char* file : {"conf/cupsd.conf", "conf/cups-files.conf", "conf/printers.conf"})
     chmod(dir_.File(file).c_str(), 0640);

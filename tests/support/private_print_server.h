@@ -1,10 +1,13 @@
 #pragma once
 // A print server of the test's own: cupsd started on a free 127.0.0.1 port with its files in a
-// temporary folder and one queue, "KestTest", whose driver description offers two label sizes.
+// temporary folder and one queue, "KestTest", whose driver description offers two label sizes;
+// raw queues may be added.
 
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 
@@ -25,6 +28,10 @@ class PrivatePrintServer {
   static constexpr const char* kNotInstalled =
       "cups is not installed (no /usr/sbin/cupsd): tests against a private print server are skipped";
 
+  // A queue without driver description, which passes every document unchanged to its device.
+  // Before Start.
+  void AddRawQueue(const std::string& name, const std::string& deviceUri);
+
   // False with the reason when cupsd does not come up within a few seconds.
   bool Start(std::string& whyNot);
   // "127.0.0.1:port", for CUPS_SERVER.
@@ -32,6 +39,7 @@ class PrivatePrintServer {
 
  private:
   TempDir dir_;
+  std::vector<std::pair<std::string, std::string>> rawQueues_;
   pid_t pid_ = -1;
   int port_ = 0;
 };

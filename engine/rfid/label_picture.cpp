@@ -1,0 +1,55 @@
+#include "engine/rfid/label_picture.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+
+#include "engine/context/lfx_context.h"
+#include "platform/fs/temp_files.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/image_codec.h"
+#include "platform/random/random_bytes.h"
+
+namespace orvane {
+
+TemporaryPicture::~TemporaryPicture() { Remove(); }
+
+void TemporaryPicture::Remove() {
+  if (!path.empty()) unlink(path.c_str());
+  path.clear();
+}
+
+bool NewGuidText(bool lowerThirdGroup, std::string& out) {
+  std::array<uint8_t, 16> b{};
+  if (!kest::random::FillRandom(b.data(), b.size())) return false;
+  b[6] = static_cast<uint8_t>((b[6] & 0x0F) | 0x40);  // version 4
+  b[8] = static_cast<uint8_t>((b[8] & 0x3F) | 0x80);  // variant 1
+  char text[37];
+  std::snprintf(text, sizeof text,
+                lowerThirdGroup ? "%02X%02X%02X%02X-%02X%02X-%02x%02x-%02X%02X-%02X%02X%02X%02X%02X%02X"
+                                : "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X",
+                b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+  out = text;
+  return true;
+}
+
+int32_t LFXContext::SaveRecordPicture(int32_t printDefault, const char* data, int32_t dataLength, const char* mimeType,
+                                      const char* extension, bool lowerThirdGroup, TemporaryPicture& picture) {
+  kest::gfx::Bitmap label;
+  if (const int32_t rendered = RenderRecordBitmap(printDefault, data, dataLength, label); rendered != 0) return rendered;
+  const std::string folder = kest::fs::PrivateTempFolder();
+  std::string guid;
+  if (folder.empty() || !NewGuidText(lowerThirdGroup, guid)) return Fail(kPictureNameFailed, kPictureNameFailedText);
+  if (!kest::gfx::EncoderExists(mimeType)) return Fail(kPictureEncoderMissing, kPictureEncoderMissingText);
+  std::string bytes;
+  const std::string path = folder + "/" + guid + extension;
+  if (!kest::gfx::EncodeImage(label, mimeType, bytes) || !kest::fs::WriteNewFile(path, bytes))
+    return Fail(kPictureNotSaved, kPictureNotSavedText);
+  picture.path = path;
+  picture.width = label.Width();
+  picture.height = label.Height();
+  return 0;
+}
+
+}  // namespace orvane

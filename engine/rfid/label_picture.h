@@ -1,0 +1,36 @@
+#pragma once
+// A record's label as a temporary picture file for an RFID kit: named after a new GUID in the
+// process's private temporary folder, created exclusively, removed with the object.
+
+#include <cstdint>
+#include <string>
+
+namespace orvane {
+
+class TemporaryPicture {
+ public:
+  TemporaryPicture() = default;
+  ~TemporaryPicture();
+  TemporaryPicture(const TemporaryPicture&) = delete;
+  TemporaryPicture& operator=(const TemporaryPicture&) = delete;
+
+  void Remove();
+
+  std::string path;  // UTF-8; empty while no file exists
+  int32_t width = 0;
+  int32_t height = 0;
+};
+
+// "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX" from 16 random bytes, the third group in lower case when
+// asked; false when the random source fails.
+bool NewGuidText(bool lowerThirdGroup, std::string& out);
+
+// Codes of the picture step.
+inline constexpr int32_t kPictureNameFailed = -101;
+inline constexpr char16_t kPictureNameFailedText[] = u"创建临时文件失败！";
+inline constexpr int32_t kPictureEncoderMissing = -102;
+inline constexpr char16_t kPictureEncoderMissingText[] = u"获取图片编码器失败！";
+inline constexpr int32_t kPictureNotSaved = -103;
+inline constexpr char16_t kPictureNotSavedText[] = u"保存图片失败失败！";
+
+}  // namespace orvane

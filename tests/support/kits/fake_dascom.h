@@ -1,0 +1,15 @@
+#pragma once
+// Control entries of the DASCOM kit stand-in (fake_dascom.cpp), resolved by tests by name:
+//   void FakeDascomReset()                       forget records, scripts and tag memory
+//   void FakeDascomSetInitResult(int)            what ThermalLibInit returns
+//   void FakeDascomSetUid(const char*)           the tag in the field ("" = none)
+//   void FakeDascomSetLowerCaseReadBack(int)     block reads answer in lower case
+//   void FakeDascomFailBlock(int)                writes to that block answer rw_status 7
+//   void FakeDascomScript(const char* func, int result, const char* reply, int length)
+//                                                the next reply of an HF function (length -1:
+//                                                the text's own)
+//   int FakeDascomRequestCount(), const char* FakeDascomRequestAt(int)   "func request" records
+//   int FakeDascomPrintCount(), const char* FakeDascomPrintAt(int), FakeDascomPrintImageSeenAt(int)
+//   int FakeDascomWriteCount(), int FakeDascomWriteAt(int)   block numbers written, in order
+//   const char* FakeDascomSelected()             the device last selected
+//   const char* FakeDascomCounts()               "init deInit clear enum memFree" call counts
