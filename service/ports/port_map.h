@@ -17,10 +17,14 @@ class CPrintParamsMap {
   // Exact, case-sensitive comparison; null when absent.
   CPrintParams* FindPortParams(std::string_view name) const;
   size_t size() const { return ports_.size(); }
-  // Every port, for the stop request.
+  // Every port, in name order.
   template <typename F>
   void ForEach(F&& visit) const {
     for (const auto& [name, port] : ports_) visit(*port);
+  }
+  template <typename F>
+  void ForEachNamed(F&& visit) const {
+    for (const auto& [name, port] : ports_) visit(name, *port);
   }
 
  private:

@@ -108,7 +108,6 @@ std::unique_ptr<CPrintParams> BuildPort(SectionType type, const std::u16string& 
       const int cpu = keys.Int(u"Cpu", 25);
       const int mode = keys.Int(u"Mode", 0) != 0 ? 1 : 0;
       const int keyType = keys.Int(u"KeyType", 0) != 0 ? 1 : 0;
-      warnings.push_back(port + u"得实RFID打印插件未装载，打印将失败\r\n");
       return std::make_unique<CParamDascom>(std::move(device), std::move(key), cpu, mode, keyType);
     }
     case SectionType::kBaoBi: {
@@ -116,7 +115,6 @@ std::unique_ptr<CPrintParams> BuildPort(SectionType type, const std::u16string& 
       std::u16string paper = keys.Text(u"Paper");
       const int chipClass = keys.Int(u"ChipClass", 0);
       const int upChannel = keys.Int(u"UpChannel", 1);
-      warnings.push_back(port + u"宝比RFID打印插件未装载，打印将失败\r\n");
       return std::make_unique<CParamBaoBi>(std::move(printer), std::move(paper), chipClass, upChannel);
     }
     case SectionType::kUnknown:

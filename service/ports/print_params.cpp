@@ -6,20 +6,6 @@
 
 namespace kest::service {
 
-namespace {
-
-// The RFID kits are not bound in this build: their ports answer as for a kit that is not loaded.
-constexpr char16_t kBaoBiNotLoaded[] = u"宝比RFID打印插件未装载！";
-constexpr char16_t kDascomNotLoaded[] = u"得实RFID打印插件未装载！";
-constexpr int32_t kKitNotLoaded = -100;
-
-int32_t FailKitNotLoaded(orvane::LFXContext& context, const char16_t* text) {
-  context.status = kKitNotLoaded;
-  context.message = text;
-  return kKitNotLoaded;
-}
-
-}  // namespace
 
 CPrintParams::CPrintParams(int32_t kind, int32_t initParams, int32_t dpi, int32_t rotate, std::u16string name)
     : kind(kind), initParams(initParams), dpi(dpi), rotate(rotate), name(std::move(name)) {}
@@ -56,9 +42,6 @@ CParamBaoBi::CParamBaoBi(std::u16string printer, std::u16string paperName, int32
       chipClass(chipClass),
       upChannel(upChannel) {}
 
-int32_t CParamBaoBi::Print(orvane::LFXContext& context, int32_t, int32_t, const char*, int32_t) {
-  return FailKitNotLoaded(context, kBaoBiNotLoaded);
-}
 
 CParamDascom::CParamDascom(std::u16string device, std::u16string key, int32_t cpu, int32_t mode, int32_t keyType)
     : CPrintParams(kPortDascom, 1, 0, 0, std::move(device)),
@@ -67,12 +50,5 @@ CParamDascom::CParamDascom(std::u16string device, std::u16string key, int32_t cp
       mode(mode),
       keyType(keyType) {}
 
-int32_t CParamDascom::Open(orvane::LFXContext& context) { return FailKitNotLoaded(context, kDascomNotLoaded); }
-
-int32_t CParamDascom::Print(orvane::LFXContext& context, int32_t, int32_t, const char*, int32_t) {
-  return FailKitNotLoaded(context, kDascomNotLoaded);
-}
-
-int32_t CParamDascom::Close(orvane::LFXContext& context) { return FailKitNotLoaded(context, kDascomNotLoaded); }
 
 }  // namespace kest::service

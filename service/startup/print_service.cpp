@@ -5,6 +5,8 @@
 
 #include "common/devices/device_lists.h"
 #include "common/registry/registry_values.h"
+#include "engine/rfid/baobi_addin.h"
+#include "engine/rfid/thermal_binding.h"
 #include "platform/codepage/codepage.h"
 #include "platform/gfx/graphics_init.h"
 #include "service/link/address_service.h"
@@ -17,7 +19,8 @@ namespace {
 
 constexpr char16_t kNoServiceIdText[] = u"错误: 获取本机机器码失败\r\n";
 constexpr char16_t kNoSecretText[] = u"警告: 未设置应用密钥AppSecret，打印数据上传将无法通过校验\r\n";
-constexpr char16_t kDascomKitText[] = u"libDSThermal.dll load failed\r\n";
+constexpr char16_t kDascomLoadText[] = u"libDSThermal.dll load failed\r\n";
+constexpr char16_t kDascomInitText[] = u"ThermalLibInit failed\r\n";
 
 std::set<std::u16string> InstalledPrinters(const ServiceEnvironment& environment) {
   std::set<std::u16string> names;
@@ -77,8 +80,18 @@ std::shared_ptr<ServiceRuntime> StartPrintService(const ServiceEnvironment& envi
       AnnouncedAddress(config.virtualIp), sections.registered);
   for (std::u16string& warning : sections.warnings) runtime->log.LogText(kLogAlways, std::move(warning));
 
-  // The DASCOM kit is not bound in this build; its ports report that it is not loaded.
-  WriteErrorLog(folder, kDascomKitText, environment.clock);
+  // Without its kit a DASCOM or BaoBi port is kept; its jobs then fail with the kit's text.
+  orvane::ThermalBinding& dascom = orvane::ThermalBinding::Instance();
+  if (dascom.Load() != 1)
+    WriteErrorLog(folder, dascom.initFailed() ? kDascomInitText : kDascomLoadText, environment.clock);
+  runtime->ports.ForEachNamed([&](const std::string& name, const CPrintParams& port) {
+    const bool missing = (port.kind == kPortDascom && !dascom.loaded()) ||
+                         (port.kind == kPortBaoBi && orvane::BaoBiPrint() == nullptr);
+    if (missing)
+      runtime->log.LogText(kLogAlways, u"端口[" + kest::codepage::Utf8ToUtf16(name) +
+                                           (port.kind == kPortDascom ? u"]: 得实RFID打印插件未装载，打印将失败\r\n"
+                                                                     : u"]: 宝比RFID打印插件未装载，打印将失败\r\n"));
+  });
   return runtime;
 }
 

@@ -132,7 +132,9 @@ TEST(PortWarningsTest, SettingsTheRouteCannotTakeAreLoggedAtStartUp) {
                          "[Server]\nServiceName=A\nIPAddr=127.0.0.1\nAppSecret=x\n"
                          "[COM1]\nEnable=1\nType=COM\nRate=57600\nStopBits=1\n"
                          "[USB1]\nEnable=1\nType=USB\n"
-                         "[COM2]\nEnable=1\nType=COM\n");
+                         "[COM2]\nEnable=1\nType=COM\n"
+                         "[RFID1]\nEnable=1\nType=DASCOM\nDevice=DS\n"
+                         "[BAOBI1]\nEnable=1\nType=BAOBI\nPrinter=P\n");
   std::shared_ptr<ServiceRuntime> runtime = StartPrintService(service_test::EnvironmentIn(dir));
   ASSERT_NE(runtime, nullptr);
   EXPECT_NE(runtime->ports.FindPortParams("COM1"), nullptr);  // built; its prints fail in the route
@@ -140,7 +142,10 @@ TEST(PortWarningsTest, SettingsTheRouteCannotTakeAreLoggedAtStartUp) {
   EXPECT_EQ(dir.Read("Logs/2026-05-17.log"),
             "[10:20:30] 端口[COM1]: 波特率57600无效，打印将失败\r\n"
             "[10:20:30] 端口[COM1]: 不支持1.5位停止位\r\n"
-            "[10:20:30] 端口[USB1]: 未设置USB设备路径Path，打印将失败\r\n");
+            "[10:20:30] 端口[USB1]: 未设置USB设备路径Path，打印将失败\r\n"
+            "[10:20:30] 端口[BAOBI1]: 宝比RFID打印插件未装载，打印将失败\r\n"
+            "[10:20:30] 端口[RFID1]: 得实RFID打印插件未装载，打印将失败\r\n");
+  EXPECT_NE(dir.Read("Logs/error.log").find("[10:20:30] libDSThermal.dll load failed\r\n"), std::string::npos);
 }
 
 TEST(KitPortsTest, RfidKitPortsReportTheKitAsNotLoaded) {

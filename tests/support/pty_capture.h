@@ -1,12 +1,14 @@
 #pragma once
-// A pseudo-terminal whose device path a port writes to; every byte written is collected as sent
-// (the line is raw: no translation of line ends).
+// A pseudo-terminal printer device whose output is collected all the time, so that a large job
+// never fills the terminal's buffer while the test waits.
 
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "tests/support/pseudo_terminal.h"
 
 namespace kest::test {
 
@@ -18,17 +20,13 @@ class PtyCapture {
   PtyCapture& operator=(const PtyCapture&) = delete;
 
   // The device path; empty when no pseudo-terminal could be made.
-  const std::string& DevicePath() const { return path_; }
+  std::string DevicePath() const { return terminal_.ok() ? terminal_.path() : std::string(); }
   std::string Bytes() const;
   // Waits until the collected bytes hold the text.
   bool WaitFor(const std::string& text, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
 
  private:
-  void Collect();
-
-  int master_ = -1;
-  int slave_ = -1;  // kept open so the line stays raw and readable
-  std::string path_;
+  PseudoTerminal terminal_;  // raw: bytes arrive as written
   mutable std::mutex mutex_;
   std::string bytes_;
   std::atomic<bool> stop_{false};
