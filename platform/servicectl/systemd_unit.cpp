@@ -16,14 +16,17 @@ namespace {
 bool IsSystemRoot(const std::string& root) { return root.empty() || root == "/"; }
 
 std::string UnitFolder(const std::string& root) {
-  return (IsSystemRoot(root) ? std::string() : root) + "/etc/systemd/system";
+  std::string folder = IsSystemRoot(root) ? std::string() : root;
+  folder.append("/etc/systemd/system");
+  return folder;
 }
 
 // Quoted for a unit's command line: C escapes inside the quotes, '%' and '$' doubled so that
 // neither a specifier nor a variable is expanded.
 bool QuoteForExec(const std::string& path, std::string& quoted) {
   if (path.empty() || path[0] != '/') return false;
-  quoted = "\"";
+  quoted.clear();
+  quoted.push_back('"');
   for (const char c : path) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
     if (c == '\\' || c == '"') quoted += '\\';
@@ -36,7 +39,7 @@ bool QuoteForExec(const std::string& path, std::string& quoted) {
 
 int Systemctl(const std::string& root, std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), "systemctl");
-  if (!IsSystemRoot(root)) arguments.insert(arguments.begin() + 1, "--root=" + root);
+  if (!IsSystemRoot(root)) arguments.insert(arguments.begin() + 1, std::string("--root=").append(root));
   return RunCommand(arguments);
 }
 
@@ -57,23 +60,18 @@ bool FolderWritable(const std::string& folder) { return access(folder.c_str(), W
 bool UnitText(const std::string& description, const std::string& programPath, std::string& text) {
   std::string exec;
   if (!QuoteForExec(programPath, exec)) return false;
-  text = "[Unit]\n"
-         "Description=" + description + "\n"
-         "Wants=network-online.target\n"
-         "After=network-online.target\n"
-         "\n"
-         "[Service]\n"
-         "Type=simple\n"
-         "ExecStart=" + exec + "\n"
-         "TimeoutStopSec=60\n"
-         "\n"
-         "[Install]\n"
-         "WantedBy=multi-user.target\n";
+  text.clear();
+  text.append("[Unit]\nDescription=").append(description);
+  text.append("\nWants=network-online.target\nAfter=network-online.target\n\n[Service]\nType=simple\nExecStart=");
+  text.append(exec);
+  text.append("\nTimeoutStopSec=60\n\n[Install]\nWantedBy=multi-user.target\n");
   return true;
 }
 
 std::string UnitFilePath(const std::string& root, const std::string& name) {
-  return UnitFolder(root) + "/" + name + ".service";
+  std::string path = UnitFolder(root);
+  path.append("/").append(name).append(".service");
+  return path;
 }
 
 InstallResult InstallService(const std::string& root, const std::string& name, const std::string& programPath) {

@@ -27,6 +27,7 @@ ConfigError ReadServerSection(const std::string& iniPath, ServiceConfig& config)
   config.dataPort = static_cast<uint16_t>(kest::profile::ReadInt(iniPath, kServerSection, u"DataPort", 19000));
   config.linkPort = kest::profile::ReadInt(iniPath, kServerSection, u"SockPort", 19200);
   config.defaultInterval = kest::profile::ReadInt(iniPath, kServerSection, u"Interval", 10);
+  config.maxFileJobBytes = kest::profile::ReadInt(iniPath, kServerSection, u"MaxFileLength", 64 << 20);
 
   CIniFile ini(kest::codepage::Utf8ToUtf16(iniPath).c_str());
   ini.ReadString(kServerSection, u"ServiceName", config.serviceName);

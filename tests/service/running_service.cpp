@@ -16,13 +16,14 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 }  // namespace
 
-RunningService::RunningService(const std::string& extraSections, const std::string& serverExtra) {
+RunningService::RunningService(const std::string& extraSections, const std::string& serverExtra,
+                               std::vector<std::u16string> installedPrinters) {
   WriteIni(dir_, "[Server]\nServiceName=Front desk\nIPAddr=127.0.0.1\nSockPort=" +
                      std::to_string(server.LinkPort()) + "\nDataPort=" + std::to_string(data.Port()) +
                      "\nAppSecret=" + kSecret + "\nInterval=0\n" + serverExtra +
                      Replace(extraSections, "{out}", printer.DevicePath()));
-  thread_ = std::thread([this] {
-    kest::service::RunPrintService(EnvironmentIn(dir_), stop_,
+  thread_ = std::thread([this, installedPrinters] {
+    kest::service::RunPrintService(EnvironmentIn(dir_, installedPrinters), stop_,
                                    [this](kest::service::ServiceRuntime& runtime) { runtime_ = &runtime; });
     ended_ = true;
   });

@@ -19,7 +19,8 @@ class RunningService {
  public:
   // extraSections: ini text after the Server section; "{out}" stands for the device path of the
   // pseudo-terminal whose bytes Output() gives.
-  explicit RunningService(const std::string& extraSections = DefaultPorts(), const std::string& serverExtra = "");
+  explicit RunningService(const std::string& extraSections = DefaultPorts(), const std::string& serverExtra = "",
+                          std::vector<std::u16string> installedPrinters = {});
   ~RunningService();
 
   static std::string DefaultPorts() { return "[USB1]\nEnable=1\nType=USB\nName=Desk\nPath={out}\n"; }
