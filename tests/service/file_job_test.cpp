@@ -10,6 +10,7 @@
 
 #include "common/crypto/md5.h"
 #include "common/json/json_bytes.h"
+#include "tests/service/queue_device.h"
 #include "tests/service/running_service.h"
 #include "tests/support/loopback_listener.h"
 #include "tests/support/print_server_env.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using service_test::QueueDevice;
 using service_test::RunningService;
 
 // A PDF whose pages are black all over, of the given sizes in points.
@@ -53,28 +55,6 @@ QRectF DarkArea(const QImage& image) {
   return QRectF(double(left) / image.width(), double(top) / image.height(), double(right + 1 - left) / image.width(),
                 double(bottom + 1 - top) / image.height());
 }
-
-// The spooled documents the queue delivers to its socket device, one per connection.
-class QueueDevice {
- public:
-  QueueDevice()
-      : listener_([this](int fd, const std::atomic<bool>& stop) {
-          const std::string document = kest::test::ReadToEnd(fd, stop, std::chrono::seconds(20));
-          std::lock_guard<std::mutex> hold(mutex_);
-          documents_.push_back(document);
-        }) {}
-  std::string Uri() const { return "socket://127.0.0.1:" + std::to_string(listener_.Port()); }
-  bool WaitFor(size_t count) const { return listener_.WaitForHandled(count, std::chrono::seconds(30)); }
-  std::string Document(size_t i) const {
-    std::lock_guard<std::mutex> hold(mutex_);
-    return i < documents_.size() ? documents_[i] : std::string();
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::string> documents_;
-  kest::test::LoopbackListener listener_;
-};
 
 struct FileJobRun {
   bool gotResult = false;
