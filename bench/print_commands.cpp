@@ -1,5 +1,5 @@
 // bench-deps: kest_engine kest_test_support
-// Template + JSON record -> ZPL bytes of one label, at 203 and 300 dpi.
+// Template + JSON record -> printer bytes of one label: ZPL at 203 and 300 dpi, the other languages at 203.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,9 +11,11 @@
 
 namespace {
 
-void BM_PrintCommandsZpl(benchmark::State& state) {
+void PrintLabels(benchmark::State& state, const char* language) {
   kest::gfx::InitGraphics();
-  const std::vector<uint8_t> bytes = kest::test::SampleLabel().Build();
+  kest::test::LfxTemplate label = kest::test::SampleLabel();
+  label.Language(language);
+  const std::vector<uint8_t> bytes = label.Build();
   orvane::LFXContext context;
   if (context.LoadTemplate(bytes.data(), static_cast<int32_t>(bytes.size()), static_cast<int32_t>(state.range(0)),
                            1) != 0) {
@@ -33,7 +35,17 @@ void BM_PrintCommandsZpl(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(out.size());
   state.counters["elements"] = static_cast<double>(context.elements.size());
 }
+
+void BM_PrintCommandsZpl(benchmark::State& state) { PrintLabels(state, "ZPL"); }
 BENCHMARK(BM_PrintCommandsZpl)->Arg(203)->Arg(300)->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5);
+
+// The graphic languages and the sheet pictures.
+BENCHMARK_CAPTURE(PrintLabels, Ipl, "IPL")->Arg(203)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PrintLabels, Sbpl, "SBPL")->Arg(203)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PrintLabels, Ppla, "PPLA")->Arg(203)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PrintLabels, Pplb, "PPLB")->Arg(203)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PrintLabels, Dp, "DP")->Arg(203)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PrintLabels, Esc, "ESC")->Arg(203)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "barcode/dispatch/symbology_names.h"
+#include "barcode/oned/ean_upc_encoder.h"
 #include "platform/codepage/compare.h"
 
 namespace BarcodeLib {
@@ -23,12 +24,20 @@ bool Code128Char(char16_t c) { return c < 128 || c == 0xFF1A || c == 0xFF08 || c
 bool Code128AChar(char16_t c) { return c < 96; }
 bool Code128BChar(char16_t c) { return c >= 32 && c <= 127; }
 
+template <typename Encoder>
+bool CheckDigitHolds(const std::u16string& fullText) {
+  Encoder encoder;
+  return encoder.CheckDigitHolds(fullText);
+}
+
 struct TextRule {
   const char16_t* name;
   bool (*accepts)(char16_t);
   // Accepted lengths; 0 = any.
   size_t length1 = 0;
   size_t length2 = 0;
+  // A text of the longer length must end in its check digit.
+  bool (*checkHolds)(const std::u16string&) = nullptr;
 };
 
 // In the order of the dispatch; the first equal name decides.
@@ -43,13 +52,13 @@ constexpr TextRule kRules[] = {
     {symbology::kCode128A, Code128AChar},
     {symbology::kCode128B, Code128BChar},
     {symbology::kCode128C, IsDigit},
-    {symbology::kEan8, IsDigit, 7, 8},
-    {symbology::kEan13, IsDigit, 12, 13},
+    {symbology::kEan8, IsDigit, 7, 8, CheckDigitHolds<EAN8Encoder>},
+    {symbology::kEan13, IsDigit, 12, 13, CheckDigitHolds<EAN13Encoder>},
     {symbology::kInterleaved2of5, IsDigit},
     {symbology::kStandard2of5, IsDigit},
     {symbology::kPlessey, IsDigit},
-    {symbology::kUpcA, IsDigit, 11, 12},
-    {symbology::kUpcE, IsDigit, 7, 8},
+    {symbology::kUpcA, IsDigit, 11, 12, CheckDigitHolds<UPCAEncoder>},
+    {symbology::kUpcE, IsDigit, 7, 8, CheckDigitHolds<UPCEEncoder>},
     {symbology::kPostnet, IsDigit},
 };
 
@@ -62,7 +71,8 @@ bool IsValidBarcodeText(const std::u16string& symbology, const std::u16string& t
   });
   if (rule == std::end(kRules)) return true;
   if (rule->length1 != 0 && text.size() != rule->length1 && text.size() != rule->length2) return false;
-  return std::all_of(text.begin(), text.end(), rule->accepts);
+  if (!std::all_of(text.begin(), text.end(), rule->accepts)) return false;
+  return rule->checkHolds == nullptr || text.size() != rule->length2 || rule->checkHolds(text);
 }
 
 }  // namespace BarcodeLib

@@ -1,5 +1,7 @@
 #include "barcode/oned/ean_upc_encoder.h"
 
+#include <algorithm>
+
 #include "barcode/oned/pattern_util.h"
 
 namespace BarcodeLib {
@@ -63,24 +65,37 @@ void EANEncoder::CheckDigit(const std::u16string& text, std::u16string& out) {
   out.push_back(Mod10CheckDigit(text, true));
 }
 
-void EANEncoder::CompleteText(std::u16string& text, size_t fullLength, EncodeError badLength) {
+bool EANEncoder::CheckDigitHolds(const std::u16string& fullText) {
+  if (fullText.empty()) return false;
+  try {
+    std::u16string check;
+    CheckDigit(fullText.substr(0, fullText.size() - 1), check);
+    return check.size() == 1 && check[0] == fullText.back();
+  } catch (EncodeError) {
+    return false;
+  }
+}
+
+void EANEncoder::CompleteText(std::u16string& text, size_t fullLength, EncodeError badLength, EncodeError badCheck) {
   if (text.size() + 1 == fullLength) {
     AppendCheckDigit(text);
   } else if (text.size() != fullLength) {
     throw badLength;
+  } else if (std::all_of(text.begin(), text.end(), IsDigit) && !CheckDigitHolds(text)) {
+    throw badCheck;  // a text that is not all digits is refused as such by the encoding
   }
 }
 
 void EAN8Encoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,
                          bool) {
-  CompleteText(text, 8, u"[EAN8] Invalid text length.");
+  CompleteText(text, 8, u"[EAN8] Invalid text length.", u"[EAN8] Invalid check digit.");
   AppendGuardedHalves(text, 0, 4, nullptr, out, segments, u"[EAN8] Only numbers suported.");
 }
 
 void EAN13Encoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,
                           bool) {
   constexpr EncodeError kOnlyNumbers = u"[EAN13] Only numbers suported.";
-  CompleteText(text, 13, u"[EAN13] Invalid text length .");
+  CompleteText(text, 13, u"[EAN13] Invalid text length .", u"[EAN13] Invalid check digit.");
   const char* parity = kEan13Parity[DigitValue(text[0], kOnlyNumbers)];
   AppendGuardedHalves(text, 1, 6, parity, out, segments, kOnlyNumbers);
 }
@@ -91,7 +106,7 @@ void UPCAEncoder::CheckDigit(const std::u16string& text, std::u16string& out) {
 
 void UPCAEncoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,
                          bool) {
-  CompleteText(text, 12, u"[UPCA] Invalid text length .");
+  CompleteText(text, 12, u"[UPCA] Invalid text length .", u"[UPCA] Invalid check digit.");
   AppendGuardedHalves(text, 0, 6, nullptr, out, segments, u"[UPCA] Only numbers suported.");
 }
 
@@ -139,7 +154,7 @@ void UPCEEncoder::CheckDigit(const std::u16string& text, std::u16string& out) {
 void UPCEEncoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,
                          bool) {
   constexpr EncodeError kOnlyNumbers = u"[UPCE] O padrao suporta apenas numeros.";
-  CompleteText(text, 8, u"[UPCE] Invalid text length .");
+  CompleteText(text, 8, u"[UPCE] Invalid text length .", u"[UPCE] Invalid check digit.");
   const bool numberSystemZero = DigitValue(text[0], kOnlyNumbers) == 0;
   const char* parity = kUpcEParity[DigitValue(text[7], kOnlyNumbers)];
   out.clear();

@@ -11,10 +11,13 @@ class EANEncoder : public BarcodeEncoder {
   // Weights 3 and 1 alternating from the rightmost digit.
   void CheckDigit(const std::u16string& text, std::u16string& out) override;
 
+  // True when the last character of a full-length text is the check digit of the others.
+  bool CheckDigitHolds(const std::u16string& fullText);
+
  protected:
-  // A text of fullLength - 1 characters gets its check digit; one of fullLength is kept as it is
-  // (its last digit is not compared); any other length throws badLength.
-  void CompleteText(std::u16string& text, size_t fullLength, EncodeError badLength);
+  // A text of fullLength - 1 characters gets its check digit; one of fullLength must end in it (a
+  // wrong one throws badCheck: no scanner would read the symbol); any other length throws badLength.
+  void CompleteText(std::u16string& text, size_t fullLength, EncodeError badLength, EncodeError badCheck);
 };
 
 class EAN8Encoder : public EANEncoder {

@@ -18,7 +18,8 @@ const char* DigitPattern(char16_t c, EncodeError onNonDigit) {
 
 void Standard2of5Encoder::CheckDigit(const std::u16string& text, std::u16string& out) {
   out.clear();
-  out.push_back(Mod10CheckDigit(text, false));
+  // Weights 3 and 1 alternating from the rightmost digit, as the symbology defines them.
+  out.push_back(Mod10CheckDigit(text, true));
 }
 
 void Standard2of5Encoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,

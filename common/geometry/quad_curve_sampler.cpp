@@ -8,6 +8,13 @@ namespace {
 
 constexpr double kPiAsWritten = 3.14159;
 
+// Truncates toward zero into out; false for a value that is not a number or lies outside int.
+bool TruncateToInt(double value, int& out) {
+  if (!(value > -2147483649.0 && value < 2147483648.0)) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
 }  // namespace
 
 bool QuadCurveSampler::HasClosedForm() const { return A > 0 && C > 0; }
@@ -42,15 +49,15 @@ void QuadCurveSampler::Build(double x0, double y0, double x1, double y1, double 
   p1 = {x1, y1};
   p2 = {x2, y2};
   count = n;
-  if (n <= 0) {
+  const bool representable = TruncateToInt(x0 - 2 * x1 + x2, ax) && TruncateToInt(y0 - 2 * y1 + y2, ay) &&
+                             TruncateToInt(2 * x1 - 2 * x0, bx) && TruncateToInt(2 * y1 - 2 * y0, by);
+  if (n <= 0 || !representable) {
+    count = 0;
+    ax = ay = bx = by = 0;
     points.clear();
     angles.clear();
     return;
   }
-  ax = static_cast<int>(x0 - 2 * x1 + x2);
-  ay = static_cast<int>(y0 - 2 * y1 + y2);
-  bx = static_cast<int>(2 * x1 - 2 * x0);
-  by = static_cast<int>(2 * y1 - 2 * y0);
   // 64-bit products: coordinates of any size stay defined.
   const int64_t ax64 = ax, ay64 = ay, bx64 = bx, by64 = by;
   A = static_cast<double>(4 * (ax64 * ax64 + ay64 * ay64));
@@ -62,7 +69,9 @@ void QuadCurveSampler::Build(double x0, double y0, double x1, double y1, double 
   angles.resize(static_cast<size_t>(n) + 1);
   for (int i = 0; i <= n; ++i) {
     const double f = static_cast<double>(i) / (n + 1);
-    const double t = closed ? SolveT(f, f * length) : f;
+    // Without a closed form the curve is straight: with the control point on the chord's middle
+    // its parameter runs evenly, with it on the start point the distance grows as t^2.
+    const double t = closed ? SolveT(f, f * length) : (C == 0 && A > 0 ? std::sqrt(f) : f);
     const double u = 1 - t;
     points[i] = {u * u * x0 + 2 * u * t * x1 + t * t * x2, u * u * y0 + 2 * u * t * y1 + t * t * y2};
     const double dx = u * (x1 - x0) + t * (x2 - x1);

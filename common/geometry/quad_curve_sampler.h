@@ -18,9 +18,10 @@ struct QuadCurveSampler {
   std::vector<CurvePoint> points;
   std::vector<double> angles;  // degrees, atan2(dx, dy)
 
-  // count + 1 samples at the fractions i / (count + 1) of the length; nothing for count <= 0.
+  // count + 1 samples at the fractions i / (count + 1) of the length; nothing (count 0) for count <= 0
+  // or for a curve whose coefficients are not numbers or lie outside int.
   // A curve whose closed-form length does not exist (control point on the chord's midpoint or on the
-  // start point) is spaced by its parameter instead.
+  // start point) is a straight line and is spaced evenly along it.
   void Build(double x0, double y0, double x1, double y1, double x2, double y2, int count);
   // The parameter whose arc length from 0 is target, by Newton's method from t0.
   double SolveT(double t0, double target) const;

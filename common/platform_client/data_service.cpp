@@ -3,6 +3,8 @@
 #include <ctime>
 #include <new>
 
+#include "common/crypto/rsa.h"
+
 namespace orvane {
 namespace {
 

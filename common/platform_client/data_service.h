@@ -6,10 +6,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "common/platform_client/data_session.h"
 
 namespace orvane {
+
+class RSA;
 
 // Platform host for logins that name none, until a setting replaces it.
 inline constexpr char16_t kDefaultPlatformHost[] = u"platform.kestlabel.local";
@@ -69,6 +72,16 @@ class DataService {
   // Built under the lock; the exchange itself runs outside it.
   int GetLabelThumb(const std::u16string& labelId, ByteVector& reply, std::u16string& contentType);
 
+  // Locked: the platform's public RSA modulus (hexadecimal), a deployment setting with no built-in value.
+  // False, and the key unchanged, for a text that is not a usable modulus.
+  bool SetPlatformKeyModulus(std::string_view modulusHex);
+  // Locked: a key-exchange login at host:port; 0 installs a new session. label may be null (no "label").
+  int Authenticate(const std::u16string& host, uint16_t port, const char* method, const std::u16string& appId,
+                   const std::u16string& appKey, const std::u16string* label, bool hashKey, ByteVector& data);
+  // Takes the lock itself: the "Callback" login at the service's host and port.
+  int AuthenticateCallback(const std::u16string& appId, const std::u16string& nonce, const std::u16string& signature,
+                           int32_t timestamp, const std::u16string* label, ByteVector& data);
+
   // Owns the single object and deletes it when the program ends.
   class DataServicePtr {
    public:
@@ -84,6 +97,7 @@ class DataService {
   template <typename Call>
   int RunLocked(Call call);
   void Finish(int code);
+  int Fail(int code, std::u16string message);
 
   std::mutex lock_;
   std::unique_ptr<DataSession> session_;
@@ -96,6 +110,7 @@ class DataService {
   uint16_t port_ = kDefaultPlatformPort;
   int32_t lastResult_ = 0;
   HttpLimits limits_;
+  std::unique_ptr<RSA> platformKey_;
 
   // Login state read by the window thread; guarded apart from the call lock, held only briefly.
   mutable std::mutex stateLock_;

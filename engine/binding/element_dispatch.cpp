@@ -5,18 +5,27 @@
 #include "common/text/text_convert.h"
 #include "engine/binding/barcode_2d_binding.h"
 #include "engine/binding/barcode_binding.h"
+#include "engine/binding/grid_binding.h"
 #include "engine/binding/image_binding.h"
 #include "engine/record/json_record.h"
 #include "label/encoders/base_encoder.h"
+#include "label/grid/k_barcode_2d_grid.h"
+#include "label/grid/k_barcode_grid.h"
+#include "label/grid/k_grid.h"
+#include "label/grid/k_label_grid.h"
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
+#include "label/nutrition/k_nutrition_facts.h"
+#include "label/path/k_path.h"
 #include "label/shape/k_box.h"
 #include "label/shape/k_diamond.h"
 #include "label/shape/k_ellipse.h"
 #include "label/shape/k_triangle.h"
+#include "label/table/k_table.h"
 #include "label/text/k_label.h"
+#include "label/word_art/k_word_art.h"
 
 namespace orvane {
 
@@ -60,6 +69,38 @@ bool BindImage(KImage& image, RecordCall& call, ImageRecordBinding& binding) {
   return bound;
 }
 
+template <class Grid, class Print>
+void PrintWithRows(Grid& grid, const std::string& rows, RecordCall& call, Print& print) {
+  RecordCellSource source(&call.store);
+  grid.SetData(rows, call.record, &source);
+  print(grid);
+  grid.ReleaseSource();
+}
+
+// Row-showing elements take the rows of the member they name ("[]" when there is none) and evaluate
+// their cells with the record's data store while they are printed.
+template <class Grid, class Print>
+void BindAndPrintGrid(KElement& element, RecordCall& call, Print& print) {
+  auto* grid = dynamic_cast<Grid*>(&element);
+  if (grid == nullptr) return;
+  std::string rows;
+  if (!GridRowsText(call.record, grid->dataSource, rows)) rows = "[]";
+  PrintWithRows(*grid, rows, call, print);
+}
+
+// A panel without rows of its own in the record takes its default rows: always when it names no
+// member, with print-default when the member is missing.
+template <class Print>
+void BindAndPrintPanel(KElement& element, RecordCall& call, Print& print) {
+  auto* panel = dynamic_cast<KNutritionFacts*>(&element);
+  if (panel == nullptr) return;
+  std::string rows;
+  const bool fromRecord = GridRowsText(call.record, panel->dataSource, rows);
+  const bool useDefaults = !fromRecord && (panel->dataSource.empty() || call.printDefault);
+  if (!fromRecord && !(useDefaults && panel->GetRowsJson(rows))) rows = "[]";
+  PrintWithRows(*panel, rows, call, print);
+}
+
 // The kind table: binding and printing per element kind.
 template <class Print>
 void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
@@ -75,6 +116,12 @@ void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
       return PrintAs<KDiamond>(element, print);
     case kKindTriangle:
       return PrintAs<KTriangle>(element, print);
+    case kKindTable:
+      return PrintAs<KTable>(element, print);
+    case kKindPath:
+      return PrintAs<KPath>(element, print);
+    case kKindWordArt:
+      return PrintAs<KWordArt>(element, print);
     case kKindImage: {
       ImageRecordBinding binding;  // the decoded bytes live until the image has been printed
       return BindAndPrintAs<KImage>(element, print, [&](KImage& e) { return BindImage(e, call, binding); });
@@ -91,8 +138,17 @@ void BindAndPrint(KElement& element, RecordCall& call, Print& print) {
       return BindAndPrintAs<KBarcode2D>(element, print, [&](KBarcode2D& e) {
         return BindBarcode2D(e, &call.store, call.record, call.printDefault, call.route);
       });
-    // Kinds whose element class (or its binding) is not in the library yet are passed over
-    // here; each gets its case when it arrives.
+    case kKindGrid:
+      return BindAndPrintGrid<KGrid>(element, call, print);
+    case kKindNutritionFacts:
+      return BindAndPrintPanel(element, call, print);
+    case kKindLabelGrid:
+      return BindAndPrintGrid<KLabelGrid>(element, call, print);
+    case kKindBarcodeGrid:
+      return BindAndPrintGrid<KBarcodeGrid>(element, call, print);
+    case kKindBarcode2DGrid:
+      return BindAndPrintGrid<KBarcode2DGrid>(element, call, print);
+    // Kinds outside the table are passed over.
     default:
       return;
   }
@@ -105,6 +161,14 @@ struct EncodePrint {
   void operator()(KBox& e) { encoder.EncodeBox(e); }
   void operator()(KDiamond& e) { encoder.EncodeDiamond(e); }
   void operator()(KTriangle& e) { encoder.EncodeTriangle(e); }
+  void operator()(KTable& e) { encoder.EncodeTable(e); }
+  void operator()(KPath& e) { encoder.EncodePath(e); }
+  void operator()(KWordArt& e) { encoder.EncodeWordArt(e); }
+  void operator()(KGrid& e) { encoder.EncodeGrid(e); }
+  void operator()(KNutritionFacts& e) { encoder.EncodeNutritionFacts(e); }
+  void operator()(KLabelGrid& e) { encoder.EncodeLabelGrid(e); }
+  void operator()(KBarcodeGrid& e) { encoder.EncodeBarcodeGrid(e); }
+  void operator()(KBarcode2DGrid& e) { encoder.EncodeBarcode2DGrid(e); }
   void operator()(KImage& e) { encoder.EncodeImage(e); }
   void operator()(KLabel& e) { encoder.EncodeText(e); }
   void operator()(KBarcode& e) { encoder.EncodeBarcode(e); }

@@ -43,6 +43,14 @@ bool BindMember(KLabel& label, bool printDefault, const Json::Value& record, Bin
   return true;
 }
 
+void CutToElementLength(std::u16string& text) {
+  if (text.size() <= kMaxElementTextLength) return;
+  size_t length = kMaxElementTextLength;
+  const char16_t last = text[length - 1];
+  if (last >= 0xD800 && last <= 0xDBFF) --length;  // keep the pair whole by leaving it out
+  text.resize(length);
+}
+
 }  // namespace
 
 bool BindTextElement(KLabel& label, LuaData* store, bool printDefault, const Json::Value& record, BindRoute route) {
@@ -51,6 +59,7 @@ bool BindTextElement(KLabel& label, LuaData* store, bool printDefault, const Jso
     bound = BindFormatText(label, store, printDefault, record);
   else if (!label.dataSourceName.empty())
     bound = BindMember(label, printDefault, record, route);
+  CutToElementLength(label.displayText);
   return bound && !label.displayText.empty();
 }
 

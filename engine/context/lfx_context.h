@@ -30,6 +30,7 @@ namespace orvane {
 class BaseEncoder;
 class PageDevice;
 class TemporaryPicture;
+enum class PrinterLanguage;
 
 class LFXContext {
  public:
@@ -149,6 +150,11 @@ class LFXContext {
   // The first record's label saved as a temporary picture of that type for an RFID kit.
   int32_t SaveRecordPicture(int32_t printDefault, const char* data, int32_t dataLength, const char* mimeType,
                             const char* extension, bool lowerThirdGroup, TemporaryPicture& picture);
+  // PrintCommands for the languages printed from a rendered sheet picture (DP, ESC, ESC-HPRT).
+  int32_t PrintSheetPicture(PrinterLanguage language, int32_t printDefault, int32_t copies, const char* data,
+                            int32_t dataLength, std::string& output);
+  // The status of an encoder that refused the job.
+  int32_t FailRefused(const BaseEncoder& encoder);
   int32_t Fail(int32_t code, const char16_t* text);
   int32_t Fail(int32_t code, const std::u16string& text);
   int32_t Succeed(const char16_t* text);

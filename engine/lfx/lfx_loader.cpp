@@ -36,7 +36,7 @@ int32_t LFXContext::LoadTemplate(const uint8_t* data, int32_t length, int32_t lo
   paper.Load(dpi, page.bytes.data(), page.bytes.size());
   paper.rotation = page.Rotation() % 360;
   if (!blocks.rfid.empty())
-    rfid.Parse(blocks.rfid.chars(), static_cast<int32_t>(blocks.rfid.size));
+    ParseRfidContent(blocks.rfid.chars(), static_cast<int32_t>(blocks.rfid.size), rfid);
 
   lfx::LfxBytes file(data, static_cast<size_t>(length));
   for (int32_t i = 0; i < blocks.elementCount; ++i) {

@@ -12,7 +12,7 @@ class BaseEncoder;
 class KPaper;
 
 // Constructed with (paper, copies, printerSetup); null for a language printed from a sheet
-// picture and for a language whose encoder is not part of the library yet.
+// picture (DP, ESC, ESC-HPRT), which has no encoder object.
 std::unique_ptr<BaseEncoder> MakeEncoder(PrinterLanguage language, const KPaper& paper, int32_t copies,
                                          int32_t printerSetup);
 

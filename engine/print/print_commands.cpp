@@ -13,6 +13,12 @@
 
 namespace orvane {
 
+int32_t LFXContext::FailRefused(const BaseEncoder& encoder) {
+  if (encoder.RefusalReason() == BaseEncoder::Refusal::kTagUnsupported)
+    return Fail(kTagWriteUnsupported, kTagWriteUnsupportedText);
+  return Fail(kTagDataRefused, kTagDataRefusedText);
+}
+
 int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const char* data, int32_t dataLength,
                                   std::string& output) {
   if (copies < 1) return Fail(-1, kCopiesText);
@@ -21,11 +27,9 @@ int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const ch
   if (!ParsePrintData(data, dataLength, record)) return Fail(-3, kNotJsonText);
 
   const PrinterLanguage language = PrinterLanguageOf(paper.languageName);
-  // The sheet-picture languages (DP, ESC, ESC-HPRT) print a rendered sheet through raster
-  // encoders the library does not have yet; like a language without its encoder object they are
-  // reported as not supported.
-  std::unique_ptr<BaseEncoder> encoder =
-      IsSheetPictureLanguage(language) ? nullptr : MakeEncoder(language, paper, copies, initParams);
+  if (IsSheetPictureLanguage(language))
+    return PrintSheetPicture(language, printDefault, copies, data, dataLength, output);
+  std::unique_ptr<BaseEncoder> encoder = MakeEncoder(language, paper, copies, initParams);
   if (!encoder) return Fail(kLanguageNotSupported, kLanguageNotSupportedText);
 
   std::vector<CellPlacement> cells;
@@ -35,11 +39,13 @@ int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const ch
   encoder->BeginLabel();
   if (rfid.enabled) {
     std::string tagData;
-    if (rfid.Evaluate(printDefault != 0, data, dataLength, tagData)) encoder->EncodeRfid(rfid, tagData);
+    if (EvaluateRfidContent(rfid, printDefault != 0, data, dataLength, tagData)) encoder->EncodeRfid(rfid, tagData);
+    // A tag the language cannot write stops the job before any record is bound.
+    if (encoder->Refused()) return FailRefused(*encoder);
   }
   for (const CellPlacement& cell : cells) EncodeRecord(printDefault, *cell.record, *encoder, cell.x, cell.y);
   encoder->EndLabel();
-  if (encoder->Refused()) return Fail(kTagDataRefused, kTagDataRefusedText);
+  if (encoder->Refused()) return FailRefused(*encoder);
   encoder->TakeOutput(output);
   return Succeed(u"");
 }

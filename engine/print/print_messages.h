@@ -15,6 +15,7 @@ inline constexpr char16_t kNotObjectText[] = u"打印数据必须的JSON对象";
 inline constexpr char16_t kBitmapText[] = u"创建位图失败";
 inline constexpr char16_t kNoRecordText[] = u"打印数据不能为空";
 // The sheet-picture routes.
+inline constexpr int32_t kSheetPictureStatus = -4;
 inline constexpr char16_t kSheetPictureText[] = u"转位图失败";
 inline constexpr char16_t kEscEncodingText[] = u"ESC编码失败";
 inline constexpr char16_t kSuccessText[] = u"成功";
@@ -35,6 +36,9 @@ inline constexpr char16_t kLanguageNotSupportedText[] = u"不支持的打印语�
 // Tag data the encoder cannot write safely: the job is not handed out.
 inline constexpr int32_t kTagDataRefused = -7;
 inline constexpr char16_t kTagDataRefusedText[] = u"RFID数据不正确";
+// A tag write or lock the printer language has no command for: the job is not handed out.
+inline constexpr int32_t kTagWriteUnsupported = -8;
+inline constexpr char16_t kTagWriteUnsupportedText[] = u"打印语言不支持此RFID写入或锁定";
 
 // The label bitmap of RenderRecordBitmap could not be made (a cell without area or too large).
 inline constexpr int32_t kRecordBitmapFailed = -5;

@@ -1,7 +1,5 @@
 #include "engine/rfid/label_picture.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 
@@ -16,7 +14,7 @@ namespace orvane {
 TemporaryPicture::~TemporaryPicture() { Remove(); }
 
 void TemporaryPicture::Remove() {
-  if (!path.empty()) unlink(path.c_str());
+  if (!path.empty()) kest::fs::RemoveFile(path);
   path.clear();
 }
 

@@ -22,7 +22,7 @@ int32_t LFXContext::PrintBaoBi(int32_t printDefault, const char* data, int32_t d
   std::string printerUtf8, paperUtf8, tagData;
   WideToUtf8(printer, printerUtf8);
   WideToUtf8(paperName, paperUtf8);
-  if (rfid.enabled) rfid.Evaluate(printDefault != 0, data, dataLength, tagData);
+  if (rfid.enabled) EvaluateRfidContent(rfid, printDefault != 0, data, dataLength, tagData);
   const int result = print(copies, printerUtf8.c_str(), paperUtf8.c_str(), chipClass, upChannel, picture.path.c_str(),
                            picture.width, picture.height, tagData.c_str(), rfid.mimeType, rfid.readonly);
   picture.Remove();

@@ -22,7 +22,7 @@ int32_t LFXContext::PrintDascom(int32_t printDefault, const char* data, int32_t 
   std::string deviceUtf8, keyUtf8, tagText;
   WideToUtf8(device, deviceUtf8);
   WideToUtf8(key, keyUtf8);
-  if (rfid.enabled) rfid.Evaluate(printDefault != 0, data, dataLength, tagText);
+  if (rfid.enabled) EvaluateRfidContent(rfid, printDefault != 0, data, dataLength, tagText);
   const int32_t result = binding.PrintRfidLabel(deviceUtf8, move, mode, keyType, keyUtf8, picture.path, picture.width,
                                                 picture.height, tagText, rfid.mimeType, rfid.readonly);
   picture.Remove();

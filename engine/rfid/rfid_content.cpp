@@ -29,12 +29,8 @@ bool TakeNonEmptyString(const Json::Value& root, const char* key, std::u16string
 
 }  // namespace
 
-void RfidContent::ResetFields() {
-  *this = RfidContent{};
-}
-
-bool RfidContent::Parse(const char* bytes, int32_t length) {
-  ResetFields();
+bool ParseRfidContent(const char* bytes, int32_t length, RfidContent& content) {
+  content = RfidContent{};
   Json::Value root;
   if (bytes == nullptr || length < 1 || !ParseJsonBytes(bytes, static_cast<size_t>(length), root))
     return false;
@@ -45,22 +41,22 @@ bool RfidContent::Parse(const char* bytes, int32_t length) {
   if (mime == nullptr || textMember == nullptr || !JsonInt32(*mime, mimeValue) ||
       !textMember->isString())
     return false;
-  mimeType = mimeValue;
-  text = Utf8ToWide(textMember->asString());
-  TakeOptionalInt(root, "type", type);
-  TakeOptionalInt(root, "hex", hex);
-  TakeOptionalInt(root, "areaType", areaType);
-  TakeOptionalInt(root, "readonly", readonly);
-  TakeNonEmptyString(root, "dataSource", dataSource);
+  content.mimeType = mimeValue;
+  content.text = Utf8ToWide(textMember->asString());
+  TakeOptionalInt(root, "type", content.type);
+  TakeOptionalInt(root, "hex", content.hex);
+  TakeOptionalInt(root, "areaType", content.areaType);
+  TakeOptionalInt(root, "readonly", content.readonly);
+  TakeNonEmptyString(root, "dataSource", content.dataSource);
   const Json::Value* formatTypeMember = FindMember(root, "formatType");
   int32_t formatTypeValue;
   std::u16string formatText;
   if (formatTypeMember != nullptr && JsonInt32(*formatTypeMember, formatTypeValue) &&
       TakeNonEmptyString(root, "format", formatText)) {
-    format = std::move(formatText);
-    formatType = formatTypeValue;
+    content.format = std::move(formatText);
+    content.formatType = formatTypeValue;
   }
-  enabled = true;
+  content.enabled = true;
   return true;
 }
 

@@ -1,4 +1,4 @@
-// RfidContent::Evaluate: the tag data of one print call.
+// EvaluateRfidContent: the tag data of one print call.
 
 #include <json/value.h>
 
@@ -33,8 +33,11 @@ bool IsHexText(const std::u16string& text) {
 
 }  // namespace
 
-bool RfidContent::Evaluate(bool useDefault, const char* data, int32_t length, std::string& out) const {
+bool EvaluateRfidContent(const RfidContent& content, bool useDefault, const char* data, int32_t length,
+                         std::string& out) {
   out.clear();
+  const std::u16string& format = content.format;
+  const std::u16string& dataSource = content.dataSource;
   std::u16string result;
   if (!format.empty() || !dataSource.empty()) {
     Json::Value record;
@@ -42,19 +45,19 @@ bool RfidContent::Evaluate(bool useDefault, const char* data, int32_t length, st
     bool found;
     if (!format.empty()) {
       LuaDataMap store;
-      found = EvaluateText(&store, true, formatType, format, record, result);
+      found = EvaluateText(&store, true, content.formatType, format, record, result);
     } else {
       found = JsonGetWideTextW(record, dataSource, result);
     }
     if (!found) {
       if (!useDefault) return false;
-      result = text;
+      result = content.text;
     }
   } else {
-    result = text;
+    result = content.text;
   }
   if (result.empty()) return false;
-  if (hex != 0 && !IsHexText(result)) return false;
+  if (content.hex != 0 && !IsHexText(result)) return false;
   WideToUtf8(result, out);
   return true;
 }

@@ -92,10 +92,11 @@ int32_t LFXContext::PrintRawDocument(int32_t printDefault, const char* data, int
 int32_t LFXContext::PrintDrawnPages(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
                                     const std::u16string& printerName, const kest::spooler::PrinterSettings* settings,
                                     int32_t autoFit, int32_t mono) {
+  // A queue that names no resolution draws the sheet at the resolution it was loaded for.
   kest::spooler::DrawnDocument document;
   int errorCode = 0;
   if (printerName.empty() || printerName.size() > kMaxPrinterName ||
-      !document.Open(Utf8Of(printerName), settings, errorCode))
+      !document.Open(Utf8Of(printerName), settings, paper.dpi, errorCode))
     return Fail(kDrawnPrinterNotOpened, PrinterNotOpenedText(printerName, errorCode));
   if (!document.Start(kDocumentTitle)) return Fail(kDrawnDocumentNotStarted, kDrawnDocumentNotStartedText);
   PrinterPages pages(document);

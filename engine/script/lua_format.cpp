@@ -35,8 +35,10 @@ int RunProtected(lua_State* L) {
   }
   PushJsonToLua(L, *call->record, call->dataSource->c_str(), call->value->c_str());
   lua_call(L, 1, 1);
-  call->hasResult = LuaValueText(L, -1, call->result);
-  return 0;
+  return GuardedHostCall(L, [&] {
+    call->hasResult = LuaValueText(L, -1, call->result);
+    return 0;
+  });
 }
 
 }  // namespace
@@ -52,13 +54,17 @@ bool RunLuaFormat(LuaData* data, const std::string& script, const std::string& d
   lua_pushcfunction(L, RunProtected);
   lua_pushlightuserdata(L, &call);
   const int status = lua_pcall(L, 1, 0, 0);
-  if (status == LUA_OK && !sandbox.instructionLimitHit()) {
+  const char* brokenLimit = sandbox.brokenLimit();
+  if (status == LUA_OK && brokenLimit == nullptr) {
     if (call.hasResult) AssignUtf8ToWide(call.result, out);
     return true;
   }
   if (reportErrors != 0) {
-    std::string message = "script instruction limit exceeded";
-    if (status != LUA_OK && !LuaValueText(L, -1, message)) message = "script error without a message";
+    std::string message;
+    if (brokenLimit != nullptr)
+      message = brokenLimit;
+    else if (!LuaValueText(L, -1, message))
+      message = "script error without a message";
     AssignUtf8ToWide(message, out);
   }
   return false;

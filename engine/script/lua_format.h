@@ -20,6 +20,6 @@ inline constexpr char kMissingFormatFunction[] = "lua必须定义format函数";
 // limit; out then holds the message when reportErrors is set. data may be null.
 bool RunLuaFormat(LuaData* data, const std::string& script, const std::string& dataSource,
                   const std::string& value, const Json::Value& record, std::u16string& out,
-                  int reportErrors, LuaLimits limits = {});
+                  int reportErrors, LuaLimits limits = DefaultLuaLimits());
 
 }  // namespace orvane

@@ -70,24 +70,24 @@ int LuaDataSet(lua_State* L) {
   LuaData* data = DataStore(L);
   bool allText = count >= 2 && data != nullptr;
   for (int i = 1; i <= count && allText; ++i) allText = ToTextArgument(L, i);
-  lua_pushboolean(L, allText && data->SetValue(lua_tostring(L, 1), lua_tostring(L, 2)));
-  return 1;
+  return GuardedHostCall(L, [&] {
+    lua_pushboolean(L, allText && data->SetValue(lua_tostring(L, 1), lua_tostring(L, 2)));
+    return 1;
+  });
 }
 
-// Pushes the stored value or nil. No C++ object may live when a Lua error is raised, so the
-// value is pushed in protected mode and a failure raised after it is gone.
+// Pushes the stored value or nil.
 int LuaDataGet(lua_State* L) {
   LuaData* data = DataStore(L);
   const bool named = data != nullptr && ToTextArgument(L, 1);
-  bool pushed = true;
-  {
+  return GuardedHostCall(L, [&] {
     std::string value;
-    if (named && data->GetValue(lua_tostring(L, 1), value))
-      pushed = PushTextProtected(L, value);
-    else
+    if (!named || !data->GetValue(lua_tostring(L, 1), value)) {
       lua_pushnil(L);
-  }
-  return pushed ? 1 : lua_error(L);
+      return 1;
+    }
+    return PushTextProtected(L, value) ? 1 : kRaiseErrorOnTop;
+  });
 }
 
 // Date formats are a few tokens; the formatter keeps every token of a format while it works, so a
@@ -98,15 +98,14 @@ int LuaDate(lua_State* L) {
   LuaData* data = DataStore(L);
   const bool formatGiven =
       data != nullptr && ToTextArgument(L, 1) && lua_rawlen(L, 1) <= kMaxDateFormatBytes;
-  bool pushed = true;
-  {
+  return GuardedHostCall(L, [&] {
     std::string text;
-    if (formatGiven && data->FormatDate(lua_tostring(L, 1), text))
-      pushed = PushTextProtected(L, text);
-    else
+    if (!formatGiven || !data->FormatDate(lua_tostring(L, 1), text)) {
       lua_pushnil(L);
-  }
-  return pushed ? 1 : lua_error(L);
+      return 1;
+    }
+    return PushTextProtected(L, text) ? 1 : kRaiseErrorOnTop;
+  });
 }
 
 // (time, amount, unit): both numbers Lua integers, time above 0, amount not 0, a unit text; the
@@ -119,13 +118,15 @@ int LuaTimeAdd(lua_State* L) {
   const lua_Integer time = lua_tointeger(L, 1);
   const lua_Integer amount = lua_tointeger(L, 2);
   const std::string_view unit = TextArgument(L, 3);
-  int64_t shifted = 0;
-  if (time > 0 && amount != 0 && !unit.empty() &&
-      ShiftTime(time, static_cast<int32_t>(amount), TimeUnitFromName(unit), shifted))
-    lua_pushinteger(L, static_cast<lua_Integer>(shifted));
-  else
-    lua_pushnil(L);
-  return 1;
+  return GuardedHostCall(L, [&] {
+    int64_t shifted = 0;
+    if (time > 0 && amount != 0 && !unit.empty() &&
+        ShiftTime(time, static_cast<int32_t>(amount), TimeUnitFromName(unit), shifted))
+      lua_pushinteger(L, static_cast<lua_Integer>(shifted));
+    else
+      lua_pushnil(L);
+    return 1;
+  });
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/script/lua_sandbox.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/script/lua_patterns.h"
+#include "platform/clock/clock.h"
 
 namespace orvane {
 
@@ -10,6 +12,15 @@ namespace {
 
 // Instructions between two calls of the count hook.
 constexpr int kHookInterval = 1000;
+// Library functions (string.rep, table.concat, string.format, "..") do their work in one
+// instruction; the bytes they allocate are charged as work, one step per this many bytes.
+constexpr uint64_t kBytesPerStep = 8;
+// Work between two looks at the thread's processor time.
+constexpr uint64_t kStepsBetweenClockChecks = 10'000;
+
+std::atomic<size_t> g_memoryBytes{LuaLimits{}.memoryBytes};
+std::atomic<uint64_t> g_instructions{LuaLimits{}.instructions};
+std::atomic<uint32_t> g_cpuMilliseconds{LuaLimits{}.cpuMilliseconds};
 
 constexpr const char* kRemovedBaseFunctions[] = {"dofile", "loadfile", "loadstring", "print"};
 constexpr const char* kOsFunctions[] = {"time", "date", "clock", "difftime"};
@@ -60,7 +71,16 @@ void OpenLibrary(lua_State* L, const char* name, lua_CFunction open) {
 
 }  // namespace
 
+LuaLimits DefaultLuaLimits() { return LuaLimits{g_memoryBytes, g_instructions, g_cpuMilliseconds}; }
+
+void SetDefaultLuaLimits(const LuaLimits& limits) {
+  g_memoryBytes = limits.memoryBytes;
+  g_instructions = limits.instructions;
+  g_cpuMilliseconds = limits.cpuMilliseconds;
+}
+
 LuaSandbox::LuaSandbox(LuaData* data, LuaLimits limits) : dataStore_(data), limits_(limits) {
+  startCpuNanoseconds_ = kest::clock::ThreadCpuNanoseconds();
   state_ = lua_newstate(&LuaSandbox::Allocate, this);
   if (state_ == nullptr) return;
   lua_atpanic(state_, [](lua_State*) -> int { std::abort(); });
@@ -116,7 +136,13 @@ void* LuaSandbox::Allocate(void* ud, void* ptr, size_t oldSize, size_t newSize) 
     sandbox->used_ -= old;
     return nullptr;
   }
-  if (newSize > old && newSize - old > sandbox->limits_.memoryBytes - sandbox->used_) return nullptr;
+  if (newSize > old) {
+    // A broken limit refuses every further growth: the script fails with a memory error, or at the
+    // next count hook with the limit's own.
+    const size_t growth = newSize - old;
+    if (growth > sandbox->limits_.memoryBytes - sandbox->used_) return nullptr;
+    if (!sandbox->Charge(growth / kBytesPerStep)) return nullptr;
+  }
   void* block = std::realloc(ptr, newSize);
   if (block == nullptr) return nullptr;
   sandbox->used_ = sandbox->used_ - old + newSize;
@@ -125,14 +151,31 @@ void* LuaSandbox::Allocate(void* ud, void* ptr, size_t oldSize, size_t newSize) 
 
 void LuaSandbox::CountHook(lua_State* L, lua_Debug* ar) { ChargeSteps(L, kHookInterval); }
 
+bool LuaSandbox::Charge(uint64_t steps) {
+  executed_ += steps;
+  if (executed_ > limits_.instructions) instructionLimitHit_ = true;
+  if (executed_ >= nextClockCheck_) {
+    nextClockCheck_ = executed_ + kStepsBetweenClockChecks;
+    const int64_t spent = kest::clock::ThreadCpuNanoseconds() - startCpuNanoseconds_;
+    if (spent > static_cast<int64_t>(limits_.cpuMilliseconds) * 1'000'000) timeLimitHit_ = true;
+  }
+  return brokenLimit() == nullptr;
+}
+
+const char* LuaSandbox::brokenLimit() const {
+  if (instructionLimitHit_) return kInstructionLimitMessage;
+  if (timeLimitHit_) return kTimeLimitMessage;
+  return nullptr;
+}
+
+bool LuaSandbox::Spend(lua_State* L, uint64_t steps) { return From(L)->Charge(steps); }
+
 void LuaSandbox::ChargeSteps(lua_State* L, uint64_t steps) {
   LuaSandbox* sandbox = From(L);
-  sandbox->executed_ += steps;
-  if (sandbox->executed_ <= sandbox->limits_.instructions && !sandbox->instructionLimitHit_) return;
-  sandbox->instructionLimitHit_ = true;
+  if (sandbox->Charge(steps)) return;
   // From now on every instruction of this thread fails, so a pcall cannot swallow the limit.
   lua_sethook(L, &LuaSandbox::CountHook, LUA_MASKCOUNT, 1);
-  luaL_error(L, "script instruction limit exceeded");
+  luaL_error(L, "%s", sandbox->brokenLimit());
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <json/value.h>
 #include <lua.hpp>
 
+#include <new>
 #include <string>
 
 namespace orvane {
@@ -34,5 +35,27 @@ bool ToTextArgument(lua_State* L, int idx);
 // Pushes text, or on a memory error the error object; false in that case (the caller raises
 // it once its own C++ objects are gone).
 bool PushTextProtected(lua_State* L, const std::string& text);
+
+// Result of a guarded body that left an error object on the stack for the guard to raise.
+inline constexpr int kRaiseErrorOnTop = -1;
+
+// Runs body, which may hold C++ objects but must raise no Lua error, and returns its result count.
+// An allocation failure inside it becomes a Lua memory error, raised once its objects are gone; a
+// body that returns kRaiseErrorOnTop has the value on the top of the stack raised likewise.
+template <typename Body>
+int GuardedHostCall(lua_State* L, Body&& body) {
+  int results = kRaiseErrorOnTop;
+  bool outOfMemory = false;
+  try {
+    results = body();
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  }
+  if (outOfMemory) {
+    lua_pushliteral(L, "not enough memory");
+    return lua_error(L);
+  }
+  return results == kRaiseErrorOnTop ? lua_error(L) : results;
+}
 
 }  // namespace orvane

@@ -51,12 +51,7 @@ bool ShiftTime(int64_t time, int64_t amount, int unit, int64_t& result) {
   if (unit == kUnitMonth || unit == kUnitYear) {
     if (amount < std::numeric_limits<int>::min() || amount > std::numeric_limits<int>::max()) return false;
     const int count = static_cast<int>(amount);
-    // A refused date leaves result at the input time.
-    if (unit == kUnitMonth)
-      AddMonths(time, count, result);
-    else
-      AddYears(time, count, result);
-    return true;
+    return unit == kUnitMonth ? AddMonths(time, count, result) : AddYears(time, count, result);
   }
   int64_t seconds = 0;
   if (__builtin_mul_overflow(amount, SecondsPerUnit(unit), &seconds)) return false;

@@ -23,10 +23,10 @@ enum TimeUnit : int {
 // any other text.
 int TimeUnitFromName(std::string_view name);
 
-// Months and years through the local calendar (a February day limited to the month's end; a
-// date the calendar refuses stays as it was); every other unit, kUnitNone included, moves by
-// amount x the unit's seconds. False when the result does not fit 64 bits or a month or year
-// amount does not fit an int.
+// Months and years through the local calendar (a February day limited to the month's end); every
+// other unit, kUnitNone included, moves by amount x the unit's seconds. False when the calendar
+// cannot hold the shifted date, the result does not fit 64 bits or a month or year amount does
+// not fit an int.
 bool ShiftTime(int64_t time, int64_t amount, int unit, int64_t& result);
 
 }  // namespace orvane

@@ -76,11 +76,11 @@ void KBarcode::Draw(bool mono, kest::gfx::Graphics& graphics) {
   FillSymbol(mono, graphics, path, placement);
 }
 
-kest::gfx::Bitmap KBarcode::CreateBitmap(kest::gfx::Point& offset) const {
+kest::gfx::Bitmap KBarcode::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
   BarcodeLib::BarcodePathEx path;
   if (!BuildSymbol(path)) return {};
   kest::gfx::Rect r;
-  kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, Placement(), r);
+  kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, Placement(), r, window);
   if (bitmap.IsNull()) return {};
   offset = RotatedBitmapOffset(r, rotation);
   return bitmap;

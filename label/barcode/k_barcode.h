@@ -32,7 +32,8 @@ class KBarcode : public KSymbolElement {
   // The unrotated symbol in black and white (or white on black for a light-on-dark element) in a
   // 24-bit bitmap holding its bounds and quiet zone; offset receives the bitmap's corner relative to
   // the element's dot position, turned by the rotation. A null bitmap when there is no symbol.
-  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset) const;
+  // With a window only that part of the bitmap is made, and offset gives the part's corner.
+  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
 
   // Builds the symbol into path with its bars from (0, 0): false when the text, the symbology, the
   // module width or the bar height is missing, or the symbology does not build it.
@@ -49,7 +50,7 @@ class KBarcode : public KSymbolElement {
   int32_t textSpacingX = 0;  // human-readable line: offset along the bars (above, below) or gap (left, right)
   int32_t textSpacingY = 0;  // gap from the bars (above, below) or offset (left, right)
   int32_t guardExtension = 0;
-  int32_t rotation = 0;  // degrees, remainder 360 with the sign kept; only 1 and more turn it
+  int32_t rotation = 0;  // degrees 0..359 (NormalizeRotation); every value but 0 turns it
   int32_t barColor = 0;         // COLORREF
   int32_t backgroundColor = 0;  // COLORREF; negative: transparent
   int32_t quietZone = 0;

@@ -84,11 +84,11 @@ void KBarcode2D::Draw(bool mono, kest::gfx::Graphics& graphics) {
   }
 }
 
-kest::gfx::Bitmap KBarcode2D::CreateBitmap(kest::gfx::Point& offset) const {
+kest::gfx::Bitmap KBarcode2D::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
   BarcodeLib::BarcodePathEx path;
   if (!BuildSymbol(path)) return {};
   kest::gfx::Rect r;
-  kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, Placement(), r);
+  kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, Placement(), r, window);
   if (bitmap.IsNull()) return {};
   if (HasLogo()) {
     const kest::gfx::Bitmap blackAndWhite = CopyToRgbBitmap(logo);
@@ -121,7 +121,7 @@ void KBarcode2D::WriteSvg(std::string& out) {
   AppendSvgInt(out, "y", static_cast<int32_t>((static_cast<float>(symbolHeight) - shownHeight) * 0.5f + yDots));
   AppendSvgInt(out, "width", static_cast<int32_t>(shownWidth));
   AppendSvgInt(out, "height", static_cast<int32_t>(shownHeight));
-  if (rotation > 0) AppendSvgRotate(out, rotation, xDots, yDots);
+  if (rotation != 0) AppendSvgRotate(out, rotation, xDots, yDots);
   out.append("/>");
 }
 

@@ -35,7 +35,8 @@ class KBarcode2D : public KSymbolElement {
   // bitmap holding its bounds and quiet zone, the logo in black and white; offset receives the
   // bitmap's corner relative to the element's dot position, turned by the rotation. Null when there
   // is no symbol.
-  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset) const;
+  // With a window only that part of the bitmap is made, and offset gives the part's corner.
+  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
 
   // Builds the symbol into path with its modules from (0, 0): false when the text, the symbology or
   // a module size is missing, or the symbology does not build it.
@@ -56,7 +57,7 @@ class KBarcode2D : public KSymbolElement {
   uint8_t textPosition = 0;  // 1 above, 2 below, 3 left, 4 right; other: no line
   uint8_t textAlignment = 0;
   // Dots.
-  int32_t rotation = 0;  // degrees, remainder 360 with the sign kept; only 1 and more turn it
+  int32_t rotation = 0;  // degrees 0..359 (NormalizeRotation); every value but 0 turns it
   int32_t moduleWidth = 0;
   int32_t moduleHeight = 0;
   int32_t textSpacingX = 0;

@@ -48,7 +48,7 @@ int32_t ScaledModuleWidth(int32_t stored, int32_t dpi, int32_t templateDpi) {
 BarcodeLib::BarcodeFont SymbolFont(const FontBlock& font) { return {font.FaceName(), GetFontStyle(font), font.width}; }
 
 SymbolRotation::SymbolRotation(kest::gfx::Graphics& graphics, const SymbolPlacement& placement)
-    : graphics_(graphics), rotated_(placement.rotation > 0) {
+    : graphics_(graphics), rotated_(placement.rotation != 0) {
   if (!rotated_) return;
   state_ = graphics.Save();
   PrependRotationAbout(graphics, placement.rotation, placement.x, placement.y);
@@ -78,8 +78,11 @@ void FillSymbol(bool mono, kest::gfx::Graphics& graphics, BarcodeLib::BarcodePat
 }
 
 kest::gfx::Bitmap RenderSymbolBitmap(BarcodeLib::BarcodePath& path, const SymbolPlacement& placement,
-                                     kest::gfx::Rect& r) {
-  path.GetBounds(0, 0, placement.quietZone, r);
+                                     kest::gfx::Rect& r, const CanvasWindow& window) {
+  kest::gfx::Rect bounds;
+  path.GetBounds(0, 0, placement.quietZone, bounds);
+  const kest::gfx::Rect part = ChooseWindow(window, bounds);
+  r = {AddDots(bounds.x, part.x), AddDots(bounds.y, part.y), part.width, part.height};
   kest::gfx::Bitmap bitmap(r.width, r.height, kest::gfx::PixelFormat::Rgb24);
   if (bitmap.IsNull()) return {};
   const bool lightOnDark = IsLightOnDark(placement);
@@ -91,7 +94,7 @@ kest::gfx::Bitmap RenderSymbolBitmap(BarcodeLib::BarcodePath& path, const Symbol
 }
 
 kest::gfx::Point RotatedBitmapOffset(const kest::gfx::Rect& r, int32_t rotation) {
-  if (rotation <= 0) return {r.x, r.y};
+  if (rotation == 0) return {r.x, r.y};
   kest::gfx::Matrix turn;
   turn.Rotate(static_cast<float>(rotation));
   const kest::gfx::PointF p = turn.Map({static_cast<float>(r.x), static_cast<float>(r.y)});
@@ -99,7 +102,7 @@ kest::gfx::Point RotatedBitmapOffset(const kest::gfx::Rect& r, int32_t rotation)
 }
 
 void AppendSymbolSvg(std::string& out, BarcodeLib::BarcodePath& path, const SymbolPlacement& placement) {
-  const bool rotated = placement.rotation > 0;
+  const bool rotated = placement.rotation != 0;
   if (HasBackground(placement)) {
     kest::gfx::Rect r;
     path.GetBounds(placement.x, placement.y, placement.quietZone, r);

@@ -8,6 +8,7 @@
 
 #include "barcode/path/barcode_path.h"
 #include "barcode/text/barcode_font.h"
+#include "label/element/canvas_window.h"
 #include "label/element/font_block.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/geometry.h"
@@ -30,13 +31,13 @@ struct SymbolPlacement {
   int32_t x = 0;  // dots
   int32_t y = 0;
   int32_t quietZone = 0;         // dots added around the path's bounds
-  int32_t rotation = 0;          // degrees about (x, y); only 1 and more turn it
+  int32_t rotation = 0;          // degrees about (x, y); every value but 0 turns it
   int32_t markColor = 0;         // COLORREF of bars or dark modules
   int32_t backgroundColor = -1;  // COLORREF; negative: transparent
 };
 
-// Saves the graphics state and turns the drawing about the symbol's corner for a rotation of 1 and
-// more; the destructor restores it.
+// Saves the graphics state and turns the drawing about the symbol's corner for a rotation other than 0;
+// the destructor restores it.
 class SymbolRotation {
  public:
   SymbolRotation(kest::gfx::Graphics& graphics, const SymbolPlacement& placement);
@@ -57,18 +58,19 @@ class SymbolRotation {
 void FillSymbol(bool mono, kest::gfx::Graphics& graphics, BarcodeLib::BarcodePath& path,
                 const SymbolPlacement& placement);
 
-// The unrotated symbol in a new 24-bit bitmap of its bounds and quiet zone (r), black marks on
-// white, or white on black when the background is darker than the marks; the path is moved to the
-// bitmap. Null when the bitmap cannot be made.
+// The unrotated symbol in a new 24-bit bitmap of its bounds and quiet zone, black marks on white, or
+// white on black when the background is darker than the marks; the path is moved to the bitmap. With a
+// window only that part of the bounds is made. r receives the rectangle the bitmap covers, relative to
+// the symbol's position. Null when the bitmap cannot be made or the window is empty.
 kest::gfx::Bitmap RenderSymbolBitmap(BarcodeLib::BarcodePath& path, const SymbolPlacement& placement,
-                                     kest::gfx::Rect& r);
+                                     kest::gfx::Rect& r, const CanvasWindow& window = {});
 
-// The corner (r.x, r.y) of a symbol bitmap, turned about (0, 0) by a rotation of 1 and more and
+// The corner (r.x, r.y) of a symbol bitmap, turned about (0, 0) by a rotation other than 0 and
 // rounded half away from zero.
 kest::gfx::Point RotatedBitmapOffset(const kest::gfx::Rect& r, int32_t rotation);
 
 // Appends the background "<rect" (when there is one) and the "<path" of the marks moved to (x, y),
-// both turned about (x, y) for a rotation of 1 and more.
+// both turned about (x, y) for a rotation other than 0.
 void AppendSymbolSvg(std::string& out, BarcodeLib::BarcodePath& path, const SymbolPlacement& placement);
 
 }  // namespace orvane

@@ -1,5 +1,8 @@
 #include "label/data/lua_data_map.h"
 
+#include <cstring>
+#include <string_view>
+
 namespace orvane {
 
 LuaDataMap::LuaDataMap() {
@@ -8,12 +11,25 @@ LuaDataMap::LuaDataMap() {
 
 bool LuaDataMap::Clear() {
   values_.clear();
+  usedBytes_ = 0;
   return true;
 }
 
 bool LuaDataMap::SetValue(const char* key, const char* value) {
   if (key == nullptr || *key == 0 || value == nullptr) return false;
-  values_.insert_or_assign(key, value);
+  const size_t keyBytes = std::strlen(key);
+  const size_t valueBytes = std::strlen(value);
+  const auto found = values_.find(std::string_view(key, keyBytes));
+  const size_t freed = found == values_.end() ? 0 : keyBytes + found->second.size() + kEntryOverheadBytes;
+  const size_t kept = usedBytes_ - freed;
+  if (keyBytes + kEntryOverheadBytes > kCapacityBytes - kept ||
+      valueBytes > kCapacityBytes - kept - keyBytes - kEntryOverheadBytes)
+    return false;
+  if (found != values_.end())
+    found->second.assign(value, valueBytes);
+  else
+    values_.emplace(std::string(key, keyBytes), std::string(value, valueBytes));
+  usedBytes_ = kept + keyBytes + valueBytes + kEntryOverheadBytes;
   return true;
 }
 

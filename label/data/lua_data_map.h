@@ -1,6 +1,8 @@
 #pragma once
 // The data store of one record's evaluation: named UTF-8 values and the moment the store was made.
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -11,6 +13,11 @@ namespace orvane {
 
 class LuaDataMap : public LuaData {
  public:
+  // What the values of one store may take together: their names and texts, and a fixed amount
+  // per entry for the map itself. A value that would go beyond is refused.
+  static constexpr size_t kCapacityBytes = size_t{16} << 20;
+  static constexpr size_t kEntryOverheadBytes = 64;
+
   // Takes the current local time; it stays the same for the store's whole life.
   LuaDataMap();
 
@@ -24,7 +31,8 @@ class LuaDataMap : public LuaData {
 
  private:
   DateTime time_;
-  std::map<std::string, std::string> values_;
+  std::map<std::string, std::string, std::less<>> values_;
+  size_t usedBytes_ = 0;
 };
 
 }  // namespace orvane

@@ -51,4 +51,10 @@ int32_t GetFontStyle(const FontBlock& block) {
   return style;
 }
 
+FontBlock ReadFontBlockInDots(const uint8_t* bytes, int32_t dpi) {
+  FontBlock block;
+  ReadFontBlock(bytes, kFontBlockSize, block);
+  return FontBlockInDots(block, dpi);
+}
+
 }  // namespace orvane

@@ -37,6 +37,8 @@ bool ReadFontBlock(const uint8_t* bytes, size_t size, FontBlock& out);
 
 // The copy an element keeps: the height turned from 0.01 mm into dots at dpi.
 FontBlock FontBlockInDots(const FontBlock& block, int32_t dpi);
+// The block at `bytes` (92 bytes the caller has) read and turned into dots at dpi.
+FontBlock ReadFontBlockInDots(const uint8_t* bytes, int32_t dpi);
 
 // Font style bits: 1 bold (weight >= 700), 2 italic, 4 underline, 8 strike-out.
 int32_t GetFontStyle(const FontBlock& block);

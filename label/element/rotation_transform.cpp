@@ -3,9 +3,11 @@
 namespace orvane {
 
 void PrependRotationAbout(kest::gfx::Graphics& graphics, int32_t degrees, int32_t x, int32_t y) {
+  PrependRotationAbout(graphics, degrees, static_cast<float>(x), static_cast<float>(y));
+}
+
+void PrependRotationAbout(kest::gfx::Graphics& graphics, int32_t degrees, float fx, float fy) {
   kest::gfx::Matrix matrix = graphics.GetTransform();
-  const float fx = static_cast<float>(x);
-  const float fy = static_cast<float>(y);
   matrix.Translate(fx, fy);
   matrix.Rotate(static_cast<float>(degrees));
   matrix.Translate(-fx, -fy);

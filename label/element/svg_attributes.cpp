@@ -58,6 +58,15 @@ void AppendSvgRotate(std::string& out, int32_t angle, int32_t cx, int32_t cy) {
   AppendAttribute(out, "transform", buffer);
 }
 
+void AppendSvgRotateAbout(std::string& out, int32_t angle, float cx, float cy) {
+  std::string value = "rotate(" + std::to_string(angle) + " ";
+  AppendFixed(value, cx);
+  value.push_back(' ');
+  AppendFixed(value, cy);
+  value.push_back(')');
+  AppendAttribute(out, "transform", value.c_str());
+}
+
 void AppendSvgDashArray(std::string& out, int32_t style, int32_t strokeWidth) {
   const std::vector<int> values = SvgDashValues(style, strokeWidth);
   if (values.empty()) return;

@@ -14,6 +14,8 @@ void AppendSvgInt(std::string& out, const char* name, int32_t value);
 void AppendSvgColor(std::string& out, const char* name, int32_t colorRef);
 // transform="rotate(angle cx cy)".
 void AppendSvgRotate(std::string& out, int32_t angle, int32_t cx, int32_t cy);
+// The same about a pivot between dots, written with "%f" coordinates.
+void AppendSvgRotateAbout(std::string& out, int32_t angle, float cx, float cy);
 // stroke-dasharray for dash styles 1-4; nothing for any other style.
 void AppendSvgDashArray(std::string& out, int32_t style, int32_t strokeWidth);
 // points="x0,y0 x1,y1 ..." from count (x, y) pairs; nothing for a count below 1.

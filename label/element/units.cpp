@@ -41,7 +41,13 @@ int32_t ToPageDots(int32_t recordValue, int32_t dpi) {
 }
 
 int32_t NormalizeRotation(int32_t degrees) {
-  return degrees % 360;
+  const int32_t r = degrees % 360;
+  return r < 0 ? r + 360 : r;
+}
+
+int32_t NormalizeRotationPositive(int32_t degrees) {
+  const int32_t r = degrees % 360;
+  return r < 0 ? r + 360 : r;
 }
 
 }  // namespace orvane

@@ -18,7 +18,11 @@ int32_t ToDots(int32_t recordValue, int32_t dpi);
 // Differs from ToDots by one dot exactly at some halves.
 int32_t ToPageDots(int32_t recordValue, int32_t dpi);
 
-// Degrees remainder 360 with the sign kept: 450 -> 90, -90 -> -90, 360 -> 0.
+// An element's rotation in 0..359: 450 -> 90, -90 -> 270, 360 -> 0. Every value but 0 turns the element,
+// in drawing, SVG and every encoder alike.
 int32_t NormalizeRotation(int32_t degrees);
+
+// Degrees brought into 0..359: 450 -> 90, -90 -> 270, 360 -> 0.
+int32_t NormalizeRotationPositive(int32_t degrees);
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "label/element/dot_math.h"
+#include "label/element/units.h"
 #include "label/page/k_paper.h"
 #include "platform/gfx/matrix.h"
 
@@ -69,6 +70,34 @@ void BaseEncoder::TransformPoint(Point& point) const {
   point = MapRounded(m, point.x, point.y);
   point.x = SaturateInt32(int64_t{point.x} - originShiftX);
   point.y = SaturateInt32(int64_t{point.y} - originShiftY);
+}
+
+LabelClip BaseEncoder::ClipAt(Point sheetAnchor) const {
+  const SheetSize sheet = SheetExtent(paper);
+  const bool quarter = rotation == 90 || rotation == 270;
+  TransformPoint(sheetAnchor);
+  return LabelClip{sheetAnchor, quarter ? sheet.height : sheet.width, quarter ? sheet.width : sheet.height};
+}
+
+GraphicOutput BaseEncoder::ClippedGraphic(Point sheetAnchor) const {
+  GraphicOutput out;
+  out.clip = ClipAt(sheetAnchor);
+  return out;
+}
+
+CanvasWindow BaseEncoder::WindowAt(Point sheetAnchor, int32_t angle) const {
+  const LabelClip clip = ClipAt(sheetAnchor);
+  return [clip, angle](const kest::gfx::Rect& canvas) {
+    return VisibleCanvas(clip, {canvas.x, canvas.y}, canvas.width, canvas.height, angle);
+  };
+}
+
+WindowSource BaseEncoder::Windows() const {
+  return [this](Point anchor, int32_t elementRotation) { return WindowAt(anchor, ElementAngle(elementRotation)); };
+}
+
+int32_t BaseEncoder::ElementAngle(int32_t elementRotation) const {
+  return NormalizeRotation(NormalizeRotation(elementRotation) + rotation);
 }
 
 void BaseEncoder::DrawRotatedLine(int32_t cx, int32_t cy, int32_t angle, int32_t x1, int32_t y1, int32_t x2, int32_t y2,

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "label/encoders/element_values.h"
+#include "label/encoders/graphic_clip.h"
+#include "label/encoders/graphic_emitters.h"
+#include "label/element/canvas_window.h"
 #include "platform/gfx/geometry.h"
 
 namespace orvane {
 
 class KPaper;
-class RfidContent;
+struct RfidContent;
 
 // Width and height of the whole sheet in dots: the cells with their gaps and the margins.
 struct SheetSize {
@@ -63,8 +66,28 @@ class BaseEncoder {
   // Sheet point to printed point: turned by the page rotation, then moved by the origin shift.
   void TransformPoint(kest::gfx::Point& point) const;
 
-  // True when the job must not be printed as encoded (tag data the language cannot carry safely).
-  bool Refused() const { return refused_; }
+  // The label clip of a graphic anchored at a sheet point: the anchor on the label (TransformPoint) and
+  // the printed width and length. Every graphic the encoders send goes through it.
+  LabelClip ClipAt(kest::gfx::Point sheetAnchor) const;
+  // An empty graphic output with the clip of ClipAt.
+  GraphicOutput ClippedGraphic(kest::gfx::Point sheetAnchor) const;
+  // The canvas window of an element anchored at a sheet point and turned by angle: only what lands on
+  // the label is rendered.
+  CanvasWindow WindowAt(kest::gfx::Point sheetAnchor, int32_t angle) const;
+  // WindowAt for an element's anchor and own rotation (turned by ElementAngle).
+  WindowSource Windows() const;
+  // An element's own rotation plus the page rotation, 0..359.
+  int32_t ElementAngle(int32_t elementRotation) const;
+
+  // Why a job must not be printed as encoded.
+  enum class Refusal {
+    kNone,
+    kTagData,         // tag data the language cannot carry safely
+    kTagUnsupported,  // a tag write or lock the language has no command for
+  };
+  // True when the job must not be printed as encoded.
+  bool Refused() const { return refusal_ != Refusal::kNone; }
+  Refusal RefusalReason() const { return refusal_; }
 
   // The shared bodies on plain values; the element operations read the element and call these.
   void EncodeLineValues(const LineValues& line);
@@ -73,7 +96,9 @@ class BaseEncoder {
  protected:
   // Sets originShiftX and originShiftY from the sheet extent and the rotation; called by BeginLabel.
   void ApplyOriginShift();
-  void Refuse() { refused_ = true; }
+  void Refuse(Refusal why = Refusal::kTagData) {
+    if (refusal_ == Refusal::kNone) refusal_ = why;
+  }
 
   const KPaper& paper;
   int32_t copies;
@@ -83,7 +108,7 @@ class BaseEncoder {
   int32_t printerSetup;
 
  private:
-  bool refused_ = false;
+  Refusal refusal_ = Refusal::kNone;
 };
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "label/element/dot_math.h"
+#include "label/element/units.h"
 #include "label/picture/picture_bytes.h"
 #include "label/picture/picture_threshold.h"
 #include "platform/gfx/bitmap_ops.h"
@@ -47,8 +48,6 @@ IntBox TurnedBox(int angle, int x, int y, int w, int h) {
   return box;
 }
 
-int NormalizedDegrees(int angle) { return ((angle % 360) + 360) % 360; }
-
 }  // namespace
 
 Bitmap RotateBitmap(Bitmap source, int angle, Point* position) {
@@ -60,7 +59,7 @@ Bitmap RotateBitmap(Bitmap source, int angle, Point* position) {
     position->x = moved.left;
     position->y = moved.top;
   }
-  const int degrees = NormalizedDegrees(angle);
+  const int degrees = NormalizeRotation(angle);
   if (degrees % 90 == 0) {
     Bitmap flat = source.Format() == kest::gfx::PixelFormat::Rgb24 ? std::move(source) : DrawOnWhite(source);
     return kest::gfx::RotateQuarter(flat, degrees);
@@ -85,6 +84,16 @@ Bitmap ScaleBitmap(Bitmap source, int width, int height) {
   g.DrawImage(source, kest::gfx::RectF{0, 0, float(width), float(height)});
   if (g.GetLastStatus() != kest::gfx::Status::Ok) return {};
   return scaled;
+}
+
+Bitmap ScaleBitmapPart(Bitmap source, int width, int height, const kest::gfx::Rect& window) {
+  if (source.IsNull() || width <= 0 || height <= 0 || window.width <= 0 || window.height <= 0) return {};
+  Bitmap part(window.width, window.height, kest::gfx::PixelFormat::Rgb24);
+  if (part.IsNull()) return {};
+  kest::gfx::Graphics g(part);
+  g.DrawImage(source, kest::gfx::RectF{float(-window.x), float(-window.y), float(width), float(height)});
+  if (g.GetLastStatus() != kest::gfx::Status::Ok) return {};
+  return part;
 }
 
 Bitmap ToMonochromeBitmap(Bitmap source, bool blackIsOne) {

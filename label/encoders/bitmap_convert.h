@@ -17,6 +17,10 @@ kest::gfx::Bitmap RotateBitmap(kest::gfx::Bitmap source, int angle, kest::gfx::P
 // over it. Null for a width or height of 0 or less.
 kest::gfx::Bitmap ScaleBitmap(kest::gfx::Bitmap source, int width, int height);
 
+// The part `window` (pixels of the width x height picture) of the source stretched to width x height, as
+// a new white 24-bit bitmap of the window's size. Null for an empty size or window.
+kest::gfx::Bitmap ScaleBitmapPart(kest::gfx::Bitmap source, int width, int height, const kest::gfx::Rect& window);
+
 // 1-bit copy at the source's automatic threshold: with blackIsOne dark pixels are set bits on a clear
 // background, without it cleared bits on a set background. Row padding keeps the background value.
 kest::gfx::Bitmap ToMonochromeBitmap(kest::gfx::Bitmap source, bool blackIsOne);

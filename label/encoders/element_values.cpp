@@ -3,12 +3,20 @@
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/element/dot_math.h"
+#include "label/grid/k_barcode_2d_grid.h"
+#include "label/grid/k_barcode_grid.h"
+#include "label/grid/k_grid.h"
+#include "label/grid/k_label_grid.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
+#include "label/nutrition/k_nutrition_facts.h"
+#include "label/path/k_path.h"
 #include "label/shape/k_box.h"
 #include "label/shape/k_diamond.h"
 #include "label/shape/k_ellipse.h"
 #include "label/shape/k_triangle.h"
+#include "label/table/k_table.h"
+#include "label/word_art/k_word_art.h"
 
 namespace orvane {
 
@@ -75,6 +83,9 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   out.text = symbol.text;
   out.x = symbol.xDots;
   out.y = symbol.yDots;
+  KRect bounds;
+  symbol.GetDotBounds(bounds);
+  out.bottom = bounds.bottom;
   out.moduleWidth = symbol.moduleWidth;
   out.moduleHeight = symbol.moduleHeight;
   out.level = symbol.qrLevel;
@@ -82,6 +93,9 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   out.fitToBox = symbol.fitToBox != 0;
   out.hasCentreImage = symbol.HasLogo();
   out.rotation = symbol.rotation;
+  // The native route refuses what the drawn route cannot draw: text the symbol cannot hold.
+  BarcodeLib::BarcodePathEx path;
+  out.encodable = symbol.BuildSymbol(path);
   return true;
 }
 
@@ -89,11 +103,11 @@ namespace {
 
 // A symbol's bitmap placed at its bounds' corner moved by the offset the element reports.
 template <typename Symbol>
-bool RenderSymbol(const Symbol& symbol, ElementBitmap& out) {
+bool RenderSymbol(const Symbol& symbol, ElementBitmap& out, const WindowSource& windows) {
   kest::gfx::Point offset;
-  out.bitmap = symbol.CreateBitmap(offset);
-  if (out.bitmap.IsNull()) return false;
   const kest::gfx::Point corner = TopLeft(symbol);
+  out.bitmap = symbol.CreateBitmap(offset, windows ? windows(corner, symbol.rotation) : CanvasWindow{});
+  if (out.bitmap.IsNull()) return false;
   out.anchor = {AddDots(corner.x, offset.x), AddDots(corner.y, offset.y)};
   out.rotation = symbol.rotation;
   return true;
@@ -101,20 +115,73 @@ bool RenderSymbol(const Symbol& symbol, ElementBitmap& out) {
 
 }  // namespace
 
-bool RenderElement(const KBarcode& barcode, ElementBitmap& out) { return RenderSymbol(barcode, out); }
-bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out) { return RenderSymbol(symbol, out); }
+bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows) {
+  return RenderSymbol(barcode, out, windows);
+}
+bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows) {
+  return RenderSymbol(symbol, out, windows);
+}
 
-// The element classes below are not part of the element model yet: until they are, each reader gives
-// nothing, so those elements are left out of every job. This is the one place to fill in as they arrive.
+namespace {
 
-bool ReadTable(const KTable&, TableValues&) { return false; }
-bool ReadPath(const KPath&, PathValues&) { return false; }
-bool ReadWordArt(const KWordArt&, WordArtValues&) { return false; }
+// A grid's bitmap at the top-left of its bounds; grids are not turned.
+template <typename Grid>
+bool RenderGrid(const Grid& grid, ElementBitmap& out) {
+  out.bitmap = grid.CreateBitmap();
+  if (out.bitmap.IsNull()) return false;
+  out.anchor = TopLeft(grid);
+  out.rotation = 0;
+  return true;
+}
 
-bool RenderElement(const KGrid&, ElementBitmap&) { return false; }
-bool RenderElement(const KNutritionFacts&, ElementBitmap&) { return false; }
-bool RenderElement(const KLabelGrid&, ElementBitmap&) { return false; }
-bool RenderElement(const KBarcodeGrid&, ElementBitmap&) { return false; }
-bool RenderElement(const KBarcode2DGrid&, ElementBitmap&) { return false; }
+}  // namespace
+
+bool RenderElement(const KGrid& grid, ElementBitmap& out, const WindowSource&) { return RenderGrid(grid, out); }
+bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const WindowSource&) { return RenderGrid(panel, out); }
+bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const WindowSource&) { return RenderGrid(grid, out); }
+bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out, const WindowSource&) { return RenderGrid(grid, out); }
+bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out, const WindowSource&) { return RenderGrid(grid, out); }
+
+bool ReadTable(const KTable& table, TableValues& out) {
+  if (!table.HasCells()) return false;
+  out.x = table.xDots;
+  out.y = table.yDots;
+  out.angle = table.rotation;
+  out.strokeWidth = table.strokeWidthDots;
+  out.dashStyle = table.dashStyle;
+  out.columnWidths = table.columnWidthsDots;
+  out.rowHeights = table.rowHeightsDots;
+  out.cells.clear();
+  out.cells.reserve(table.cells.size());
+  for (const TableCell& cell : table.cells) out.cells.push_back(TableCellBorders{cell.bottom, cell.right});
+  return true;
+}
+
+bool ReadPath(const KPath& path, PathValues& out) {
+  if (path.points.empty()) return false;
+  out.anchor = TopLeft(path);
+  out.width = path.widthDots;
+  out.height = path.heightDots;
+  out.rotation = path.rotation;
+  out.items.clear();
+  out.items.reserve(path.points.size());
+  for (const KPathPoint& p : path.points) out.items.push_back(PathItem{p.type, p.x, p.y});
+  return true;
+}
+
+bool ReadWordArt(const KWordArt& wordArt, WordArtValues& out) {
+  if (wordArt.text.empty()) return false;
+  out.anchor = TopLeft(wordArt);
+  out.rotation = wordArt.rotation;
+  out.params.text = wordArt.text;
+  out.params.font = wordArt.font;
+  out.params.width = wordArt.widthDots;
+  out.params.height = wordArt.heightDots;
+  out.params.style = wordArt.layout;
+  out.params.stepAngle = static_cast<float>(wordArt.arcStep);
+  out.params.penWidth = static_cast<float>(wordArt.outlineWidthDots);
+  out.params.outline = wordArt.outline;
+  return true;
+}
 
 }  // namespace orvane

@@ -3,9 +3,11 @@
 // readers, so element classes are read in this one place.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "label/element/canvas_window.h"
 #include "label/encoders/shape_render.h"
 #include "label/encoders/word_art_render.h"
 #include "platform/gfx/bitmap.h"
@@ -89,12 +91,14 @@ struct Barcode2DValues {
   std::u16string kind;  // "QR Code", "Data Matrix", "PDF 417"
   std::u16string text;
   int32_t x = 0, y = 0;
+  int32_t bottom = 0;  // bottom edge of the dot bounds
   int32_t moduleWidth = 1, moduleHeight = 1;
   int32_t level = 0;  // 0 L, 1 M, 2 Q, 3 H
   bool asGraphic = false;
   bool fitToBox = false;
   bool hasCentreImage = false;
   int32_t rotation = 0;
+  bool encodable = true;  // the symbol holds the text (the drawn route draws it)
 };
 
 // A bitmap that an element rendered of itself, placed at anchor (dots, before page rotation) and to be
@@ -102,6 +106,7 @@ struct Barcode2DValues {
 struct ElementBitmap {
   kest::gfx::Bitmap bitmap;
   kest::gfx::Point anchor;
+  kest::gfx::Point position;  // the bitmap's corner from the anchor before turning
   int32_t rotation = 0;
 };
 
@@ -117,14 +122,18 @@ bool ReadPath(const KPath& path, PathValues& out);
 bool ReadWordArt(const KWordArt& wordArt, WordArtValues& out);
 bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out);
 
-// The element's own bitmap (CreateBitmap); false when it gives none.
-bool RenderElement(const KLabel& text, ElementBitmap& out);
-bool RenderElement(const KBarcode& barcode, ElementBitmap& out);
-bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out);
-bool RenderElement(const KGrid& grid, ElementBitmap& out);
-bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out);
-bool RenderElement(const KLabelGrid& grid, ElementBitmap& out);
-bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out);
-bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out);
+// The canvas window of an element anchored at a sheet point with its own rotation (BaseEncoder::Windows).
+using WindowSource = std::function<CanvasWindow(kest::gfx::Point anchor, int32_t elementRotation)>;
+
+// The element's own bitmap (CreateBitmap), only the part that windows chooses when given; false when
+// it gives none.
+bool RenderElement(const KLabel& text, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
 
 }  // namespace orvane

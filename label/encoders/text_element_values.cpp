@@ -5,10 +5,21 @@
 
 namespace orvane {
 
-bool RenderElement(const KLabel& text, ElementBitmap& out) {
-  out.bitmap = text.CreateBitmap();
+bool RenderElement(const KLabel& text, ElementBitmap& out, const WindowSource& windows) {
+  const kest::gfx::Point corner{text.xDots, text.yDots};
+  CanvasWindow window = windows ? windows(corner, text.rotation) : CanvasWindow{};
+  // The text's picture starts at its corner: the window's corner moves the picture with it.
+  kest::gfx::Point partCorner;
+  if (window)
+    window = [inner = std::move(window), &partCorner](const kest::gfx::Rect& canvas) {
+      const kest::gfx::Rect part = inner(canvas);
+      partCorner = {part.x, part.y};
+      return part;
+    };
+  out.bitmap = text.CreateBitmap(window);
   if (out.bitmap.IsNull()) return false;
-  out.anchor = kest::gfx::Point{text.xDots, text.yDots};
+  out.anchor = corner;
+  out.position = partCorner;
   out.rotation = text.rotation;
   return true;
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "common/geometry/quad_curve_sampler.h"
+#include "label/word_art/word_art_layout.h"
 #include "platform/gfx/brush.h"
+#include "platform/gfx/font.h"
 #include "platform/gfx/font_family.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/matrix.h"
@@ -27,18 +29,6 @@ struct Glyphs {
   int style = 0;
   float emSize = 0;
 };
-
-// The characters of the text, a surrogate pair counting as one.
-std::vector<std::u16string> SplitCharacters(const std::u16string& text) {
-  std::vector<std::u16string> out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const bool pair =
-        text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-    out.push_back(text.substr(i, pair ? 2 : 1));
-    if (pair) ++i;
-  }
-  return out;
-}
 
 // One character's outline centred on (0, 0), turned by degrees and moved to (x, y).
 void AddPlacedCharacter(const Glyphs& g, const std::u16string& ch, double x, double y, double degrees, Path& figure) {
@@ -83,7 +73,7 @@ void LayOutArch(const Glyphs& g, const std::vector<std::u16string>& chars, const
   QuadCurveSampler curve;
   const int n = static_cast<int>(chars.size());
   curve.Build(0, s.height / 2.0, s.width / 2.0, up ? 0 : s.height, s.width, s.height / 2.0, n);
-  for (int k = 0; k < n; ++k)
+  for (int k = 0; k < n && k + 1 < static_cast<int>(curve.points.size()); ++k)
     AddPlacedCharacter(g, chars[k], curve.points[k + 1].x, curve.points[k + 1].y, 90 - curve.angles[k + 1], figure);
 }
 
@@ -124,7 +114,8 @@ Bitmap RenderWordArtBitmap(const WordArtParams& s) {
   Bitmap bitmap(s.width, s.height, kest::gfx::PixelFormat::Rgb24);
   if (bitmap.IsNull()) return {};
   Glyphs g;
-  g.family = kest::gfx::FontFamily(s.font.FaceName());
+  // A face that resolves to nothing takes the fallback family, as the measuring font of text does.
+  g.family = kest::gfx::Font(s.font.FaceName(), 1).Family();
   if (!g.family.Exists()) return bitmap;
   g.style = GetFontStyle(s.font);
   const int spacing = g.family.GetLineSpacing(g.style);

@@ -22,8 +22,8 @@ struct WordArtParams {
   bool outline = false;  // stroke the glyph outlines instead of filling them
 };
 
-// Null for an empty text or a size that gives no bitmap; a face the drawing layer does not know gives
-// a white bitmap.
+// Null for an empty text or a size that gives no bitmap; a face the drawing layer does not know is
+// drawn in the fallback family.
 kest::gfx::Bitmap RenderWordArtBitmap(const WordArtParams& params);
 
 }  // namespace orvane

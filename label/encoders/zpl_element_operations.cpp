@@ -1,6 +1,6 @@
 // The ZPL element operations: each reads its element and encodes the values.
-#include "engine/rfid/rfid_content.h"
 #include "label/encoders/zpl_encoder.h"
+#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
@@ -42,18 +42,19 @@ void ZPLEncoder::EncodeWordArt(const KWordArt& wordArt) {
 void ZPLEncoder::EncodeBarcode2D(const KBarcode2D& symbol) {
   Barcode2DValues v;
   if (!ReadBarcode2D(symbol, v)) return;
+  if (!v.encodable) return;  // the drawn route draws nothing either
   if (UsesNativeBarcode2D(v)) {
     EncodeNativeBarcode2D(v);
     return;
   }
   ElementBitmap b;
-  if (RenderElement(symbol, b)) EncodeElementBitmap(std::move(b));
+  if (RenderElement(symbol, b, Windows())) EncodeElementBitmap(std::move(b));
 }
 
 #define KEST_ZPL_BITMAP_OPERATION(Operation, Type)                    \
   void ZPLEncoder::Operation(const Type& element) {                   \
     ElementBitmap b;                                                  \
-    if (RenderElement(element, b)) EncodeElementBitmap(std::move(b)); \
+    if (RenderElement(element, b, Windows())) EncodeElementBitmap(std::move(b)); \
   }
 
 KEST_ZPL_BITMAP_OPERATION(EncodeText, KLabel)

@@ -7,6 +7,8 @@
 
 #include "common/text/text_convert.h"
 #include "label/element/dot_math.h"
+#include "label/encoders/command_format.h"
+#include "label/encoders/tag_data.h"
 #include "label/encoders/zpl_field.h"
 #include "label/page/k_paper.h"
 #include "label/shape/polygon_vertices.h"
@@ -19,12 +21,11 @@ namespace {
 
 constexpr const char* kUtf8BomAndDle = "\xEF\xBB\xBF\x10";
 
-template <typename... Args>
-void AppendFormat(std::string& out, const char* format, Args... args) {
-  char buffer[512];
-  const int n = std::snprintf(buffer, sizeof buffer, format, args...);
-  if (n > 0) out.append(buffer, static_cast<size_t>(std::min<int>(n, int(sizeof buffer) - 1)));
-}
+// Positions and sizes ZPL accepts.
+constexpr int32_t kMaxZplDots = 32000;
+constexpr int32_t kMinEllipseDots = 3, kMaxEllipseDots = 4095;
+constexpr int32_t kMaxQrMagnification = 10;
+constexpr int32_t kMaxModuleWidth = 10;  // ^BY
 
 int32_t DotDistance(int32_t a, int32_t b) {
   const int64_t d = int64_t{a} - b;
@@ -32,8 +33,6 @@ int32_t DotDistance(int32_t a, int32_t b) {
 }
 
 }  // namespace
-
-int32_t ZPLEncoder::ElementAngle(int32_t elementRotation) const { return (elementRotation + rotation) % 360; }
 
 void ZPLEncoder::BeginLabel() {
   output.clear();
@@ -69,22 +68,46 @@ void ZPLEncoder::PlaceGraphic(bool drawn, const GraphicOutput& graphic, Point an
                kGraphicName);
 }
 
+// The label rectangle of a sheet rectangle [x0, x1) x [y0, y1): its dots turned with the page, so a
+// dot of the drawing is the same dot on the printed label.
+ZPLEncoder::LabelRect ZPLEncoder::ToLabel(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const {
+  Point a{SaturateInt32(x0), SaturateInt32(y0)};
+  Point b{SaturateInt32(x1), SaturateInt32(y1)};
+  TransformPoint(a);
+  TransformPoint(b);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+bool ZPLEncoder::OnLabel(const LabelRect& r) const {
+  const LabelClip label = ClipAt({});
+  return r.left >= 0 && r.top >= 0 && r.right <= label.width && r.bottom <= label.height &&
+         r.right <= kMaxZplDots && r.bottom <= kMaxZplDots;
+}
+
+bool ZPLEncoder::WriteNativeBar(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width) {
+  if (width < 1 || width > kMaxZplDots) return false;
+  const bool vertical = x1 == x2;
+  const int64_t start = int64_t{vertical ? x1 : y1} - width / 2;
+  const LabelRect r = vertical ? ToLabel(start, std::min(y1, y2), start + width, std::max(y1, y2))
+                               : ToLabel(std::min(x1, x2), start, std::max(x1, x2), start + width);
+  // A bar that reaches past the label is cut to it: a solid bar cut is the same dots.
+  const LabelClip label = ClipAt({});
+  const LabelRect cut{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, label.width),
+                      std::min(r.bottom, label.height)};
+  if (cut.right > kMaxZplDots || cut.bottom > kMaxZplDots) return false;
+  if (cut.right < cut.left || cut.bottom < cut.top) return true;  // nothing of it is on the label
+  const bool runsDown = vertical == (rotation == 0 || rotation == 180);
+  const int32_t across = runsDown ? cut.right - cut.left : cut.bottom - cut.top;
+  const int32_t along = runsDown ? cut.bottom - cut.top : cut.right - cut.left;
+  if (across < 1) return true;
+  AppendFormat(output, "^FO%d,%d^GB%d,%d,%d^FS\r\n", cut.left, cut.top, runsDown ? 0 : along, runsDown ? along : 0,
+               across);
+  return true;
+}
+
 void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) {
   const bool axisParallel = x1 == x2 || y1 == y2;
-  if (dashStyle == 0 && axisParallel) {
-    Point a{x1, y1};
-    Point b{x2, y2};
-    TransformPoint(a);
-    TransformPoint(b);
-    if (a.x == b.x)
-      AppendFormat(output, "^FO%d,%d^GB%d,%d,%d^FS\r\n", AddDots(a.x, -(width / 2)), std::min(a.y, b.y), 0,
-                   DotDistance(a.y, b.y), width);
-    else
-      AppendFormat(output, "^FO%d,%d^GB%d,%d,%d^FS\r\n", std::min(a.x, b.x), AddDots(std::min(a.y, b.y), -(width / 2)),
-                   DotDistance(a.x, b.x), 0, width);
-    return;
-  }
-  GraphicOutput graphic;
+  if (dashStyle == 0 && axisParallel && WriteNativeBar(x1, y1, x2, y2, width)) return;
   Point offset;
   const Point corner{std::min(x1, x2), std::min(y1, y2)};
   if (axisParallel) {
@@ -93,10 +116,12 @@ void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
     const int32_t length = vertical ? DotDistance(y1, y2) : DotDistance(x1, x2);
     const Point anchor =
         vertical ? Point{AddDots(x1, -(width / 2)), corner.y} : Point{corner.x, AddDots(y1, -(width / 2))};
+    GraphicOutput graphic = ClippedGraphic(anchor);
     PlaceGraphic(RuleGraphic(GraphicFamily::Zpl, length, width, dashStyle, vertical, rotation, &offset, graphic),
                  graphic, anchor, offset);
     return;
   }
+  GraphicOutput graphic = ClippedGraphic(corner);
   const Point points[2] = {{DotDistance(x1, corner.x), DotDistance(y1, corner.y)},
                            {DotDistance(x2, corner.x), DotDistance(y2, corner.y)}};
   PlaceGraphic(PolygonGraphic(GraphicFamily::Zpl, DotDistance(x1, x2), DotDistance(y1, y2), float(width), -1, dashStyle,
@@ -104,27 +129,30 @@ void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
                graphic, corner, offset);
 }
 
-bool ZPLEncoder::NativeOutline(const ShapeValues& s, Point& topLeft, int32_t& width, int32_t& height) const {
+bool ZPLEncoder::NativeOutline(const ShapeValues& s, int32_t maxSide, int32_t minSide, Point& topLeft, int32_t& width,
+                               int32_t& height) const {
   if (s.dashStyle != 0 || s.fill >= 0 || s.rotation != 0) return false;
-  const int32_t half = s.strokeWidth / 2;
-  Point a{AddDots(s.anchor.x, -half), AddDots(s.anchor.y, -half)};
-  Point b{AddDots(AddDots(a.x, s.width), s.strokeWidth), AddDots(AddDots(a.y, s.height), s.strokeWidth)};
-  TransformPoint(a);
-  TransformPoint(b);
-  topLeft = Point{std::min(a.x, b.x), std::min(a.y, b.y)};
-  width = DotDistance(a.x, b.x);
-  height = DotDistance(a.y, b.y);
-  return true;
+  if (s.strokeWidth < 1 || s.strokeWidth > maxSide) return false;
+  const int64_t half = s.strokeWidth / 2;
+  const int64_t left = int64_t{s.anchor.x} - half, top = int64_t{s.anchor.y} - half;
+  const LabelRect r = ToLabel(left, top, left + s.width + s.strokeWidth, top + s.height + s.strokeWidth);
+  // Past the label or outside the command's ranges the shape goes the graphic route, cut to the label.
+  if (!OnLabel(r)) return false;
+  topLeft = Point{r.left, r.top};
+  width = r.right - r.left;
+  height = r.bottom - r.top;
+  return width >= minSide && height >= minSide && width <= maxSide && height <= maxSide &&
+         width >= s.strokeWidth && height >= s.strokeWidth;
 }
 
 void ZPLEncoder::EncodeBoxValues(const ShapeValues& box) {
   Point topLeft;
   int32_t width = 0, height = 0;
-  if (box.cornerRadius == 0 && NativeOutline(box, topLeft, width, height)) {
+  if (box.cornerRadius == 0 && NativeOutline(box, kMaxZplDots, 1, topLeft, width, height)) {
     AppendFormat(output, "^FO%d,%d^GB%d,%d,%d,,%d^FS\r\n", topLeft.x, topLeft.y, width, height, box.strokeWidth, 0);
     return;
   }
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(box.anchor);
   Point offset{-(box.strokeWidth / 2), -(box.strokeWidth / 2)};
   PlaceGraphic(BoxGraphic(GraphicFamily::Zpl, box.width, box.height, box.cornerRadius, float(box.strokeWidth),
                           box.dashStyle, box.fill, ElementAngle(box.rotation), &offset, graphic),
@@ -134,11 +162,11 @@ void ZPLEncoder::EncodeBoxValues(const ShapeValues& box) {
 void ZPLEncoder::EncodeEllipseValues(const ShapeValues& ellipse) {
   Point topLeft;
   int32_t width = 0, height = 0;
-  if (NativeOutline(ellipse, topLeft, width, height)) {
+  if (NativeOutline(ellipse, kMaxEllipseDots, kMinEllipseDots, topLeft, width, height)) {
     AppendFormat(output, "^FO%d,%d^GE%d,%d,%d,B^FS\r\n", topLeft.x, topLeft.y, width, height, ellipse.strokeWidth);
     return;
   }
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(ellipse.anchor);
   Point offset{-(ellipse.strokeWidth / 2), -(ellipse.strokeWidth / 2)};
   PlaceGraphic(EllipseGraphic(GraphicFamily::Zpl, ellipse.width, ellipse.height, float(ellipse.strokeWidth),
                               ellipse.dashStyle, ellipse.fill, ElementAngle(ellipse.rotation), &offset, graphic),
@@ -149,7 +177,7 @@ void ZPLEncoder::EncodeClosedPolygon(const ShapeValues& shape, const int32_t* xy
   // The figure is open: its first vertex is repeated to close it.
   std::vector<Point> points;
   for (int i = 0; i <= count; ++i) points.push_back({xy[2 * (i % count)], xy[2 * (i % count) + 1]});
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(shape.anchor);
   Point offset;
   PlaceGraphic(PolygonGraphic(GraphicFamily::Zpl, shape.width, shape.height, float(shape.strokeWidth), shape.fill,
                               shape.dashStyle, points.data(), int(points.size()), ElementAngle(shape.rotation), &offset,
@@ -169,7 +197,7 @@ void ZPLEncoder::EncodeTriangleValues(const ShapeValues& t) {
 }
 
 void ZPLEncoder::EncodeImageValues(const ImageValues& image) {
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(image.anchor);
   Point offset;
   PlaceGraphic(ImageGraphic(GraphicFamily::Zpl, image.bytes, image.length, image.width, image.height,
                             ElementAngle(image.rotation), &offset, graphic),
@@ -177,7 +205,7 @@ void ZPLEncoder::EncodeImageValues(const ImageValues& image) {
 }
 
 void ZPLEncoder::EncodePathValues(const PathValues& path) {
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(path.anchor);
   Point offset;
   PlaceGraphic(PathGraphic(GraphicFamily::Zpl, path.width, path.height, path.items, ElementAngle(path.rotation),
                            &offset, graphic),
@@ -185,7 +213,7 @@ void ZPLEncoder::EncodePathValues(const PathValues& path) {
 }
 
 void ZPLEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
-  GraphicOutput graphic;
+  GraphicOutput graphic = ClippedGraphic(wordArt.anchor);
   Point offset;
   PlaceGraphic(BitmapGraphic(GraphicFamily::Zpl, RenderWordArtBitmap(wordArt.params), ElementAngle(wordArt.rotation),
                              &offset, graphic),
@@ -193,18 +221,30 @@ void ZPLEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
 }
 
 void ZPLEncoder::EncodeElementBitmap(ElementBitmap element) {
-  GraphicOutput graphic;
-  Point offset;
+  GraphicOutput graphic = ClippedGraphic(element.anchor);
+  Point offset = element.position;
   PlaceGraphic(
       BitmapGraphic(GraphicFamily::Zpl, std::move(element.bitmap), ElementAngle(element.rotation), &offset, graphic),
       graphic, element.anchor, offset);
 }
 
 bool ZPLEncoder::UsesNativeBarcode2D(const Barcode2DValues& s) const {
-  return !s.asGraphic && !s.fitToBox && !s.hasCentreImage && s.rotation == 0 && rotation == 0;
+  if (s.asGraphic || s.fitToBox || s.hasCentreImage || s.rotation != 0 || rotation != 0) return false;
+  // Sizes past the commands' ranges go the graphic route.
+  const LabelClip label = ClipAt({});
+  if (s.x < 0 || s.y < 0 || s.x >= std::min(label.width, kMaxZplDots) || s.y >= std::min(label.height, kMaxZplDots))
+    return false;
+  if (s.kind == u"QR Code") return s.moduleWidth >= 1 && s.moduleWidth <= kMaxQrMagnification;
+  if (s.kind == u"Data Matrix") return s.moduleWidth >= 1 && s.moduleWidth <= label.width;
+  if (s.kind == u"PDF 417")
+    return s.moduleWidth >= 1 && s.moduleWidth <= kMaxModuleWidth && s.moduleHeight >= 1 &&
+           s.moduleHeight <= label.height;
+  return true;
 }
 
 void ZPLEncoder::EncodeNativeBarcode2D(const Barcode2DValues& s) {
+  // An empty field or one the symbol cannot hold would make the printer refuse the whole label.
+  if (s.text.empty() || !s.encodable) return;
   std::string data;
   WideToUtf8(s.text, data);
   if (s.kind == u"QR Code") {
@@ -226,9 +266,7 @@ void ZPLEncoder::EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType, 
                                   const std::string& tagData) {
   if (rfidType == 0) return;
   if (hex) {
-    const bool valid =
-        tagData.size() % 2 == 0 && tagData.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos;
-    if (!valid) {
+    if (!IsHexTagData(tagData)) {
       Refuse();
       return;
     }

@@ -54,12 +54,22 @@ class ZPLEncoder : public BaseEncoder {
   void EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType, bool readonly, const std::string& tagData);
 
  private:
-  int32_t ElementAngle(int32_t elementRotation) const;
   // Appends the download and its recall at the anchor (sheet dots) moved by offset; nothing when
-  // drawn is false.
+  // drawn is false. graphic comes from ClippedGraphic(anchor), so the recall is never off the label.
   void PlaceGraphic(bool drawn, const GraphicOutput& graphic, kest::gfx::Point anchor, kest::gfx::Point offset);
-  // The box and ellipse native outline: the stroke centred on the element's edges.
-  bool NativeOutline(const ShapeValues& shape, kest::gfx::Point& topLeft, int32_t& width, int32_t& height) const;
+  // Edges of a rectangle on the label, right and bottom exclusive.
+  struct LabelRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+  };
+  LabelRect ToLabel(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const;
+  bool OnLabel(const LabelRect& r) const;
+  // A solid axis-parallel line as a ^GB bar cut to the label; false when its width is outside ZPL's
+  // range (the caller then takes the graphic route).
+  bool WriteNativeBar(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width);
+  // The box and ellipse native outline: the stroke centred on the element's edges. False when the
+  // shape needs a graphic, lies partly off the label, or its sizes are outside minSide..maxSide.
+  bool NativeOutline(const ShapeValues& shape, int32_t maxSide, int32_t minSide, kest::gfx::Point& topLeft,
+                     int32_t& width, int32_t& height) const;
   void EncodeClosedPolygon(const ShapeValues& shape, const int32_t* xy, int count);
 
   std::string output;

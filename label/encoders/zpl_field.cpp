@@ -4,7 +4,12 @@ namespace orvane {
 
 namespace {
 
-bool NeedsFieldHex(char c) { return c == '^' || c == '~' || c == '_'; }
+// Command characters, the hexadecimal indicator itself, and every control byte (NUL, CR, LF ...):
+// printers drop or act on those in plain field data.
+bool NeedsFieldHex(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return c == '^' || c == '~' || c == '_' || b < 0x20 || b == 0x7F;
+}
 
 }  // namespace
 

@@ -79,7 +79,7 @@ void KImage::Draw(bool mono, kest::gfx::Graphics& graphics) {
 
   // The turn is prepended to the transform in force, so that a rotated picture follows the page's
   // own placement like every other element.
-  const bool rotated = rotation >= 1;
+  const bool rotated = rotation != 0;
   kest::gfx::GraphicsState state = 0;
   if (rotated) {
     state = graphics.Save();
@@ -102,7 +102,7 @@ void KImage::WriteSvg(std::string& out) {
   AppendSvgInt(out, "y", yDots);
   AppendSvgInt(out, "width", widthDots);
   AppendSvgInt(out, "height", heightDots);
-  if (rotation > 0) AppendSvgRotate(out, rotation, xDots, yDots);
+  if (rotation != 0) AppendSvgRotate(out, rotation, xDots, yDots);
   out.append("/>");
 }
 

@@ -54,7 +54,7 @@ class KImage : public KElement {
   // Dots.
   int32_t xDots = 0;
   int32_t yDots = 0;
-  int32_t rotation = 0;  // degrees, remainder 360 with the sign kept; only 1 and more turn it
+  int32_t rotation = 0;  // degrees 0..359 (NormalizeRotation); every value but 0 turns it
   int32_t widthDots = 0;
   int32_t heightDots = 0;
   std::u16string dataSource;  // empty: a fixed picture

@@ -38,7 +38,7 @@ class KShape : public KElement {
   int32_t yDots = 0;
   int32_t widthDots = 0;
   int32_t heightDots = 0;
-  int32_t rotation = 0;  // degrees, remainder 360 with the sign kept
+  int32_t rotation = 0;  // degrees 0..359 (NormalizeRotation)
   int32_t strokeWidthDots = 0;
   int32_t strokeColor = 0;  // COLORREF; negative: none (drawn white, written "none")
   int32_t fillColor = -1;   // COLORREF; negative: not filled

@@ -81,7 +81,7 @@ void KLabel::Offset(int32_t dx, int32_t dy) {
 void KLabel::Draw(bool mono, kest::gfx::Graphics& graphics) {
   if (displayText.empty()) return;
   const LabelColors colors = LabelColorsFor(*this, mono);
-  const bool rotated = rotation >= 1;
+  const bool rotated = rotation != 0;
   kest::gfx::GraphicsState state = 0;
   if (rotated) {
     state = graphics.Save();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "label/element/canvas_window.h"
 #include "label/element/fixed_record.h"
 #include "label/element/font_block.h"
 #include "label/element/k_element.h"
@@ -35,7 +36,9 @@ class KLabel : public KElement {
   // The text alone, upright, black on white (white on black with reverse) in a 24-bit picture the
   // size of the box. Null for an empty display text, a single line that starts left of its box
   // or a size that gives no bitmap.
-  kest::gfx::Bitmap CreateBitmap() const;
+  // With a window only that part of the picture is made (its corner stays the element position plus
+  // the window corner); an empty window gives null.
+  kest::gfx::Bitmap CreateBitmap(const CanvasWindow& window = {}) const;
 
   // The loader's texts: the default text becomes the display text too.
   void SetTemplateTexts(std::u16string defaultTextIn, std::u16string formatTextIn);
@@ -57,7 +60,7 @@ class KLabel : public KElement {
   // Dots.
   int32_t xDots = 0;
   int32_t yDots = 0;
-  int32_t rotation = 0;  // degrees, remainder 360 with the sign kept
+  int32_t rotation = 0;  // degrees 0..359 (NormalizeRotation)
   int32_t widthDots = 0;
   int32_t heightDots = 0;
   int32_t horizontalAlignment = 0;  // 1 centre, 2 far, else near

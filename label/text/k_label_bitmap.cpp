@@ -8,7 +8,7 @@
 
 namespace orvane {
 
-kest::gfx::Bitmap KLabel::CreateBitmap() const {
+kest::gfx::Bitmap KLabel::CreateBitmap(const CanvasWindow& window) const {
   using kest::gfx::kOpaqueBlack;
   using kest::gfx::kOpaqueWhite;
   if (displayText.empty()) return {};
@@ -25,11 +25,14 @@ kest::gfx::Bitmap KLabel::CreateBitmap() const {
     pictureWidth = RoundHalfAwayFloat(2 * b.x + b.width);
     pictureHeight = RoundHalfAwayFloat(2 * b.y + box.height);
   }
-  kest::gfx::Bitmap picture(pictureWidth, pictureHeight, kest::gfx::PixelFormat::Rgb24);
+  if (pictureWidth <= 0 || pictureHeight <= 0) return {};
+  const kest::gfx::Rect part = ChooseWindow(window, {0, 0, pictureWidth, pictureHeight});
+  kest::gfx::Bitmap picture(part.width, part.height, kest::gfx::PixelFormat::Rgb24);
   if (picture.IsNull()) return {};
 
   const bool reversed = reverse != 0;
   kest::gfx::Graphics graphics(picture);
+  graphics.TranslateTransform(static_cast<float>(-part.x), static_cast<float>(-part.y));
   graphics.Clear(reversed ? kOpaqueBlack : kOpaqueWhite);
   if (layout.outcome != LayoutOutcome::kLaidOut) return picture;
   if (reversed && layout.area == BackgroundArea::kText) {

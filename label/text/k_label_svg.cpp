@@ -20,7 +20,7 @@ int32_t SvgNumber(float value) { return static_cast<int32_t>(std::lround(value))
 void KLabel::WriteSvg(std::string& out) {
   const LabelColors colors = LabelColorsFor(*this, false);
   out.append("<g");
-  if (rotation > 0) AppendSvgRotate(out, rotation, xDots, yDots);
+  if (rotation != 0) AppendSvgRotate(out, rotation, xDots, yDots);
   out.append(">");
 
   if (displayText.empty()) {

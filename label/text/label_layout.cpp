@@ -226,6 +226,9 @@ float Layouter::FirstFittingSize(const Fits& fits) const {
   // Steps 1 to last give the sizes above the smallest one.
   const int64_t last = static_cast<int64_t>(std::ceil(em - kSmallestShrinkSize)) - 1;
   const int64_t oneDotLast = std::min(last, kOneDotShrinkSteps);
+  // The height grows with the size (narrower glyphs never need more lines), so a text that does not
+  // fit at the smallest size fits at none: the steps, each a layout of the whole text, are skipped.
+  if (last >= 1 && !fits(kSmallestShrinkSize)) return kSmallestShrinkSize;
   for (int64_t step = 1; step <= oneDotLast; ++step)
     if (fits(sizeAt(step))) return sizeAt(step);
   if (last <= kOneDotShrinkSteps || !fits(sizeAt(last))) return kSmallestShrinkSize;

@@ -34,4 +34,7 @@ bool FromLocalTime(const LocalTime& local, int64_t& time);
 // Nanoseconds of a monotonic counter with an arbitrary origin.
 int64_t MonotonicNanoseconds();
 
+// Processor time the calling thread has used, in nanoseconds.
+int64_t ThreadCpuNanoseconds();
+
 }  // namespace kest::clock

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/codepage/codepage.h"
 
@@ -77,7 +78,16 @@ bool Run(iconv_t cd, const char* in, size_t inLeft, std::string& out, std::strin
 
 }  // namespace
 
-void SetAnsiCodePage(int codePage) { g_ansiCodePage = codePage; }
+bool SetAnsiCodePage(int codePage) {
+  const std::string name = IconvName(codePage);
+  for (const auto& [to, from] : {std::pair{name.c_str(), "UTF-16LE"}, std::pair{"UTF-16LE", name.c_str()}}) {
+    const iconv_t probe = iconv_open(to, from);
+    if (probe == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv_close(probe);
+  }
+  g_ansiCodePage = codePage;
+  return true;
+}
 int AnsiCodePage() { return g_ansiCodePage; }
 
 bool Utf16ToAnsi(std::u16string_view utf16, std::string& out) {

@@ -15,13 +15,16 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
 // The ANSI code page used for printer text; default 936. Not synchronised: set it at start-up.
-void SetAnsiCodePage(int codePage);
+// A code page that cannot be converted in both directions is refused (false) and the current one
+// stays.
+bool SetAnsiCodePage(int codePage);
 int AnsiCodePage();
 
-// UTF-16 to the ANSI code page; characters it lacks become '?'. False when the code page is unknown.
+// UTF-16 to the ANSI code page; characters it lacks become '?'. False only when the converter
+// cannot be opened (out of resources).
 bool Utf16ToAnsi(std::u16string_view utf16, std::string& out);
 
-// ANSI code page to UTF-16; undecodable bytes become U+FFFD. False when the code page is unknown.
+// ANSI code page to UTF-16; undecodable bytes become U+FFFD. False as above.
 bool AnsiToUtf16(std::string_view ansi, std::u16string& out);
 
 }  // namespace kest::codepage

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,6 +17,15 @@ std::string FolderOf(const std::string& path) {
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The name of a temporary file for path: "." + name + "." + six characters of mkostemp.
+constexpr size_t kTemporarySuffix = 6;
+std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; }
 
 bool WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
@@ -64,10 +74,9 @@ ReadResult ReadWholeFile(const std::string& path, size_t maxBytes, std::string& 
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t mode) {
-  const size_t slash = path.find_last_of('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::string name = NameOf(path);
   if (name.empty()) return false;
-  std::string temp = FolderOf(path) + "/." + name + ".XXXXXX";
+  std::string temp = FolderOf(path) + "/" + TemporaryPrefix(name) + std::string(kTemporarySuffix, 'X');
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
@@ -82,6 +91,24 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode
     close(dir);
   }
   return true;
+}
+
+void RemoveStaleReplacements(const std::string& path) {
+  const std::string name = NameOf(path);
+  if (name.empty()) return;
+  const std::string folder = FolderOf(path);
+  const std::string prefix = TemporaryPrefix(name);
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view entryName(entry->d_name);
+    if (entryName.size() != prefix.size() + kTemporarySuffix || entryName.substr(0, prefix.size()) != prefix)
+      continue;
+    const std::string stale = folder + "/" + std::string(entryName);
+    struct stat st {};
+    if (lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(stale.c_str());
+  }
+  closedir(dir);
 }
 
 mode_t FileModeOr(const std::string& path, mode_t fallback) {

@@ -19,6 +19,11 @@ ReadResult ReadWholeFile(const std::string& path, size_t maxBytes, std::string& 
 // permission bits (umask not applied). False with the old file untouched on any failure.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t mode);
 
+// Removes the temporary files that ReplaceFileAtomically leaves for path when its writer is killed
+// between creating and renaming one. Call it only while holding the lock that serialises every
+// writer of path, so no live write is in progress.
+void RemoveStaleReplacements(const std::string& path);
+
 // Permission bits of an existing file, or fallback when it does not exist.
 mode_t FileModeOr(const std::string& path, mode_t fallback);
 

@@ -35,4 +35,6 @@ bool WriteNewFile(const std::string& path, std::string_view bytes) {
   return ok;
 }
 
+bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
 }  // namespace kest::fs

@@ -15,4 +15,7 @@ std::string PrivateTempFolder();
 // A file that cannot be written whole is removed again.
 bool WriteNewFile(const std::string& path, std::string_view bytes);
 
+// Removes a file; false when it could not be removed (or did not exist).
+bool RemoveFile(const std::string& path);
+
 }  // namespace kest::fs

@@ -240,6 +240,16 @@ Status Graphics::DrawImage(const Bitmap& image, const RectF& dest) {
   return Status::Ok;
 }
 
+Status Graphics::DrawImage(const Bitmap& image, const RectF& dest, const Rect& source) {
+  if (!IsValid()) return Record(Status::WrongState);
+  const QImage* picture = BitmapAccess::Image(image);
+  if (picture == nullptr || picture->isNull() || !Finite(dest)) return Record(Status::InvalidParameter);
+  if (dest.width == 0 || dest.height == 0 || source.width <= 0 || source.height <= 0) return Status::Ok;
+  impl_->painter.drawImage(QRectF(dest.x, dest.y, dest.width, dest.height), *picture,
+                           QRectF(source.x, source.y, source.width, source.height));
+  return Status::Ok;
+}
+
 Status Graphics::Clear(Argb color) {
   if (!IsValid()) return Record(Status::WrongState);
   if (impl_->target->devType() == QInternal::Image &&

@@ -72,6 +72,8 @@ class Graphics {
   // Stretches the whole picture into dest (world units, pixels of the picture never scaled by its
   // DPI), bilinear when scaled or rotated; alpha is blended over the target.
   Status DrawImage(const Bitmap& image, const RectF& dest);
+  // The source rectangle of the image (pixels) into dest; an empty source draws nothing.
+  Status DrawImage(const Bitmap& image, const RectF& dest, const Rect& source);
   // Replaces every pixel of the target with color, ignoring the transform (Rgb24 drops alpha).
   Status Clear(Argb color);
 

@@ -42,8 +42,12 @@ bool Modify(const std::string& path, const std::function<bool(IniDocument&)>& ch
   if (!lock.locked()) return false;
   IniDocument doc;
   if (!Load(path, doc)) return false;
+  fs::RemoveStaleReplacements(path);
   if (!change(doc)) return true;
-  return fs::ReplaceFileAtomically(path, doc.Serialize(), fs::FileModeOr(path, 0644));
+  // A file the readers would refuse is never written: every value would read as missing.
+  const std::string bytes = doc.Serialize();
+  if (bytes.size() > kMaxFileBytes) return false;
+  return fs::ReplaceFileAtomically(path, bytes, fs::FileModeOr(path, 0644));
 }
 
 }  // namespace

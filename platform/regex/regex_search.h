@@ -13,7 +13,7 @@ struct Span {
   size_t length;
 };
 
-// Finds the matches of an ECMAScript-style pattern (\uXXXX escapes included), left to right,
+// Finds the matches of an ECMAScript pattern (\uXXXX escapes, ECMAScript "$" and "\s"), left to right,
 // empty matches advancing by one unit. False for an invalid pattern. The engine's match limit
 // bounds backtracking: a search that exceeds it ends without further matches instead of running on.
 bool FindMatches(std::u16string_view pattern, std::u16string_view subject, bool firstOnly,

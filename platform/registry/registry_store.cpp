@@ -101,6 +101,8 @@ bool Save(const std::string& path, const Contents& contents) {
     bytes += '\n';
   }
   for (const std::string& line : contents.otherLines) bytes += line + '\n';
+  // A store that Load would refuse is never written: every value would read as missing.
+  if (bytes.size() > kMaxStoreBytes) return false;
   return fs::ReplaceFileAtomically(path, bytes, 0644);
 }
 
@@ -117,6 +119,7 @@ bool Read(const std::string& path, std::u16string_view name, char type, std::str
 bool Update(const std::string& path, const std::function<bool(Contents&)>& change) {
   fs::ExclusiveFileLock lock(path + ".lock");
   if (!lock.locked()) return false;
+  fs::RemoveStaleReplacements(path);
   Contents contents;
   if (!Load(path, contents)) return false;
   return !change(contents) || Save(path, contents);

@@ -33,7 +33,8 @@ DrawnDocument::DrawnDocument() : impl_(std::make_unique<Impl>()) {}
 
 DrawnDocument::~DrawnDocument() { Abort(); }
 
-bool DrawnDocument::Open(const std::string& printer, const PrinterSettings* settings, int& errorCode) {
+bool DrawnDocument::Open(const std::string& printer, const PrinterSettings* settings, int fallbackDpi,
+                         int& errorCode) {
   Abort();
   errorCode = 0;
   cups_dest_t* dest = printer.empty() ? nullptr : cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
@@ -59,7 +60,9 @@ bool DrawnDocument::Open(const std::string& printer, const PrinterSettings* sett
                         : info.defaultPageSize().isValid() ? info.defaultPageSize()
                                                            : queue.pageLayout().pageSize();
   int dpi = 0;
-  impl_->resolution = ResolutionOf(impl_->settings, dpi) ? dpi : queue.resolution();
+  impl_->resolution = ResolutionOf(impl_->settings, dpi)            ? dpi
+                      : !info.supportedResolutions().isEmpty() ? queue.resolution()
+                                                               : fallbackDpi;
   return impl_->pageSize.isValid() && impl_->resolution > 0;
 }
 

@@ -23,9 +23,10 @@ class DrawnDocument {
   DrawnDocument& operator=(const DrawnDocument&) = delete;
 
   // Prepares a document for the queue (UTF-8 name). settings (may be null: the queue's own) give
-  // the paper, the resolution and the job options. False when the print server does not know the
-  // queue; errorCode is then the server's status code.
-  bool Open(const std::string& printer, const PrinterSettings* settings, int& errorCode);
+  // the paper, the resolution and the job options; a queue that names no resolution draws at
+  // fallbackDpi. False when the print server does not know the queue; errorCode is then the
+  // server's status code.
+  bool Open(const std::string& printer, const PrinterSettings* settings, int fallbackDpi, int& errorCode);
   // False when the pages cannot be drawn.
   bool Start(const std::string& title);
   // The surface of a new page in device pixels, origin at the top-left corner of the paper; valid

@@ -45,6 +45,13 @@ TEST(IsValidBarcodeText, FollowsTheRuleOfEachSymbology) {
       {u"EAN 8", u"1234567", true},
       {u"EAN 8", u"12345670", true},
       {u"EAN 8", u"123456", false},
+      {u"EAN 8", u"12345671", false},  // full length with a wrong check digit
+      {u"EAN 13", u"4006381333931", true},
+      {u"EAN 13", u"4006381333932", false},
+      {u"UPC A", u"036000291452", true},
+      {u"UPC A", u"036000291453", false},
+      {u"UPC E", u"01234565", true},
+      {u"UPC E", u"01234566", false},
       {u"EAN 13", u"590123412345", true},
       {u"EAN 13", u"5901234123457", true},
       {u"EAN 13", u"59012341234", false},

@@ -56,7 +56,8 @@ TEST(OneDPublishedPatterns, PostnetBarHeights) {
 
 TEST(OneDPublishedPatterns, Standard2of5Bars) {
   // Bars only carry the data: start wide wide narrow, five bars per digit with two wide, stop wide
-  // narrow wide; every space is narrow. With its check digit 1234 becomes 12342.
+  // narrow wide; every space is narrow. With its check digit (weights 3 and 1 from the rightmost digit)
+  // 1234 becomes 12348, and 42 becomes 420.
   const oned_test::Encoded r = oned_test::Run(EncodeWith<Standard2of5Encoder>, u"1234567890", false);
   ASSERT_FALSE(r.refused);
   std::u16string bars;
@@ -65,7 +66,8 @@ TEST(OneDPublishedPatterns, Standard2of5Bars) {
   EXPECT_EQ(bars, u"110" u"10001" u"01001" u"11000" u"00101" u"10100" u"01100" u"00011" u"10010"
                   u"01010" u"00110" u"101");
   EXPECT_EQ(spaces.find(u'1'), std::u16string::npos);
-  EXPECT_EQ(oned_test::Run(EncodeWith<Standard2of5Encoder>, u"1234", true).text, u"12342");
+  EXPECT_EQ(oned_test::Run(EncodeWith<Standard2of5Encoder>, u"1234", true).text, u"12348");
+  EXPECT_EQ(oned_test::Run(EncodeWith<Standard2of5Encoder>, u"42", true).text, u"420");
 }
 
 }  // namespace

@@ -80,6 +80,10 @@ const Refusal kRefusals[] = {
     {EncodeWith<UPCEEncoder>, u"0A252614", false, u"[UPCE] O padrao suporta apenas numeros."},
     {EncodeWith<UPCEEncoder>, u"A4252614", false, u"[UPCE] O padrao suporta apenas numeros."},
     {EncodeWith<UPCEEncoder>, u"0425261X", false, u"[UPCE] O padrao suporta apenas numeros."},
+    {EncodeWith<EAN8Encoder>, u"12345671", false, u"[EAN8] Invalid check digit."},
+    {EncodeWith<EAN13Encoder>, u"4006381333932", false, u"[EAN13] Invalid check digit."},
+    {EncodeWith<UPCAEncoder>, u"036000291453", false, u"[UPCA] Invalid check digit."},
+    {EncodeWith<UPCEEncoder>, u"01234566", false, u"[UPCE] Invalid check digit."},
 };
 
 TEST(OneDRefusals, ExactMessages) {

@@ -197,10 +197,12 @@ TEST(OneDDecode, CorruptedCheckIsRejected) {
   EXPECT_FALSE(Decode(r.pattern, Kind::Elements, BarcodeFormat::Code39, Code39Checked()).valid);
   r = oned_test::Run(EncodeWith<Interleaved2of5Encoder>, u"12345671", false);
   EXPECT_FALSE(Decode(r.pattern, Kind::Elements, BarcodeFormat::ITF, ItfChecked()).valid);
-  // An eight-digit EAN-8 text is encoded as it is, even with a wrong check digit.
+  // A full-length EAN-8 text must end in its check digit: no scanner would read the symbol.
   r = oned_test::Run(EncodeWith<EAN8Encoder>, u"96385075", false);
+  EXPECT_TRUE(r.refused);
+  r = oned_test::Run(EncodeWith<EAN8Encoder>, u"96385074", false);
   ASSERT_FALSE(r.refused);
-  EXPECT_FALSE(Decode(r.pattern, Kind::Modules, BarcodeFormat::EAN8, {}).valid);
+  EXPECT_TRUE(Decode(r.pattern, Kind::Modules, BarcodeFormat::EAN8, {}).valid);
 }
 
 }  // namespace

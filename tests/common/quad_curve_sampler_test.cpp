@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(QuadCurveSampler, ArchSamples) {
@@ -31,6 +33,23 @@ TEST(QuadCurveSampler, NoCountNoSamples) {
   EXPECT_TRUE(s.angles.empty());
 }
 
+TEST(QuadCurveSampler, CoefficientsPastIntOrNotNumbersGiveNoSamples) {
+  const double nan = std::nan("");
+  struct Case {
+    double x0, y0, x1, y1, x2, y2;
+  };
+  for (const Case& c : {Case{0, 0, 3e9, 0, 0, 0}, Case{0, 0, 0, -2e9, 0, 0}, Case{nan, 0, 1, 1, 2, 0},
+                        Case{0, 0, 1, 1, 1e300, 0}, Case{0, 0, 1, INFINITY, 2, 0}}) {
+    QuadCurveSampler s;
+    s.Build(c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, 5);
+    EXPECT_TRUE(s.points.empty());
+    EXPECT_EQ(s.count, 0);
+  }
+  QuadCurveSampler wide;  // coefficients of 2e9 still fit
+  wide.Build(0, 0, 1e9, 0, 2e9, 0, 2);
+  EXPECT_EQ(wide.points.size(), 3u);
+}
+
 TEST(QuadCurveSampler, TangentDirections) {
   QuadCurveSampler s;
   // A straight curve along +x (control point on the chord's middle): spaced by its parameter.
@@ -38,6 +57,10 @@ TEST(QuadCurveSampler, TangentDirections) {
   ASSERT_EQ(s.points.size(), 4u);
   EXPECT_NEAR(s.angles[1], 90, 1e-3);  // pi taken as 3.14159
   EXPECT_NEAR(s.points[2].x, 50, 1e-9);
+  // The control point on the start point: still evenly along the line.
+  s.Build(0, 0, 0, 0, 100, 0, 3);
+  ASSERT_EQ(s.points.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(s.points[i].x, 25.0 * i, 1e-9) << i;
   s.Build(0, 0, 0, 50, 0, 100, 1);
   EXPECT_NEAR(s.angles[0], 0, 1e-9);
   s.Build(0, 100, 0, 50, 0, 0, 1);

@@ -27,7 +27,7 @@ int DarkCount(const Bitmap& b) {
 TEST(PolygonRender, DiagonalFromCornerToCorner) {
   const kest::gfx::Point points[] = {{0, 0}, {10, 10}};
   const Bitmap b = RenderPolygonBitmap(20, 20, 1, -1, 0, points, 2);
-  ASSERT_EQ(b.Width(), 20);
+  ASSERT_EQ(b.Width(), 22);  // the canvas holds the whole stroke, a whole dot each side
   EXPECT_TRUE(Dark(b, 1, 1));
   EXPECT_TRUE(Dark(b, 10, 10));
   EXPECT_TRUE(Dark(b, 18, 18));
@@ -152,6 +152,7 @@ TEST(WordArtRender, ArchAndWarpedStylesDraw) {
   std::copy(missing.begin(), missing.end(), unknown.font.faceName.begin());
   const Bitmap b = RenderWordArtBitmap(unknown);
   ASSERT_FALSE(b.IsNull());
+  EXPECT_GT(DarkCount(b), 100);  // drawn in the fallback family, not a blank picture
 }
 
 }  // namespace

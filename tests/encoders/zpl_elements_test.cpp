@@ -93,7 +93,7 @@ TEST_F(ZplElements, RoundedBoxDiamondTriangleAndPictureAreGraphics) {
   std::vector<std::string> recalls;
   for (size_t at = body.find("^FO"); at != std::string::npos; at = body.find("^FO", at + 1))
     recalls.push_back(body.substr(at, body.find('^', at + 1) - at));
-  EXPECT_EQ(recalls, (std::vector<std::string>{"^FO98,48", "^FO100,50", "^FO100,50", "^FO30,40"}));
+  EXPECT_EQ(recalls, (std::vector<std::string>{"^FO98,48", "^FO95,45", "^FO91,41", "^FO30,40"}));  // polygon canvases hold their miter joins
   const encoders_test::Dots rounded = encoders_test::ReadZplDownload(body);
   ASSERT_TRUE(rounded.ok);
   EXPECT_EQ(rounded.height, 104);

@@ -117,7 +117,7 @@ TEST(ZplLines, HorizontalLineOnATurnedPageIsAVerticalBar) {
   std::string out;
   e.TakeOutput(out);
   // (10, 20) -> (580, 10), (110, 20) -> (580, 110).
-  EXPECT_NE(out.find("^FO579,10^GB0,100,3^FS\r\n"), std::string::npos);
+  EXPECT_NE(out.find("^FO578,10^GB0,100,3^FS\r\n"), std::string::npos) << out;  // dot rows 19..21 turned
 }
 
 // The download of the body and the recall position after it.
@@ -153,8 +153,8 @@ TEST(ZplLines, DashedAndObliqueLinesAreGraphics) {
   g.encoder->DrawLine(10, 20, 60, 70, 1, 0);
   const Placed oblique = ReadPlaced(g.Body());
   ASSERT_TRUE(oblique.dots.ok);
-  EXPECT_EQ(oblique.at, (Point{10, 20}));
-  EXPECT_TRUE(oblique.dots.dots[25][25]);
+  EXPECT_EQ(oblique.at, (Point{9, 19}));  // the canvas holds the whole stroke
+  EXPECT_TRUE(oblique.dots.dots[26][26]);
   EXPECT_FALSE(oblique.dots.dots[5][40]);
 }
 
@@ -204,8 +204,8 @@ TEST(ZplShapes, DiamondAndTriangleAreGraphics) {
   f.encoder->EncodeDiamondValues(d);
   const Placed diamond = ReadPlaced(f.Body());
   ASSERT_TRUE(diamond.dots.ok);
-  EXPECT_EQ(diamond.at, (Point{100, 50}));
-  EXPECT_TRUE(diamond.dots.dots[0][100]);  // top point
+  EXPECT_EQ(diamond.at, (Point{95, 45}));  // the stroke margin above and left: miters included
+  EXPECT_TRUE(diamond.dots.dots[5][105]);  // top point
   EXPECT_FALSE(diamond.dots.dots[2][2]);   // outside the corner
   Fixture g;
   d.triangleKind = 2;
@@ -290,6 +290,12 @@ TEST(ZplRfid, UserMemoryTextLocked) {
   Fixture g;
   g.encoder->EncodeRfidValues(1, true, 0, true, "ABCD");
   EXPECT_EQ(g.Body(), "^RFW,H,1,2,1^FD0800^FS\r\n^RFW,H,2,2,1^FDABCD^FS\r\n^RLM,,,P^FS\r\n");
+}
+
+TEST(ZplRfid, ControlBytesInTextAreFieldHexAndCounted) {
+  Fixture f;
+  f.encoder->EncodeRfidValues(1, false, 3, false, "A\r\nB");
+  EXPECT_EQ(f.Body(), "^RFW,A,0,4,3^FH_^FDA_0D_0AB^FS\r\n");  // four bytes on the tag
 }
 
 TEST(ZplRfid, NoTagOrNonHexDataWritesNothing) {
@@ -441,8 +447,9 @@ TEST(ZplLines, ExtremeCoordinatesStayWithinRange) {
   box.strokeWidth = kMax;
   f.encoder->EncodeBoxValues(box);
   f.encoder->EncodeEllipseValues(box);
-  const std::string body = f.Body();
-  EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), 4);
+  // Only the part of the first line on the label prints: a bar along its right edge (the label is
+  // 600 x 800 turned); the others lie off the label or are wider than ZPL allows.
+  EXPECT_EQ(f.Body(), "^FO598,0^GB0,800,2^FS\r\n");
 }
 
 }  // namespace

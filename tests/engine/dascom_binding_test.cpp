@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/rfid/thermal_binding.h"
@@ -22,10 +24,19 @@ TEST(DascomBinding, LoadsOnceInitialisesAndUnloads) {
   EXPECT_EQ(Binding().Load(), 1);
   EXPECT_EQ(kit.Counts(), "1 0 0 0 0");  // initialised once
   EXPECT_EQ(Binding().LabelMove(3, 4), 3004);
+  // The dialogs' pass-through: the request as they wrote it, the kit's reply in their buffer.
+  const char request[] = R"({"func":"HF_rfid_GetUID"})";
+  char reply[256] = {};
+  int32_t length = 0;
+  EXPECT_EQ(Binding().HFRfidGetUid(request, reply, sizeof reply, &length), 0);
+  EXPECT_EQ(std::string(reply, static_cast<size_t>(length)), R"({"label_uid":"04A1B2C3","rw_status":0})");
+  EXPECT_EQ(kit.Requests().back(), std::string("HF_rfid_GetUID ") + request);
   Binding().Unload();
   EXPECT_EQ(kit.Counts(), "1 1 1 0 0");  // selection cleared, kit de-initialised
   EXPECT_FALSE(Binding().loaded());
   EXPECT_EQ(Binding().LabelMove(3, 4), ThermalBinding::kUnbound);
+  EXPECT_EQ(Binding().CallJson(ThermalBinding::JsonEntry::kCustomizedCmd, request, reply, sizeof reply, &length),
+            ThermalBinding::kUnbound);
   std::string uid;
   EXPECT_EQ(Binding().GetUid("USB001", 0, uid), -1201);
   EXPECT_EQ(Binding().OpenPrinter("USB001", 0), -1001);
@@ -155,6 +166,25 @@ TEST(DascomBinding, OpenPrinterSelectsTheDeviceAndForgetsWrittenTags) {
   EXPECT_EQ(Binding().OpenPrinter("", 1), -1002);
   kit.Script("HF_rfid_SetProtocol", 4, "");
   EXPECT_EQ(Binding().OpenPrinter("USB002", 0), -1101);
+}
+
+TEST(DascomBinding, CallsFromManyThreadsReachTheKitOneAtATime) {
+  FakeDascom kit;
+  ASSERT_EQ(Binding().Load(), 1);
+  kit.Call<void (*)(int)>("FakeDascomSetSlowCalls")(200);
+  std::vector<std::thread> threads;
+  std::atomic<int> failures{0};
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 25; ++i) {
+        std::string uid;
+        if (Binding().GetUid("USB001", 0, uid) != 0) ++failures;
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(kit.Requests().size(), 100u);
+  EXPECT_EQ(kit.Call<int (*)()>("FakeDascomMostCallsAtOnce")(), 1);
 }
 
 TEST(DascomBinding, LabelImagePrintJob) {

@@ -124,7 +124,7 @@ TEST(WriteCom, PortsThatCannotBeOpenedOrWritten) {
   const std::string file = dir.Write("not-a-device", "kept");
   orvane::RouteSettings settings = MapPorts(dir.File("missing"), "");
   settings.devicePaths[u"COM7"] = file;
-  settings.devicePaths[u"COM8"] = "/dev/full";  // a device that takes no bytes
+  settings.devicePaths[u"COM9"] = "/dev/null";  // a device without serial settings
   RouteSettingsScope scope(settings);
   orvane::LFXContext context;
   for (const std::u16string port : {u"COM1", u"COM7", u"PRN", u""}) {
@@ -133,9 +133,8 @@ TEST(WriteCom, PortsThatCannotBeOpenedOrWritten) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
   EXPECT_EQ(dir.Read("not-a-device"), "kept");
-  // No serial settings to read: written as it is set, the rate not checked; the write fails.
-  EXPECT_EQ(WriteCom(context, kCommands, 57600, 8, 0, 0, u"COM8"), -75);
-  EXPECT_EQ(context.message, u"打印失败：写入数据到COM端口失败！");
+  // No serial settings to read: written as it is set, the rate not checked.
+  EXPECT_EQ(WriteCom(context, kCommands, 57600, 8, 0, 1, u"COM9"), 0);
 }
 
 TEST(WriteCom, ADeviceThatTakesNothingFailsAfterTheWriteTimeOut) {
@@ -173,9 +172,7 @@ TEST(WriteLpt, TheSheetsCommandsArriveAtTheDevice) {
 
 TEST(WriteLpt, FailuresOfCommandPrintingAndOfTheDevice) {
   kest::test::TempDir dir;
-  orvane::RouteSettings settings = MapPorts("", dir.File("lp0"));
-  settings.devicePaths[u"LPT2"] = "/dev/full";
-  RouteSettingsScope scope(settings);
+  RouteSettingsScope scope(MapPorts("", dir.File("lp0")));
   orvane::LFXContext context;
   LoadBoxLabel(context);
   EXPECT_EQ(context.WriteLpt(0, "{}", 2, 0, u"LPT1"), -1);  // copies 0: no device opened
@@ -184,8 +181,6 @@ TEST(WriteLpt, FailuresOfCommandPrintingAndOfTheDevice) {
   EXPECT_EQ(context.WriteLpt(0, "{}", 2, 1, u"LPT1"), -72);
   EXPECT_EQ(context.message, u"打印失败：无法打开LPT端口！");
   EXPECT_FALSE(std::filesystem::exists(dir.File("lp0")));
-  EXPECT_EQ(context.WriteLpt(0, "{}", 2, 1, u"LPT2"), -73);
-  EXPECT_EQ(context.message, u"打印失败：写入数据到LPT端口失败！");
 }
 
 TEST(WriteUsb, TheSheetsCommandsArriveAtTheDevice) {
@@ -214,9 +209,21 @@ TEST(WriteUsb, OnlyAnExistingDeviceIsOpenedAndNoFileIsCreated) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir.File("missing-lp")));
   EXPECT_EQ(dir.Read("lp0"), "kept");
+}
+
+// /dev/full takes no byte. One test uses it, so that no other test holds it at the same time.
+TEST(DeviceRoutes, AWriteTheDeviceRefusesFailsOnEveryRoute) {
+  orvane::RouteSettings settings = MapPorts("/dev/full", "/dev/full");
+  RouteSettingsScope scope(settings);
+  orvane::LFXContext context;
+  LoadBoxLabel(context);
+  EXPECT_EQ(WriteCom(context, kCommands, 9600, 8, 0, 0), -75);
+  EXPECT_EQ(context.message, u"打印失败：写入数据到COM端口失败！");
+  EXPECT_EQ(context.WriteLpt(0, "{}", 2, 1, u"LPT1"), -73);
+  EXPECT_EQ(context.message, u"打印失败：写入数据到LPT端口失败！");
   EXPECT_EQ(context.WriteUsb(0, "{}", 2, 1, u"/dev/full"), -93);
   EXPECT_EQ(context.message, u"打印失败：写入数据到USB端口失败！");
-  EXPECT_EQ(context.WriteUsb(0, "{}", 2, 0, u"/dev/full"), -1);
+  EXPECT_EQ(context.WriteUsb(0, "{}", 2, 0, u"/dev/full"), -1);  // command printing first
 }
 
 }  // namespace

@@ -148,7 +148,10 @@ TEST(FormatDate, ShiftsBeyondTheCalendarFail) {
   }
   EXPECT_EQ(FormatRecord(Offset(0, 5, R"(,"offsetDataSource":"n")"), R"({"d":"2024-03-05","n":3000000000})"),
             u"<failed>");
-  EXPECT_EQ(FormatRecord(Offset(-100, 6), R"({"d":"2024-03-05"})"), u"2024-03-05 00:00:00");
+  // A month or year shift the calendar cannot hold fails; it never prints the unshifted date.
+  for (const auto& [amount, unit] : {std::pair{8000, 6}, {100000, 5}, {-3000, 6}, {-100, 6}, {-700, 5}})
+    EXPECT_EQ(FormatRecord(Offset(amount, unit), R"({"d":"2024-01-10"})"), u"<failed>") << amount << " " << unit;
+  EXPECT_EQ(FormatRecord(Offset(976, 6), R"({"d":"2024-01-10"})"), u"3000-01-10 00:00:00");
 }
 
 }  // namespace

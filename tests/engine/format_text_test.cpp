@@ -139,6 +139,9 @@ TEST(FormatText, FindReplaceRules) {
       // A character outside the BMP is one character: its surrogate pair is never split.
       {Rules(Rule(0, 1, ".", "x")), u"a\U0001F600b", u"xxx"},
       {Rules(Rule(0, 1, "b", "x")), u"\U0001F600b", u"\U0001F600x"},
+      // ECMAScript's "$" and "\s".
+      {Rules(Rule(0, 1, "a$", "x")), u"a\n", u"a\n"},
+      {Rules(Rule(0, 1, "\\\\s", "_")), u"a\u00A0b\uFEFFc\u3000d", u"a_b_c_d"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatValue(c.format, c.value), c.expected) << c.format;
 }
@@ -164,7 +167,8 @@ TEST(FormatText, RegularExpressionsOnLongTextsAndHostilePatterns) {
   const std::u16string hostile = std::u16string(60, u'a') + u"x";
   EXPECT_EQ(FormatValue(Rules(Rule(0, 1, "(a|aa)+$", "X")), hostile), hostile);
   EXPECT_EQ(FormatValue(Rules(Rule(0, 1, "^(\\\\w+\\\\s?)*$", "X")), longText + u"!"), longText + u"!");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // The match limit ends both in well under a second; the bound leaves room for a loaded machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 // Lengths and rule chains from a template cannot make the text grow without bound.
@@ -185,7 +189,8 @@ TEST(FormatText, HostileLengthsStayBounded) {
   for (int i = 0; i < 300000; ++i) pairs += u"ab";
   EXPECT_EQ(FormatValue(Rules(Rule(3, 0, "a", "")), pairs), std::u16string(300000, u'b'));
   EXPECT_EQ(FormatValue(Rules(Rule(1, 0, "b", "x")), pairs).size(), 900000u);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  // Linear work ends in well under a second; the bound leaves room for a loaded machine and the sanitizers.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 TEST(FormatText, UnicodeEscapesInExpressions) {

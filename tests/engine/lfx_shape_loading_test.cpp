@@ -40,7 +40,6 @@ LfxTemplate AllKinds() {
   LfxTemplate t;
   t.Add(LfxRecord::Make(code::kLine).I32(4, 127).I32(8, 254).I32(12, 2540).I32(16, 254).I32(24, 25));
   t.Add(LfxRecord::Make(code::kEllipse).Box(127, 254, 1000, 500).Rotation(450));
-  t.Add(LfxRecord::Make(code::kWordArt));  // no element of its own yet: skipped
   t.Add(LfxRecord::Make(code::kRectangle).Box(127, 254, 1000, 500).I32(24, 300).Enabled(false));
   t.Add(LfxRecord::Make(code::kDiamond).Box(127, 254, 1000, 500).Rotation(-90));
   t.Add(LfxRecord::Make(code::kImage).Box(127, 254, 1000, 500).DataSource("图").ImageBytes("PNGBYTES"));
@@ -70,7 +69,7 @@ TEST(LfxShapeLoading, RecordsBecomeElementsInIndexOrder) {
     const auto& box = As<orvane::KBox>(context, 2);
     EXPECT_FALSE(box.IsEnabled());
     EXPECT_EQ(box.cornerRadius, 30);
-    EXPECT_EQ(As<orvane::KDiamond>(context, 3).rotation, -90);
+    EXPECT_EQ(As<orvane::KDiamond>(context, 3).rotation, 270);
     const auto& image = As<orvane::KImage>(context, 4);
     EXPECT_EQ(image.dataSource, u"图");
     EXPECT_EQ(std::string(image.recordBytes.begin(), image.recordBytes.end()), "PNGBYTES");

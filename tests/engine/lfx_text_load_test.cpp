@@ -22,7 +22,7 @@ const orvane::KLabel* TextAt(const orvane::LFXContext& context, size_t index) {
 TEST(LfxTextLoad, BuildsTextElementsWithTheirTails) {
   LfxTemplate t;
   t.Add(LfxRecord::Make(code::kText).Box(254, 508, 2540, 1270).DataSource("name").Tails({"默认", "{\"rules\":1}", "x"}));
-  t.Add(LfxRecord::Make(code::kWordArt));  // no constructor yet: passed over
+  t.Add(LfxRecord::Make(99, 40));  // an unknown code: passed over
   t.Add(LfxRecord::Make(code::kText).DataSource("$打印份数$").Tails({"1", "[rules]"}));
   t.Add(LfxRecord::Make(code::kText).Enabled(false).Tails({"", "", "third"}));
   orvane::LFXContext context;

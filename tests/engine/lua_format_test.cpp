@@ -7,6 +7,7 @@
 #include "common/text/text_convert.h"
 #include "tests/engine/test_json.h"
 #include "tests/engine/fake_data_store.h"
+#include "label/data/lua_data_map.h"
 
 namespace orvane {
 namespace {
@@ -21,7 +22,8 @@ struct ScriptRun {
 };
 
 ScriptRun RunScript(const std::string& script, const std::string& record = "{}", LuaData* data = nullptr,
-              const std::string& dataSource = "", const std::string& value = "", LuaLimits limits = {}) {
+              const std::string& dataSource = "", const std::string& value = "",
+                    LuaLimits limits = DefaultLuaLimits()) {
   ScriptRun run{false, u"untouched"};
   run.ok = RunLuaFormat(data, script, dataSource, value, Parse(record), run.out, 1, limits);
   return run;
@@ -213,6 +215,10 @@ TEST(LuaHostFunctions, TimeAdd) {
       {t + ", 1", "nil"},
       {t + ", 1, {}", "nil"},
       {"math.maxinteger, 1, 'week'", "nil"},
+      // Shifts the calendar cannot hold give nil, never the unshifted time.
+      {t + ", 8000, 'year'", "nil"},
+      {t + ", 100000, 'month'", "nil"},
+      {t + ", -3000, 'years'", "nil"},
   };
   for (const auto& [args, expected] : cases) {
     const ScriptRun run = RunScript("function format(r) return tostring(kest_time_add(" + args + ")) end");
@@ -304,6 +310,75 @@ TEST(LuaSandbox, MemoryLimit) {
     const ScriptRun run = RunScript(script);
     EXPECT_FALSE(run.ok) << script;
     EXPECT_NE(Utf8(run.out).find("not enough memory"), std::string::npos) << script << " -> " << Utf8(run.out);
+  }
+}
+
+// Library calls do their work in one instruction; the bytes they make are charged as work.
+TEST(LuaSandbox, BytesMadeByLibraryFunctionsCountAsWork) {
+  const LuaLimits limits{16u << 20, 2'000'000, 60'000};
+  const char* scripts[] = {
+      "function format(r) for i = 1, 1e9 do local s = string.rep('x', 3000000) end end",
+      "function format(r) local t = {} for i = 1, 64 do t[i] = string.rep('y', 65536) end "
+      "for i = 1, 1e9 do local s = table.concat(t) end end",
+      "function format(r) local s = string.rep('z', 4000000) for i = 1, 1e9 do local u = s .. i end end",
+      "function format(r) local s = string.rep('q', 4000000) for i = 1, 1e9 do local u = s:upper() end end",
+  };
+  for (const char* script : scripts) {
+    const ScriptRun run = RunScript(script, "{}", nullptr, "", "", limits);
+    EXPECT_FALSE(run.ok) << script;
+    EXPECT_EQ(Utf8(run.out), kInstructionLimitMessage) << script;
+  }
+}
+
+TEST(LuaSandbox, ProcessorTimeLimit) {
+  const LuaLimits limits{16u << 20, UINT64_MAX, 30};
+  for (const char* script : {"function format(r) while true do end end",
+                             "function format(r) while true do pcall(function() while true do end end) end end"}) {
+    const ScriptRun run = RunScript(script, "{}", nullptr, "", "", limits);
+    EXPECT_FALSE(run.ok) << script;
+    EXPECT_EQ(Utf8(run.out), kTimeLimitMessage) << script;
+  }
+  // The setting is what scripts run under by default.
+  const LuaLimits saved = DefaultLuaLimits();
+  SetDefaultLuaLimits(limits);
+  EXPECT_EQ(Utf8(RunScript("function format(r) while true do end end").out), kTimeLimitMessage);
+  SetDefaultLuaLimits(saved);
+  EXPECT_EQ(DefaultLuaLimits().cpuMilliseconds, saved.cpuMilliseconds);
+}
+
+// The store outlives the script's state, so what it holds is bounded by the store itself.
+TEST(LuaSandbox, StoredValuesAreBoundedByTheStore) {
+  LuaDataMap store;
+  const ScriptRun run = RunScript(
+      "function format(r) local s, n = string.rep('x', 4 << 20), 0 "
+      "for i = 1, 250 do if kest_data_set('k' .. i, s) then n = n + 1 end end return n end",
+      "{}", &store);
+  EXPECT_TRUE(run.ok) << Utf8(run.out);
+  EXPECT_EQ(run.out, u"3");
+  std::string value;
+  EXPECT_TRUE(store.GetValue("k3", value));
+  EXPECT_FALSE(store.GetValue("k4", value));
+}
+
+class ExhaustedStore : public FakeDataStore {
+ public:
+  bool SetValue(const char*, const char*) override { throw std::bad_alloc(); }
+  bool GetValue(const char*, std::string&) override { throw std::bad_alloc(); }
+};
+
+TEST(LuaSandbox, AllocationFailureInAHostFunctionIsAScriptError) {
+  ExhaustedStore store;
+  for (const char* script : {"function format(r) kest_data_set('k', 'v') return 'ok' end",
+                             "function format(r) return kest_data_get('k') end",
+                             "function format(r) local ok = pcall(kest_data_set, 'k', 'v') return tostring(ok) end"}) {
+    const ScriptRun run = RunScript(script, "{}", &store);
+    if (std::string(script).find("pcall") != std::string::npos) {
+      EXPECT_TRUE(run.ok);
+      EXPECT_EQ(run.out, u"false");  // caught by the script like any error
+    } else {
+      EXPECT_FALSE(run.ok) << script;
+      EXPECT_NE(Utf8(run.out).find("not enough memory"), std::string::npos) << Utf8(run.out);
+    }
   }
 }
 

@@ -83,13 +83,63 @@ TEST(LuaPatterns, SameResultsAsTheStandardLibrary) {
     EXPECT_EQ(InSandbox(expression), WithStandardLibrary(expression)) << expression;
 }
 
+// Backtracking, nesting limits and errors met only where the match reaches them.
+TEST(LuaPatterns, SameBacktrackingAndErrorsAsTheStandardLibrary) {
+  const char* expressions[] = {
+      "('a'):find('b%')", "('b'):find('b%')", "('a'):find('x[a')", "('x'):find('x[a')", "('a'):find('b%f')",
+      "('a'):find('a%f')", "('a'):find('a%bx')", "('ab'):find('b%b')", "('a'):match('(a')", "('a'):match('()a')",
+      "('aa'):match('()a%1')", "('aa'):match('(a)%0')", "('a'):match('a)')", "('ab'):match('(a(b)')",
+      "string.rep('a', 300):match(string.rep('a?', 199))", "string.rep('a', 300):match(string.rep('a?', 200))",
+      "string.rep('a', 300):match(string.rep('(', 31) .. string.rep('a?', 150) .. string.rep(')', 31))",
+      "string.rep('a', 5):match(string.rep('a*', 12) .. 'b')", "string.rep('a', 5):match(string.rep('a*', 199))",
+      "string.rep('a', 5):match(string.rep('a-', 199) .. '$')", "string.rep('a', 5):match(string.rep('a-', 200))",
+      "('xaaay'):match('x(a-)(a*)y')", "('key = val ue'):match('^(%w+)%s*=%s*(.-)%s*$')",
+      "('abcabc'):match('(a(b)c)%1')", "('abab'):match('(ab)%1$')", "('aXbXc'):match('(.-)X(.*)')",
+      "('[[x]]'):match('%[(%b[])%]')", "('THE END'):gsub('%f[%w]%w+', '<%0>')", "('end'):find('%f[%z]')",
+      "('a.b'):find('%f[.]')", "('abc'):find('[%a-c]+')", "('a-z'):find('[a-]+')", "('-'):find('[-a]')",
+      "('^'):find('[%^]')", "('^a'):find('[^^]')", "('a]'):find('[]a]+')", "('a]'):find('[^]a]')",
+      "('abc'):match('((a)(b)(c))')", "('hello'):gsub('l+', '%%')", "('hello'):gsub('l', '%')",
+      "('x'):gsub('x', '%1')", "('x'):gsub('(x)', '%2')", "('abc'):gsub('%w', '%0%0', 2)",
+      "('abc'):gsub('', '')", "('a b c'):gsub('%s*', '_')", "('aaa'):gsub('a-', '!')", "('abc'):gsub('.-$', '!')",
+      "words('a1b2c3', '(%a)(%d)')", "words('aaa', 'a-')", "words('x,y,,z', '([^,]*)')", "words('abc', '()')",
+      "('a\\0b'):find('\\0')", "('a\\0b'):find('%z')", "('a\\0b'):match('[\\0]')",
+      "('a\\0b'):gsub('\\0', '0')", "('a\\0b'):find('%Z+')",
+  };
+  for (const char* expression : expressions)
+    EXPECT_EQ(InSandbox(expression), WithStandardLibrary(expression)) << expression;
+}
+
+// Random patterns over a small alphabet against the library, deterministically seeded.
+TEST(LuaPatterns, RandomPatternsAgreeWithTheStandardLibrary) {
+  const char* pieces[] = {"a", "b", ".", "%a", "%d", "[ab]", "[^a]", "*", "+", "-", "?", "(", ")", "()",
+                          "%1", "$", "^", "%b()", "%f[a]", "[%d-]", "%"};
+  const char* subjects[] = {"aab(ab)1", "ba-b", "", "((a))b", "ab1ab1"};
+  uint32_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  for (int n = 0; n < 400; ++n) {
+    std::string pattern;
+    const int length = 1 + static_cast<int>(next() % 7);
+    for (int i = 0; i < length; ++i) pattern += pieces[next() % (sizeof(pieces) / sizeof(*pieces))];
+    const std::string subject = subjects[next() % (sizeof(subjects) / sizeof(*subjects))];
+    const std::string call = next() % 2 == 0 ? "find" : "gsub";
+    const std::string expression = "('" + subject + "'):" + call + "('" + pattern + "'" +
+                                   (call == "gsub" ? ", '<%0>'" : "") + ")";
+    EXPECT_EQ(InSandbox(expression), WithStandardLibrary(expression)) << expression;
+  }
+}
+
 TEST(LuaPatterns, BacktrackingCountsAgainstTheInstructionLimit) {
   for (const char* expression : {"string.rep('a', 40):find(string.rep('a*', 40) .. 'b')",
                                  "string.rep('a', 3000):gsub('.-.-.-.-b', '')",
                                  "string.rep('a', 1e6):find(string.rep('a', 5e5) .. 'b', 1, true)"}) {
     const std::string script = std::string("function format(r) return ") + expression + " end";
     std::u16string out;
-    EXPECT_FALSE(RunLuaFormat(nullptr, script, "", "", Json::Value(), out, 1)) << expression;
+    // A processor time that the instruction limit is reached within, also in a sanitized build.
+    const LuaLimits limits{16u << 20, LuaLimits{}.instructions, 600'000};
+    EXPECT_FALSE(RunLuaFormat(nullptr, script, "", "", Json::Value(), out, 1, limits)) << expression;
     std::string message;
     WideToUtf8(out, message);
     EXPECT_NE(message.find("instruction limit"), std::string::npos) << expression << " -> " << message;

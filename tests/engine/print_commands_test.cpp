@@ -39,8 +39,6 @@ TEST(PrintCommands, EveryFailureHasItsCodeAndMessageAndLeavesTheOutput) {
       {"a number on a sheet", 2, true, false, "ZPL", "5", 1, -4, u"打印数据必须的JSON对象或JSON对象数组"},
       {"an array on one label", 1, true, false, "ZPL", "[1, 2]", 1, -5, u"打印数据必须的JSON对象"},
       {"a text on one label", 1, true, false, "ZPL", "\"x\"", 1, -5, u"打印数据必须的JSON对象"},
-      {"a language without encoder", 1, true, false, "SBPL", "{}", 1, -6, u"不支持的打印语言"},
-      {"a picture language", 1, true, false, "DP", "{}", 1, -6, u"不支持的打印语言"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,10 +6,12 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #ifdef KEST_HAVE_QTPDF
 #include <QPdfDocument>
 #endif
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -198,6 +200,22 @@ TEST_F(PrinterRoute, DrawnPagesArriveAsAPdfOnTheSheetsPaper) {
       const QSizeF size = pdf.pagePointSize(page);
       EXPECT_NEAR(size.width(), c.widthMm * 72 / 25.4, 0.5);
       EXPECT_NEAR(size.height(), c.heightMm * 72 / 25.4, 0.5);
+    }
+    if (c.rotation == 0) {
+      // At ten pixels a millimetre the 10.0 x 5.0 mm box of the first label shows at (0.2, 0.2) mm
+      // of its cell, after the 1.0 mm margin: the sheet is drawn at its own size.
+      const QImage picture = pdf.render(0, QSize(1040, 300));
+      int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width() / 2; ++x)
+          if (qGray(picture.pixel(x, y)) < 128) {
+            left = std::min(left, x), top = std::min(top, y);
+            right = std::max(right, x), bottom = std::max(bottom, y);
+          }
+      EXPECT_NEAR(left, 12, 1);
+      EXPECT_NEAR(top, 2, 1);
+      EXPECT_NEAR(right, 111, 1);
+      EXPECT_NEAR(bottom, 51, 1);
     }
   }
 }

@@ -10,7 +10,7 @@ namespace {
 using orvane::RfidContent;
 
 bool Parse(RfidContent& content, const std::string& json) {
-  return content.Parse(json.data(), static_cast<int32_t>(json.size()));
+  return ParseRfidContent(json.data(), static_cast<int32_t>(json.size()), content);
 }
 
 void ExpectDefaults(const RfidContent& c) {
@@ -113,9 +113,9 @@ TEST(RfidContent, ParseResetsEarlierContent) {
 
 TEST(RfidContent, HostileBlocksFailQuietly) {
   RfidContent c;
-  EXPECT_FALSE(c.Parse(nullptr, 10));
-  EXPECT_FALSE(c.Parse("{}", 0));
-  EXPECT_FALSE(c.Parse("{}", -1));
+  EXPECT_FALSE(ParseRfidContent(nullptr, 10, c));
+  EXPECT_FALSE(ParseRfidContent("{}", 0, c));
+  EXPECT_FALSE(ParseRfidContent("{}", -1, c));
   // Nesting beyond the reader's stack limit.
   std::string deep(100000, '[');
   EXPECT_FALSE(Parse(c, deep));
@@ -132,14 +132,14 @@ namespace {
 
 RfidContent Parsed(const std::string& json) {
   RfidContent c;
-  EXPECT_TRUE(c.Parse(json.data(), static_cast<int32_t>(json.size()))) << json;
+  EXPECT_TRUE(ParseRfidContent(json.data(), static_cast<int32_t>(json.size()), c)) << json;
   return c;
 }
 
 // The tag data, or "<false>".
 std::string Evaluate(const RfidContent& c, bool useDefault, const char* record) {
   std::string out = "untouched";
-  if (!c.Evaluate(useDefault, record, record == nullptr ? 0 : static_cast<int32_t>(std::strlen(record)), out)) {
+  if (!EvaluateRfidContent(c, useDefault, record, record == nullptr ? 0 : static_cast<int32_t>(std::strlen(record)), out)) {
     EXPECT_TRUE(out.empty());
     return "<false>";
   }

@@ -111,5 +111,35 @@ TEST(TextBinding, SharedStoreIsUsed) {
   EXPECT_NE(label->displayText, u"kept");
 }
 
+TEST(TextBinding, OverLongTextsAreCutToTheElementBound) {
+  const std::string tenMillion(10'000'000, 'x');
+  std::string emoji;
+  for (int i = 0; i < 250'000; ++i) emoji += "\xF0\x9F\x98\x80";  // U+1F600, a surrogate pair each
+  const std::u16string rules =
+      uR"([{"datasource":"t","value":"","valueExt":false,"formatType":1,"format":"{\"caseType\":1}"}])";
+  for (const auto route : {BindRoute::kCommands, BindRoute::kDrawing}) {
+    auto member = BoundText("t", u"");
+    EXPECT_TRUE(Bind(*member, false, R"({"t":")" + tenMillion + R"("})", route).prints);
+    EXPECT_EQ(member->displayText, std::u16string(kMaxElementTextLength, u'x'));
+
+    auto pairs = BoundText("t", u"");
+    EXPECT_TRUE(Bind(*pairs, false, R"({"t":")" + emoji + R"("})", route).prints);
+    ASSERT_EQ(pairs->displayText.size(), kMaxElementTextLength);  // an even count: pairs whole
+    EXPECT_EQ(pairs->displayText.substr(kMaxElementTextLength - 2), u"\U0001F600");
+
+    auto odd = BoundText("t", u"");
+    EXPECT_TRUE(Bind(*odd, false, R"({"t":"a)" + emoji + R"("})", route).prints);
+    EXPECT_EQ(odd->displayText.size(), kMaxElementTextLength - 1);  // the pair at the end stays out
+    EXPECT_EQ(odd->displayText.back(), 0xDE00);
+
+    auto formatted = BoundText("t", u"", rules, 1);
+    EXPECT_TRUE(Bind(*formatted, false, R"({"t":")" + tenMillion + R"("})", route).prints);
+    EXPECT_EQ(formatted->displayText, std::u16string(kMaxElementTextLength, u'X'));
+  }
+  auto fixed = BoundText("", std::u16string(kMaxElementTextLength + 5, u'f'));
+  EXPECT_TRUE(Bind(*fixed, false, "{}", BindRoute::kCommands).prints);
+  EXPECT_EQ(fixed->displayText.size(), kMaxElementTextLength);
+}
+
 }  // namespace
 }  // namespace orvane

@@ -196,7 +196,7 @@ TEST(Barcode2DElement, RecordFieldsAtTheOutputResolution) {
   f.rotation = -90;
   auto flat = Make(f, u"X", 203);
   EXPECT_EQ(flat->moduleHeight, 0) << "equal resolutions keep the stored value";
-  EXPECT_EQ(flat->rotation, -90);
+  EXPECT_EQ(flat->rotation, 270);
 }
 
 TEST(Barcode2DElement, TailsGiveTheTextTheRulesAndTheLogo) {

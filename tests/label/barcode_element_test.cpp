@@ -118,7 +118,7 @@ TEST(BarcodeElement, RecordFieldsAtTheOutputResolution) {
   f.module = 1;
   EXPECT_EQ(Make(f, u"X", 203)->moduleWidth, 1) << "MulDiv(1, 203, 300) = 1";
   f.rotation = -90;
-  EXPECT_EQ(Make(f, u"X", 203)->rotation, -90);
+  EXPECT_EQ(Make(f, u"X", 203)->rotation, 270);
   f.templateDpi = 203;
   f.module = 0;
   EXPECT_EQ(Make(f, u"X", 203)->moduleWidth, 0) << "equal resolutions keep the stored value";
@@ -282,14 +282,17 @@ TEST(BarcodeElement, RotationTurnsAboutTheCorner) {
   ASSERT_TRUE(turned->BuildSymbol(path));
   EXPECT_EQ(dark, (kest::gfx::Rect{f.x - f.barHeight, f.y, f.barHeight, path.width}));
 
+  // -90 is the same turn as 270, in the drawing and in the SVG.
   f.rotation = -90;
-  auto unturned = Make(f, u"TURN");
-  EXPECT_EQ(DarkBounds(DrawOnWhite(*unturned, 400, 400, false)), (kest::gfx::Rect{f.x, f.y, path.width, 80}));
+  auto negative = Make(f, u"TURN");
+  EXPECT_EQ(negative->rotation, 270);
+  // Turned up from its corner: what is left of the 400 x 400 canvas runs from its top to the corner.
+  EXPECT_EQ(DarkBounds(DrawOnWhite(*negative, 400, 400, false)), (kest::gfx::Rect{f.x, 0, f.barHeight, f.y}));
   f.background = kYellow;
   std::string svg;
   Make(f, u"TURN")->WriteSvg(svg);
   EXPECT_NE(svg.find("<rect"), std::string::npos);
-  EXPECT_EQ(svg.find("rotate"), std::string::npos) << "a negative rotation writes no transform";
+  EXPECT_NE(svg.find("rotate(270 "), std::string::npos) << svg;
 }
 
 TEST(BarcodeElement, SvgRendersLikeTheDrawingAndReadsBack) {

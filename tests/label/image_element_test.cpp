@@ -88,7 +88,7 @@ TEST(ImageElement, RecordConvertsAtEachResolution) {
               (std::vector<int32_t>{13, 254, 100, 51}));
     EXPECT_EQ((std::vector<int32_t>{image.xDots, image.yDots, image.widthDots, image.heightDots}),
               (std::vector<int32_t>{c.x, c.y, c.width, c.height}));
-    EXPECT_EQ(image.rotation, -90);
+    EXPECT_EQ(image.rotation, 270);
     EXPECT_EQ(image.dataSource, u"照片");
     EXPECT_EQ(image.blackWhite, 1);
     EXPECT_EQ(image.threshold, 77);
@@ -127,7 +127,7 @@ TEST(ImageElement, PositiveRotationsTurnAboutTheTopLeftCorner) {
     int left, top, right, bottom;
   };
   const Case cases[] = {{0, 40, 40, 70, 60},   {90, 20, 40, 40, 70},   {180, 10, 20, 40, 40},
-                        {270, 40, 10, 60, 40}, {-90, 40, 40, 70, 60}, {-270, 40, 40, 70, 60}};
+                        {270, 40, 10, 60, 40}, {-90, 40, 10, 60, 40}, {-270, 20, 40, 40, 70}};
   const std::string black = Picture(0xFF000000u, 0xFF000000u);
   for (int32_t dpi : {203, 300}) {
     for (const Case& c : cases) {
@@ -138,7 +138,7 @@ TEST(ImageElement, PositiveRotationsTurnAboutTheTopLeftCorner) {
       ExpectRectNear(DarkBounds(DrawOnWhite(image, 100, 100, false)), c.left, c.top, c.right,
                      c.bottom);
       ExpectSvgLikeDrawing(image, 100, 100);
-      EXPECT_EQ(Svg(image).find("transform") != std::string::npos, c.rotation > 0);
+      EXPECT_EQ(Svg(image).find("transform") != std::string::npos, c.rotation != 0);
     }
   }
 }

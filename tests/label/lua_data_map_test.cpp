@@ -26,6 +26,29 @@ TEST(LuaDataMap, SetAndGet) {
   EXPECT_EQ(value, "值");
 }
 
+TEST(LuaDataMap, ValuesBeyondTheCapacityAreRefused) {
+  orvane::LuaDataMap map;
+  constexpr size_t kCapacity = orvane::LuaDataMap::kCapacityBytes;
+  const std::string quarter(kCapacity / 4, 'x');
+  for (const char* key : {"a", "b", "c"}) ASSERT_TRUE(map.SetValue(key, quarter.c_str())) << key;
+  EXPECT_FALSE(map.SetValue("d", quarter.c_str()));  // the entries' own bytes leave no room
+  std::string value;
+  EXPECT_FALSE(map.GetValue("d", value));
+  ASSERT_TRUE(map.GetValue("a", value));
+  EXPECT_EQ(value.size(), quarter.size());
+  // Replacing a value frees what it held; small values still fit.
+  EXPECT_TRUE(map.SetValue("a", "small"));
+  EXPECT_TRUE(map.SetValue("d", quarter.c_str()));
+  // Many small entries are bounded as well, by their overhead.
+  orvane::LuaDataMap keys;
+  size_t stored = 0;
+  while (keys.SetValue(std::to_string(stored).c_str(), "")) ++stored;
+  EXPECT_LT(stored, kCapacity / orvane::LuaDataMap::kEntryOverheadBytes);
+  EXPECT_GT(stored, kCapacity / orvane::LuaDataMap::kEntryOverheadBytes / 2);
+  EXPECT_TRUE(keys.Clear());
+  EXPECT_TRUE(keys.SetValue("again", quarter.c_str()));
+}
+
 TEST(LuaDataMap, RefusalsChangeNothing) {
   orvane::LuaDataMap map;
   EXPECT_FALSE(map.SetValue("", "x"));

@@ -135,7 +135,7 @@ TEST(ShapeElements, KindsAndRotationRemainders) {
   EXPECT_EQ(MakeShape(code::kRectangle, 203, {})->GetKind(), 5);
   EXPECT_EQ(MakeShape(code::kDiamond, 203, {})->GetKind(), 9);
   EXPECT_EQ(MakeShape(code::kTriangle, 203, {})->GetKind(), 13);
-  const std::pair<int32_t, int32_t> rotations[] = {{360, 0}, {-90, -90}, {450, 90}, {-450, -90}, {725, 5}};
+  const std::pair<int32_t, int32_t> rotations[] = {{360, 0}, {-90, 270}, {450, 90}, {-450, 270}, {725, 5}, {-5, 355}};
   for (auto [stored, kept] : rotations) {
     ShapeFields f;
     f.rotation = stored;
@@ -347,7 +347,7 @@ TEST(ShapeElements, SvgTexts) {
   f.fillColor = kNone;
   EXPECT_EQ(Svg(*MakeShape(code::kTriangle, 300, f)),
             "<polygon points=\"20,30 31,37 20,37\" stroke-width=\"1\" stroke-dasharray=\"2,2\""
-            " stroke=\"rgb(64,128,255)\" fill=\"none\" transform=\"rotate(-90 20 30)\"/>");
+            " stroke=\"rgb(64,128,255)\" fill=\"none\" transform=\"rotate(270 20 30)\"/>");
   f.rotation = 360;
   EXPECT_EQ(Svg(*MakeShape(code::kTriangle, 300, f)).find("transform"), std::string::npos);
 }

@@ -168,8 +168,10 @@ TEST(TextElementSvg, OneGroupWithRectangleAndPath) {
 
   setup.rotation = 270;
   EXPECT_EQ(Svg(setup).rfind("<g transform=\"rotate(270 20 20)\">", 0), 0u);
-  setup.rotation = -90;
-  EXPECT_EQ(Svg(setup).rfind("<g>", 0), 0u);
+  setup.rotation = 0;
+  setup.rotation = -90;  // the same turn as 270
+  EXPECT_EQ(Svg(setup).rfind("<g transform=\"rotate(270 20 20)\">", 0), 0u);
+  setup.rotation = 0;
 
   // Wider than its box and centred: an empty group.
   setup.horizontal = 1;

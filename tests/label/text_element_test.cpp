@@ -202,6 +202,23 @@ TEST(TextElement, LineSpacingScalesTheDistanceFromTheTop) {
   EXPECT_EQ(InkBands(doubled), 2);
 }
 
+// Only the lines that fit in the box are laid out: a long text draws as its first part does, and
+// the layout stops once the rest shows nowhere.
+TEST(TextElement, LineSpacingDrawsOnlyWhatFitsInTheBox) {
+  std::u16string words, lines;
+  for (int i = 0; i < 3000; ++i) words += u"ab cd ";
+  for (int i = 0; i < 6000; ++i) lines += u"A\n";
+  for (const std::u16string& text : {words, lines}) {
+    TextSetup setup;
+    setup.lineSpacing = 150;
+    setup.text = text;
+    const Bitmap whole = DrawText(setup);
+    setup.text = text.substr(0, 600);
+    EXPECT_TRUE(SameBitmap(whole, DrawText(setup)));
+    EXPECT_GT(CountDark(whole), 0);
+  }
+}
+
 TEST(TextElement, LineSpacingDropsUnpairedSurrogates) {
   TextSetup setup;
   setup.lineSpacing = 150;
@@ -240,6 +257,18 @@ TEST(TextElement, ShrinkStopsAtFiveDots) {
   ASSERT_GT(ink.width, 0);
   EXPECT_LE(ink.height, 5);
   EXPECT_GE(ink.y, 20);
+}
+
+// A text that does not fit even at five dots is drawn at five dots, as one of that size is.
+TEST(TextElement, ShrinkOfATextThatFitsAtNoSizeDrawsAtFiveDots) {
+  TextSetup setup;
+  setup.shrink = true;
+  for (int i = 0; i < 3000; ++i) setup.text += u"ab cd ";
+  setup.em = 40;
+  const Bitmap fromLarge = DrawText(setup);
+  setup.em = 5;
+  EXPECT_TRUE(SameBitmap(fromLarge, DrawText(setup)));
+  EXPECT_GT(CountDark(fromLarge), 0);
 }
 
 // A template's font may be far larger than any box (the text engine takes up to 1e6 dots): shrinking
@@ -354,7 +383,7 @@ TEST(TextElement, RotationsTurnAboutTheBoxCorner) {
       {90, 300 - 60, 200, 300, 200 + 160},
       {180, 300 - 160, 200 - 60, 300, 200},
       {270, 300, 200 - 160, 300 + 60, 200},
-      {-90, 300, 200, 300 + 160, 200 + 60},
+      {-90, 300, 200 - 160, 300 + 60, 200},
       {450, 300 - 60, 200, 300, 200 + 160},
   };
   for (const Case& c : cases) {
@@ -362,7 +391,7 @@ TEST(TextElement, RotationsTurnAboutTheBoxCorner) {
     const Rect ink = DarkBounds(DrawText(setup, false, 700, 500));
     ASSERT_GT(ink.width, 0) << c.rotation;
     EXPECT_TRUE(Inside(ink, c.left, c.top, c.right, c.bottom)) << c.rotation;
-    const bool quarter = c.rotation == 90 || c.rotation == 270 || c.rotation == 450;
+    const bool quarter = c.rotation == 90 || c.rotation == 270 || c.rotation == 450 || c.rotation == -90;
     EXPECT_NEAR(ink.width, quarter ? upright.height : upright.width, 2) << c.rotation;
   }
 }

@@ -58,9 +58,10 @@ TEST(Units, ElementAndPageFormsDifferAtSomeHalves) {
 
 TEST(Units, Rotation) {
   EXPECT_EQ(NormalizeRotation(450), 90);
-  EXPECT_EQ(NormalizeRotation(-90), -90);
+  EXPECT_EQ(NormalizeRotation(-90), 270);
   EXPECT_EQ(NormalizeRotation(360), 0);
-  EXPECT_EQ(NormalizeRotation(-450), -90);
+  EXPECT_EQ(NormalizeRotation(-450), 270);
+  EXPECT_EQ(NormalizeRotation(-1), 359);
   EXPECT_EQ(NormalizeRotation(270), 270);
 }
 

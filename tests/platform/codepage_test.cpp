@@ -65,14 +65,19 @@ TEST(Ansi, UnmappableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(ansi, "a?b?c");
 }
 
-TEST(Ansi, CodePageIsProcessWide) {
-  SetAnsiCodePage(1252);
+TEST(Ansi, CodePageIsProcessWideAndAnUnknownOneIsRefusedWhenSet) {
+  ASSERT_TRUE(SetAnsiCodePage(1252));
   std::string ansi;
   ASSERT_TRUE(Utf16ToAnsi(u"\u00E9", ansi));
   EXPECT_EQ(ansi, "\xE9");
-  SetAnsiCodePage(999999);
-  EXPECT_FALSE(Utf16ToAnsi(u"x", ansi));
-  SetAnsiCodePage(936);
+  for (int unknown : {999999, -1, 0}) {
+    EXPECT_FALSE(SetAnsiCodePage(unknown)) << unknown;
+    EXPECT_EQ(AnsiCodePage(), 1252);
+  }
+  // Conversions go on with the code page that was kept.
+  ASSERT_TRUE(Utf16ToAnsi(u"\u00E9", ansi));
+  EXPECT_EQ(ansi, "\xE9");
+  ASSERT_TRUE(SetAnsiCodePage(936));
   ASSERT_TRUE(Utf16ToAnsi(u"\u4E2D", ansi));
   EXPECT_EQ(ansi, "\xD6\xD0");
 }

@@ -21,9 +21,10 @@ TEST(DrawnDocument, PagesOnTheQueuesPaperOrOnTheSettingsPaperAndResolution) {
   test::RunWithPrintServer(server.address(), [] {
     DrawnDocument own;
     int errorCode = -1;
-    ASSERT_TRUE(own.Open(test::PrivatePrintServer::kPrinter, nullptr, errorCode));
+    // The queue names no resolution: the fallback.
+    ASSERT_TRUE(own.Open(test::PrivatePrintServer::kPrinter, nullptr, 300, errorCode));
     ASSERT_TRUE(own.Start("Kest Printing"));
-    ASSERT_GT(own.Resolution(), 0);
+    ASSERT_EQ(own.Resolution(), 300);
     // The queue's default paper: 4 x 6 in.
     EXPECT_NEAR(own.PrintableWidth(), Pixels(4, own.Resolution()), 1);
     EXPECT_NEAR(own.PrintableHeight(), Pixels(6, own.Resolution()), 1);
@@ -33,7 +34,7 @@ TEST(DrawnDocument, PagesOnTheQueuesPaperOrOnTheSettingsPaperAndResolution) {
     settings.options = {{"printer-resolution", "203dpi"}, {"ColorModel", "Gray"}};
     SetCustomPaper(settings, 1045, 300);
     DrawnDocument custom;
-    ASSERT_TRUE(custom.Open(test::PrivatePrintServer::kPrinter, &settings, errorCode));
+    ASSERT_TRUE(custom.Open(test::PrivatePrintServer::kPrinter, &settings, 300, errorCode));
     ASSERT_TRUE(custom.Start("Kest Printing"));
     EXPECT_EQ(custom.Resolution(), 203);
     EXPECT_NEAR(custom.PrintableWidth(), Pixels(104.5 / 25.4, 203), 1);
@@ -47,7 +48,7 @@ TEST(DrawnDocument, PagesOnTheQueuesPaperOrOnTheSettingsPaperAndResolution) {
     EXPECT_EQ(custom.Finish(error), SpoolResult::kDocumentNotStarted);  // nothing left to send
 
     DrawnDocument missing;
-    EXPECT_FALSE(missing.Open("NoSuchQueue", nullptr, errorCode));
+    EXPECT_FALSE(missing.Open("NoSuchQueue", nullptr, 300, errorCode));
     EXPECT_NE(errorCode, 0);
     EXPECT_FALSE(missing.Start("Kest Printing"));
     EXPECT_EQ(missing.StartPage(), nullptr);

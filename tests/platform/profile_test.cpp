@@ -245,5 +245,31 @@ TEST(ProfileWrite, WritersInTwoProcessesLoseNothing) {
       EXPECT_EQ(ReadInt(path, s, u"K" + std::u16string(1, static_cast<char16_t>(u'A' + i)), 0), 1);
 }
 
+// The readers refuse a file above 16 MiB; a write that would make one is refused instead, and the
+// values already there still read.
+TEST(ProfileWrite, AWriteBeyondTheReadLimitIsRefusedAndLosesNothing) {
+  test::TempDir dir;
+  const std::string path = dir.File("big.ini");
+  const std::u16string nineMiB(size_t{9} << 20, u'x');
+  ASSERT_TRUE(WriteString(path, u"Server", u"ServiceId", u"ID-1"));
+  ASSERT_TRUE(WriteString(path, u"Server", u"First", nineMiB));
+  EXPECT_FALSE(WriteString(path, u"Server", u"Second", nineMiB));
+  std::u16string out;
+  EXPECT_EQ(ReadString(path, u"Server", u"ServiceId", u"", 260, out), 4);
+  EXPECT_EQ(out, u"ID-1");
+  EXPECT_EQ(ReadString(path, u"Server", u"Second", u"", 260, out), 0);
+  ASSERT_TRUE(WriteString(path, u"Server", u"Small", u"7"));  // the store stays writable
+  EXPECT_EQ(ReadInt(path, u"Server", u"Small", 0), 7);
+}
+
+TEST(ProfileWrite, TemporaryFilesOfAKilledWriterAreRemoved) {
+  test::TempDir dir;
+  const std::string stale = dir.Write(".a.ini.Ab12Cd", "[A]\nhalf");
+  const std::string other = dir.Write(".b.ini.Ab12Cd", "another file's");
+  ASSERT_TRUE(WriteString(dir.File("a.ini"), u"A", u"k", u"1"));
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(other));
+}
+
 }  // namespace
 }  // namespace kest::profile

@@ -106,5 +106,29 @@ TEST(RegistryStore, SystemStoreLivesInTheProgramFolder) {
   EXPECT_EQ(path, folder + "/KestPrintService.reg");
 }
 
+TEST(RegistryStore, AWriteBeyondTheReadLimitIsRefusedAndLosesNothing) {
+  test::TempDir dir;
+  Store store(dir.File("r.reg"));
+  ASSERT_TRUE(store.WriteString(u"ServiceId", u"ID-1"));
+  const std::string nineMiB(size_t{9} << 20, 'x');
+  ASSERT_TRUE(store.WriteBinary(u"Printer A", nineMiB));
+  EXPECT_FALSE(store.WriteBinary(u"Printer B", nineMiB));
+  std::u16string id;
+  std::string bytes;
+  EXPECT_TRUE(store.ReadString(u"ServiceId", id));
+  EXPECT_EQ(id, u"ID-1");
+  EXPECT_FALSE(store.ReadBinary(u"Printer B", bytes));
+  ASSERT_TRUE(store.WriteBinary(u"Printer A", "small"));  // the store stays writable
+  EXPECT_TRUE(store.ReadBinary(u"Printer A", bytes));
+  EXPECT_EQ(bytes, "small");
+}
+
+TEST(RegistryStore, TemporaryFilesOfAKilledWriterAreRemoved) {
+  test::TempDir dir;
+  const std::string stale = dir.Write(".r.reg.Zx9Yw8", "KestRegistry 1\nS half");
+  ASSERT_TRUE(Store(dir.File("r.reg")).WriteString(u"ServiceId", u"x"));
+  EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
 }  // namespace
 }  // namespace kest::registry

@@ -7,7 +7,10 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,7 +97,24 @@ std::string Emulate(const std::string& func, const Json::Value& request) {
   return Write(reply);
 }
 
+std::atomic<int> inside{0};
+std::atomic<int> mostInside{0};
+std::atomic<int> slowCallMicroseconds{0};
+
+// Counts the calls that run at once (the binding must let one in at a time).
+struct InsideCall {
+  InsideCall() {
+    const int now = ++inside;
+    int most = mostInside;
+    while (now > most && !mostInside.compare_exchange_weak(most, now)) {
+    }
+    if (slowCallMicroseconds > 0) std::this_thread::sleep_for(std::chrono::microseconds(slowCallMicroseconds.load()));
+  }
+  ~InsideCall() { --inside; }
+};
+
 int JsonForm(const char* request, char* reply, int size, int* length) {
+  InsideCall call;
   Json::Value parsed;
   Parse(request, parsed);
   const std::string func = parsed.isObject() && parsed["func"].isString() ? parsed["func"].asString() : "";
@@ -167,11 +187,15 @@ EXPORT int ThermalHFRfid15693WriteAFI(const char* q, char* r, int s, int* l) { r
 // Control entries.
 EXPORT void FakeDascomReset() {
   const int init = S().initResult;
+  mostInside = 0;
+  slowCallMicroseconds = 0;
   S() = State{};
   S().initResult = init;
 }
 EXPORT void FakeDascomSetInitResult(int value) { S().initResult = value; }
 EXPORT void FakeDascomSetUid(const char* uid) { S().uid = uid != nullptr ? uid : ""; }
+EXPORT void FakeDascomSetSlowCalls(int microseconds) { slowCallMicroseconds = microseconds; }
+EXPORT int FakeDascomMostCallsAtOnce() { return mostInside; }
 EXPORT void FakeDascomFailBlock(int block) { S().failingBlock = block; }
 EXPORT void FakeDascomSetLowerCaseReadBack(int on) { S().lowerCaseReadBack = on != 0; }
 EXPORT void FakeDascomScript(const char* func, int result, const char* reply, int length) {

@@ -12,4 +12,5 @@
 //   int FakeDascomPrintCount(), const char* FakeDascomPrintAt(int), FakeDascomPrintImageSeenAt(int)
 //   int FakeDascomWriteCount(), int FakeDascomWriteAt(int)   block numbers written, in order
 //   const char* FakeDascomSelected()             the device last selected
+//   void FakeDascomSetSlowCalls(int us), int FakeDascomMostCallsAtOnce()   calls that overlapped
 //   const char* FakeDascomCounts()               "init deInit clear enum memFree" call counts

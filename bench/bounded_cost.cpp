@@ -1,0 +1,65 @@
+// bench-deps: kest_engine kest_test_support
+// The hostile templates and records of tests/support/hostile_labels: time of one print call to ZPL
+// and to a bitmap, and the process's peak resident memory after it (run one case per process, with
+// --benchmark_filter, for a peak of its own).
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/context/lfx_context.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/graphics_init.h"
+#include "tests/support/hostile_labels.h"
+
+namespace {
+
+// VmHWM of /proc/self/status, in MiB.
+double PeakResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+void RunCase(benchmark::State& state, const kest::test::HostileCase& hostile, bool bitmap) {
+  kest::gfx::InitGraphics();
+  orvane::LFXContext context;
+  if (context.LoadTemplate(hostile.label.data(), static_cast<int32_t>(hostile.label.size()), 203, 1) != 0) {
+    state.SkipWithError("template does not load");
+    return;
+  }
+  int32_t status = 0;
+  for (auto _ : state) {
+    if (bitmap) {
+      kest::gfx::Bitmap out;
+      status = context.RenderRecordBitmap(0, hostile.record.data(), static_cast<int32_t>(hostile.record.size()), out);
+    } else {
+      std::string out;
+      status = context.PrintCommands(0, 1, hostile.record.data(), static_cast<int32_t>(hostile.record.size()), out);
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+  state.counters["status"] = status;
+  state.counters["peak_MiB"] = PeakResidentMiB();
+}
+
+const bool kRegistered = [] {
+  static const std::vector<kest::test::HostileCase> cases = kest::test::HostileCases();
+  for (const kest::test::HostileCase& hostile : cases) {
+    for (const bool bitmap : {false, true}) {
+      benchmark::RegisterBenchmark((hostile.name + (bitmap ? "/bitmap" : "/zpl")).c_str(),
+                                   [&hostile, bitmap](benchmark::State& state) { RunCase(state, hostile, bitmap); })
+          ->Iterations(3)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();

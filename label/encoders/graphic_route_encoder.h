@@ -1,0 +1,80 @@
+#pragma once
+// Base of the line-oriented languages (PPLE, CPCL, TSPL) that write what they cannot express natively as
+// one graphic command per element: the element operations, the graphic route of every element kind and
+// the placement of its graphic. A language gives its native commands and the command that carries a
+// graphic's rows.
+
+#include <cstdint>
+#include <string>
+
+#include "label/encoders/base_encoder.h"
+#include "label/encoders/graphic_emitters.h"
+#include "label/encoders/native_element_values.h"
+
+namespace orvane {
+
+class GraphicRouteEncoder : public BaseEncoder {
+ public:
+  GraphicRouteEncoder(const KPaper& paper, int32_t copies, int32_t printerSetup, GraphicFamily family);
+
+  void EncodeBox(const KBox& box) override;
+  void EncodeEllipse(const KEllipse& ellipse) override;
+  void EncodeText(const KLabel& text) override;
+  void EncodeImage(const KImage& image) override;
+  void EncodeBarcode(const KBarcode& barcode) override;
+  void EncodeBarcode2D(const KBarcode2D& symbol) override;
+  void EncodeDiamond(const KDiamond& diamond) override;
+  void EncodePath(const KPath& path) override;
+  void EncodeWordArt(const KWordArt& wordArt) override;
+  void EncodeGrid(const KGrid& grid) override;
+  void EncodeNutritionFacts(const KNutritionFacts& panel) override;
+  void EncodeLabelGrid(const KLabelGrid& grid) override;
+  void EncodeBarcodeGrid(const KBarcodeGrid& grid) override;
+  void EncodeBarcode2DGrid(const KBarcode2DGrid& grid) override;
+  void EncodeTriangle(const KTriangle& triangle) override;
+  void TakeOutput(std::string& out) override;
+
+  // The element operations on plain values.
+  void EncodeBoxValues(const ShapeValues& box);
+  void EncodeEllipseValues(const ShapeValues& ellipse);
+  void EncodeDiamondValues(const ShapeValues& diamond);
+  void EncodeTriangleValues(const ShapeValues& triangle);
+  void EncodeImageValues(const ImageValues& image);
+  void EncodePathValues(const PathValues& path);
+  void EncodeWordArtValues(const WordArtValues& wordArt);
+  // An element's own bitmap at its anchor, turned by its rotation plus the page rotation.
+  void EncodeElementBitmap(ElementBitmap element);
+
+  // Native commands; false, nothing appended, when the element has to go the graphic route.
+  virtual bool WriteText(const TextValues& text);
+  virtual bool WriteBarcode(const BarcodeValues& barcode);
+  virtual bool WriteBarcode2D(const Barcode2DValues& symbol);
+
+ protected:
+  // Appends the language's command that prints the graphic's rows with their top-left corner at origin
+  // (printed dots).
+  virtual void AppendGraphic(const GraphicOutput& graphic, kest::gfx::Point origin) = 0;
+  // Plain boxes and ellipses; false sends the shape as a graphic.
+  virtual bool WriteNativeBox(const ShapeValues& box);
+  virtual bool WriteNativeEllipse(const ShapeValues& ellipse);
+
+  // The line (sheet dots) as a graphic: dashed rules along their length, other lines on the canvas
+  // between their end points.
+  void LineGraphic(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle);
+  // The outer edge of a plain shape's stroke, printed: true for an unrotated solid shape without fill.
+  bool PlainOutline(const ShapeValues& shape, kest::gfx::Point& topLeft, kest::gfx::Point& bottomRight) const;
+  // A sheet point through the page rotation.
+  kest::gfx::Point Printed(kest::gfx::Point sheetPoint) const;
+
+  std::string output;
+
+ private:
+  // The anchor (sheet dots) through the page rotation, moved by the graphic's offset; nothing when drawn
+  // is false. graphic comes from ClippedGraphic(anchor), so it never starts off the label.
+  void PlaceGraphic(bool drawn, const GraphicOutput& graphic, kest::gfx::Point anchor, kest::gfx::Point offset);
+  void EncodeClosedPolygon(const ShapeValues& shape, const int32_t* xy, int count);
+
+  GraphicFamily family_;
+};
+
+}  // namespace orvane

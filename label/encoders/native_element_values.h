@@ -1,0 +1,45 @@
+#pragma once
+// What the encoders with native text and barcode commands read of texts and 1D barcodes.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/gfx/geometry.h"
+
+namespace orvane {
+
+class KLabel;
+class KBarcode;
+
+struct TextValues {
+  std::u16string text;
+  kest::gfx::Point anchor;  // top-left of the dot bounds
+  int32_t rotation = 0;
+  int32_t fontHeight = 0;  // dots
+  bool bold = false;
+  bool underline = false;
+  bool singleLine = false;
+  bool autoSize = false;    // drawn at its natural size from the corner
+  bool fitToWidth = false;  // a line wider than the box is compressed to it
+  bool inverse = false;
+};
+
+struct BarcodeValues {
+  std::u16string symbology;  // "Code 128", "EAN 13", ...
+  std::u16string text;
+  kest::gfx::Point anchor;  // top-left of the dot bounds
+  int32_t rotation = 0;
+  int32_t moduleWidth = 1;  // narrow element, dots
+  float wideRatio = 0;
+  int32_t barHeight = 0;     // dots
+  int32_t textPosition = 0;  // 0 none, 2 below, others elsewhere
+  int32_t textAlignment = 0; // 0 left, 1 centre, 2 right
+  bool asGraphic = false;
+  bool fitToBox = false;
+};
+
+// Each reader returns false when the element gives nothing to encode.
+bool ReadText(const KLabel& text, TextValues& out);
+bool ReadBarcode(const KBarcode& barcode, BarcodeValues& out);
+
+}  // namespace orvane

@@ -1,0 +1,113 @@
+#include "label/encoders/pplb_encoder.h"
+
+#include <algorithm>
+
+#include "common/text/text_convert.h"
+#include "label/element/dot_math.h"
+#include "label/encoders/command_format.h"
+#include "label/page/k_paper.h"
+#include "label/rfid/rfid_content.h"
+
+namespace orvane {
+
+using kest::gfx::Point;
+
+namespace {
+
+// The rectangle from a to b (either corner order) after both went through the page rotation.
+struct PrintedRect {
+  int32_t left, top, right, bottom;
+};
+
+PrintedRect Span(Point a, Point b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+int32_t Length(int32_t from, int32_t to) { return SaturateInt32(int64_t{to} - from); }
+
+// QR data in a quoted field: quote and backslash escaped; false for a control character (a line
+// break would end the command).
+bool QuotedQrData(const std::u16string& text, std::string& out) {
+  std::string utf8;
+  WideToUtf8(text, utf8);
+  out.clear();
+  for (char c : utf8) {
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+    if (c == '"' || c == '\\') out.push_back('\\');
+    out.push_back(c);
+  }
+  return true;
+}
+
+}  // namespace
+
+PPLBEncoder::PPLBEncoder(const KPaper& paper, int32_t copies, int32_t printerSetup)
+    : GraphicRouteEncoder(paper, copies, printerSetup, GraphicFamily::Ppl) {}
+
+void PPLBEncoder::BeginLabel() {
+  ApplyOriginShift();
+  const SheetSize sheet = SheetExtent(paper);
+  const bool quarter = rotation == 90 || rotation == 270;
+  const int32_t width = quarter ? sheet.height : sheet.width;
+  const int32_t height = quarter ? sheet.width : sheet.height;
+  images_.Reset();
+  setup_.clear();
+  downloads_.clear();
+  format_.clear();
+  AppendFormat(setup_, "I%d,E\r\nZN\r\nq%d\r\nO\r\nJF\r\n", 8, width);
+  AppendFormat(setup_, "\033KIZZQ%d\r\n\033KI9+%d.%d\r\nZT\r\nQ%d,%d\r\n", 0, 0, 0, height, 0);
+  AppendFormat(setup_, "\033Arg\x1B\033label %d %d\r\n\x1B\033exit\r\n", 400, 31);
+  AppendFormat(downloads_, "D%d\r\nGK*\r\n", 8);
+}
+
+void PPLBEncoder::EndLabel() { AppendFormat(format_, "P%d\r\n", copies > 1 ? copies : 1); }
+
+void PPLBEncoder::TakeOutput(std::string& out) { out = setup_ + "N\r\n" + downloads_ + format_; }
+
+void PPLBEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) {
+  const bool vertical = x1 == x2 && y1 != y2;
+  const bool horizontal = y1 == y2 && x1 != x2;
+  if (dashStyle != 0 || (!vertical && !horizontal)) {
+    LineGraphic(x1, y1, x2, y2, width, dashStyle);
+    return;
+  }
+  // The line's rectangle: from its coordinate the width to the right (vertical) or down (horizontal).
+  const Point a{std::min(x1, x2), std::min(y1, y2)};
+  const Point b = vertical ? Point{AddDots(x1, width), std::max(y1, y2)} : Point{std::max(x1, x2), AddDots(y1, width)};
+  const PrintedRect r = Span(Printed(a), Printed(b));
+  AppendFormat(format_, "LO%d,%d,%d,%d\r\n", r.left, r.top, Length(r.left, r.right), Length(r.top, r.bottom));
+}
+
+bool PPLBEncoder::WriteNativeBox(const ShapeValues& box) {
+  if (box.cornerRadius > 0 || box.rotation % 360 != 0) return false;
+  const PrintedRect r =
+      Span(Printed(box.anchor), Printed({AddDots(box.anchor.x, box.width), AddDots(box.anchor.y, box.height)}));
+  AppendFormat(format_, "X%d,%d,%d,%d,%d\r\n", r.left, r.top, box.strokeWidth, r.right, r.bottom);
+  return true;
+}
+
+bool PPLBEncoder::WriteBarcode2D(const Barcode2DValues& s) {
+  if (s.asGraphic || s.fitToBox || s.hasCentreImage || s.rotation % 360 != 0 || rotation != 0) return false;
+  std::string data;
+  if (s.kind != u"QR Code" || !QuotedQrData(s.text, data)) return false;
+  static const char kLevels[] = "LMQH";
+  AppendFormat(format_, "b%d,%d,Q,m%d,s%d,e%c,i%c,", s.x, s.y, 1, s.moduleWidth, kLevels[std::clamp(s.level, 0, 3)],
+               'A');
+  format_.append("\"" + data + "\"\r\n");
+  return true;
+}
+
+void PPLBEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
+  const std::string name = images_.Next();
+  AppendFormat(downloads_, "GM\"%s\"%zu\n", name.c_str(), graphic.bytes.size());
+  downloads_.append(graphic.bytes.begin(), graphic.bytes.end());
+  AppendFormat(format_, "GG%d,%d,\"%s\"\r\n", origin.x, origin.y, name.c_str());
+}
+
+void PPLBEncoder::EncodeRfid(const RfidContent& content, const std::string&) { EncodeRfidValues(content.type); }
+
+void PPLBEncoder::EncodeRfidValues(int32_t rfidType) {
+  if (rfidType != 0) Refuse(Refusal::kTagUnsupported);
+}
+
+}  // namespace orvane

@@ -1,0 +1,172 @@
+#include "label/encoders/tspl_encoder.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include "label/element/dot_math.h"
+#include "label/encoders/ansi_command_text.h"
+#include "label/encoders/command_format.h"
+#include "label/encoders/nearest_height.h"
+#include "label/encoders/quoted_field.h"
+#include "label/page/k_paper.h"
+
+namespace orvane {
+
+using kest::gfx::Point;
+
+namespace {
+
+constexpr char kQuote = '"';
+
+struct BarcodeType {
+  std::u16string_view symbology;
+  const char* type;
+};
+
+constexpr BarcodeType kBarcodeTypes[] = {
+    {u"UPC A", "UPCA"}, {u"UPC E", "UPCE"}, {u"EAN 13", "EAN13"},   {u"EAN 8", "EAN8"},
+    {u"Code 39", "39"}, {u"Code 93", "93"}, {u"Code 128", "EAN128"}, {u"Codabar", "CODA"},
+};
+
+int32_t DotDistance(int32_t a, int32_t b) {
+  const int64_t d = int64_t{a} - b;
+  return SaturateInt32(d < 0 ? -d : d);
+}
+
+// 0.1 mm to whole millimetres, halves away from zero.
+int32_t Millimetres(int64_t tenths) {
+  return SaturateInt32(tenths >= 0 ? (tenths + 5) / 10 : (tenths - 5) / 10);
+}
+
+int64_t SheetTenths(int32_t count, int32_t cell, int32_t gap, int32_t marginA, int32_t marginB) {
+  const int64_t n = std::max(count, 1);
+  return n * cell + (n - 1) * gap + marginA + marginB;
+}
+
+}  // namespace
+
+TSPLEncoder::TSPLEncoder(const KPaper& paper, int32_t copies, int32_t printerSetup)
+    : GraphicRouteEncoder(paper, copies, printerSetup, GraphicFamily::Row) {}
+
+void TSPLEncoder::WriteHeader(int32_t gapFirst, int32_t gapSecond, bool speedAndDensity) {
+  output.clear();
+  ApplyOriginShift();
+  const int32_t width = Millimetres(
+      SheetTenths(paper.columns, paper.cellWidth, paper.columnGap, paper.leftMargin, paper.rightMargin));
+  const int32_t height = Millimetres(
+      SheetTenths(paper.rows, paper.cellHeight, paper.rowGap, paper.topMargin, paper.bottomMargin));
+  const bool quarter = rotation == 90 || rotation == 270;
+  AppendFormat(output, "SIZE %d mm,%d mm\r\nGAP %d mm,%d mm\r\n", quarter ? height : width, quarter ? width : height,
+               gapFirst, gapSecond);
+  if (speedAndDensity) output.append("SPEED 4\r\nDENSITY 8\r\n");
+  output.append("DIRECTION 1\r\nCLS\r\n");
+}
+
+void TSPLEncoder::BeginLabel() {
+  const int32_t across = Millimetres(paper.offsetX);
+  const int32_t down = Millimetres(paper.offsetY);
+  const bool quarter = rotation == 90 || rotation == 270;
+  WriteHeader(quarter ? down : across, quarter ? across : down, true);
+}
+
+void TSPLEncoderGPRT::BeginLabel() { WriteHeader(3, 0, true); }
+
+void TSPLEncoderHPRT::BeginLabel() { WriteHeader(2, 0, false); }
+
+void TSPLEncoder::EndLabel() { AppendFormat(output, "PRINT %d,1\r\n", copies); }
+
+void TSPLEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
+  AppendFormat(output, "BITMAP %d,%d,%d,%d,0,", origin.x, origin.y, graphic.bytesPerRow, graphic.rows);
+  output.append(graphic.bytes.begin(), graphic.bytes.end());
+  output.append("\r\n");
+}
+
+void TSPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) {
+  if (dashStyle != 0 || (x1 != x2 && y1 != y2)) {
+    LineGraphic(x1, y1, x2, y2, width, dashStyle);
+    return;
+  }
+  const Point a = Printed({x1, y1});
+  const Point b = Printed({x2, y2});
+  const int32_t half = width / 2;
+  if (a.x == b.x)
+    AppendFormat(output, "BAR %d,%d,%d,%d\r\n", AddDots(a.x, -half), std::min(a.y, b.y), width, DotDistance(a.y, b.y));
+  else
+    AppendFormat(output, "BAR %d,%d,%d,%d\r\n", std::min(a.x, b.x), AddDots(std::min(a.y, b.y), -half),
+                 DotDistance(a.x, b.x), width);
+}
+
+bool TSPLEncoder::WriteNativeBox(const ShapeValues& box) {
+  Point topLeft, bottomRight;
+  if (box.cornerRadius != 0 || !PlainOutline(box, topLeft, bottomRight)) return false;
+  AppendFormat(output, "BOX %d,%d,%d,%d,%d\r\n", topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, box.strokeWidth);
+  return true;
+}
+
+bool TSPLEncoder::WriteNativeEllipse(const ShapeValues& ellipse) {
+  Point topLeft, bottomRight;
+  if (!PlainOutline(ellipse, topLeft, bottomRight)) return false;
+  AppendFormat(output, "ELLIPSE %d,%d,%d,%d,%d\r\n", topLeft.x, topLeft.y, DotDistance(bottomRight.x, topLeft.x),
+               DotDistance(bottomRight.y, topLeft.y), ellipse.strokeWidth);
+  return true;
+}
+
+void TSPLEncoder::EscapeText(std::u16string_view text) { output.append(ToAnsi(EscapeTsplField(text))); }
+
+void TSPLEncoder::AppendQuoted(std::u16string_view text) {
+  output.push_back(kQuote);
+  EscapeText(text);
+  output.push_back(kQuote);
+  output.append("\r\n");
+}
+
+bool TSPLEncoder::WriteBarcode(const BarcodeValues& b) {
+  const int32_t angle = ElementAngle(b.rotation);
+  if (b.asGraphic || b.fitToBox || angle % 90 != 0 || b.textPosition != 2) return false;
+  if (b.textAlignment < 0 || b.textAlignment > 2) return false;
+  const auto entry = std::find_if(std::begin(kBarcodeTypes), std::end(kBarcodeTypes),
+                                  [&](const BarcodeType& t) { return t.symbology == b.symbology; });
+  if (entry == std::end(kBarcodeTypes)) return false;
+  const int32_t narrow = b.moduleWidth;
+  int32_t wide = narrow;
+  if (b.symbology == u"Code 39")
+    wide = SaturateInt32(int64_t{narrow} * (b.wideRatio >= 2.5f && b.wideRatio < 3.5f ? 3 : 2));
+  const Point at = Printed(b.anchor);
+  AppendFormat(output, "BARCODE %d,%d,\"%s\",%d,%d,%d,%d,%d,", at.x, at.y, entry->type, b.barHeight,
+               b.textAlignment + 1, angle, narrow, wide);
+  AppendQuoted(b.text);
+  return true;
+}
+
+bool TSPLEncoder::WriteBarcode2D(const Barcode2DValues& s) {
+  const int32_t angle = ElementAngle(s.rotation);
+  if (s.asGraphic || s.fitToBox || s.hasCentreImage || angle % 90 != 0) return false;
+  const Point at = Printed({s.x, s.y});
+  if (s.kind == u"QR Code") {
+    AppendFormat(output, "QRCODE %d,%d,M,%d,A,%d,", at.x, at.y, s.moduleWidth, angle);
+  } else if (s.kind == u"PDF 417") {
+    AppendFormat(output, "PDF417 %d,%d,%d,%d,%d,", at.x, at.y, s.moduleWidth, s.moduleHeight, angle);
+  } else if (s.kind == u"Data Matrix") {
+    // The command cannot turn the symbol: a turned one prints as a graphic.
+    if (angle != 0) return false;
+    AppendFormat(output, "DMATRIX %d,%d,%d,%d,x%d,0,0,", at.x, at.y, s.moduleWidth, s.moduleHeight, s.moduleWidth);
+  } else {
+    return false;
+  }
+  AppendQuoted(s.text);
+  return true;
+}
+
+bool TSPLEncoder::WriteResidentFontText(const TextValues& t) {
+  const int32_t angle = ElementAngle(t.rotation);
+  if (!t.singleLine || !t.autoSize || t.fitToWidth || t.inverse || angle % 90 != 0) return false;
+  static constexpr std::array<int32_t, 4> kHeights = {24, 48, 72, 96};
+  const int32_t k = static_cast<int32_t>(NearestHeightIndex(t.fontHeight, kHeights)) + 1;
+  const Point at = Printed(t.anchor);
+  AppendFormat(output, "TEXT %d,%d,\"TSS24.BF2\",%d,%d,%d,", at.x, at.y, angle, k, k);
+  AppendQuoted(t.text);
+  return true;
+}
+
+}  // namespace orvane

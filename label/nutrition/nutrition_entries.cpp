@@ -1,0 +1,125 @@
+#include "label/nutrition/nutrition_entries.h"
+
+#include <json/value.h>
+
+#include "common/json/json_bytes.h"
+#include "common/text/text_convert.h"
+#include "label/grid/grid_columns.h"
+#include "label/grid/grid_rows.h"
+
+namespace orvane {
+
+namespace {
+
+const Json::Value* Member(const Json::Value& entry, const char* key) {
+  return entry.find(key, key + std::char_traits<char>::length(key));
+}
+
+bool ReadString(const Json::Value& entry, const char* key, std::u16string& out) {
+  const Json::Value* v = Member(entry, key);
+  if (v == nullptr || !v->isString()) return false;
+  const std::string utf8 = v->asString();
+  out.clear();
+  Utf8ToWideN(utf8.data(), static_cast<int>(utf8.size()), out);
+  return true;
+}
+
+bool ReadInt(const Json::Value& entry, const char* key, int32_t& out) {
+  const Json::Value* v = Member(entry, key);
+  return v != nullptr && JsonInt32(*v, out);
+}
+
+// An optional integer that applies only when it is 0 or more.
+void ReadNonNegative(const Json::Value& entry, const char* key, int32_t& out) {
+  int32_t value = 0;
+  if (ReadInt(entry, key, value) && value >= 0) out = value;
+}
+
+bool ReadHeader(const Json::Value& entry, KNutritionFactsHeader& h) {
+  if (!entry.isObject()) return false;
+  KNutritionFactsHeader read;
+  if (!ReadString(entry, "Name", read.name) || !ReadString(entry, "Value", read.text) ||
+      !ReadInt(entry, "Align", read.alignment) || !ReadInt(entry, "Status", read.shown) ||
+      !ReadInt(entry, "Border", read.inside))
+    return false;
+  ReadString(entry, "Font", read.face);
+  ReadInt(entry, "Style", read.style);
+  ReadInt(entry, "Scale", read.scale);
+  h = std::move(read);
+  return true;
+}
+
+bool ReadColumn(const Json::Value& entry, KNutritionFactsColumn& c) {
+  if (!entry.isObject()) return false;
+  if (!ReadString(entry, "Name", c.name) || !ReadString(entry, "Alias", c.alias) ||
+      !ReadString(entry, "DataSource", c.dataSource) || !ReadInt(entry, "Align", c.dataAlignment) ||
+      !ReadInt(entry, "Weight", c.weight))
+    return false;
+  ReadString(entry, "FontTitle", c.titleFace);
+  ReadString(entry, "FontData", c.dataFace);
+  ReadNonNegative(entry, "StyleTitle", c.titleStyle);
+  ReadNonNegative(entry, "StyleData", c.dataStyle);
+  ReadNonNegative(entry, "AlignTitle", c.titleAlignment);
+  ReadInt(entry, "Scale", c.scale);
+  std::u16string format;
+  int32_t kind = 0;
+  if (ReadString(entry, "Format", format) && ReadInt(entry, "FormatType", kind)) {
+    c.format = format.substr(0, format.find(u'\0'));
+    c.formatKind = kind;
+  }
+  return true;
+}
+
+constexpr const char* kTextKeys[3] = {"Project", "Content", "NRV"};
+constexpr const char* kFaceKeys[3] = {"FontProject", "FontContent", "FontNRV"};
+constexpr const char* kStyleKeys[3] = {"StyleProject", "StyleContent", "StyleNRV"};
+constexpr const char* kAlignKeys[3] = {"AlignProject", "AlignContent", "AlignNRV"};
+
+bool ReadRow(const Json::Value& entry, KNutritionFactsData& row) {
+  if (!entry.isObject()) return false;
+  for (int i = 0; i < 3; ++i)
+    if (!ReadString(entry, kTextKeys[i], row.texts[i])) return false;
+  for (int i = 0; i < 3; ++i) {
+    ReadString(entry, kFaceKeys[i], row.faces[i]);
+    ReadNonNegative(entry, kStyleKeys[i], row.styles[i]);
+    ReadNonNegative(entry, kAlignKeys[i], row.alignments[i]);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseNutritionHeaders(const char* text, size_t length, KNutritionFactsHeader (&out)[2]) {
+  out[0] = KNutritionFactsHeader{};
+  out[1] = KNutritionFactsHeader{};
+  Json::Value root;
+  if (!ParseJsonBytes(text, length, root) || !root.isArray() || root.size() != 2) return false;
+  for (Json::ArrayIndex i = 0; i < 2; ++i) ReadHeader(root[i], out[i]);
+  return true;
+}
+
+std::vector<KNutritionFactsColumn> ParseNutritionColumns(const char* text, size_t length) {
+  std::vector<KNutritionFactsColumn> columns;
+  Json::Value root;
+  if (!ParseJsonBytes(text, length, root) || !root.isArray()) return columns;
+  for (const Json::Value& entry : root) {
+    if (columns.size() >= kMaxGridColumns) break;
+    KNutritionFactsColumn column;
+    if (ReadColumn(entry, column)) columns.push_back(std::move(column));
+  }
+  return columns;
+}
+
+std::vector<KNutritionFactsData> ParseNutritionRows(const char* text, size_t length) {
+  std::vector<KNutritionFactsData> rows;
+  Json::Value root;
+  if (!ParseJsonBytes(text, length, root) || !root.isArray()) return rows;
+  for (const Json::Value& entry : root) {
+    if (rows.size() >= static_cast<size_t>(kMaxGridLines)) break;
+    KNutritionFactsData row;
+    if (ReadRow(entry, row)) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace orvane

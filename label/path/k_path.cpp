@@ -1,0 +1,129 @@
+#include "label/path/k_path.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "label/element/color.h"
+#include "label/element/dot_math.h"
+#include "label/element/fixed_record.h"
+#include "label/element/rotation_transform.h"
+#include "label/element/svg_attributes.h"
+#include "label/element/units.h"
+#include "platform/gfx/brush.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/path.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr size_t kBox = 4, kRotation = 20, kFillColor = 24, kOutlineColor = 28;
+
+float ReadFloat32Le(const uint8_t* p) {
+  const uint32_t bits = static_cast<uint32_t>(ReadInt32Le(p));
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+// A coordinate truncated towards zero as an integer, kept inside int32.
+int64_t Truncated(float v) {
+  if (!(v == v)) return 0;
+  const double clamped = std::clamp<double>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+  return static_cast<int64_t>(clamped);
+}
+
+}  // namespace
+
+KPath::KPath(int32_t dpi, const uint8_t* head, size_t size, const uint8_t* pointBytes, size_t pointCount)
+    : KElement(kKindPath, FixedRecord<kHeadSize>(head, size).Byte(0)) {
+  const FixedRecord<kHeadSize> record(head, size);
+  x = ToDesignUnits(record.Int32(kBox));
+  y = ToDesignUnits(record.Int32(kBox + 4));
+  width = ToDesignUnits(record.Int32(kBox + 8));
+  height = ToDesignUnits(record.Int32(kBox + 12));
+  xDots = ToDots(record.Int32(kBox), dpi);
+  yDots = ToDots(record.Int32(kBox + 4), dpi);
+  widthDots = ToDots(record.Int32(kBox + 8), dpi);
+  heightDots = ToDots(record.Int32(kBox + 12), dpi);
+  rotation = NormalizeRotationPositive(record.Int32(kRotation));
+  fillColor = record.Int32(kFillColor);
+  outlineColor = record.Int32(kOutlineColor);
+  if (pointBytes == nullptr) return;
+  points.resize(pointCount);
+  for (size_t i = 0; i < pointCount; ++i) {
+    const uint8_t* p = pointBytes + i * kPointBytes;
+    points[i] = KPathPoint{p[0], ReadFloat32Le(p + 4), ReadFloat32Le(p + 8)};
+  }
+}
+
+void KPath::GetDotBounds(KRect& out) const { out = BoxRect(xDots, yDots, widthDots, heightDots); }
+
+void KPath::GetBounds(KRect& out) const { out = BoxRect(x, y, width, height); }
+
+void KPath::Offset(int32_t dx, int32_t dy) {
+  xDots = AddDots(xDots, dx);
+  yDots = AddDots(yDots, dy);
+}
+
+kest::gfx::Path KPath::Figure() const {
+  std::vector<kest::gfx::PointF> xy;
+  std::vector<uint8_t> types;
+  xy.reserve(points.size());
+  types.reserve(points.size());
+  for (const KPathPoint& p : points) {
+    xy.push_back({p.x, p.y});
+    types.push_back(p.type);
+  }
+  return kest::gfx::Path(xy, types, kest::gfx::FillMode::Alternate);
+}
+
+void KPath::Draw(bool mono, kest::gfx::Graphics& graphics) {
+  if (points.empty()) return;
+  const kest::gfx::Path figure = Figure();
+  // A figure without width or height cannot be stretched to the box.
+  const kest::gfx::Rect bounds = figure.GetIntBounds();
+  if (bounds.width <= 0 || bounds.height <= 0) return;
+  const kest::gfx::GraphicsState outer = graphics.Save();
+  if (rotation != 0)
+    PrependRotationAbout(graphics, rotation, static_cast<float>(xDots + widthDots * 0.5),
+                         static_cast<float>(yDots + heightDots * 0.5));
+  graphics.TranslateTransform(static_cast<float>(xDots), static_cast<float>(yDots));
+  graphics.ScaleTransform(static_cast<float>(double(widthDots) / bounds.width),
+                          static_cast<float>(double(heightDots) / bounds.height));
+  graphics.FillPath(kest::gfx::SolidBrush(mono ? kest::gfx::kOpaqueBlack : ColorToArgb(fillColor)), figure);
+  graphics.Restore(outer);
+}
+
+void KPath::WriteSvg(std::string& out) {
+  if (points.empty()) return;
+  int64_t minX = Truncated(points[0].x), maxX = minX, minY = Truncated(points[0].y), maxY = minY;
+  for (const KPathPoint& p : points) {
+    minX = std::min(minX, Truncated(p.x));
+    maxX = std::max(maxX, Truncated(p.x));
+    minY = std::min(minY, Truncated(p.y));
+    maxY = std::max(maxY, Truncated(p.y));
+  }
+  if (maxX <= minX || maxY <= minY) return;
+  const double sx = double(widthDots) / double(maxX - minX);
+  const double sy = double(heightDots) / double(maxY - minY);
+  std::vector<kest::gfx::PointF> mapped;
+  std::vector<uint8_t> types;
+  mapped.reserve(points.size());
+  types.reserve(points.size());
+  for (const KPathPoint& p : points) {
+    mapped.push_back({static_cast<float>(p.x * sx + xDots), static_cast<float>(p.y * sy + yDots)});
+    types.push_back(p.type);
+  }
+  out.append("<path");
+  AppendSvgPathData(out, static_cast<int>(mapped.size()), mapped.data(), types.data());
+  AppendSvgColor(out, "stroke", outlineColor);
+  AppendSvgColor(out, "fill", fillColor);
+  if (rotation != 0)
+    AppendSvgRotateAbout(out, rotation, static_cast<float>(xDots + widthDots * 0.5),
+                         static_cast<float>(yDots + heightDots * 0.5));
+  out.append("/>");
+}
+
+}  // namespace orvane

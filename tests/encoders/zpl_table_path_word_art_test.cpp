@@ -1,0 +1,120 @@
+// Tables, paths and word art built from template records through the ZPL element operations.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "label/encoders/zpl_encoder.h"
+#include "label/page/k_paper.h"
+#include "label/path/k_path.h"
+#include "label/table/k_table.h"
+#include "label/word_art/k_word_art.h"
+#include "tests/encoders/graphic_decoders.h"
+#include "tests/support/lfx_builder.h"
+
+namespace {
+
+using namespace orvane;
+using kest::test::LfxRecord;
+namespace code = kest::test::lfx_code;
+
+constexpr int32_t kDpi = 254;
+
+class ZplTablePathWordArt : public testing::Test {
+ protected:
+  ZplTablePathWordArt() {
+    paper.cellWidthDots = 800;
+    paper.cellHeightDots = 600;
+    paper.rows = paper.columns = 1;
+    encoder = std::make_unique<ZPLEncoder>(paper, 1, 0);
+    encoder->BeginLabel();
+  }
+
+  std::string Body() {
+    encoder->EndLabel();
+    std::string out;
+    encoder->TakeOutput(out);
+    const size_t start = out.find("^LL0600\r\n") + 9;
+    return out.substr(start, out.size() - start - std::string("^PQ1,0,1,Y^XZ\r\n").size());
+  }
+
+  KPaper paper;
+  std::unique_ptr<ZPLEncoder> encoder;
+};
+
+int BlackDots(const encoders_test::Dots& d) {
+  int n = 0;
+  for (const auto& row : d.dots) n += static_cast<int>(std::count(row.begin(), row.end(), true));
+  return n;
+}
+
+TEST_F(ZplTablePathWordArt, TableFrameAndInnerRulingsAreNativeLines) {
+  // 2 x 2 cells of 50 x 20 dots at (10, 20); the right border of the top-left cell is off.
+  std::vector<kest::test::LfxTableCell> cells(4);
+  cells[0].rightBorder = 0;
+  const std::vector<uint8_t> bytes =
+      LfxRecord::Make(code::kTable).Box(100, 200, 0, 0).I32(24, 30).Table({200, 200}, {500, 500}, cells).Bytes();
+  KTable table(kDpi, bytes.data(), KTable::kHeadSize);
+  ASSERT_TRUE(table.LoadArrays(bytes.data() + KTable::kHeadSize, bytes.size() - KTable::kHeadSize));
+  encoder->EncodeTable(table);
+  // Four frame sides, the middle horizontal under both cells of row 0, and the vertical of row 1 only;
+  // each line is centred on its ruling.
+  EXPECT_EQ(Body(),
+            "^FO10,19^GB100,0,3^FS\r\n"
+            "^FO10,59^GB100,0,3^FS\r\n"
+            "^FO9,20^GB0,40,3^FS\r\n"
+            "^FO109,20^GB0,40,3^FS\r\n"
+            "^FO10,39^GB50,0,3^FS\r\n"
+            "^FO60,39^GB50,0,3^FS\r\n"
+            "^FO59,40^GB0,20,3^FS\r\n");
+}
+
+TEST_F(ZplTablePathWordArt, EmptyTableWritesNothing) {
+  const std::vector<uint8_t> bytes = LfxRecord::Make(code::kTable).Box(100, 200, 0, 0).Table({}, {500}, {}).Bytes();
+  KTable table(kDpi, bytes.data(), KTable::kHeadSize);
+  ASSERT_TRUE(table.LoadArrays(bytes.data() + KTable::kHeadSize, bytes.size() - KTable::kHeadSize));
+  encoder->EncodeTable(table);
+  EXPECT_EQ(Body(), "");
+}
+
+TEST_F(ZplTablePathWordArt, PathIsAFilledGraphicAtItsBox) {
+  const std::vector<kest::test::LfxPathPoint> square = {{0, 0, 0}, {1, 10, 0}, {1, 10, 10}, {0x81, 0, 10}};
+  const std::vector<uint8_t> bytes =
+      LfxRecord::Make(code::kPath).Box(300, 400, 1200, 600).I32(24, 0).Points(square).Bytes();
+  KPath path(kDpi, bytes.data(), KPath::kHeadSize, bytes.data() + KPath::kHeadSize, square.size());
+  encoder->EncodePath(path);
+  const std::string body = Body();
+  EXPECT_NE(body.find("^FO30,40^"), std::string::npos) << body;
+  const encoders_test::Dots dots = encoders_test::ReadZplDownload(body);
+  ASSERT_TRUE(dots.ok);
+  EXPECT_EQ(dots.height, 60);
+  EXPECT_GT(BlackDots(dots), 120 * 60 * 9 / 10);
+}
+
+TEST_F(ZplTablePathWordArt, WordArtIsAGraphicWithInkInItsBoxAndEmptyTextIsLeftOut) {
+  kest::test::LfxFont font;
+  font.height = 300;
+  for (int32_t layout : {0, 1, 2, 3, 4, 5, 6, 7}) {
+    SCOPED_TRACE(layout);
+    encoder->BeginLabel();
+    const std::vector<uint8_t> bytes =
+        LfxRecord::Make(code::kWordArt).I32(4, layout).Box(200, 300, 3000, 1200).I32(32, 20).Font(font).Bytes();
+    KWordArt art(kDpi, bytes.data(), bytes.size());
+    encoder->EncodeWordArt(art);
+    art.text = u"WORD";
+    encoder->EncodeWordArt(art);
+    const std::string body = Body();
+    EXPECT_EQ(body.find("~DGR:TEMP.GRF,"), 0u);
+    EXPECT_NE(body.find("^FO20,30^"), std::string::npos);
+    const encoders_test::Dots dots = encoders_test::ReadZplDownload(body);
+    ASSERT_TRUE(dots.ok);
+    EXPECT_EQ(dots.height, 120);
+    EXPECT_GT(BlackDots(dots), 100);
+    EXPECT_EQ(body.find("~DGR", 1), std::string::npos);
+  }
+}
+
+}  // namespace

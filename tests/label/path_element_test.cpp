@@ -1,0 +1,117 @@
+// Free figures: stretched into the box by the figure's origin, filled, rotated about the box's
+// centre in drawing and SVG alike, and nothing for a figure without extent.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "label/path/k_path.h"
+#include "tests/label/element_drawing.h"
+#include "tests/support/lfx_builder.h"
+
+namespace {
+
+using kest::gfx::Bitmap;
+using kest::gfx::testing::CountDark;
+using kest::gfx::testing::DarkBounds;
+using kest::test::DrawOnWhite;
+using kest::test::ExpectRectNear;
+using kest::test::LfxPathPoint;
+using kest::test::LfxRecord;
+using kest::test::RenderSvg;
+using orvane::KPath;
+namespace code = kest::test::lfx_code;
+
+constexpr int32_t kDpi = 254;
+
+std::vector<LfxPathPoint> Square(float from, float to) {
+  return {{0, from, from}, {1, to, from}, {1, to, to}, {0x81, from, to}};
+}
+
+struct PathFields {
+  int32_t x = 20, y = 30, width = 200, height = 50;  // dots
+  int32_t rotation = 0;
+  int32_t fill = 0x000000;
+  std::vector<LfxPathPoint> points = Square(0, 100);
+};
+
+std::unique_ptr<KPath> MakePath(const PathFields& f) {
+  const std::vector<uint8_t> bytes = LfxRecord::Make(code::kPath)
+                                         .Box(f.x * 10, f.y * 10, f.width * 10, f.height * 10)
+                                         .Rotation(f.rotation)
+                                         .I32(24, f.fill)
+                                         .I32(28, -1)
+                                         .Points(f.points)
+                                         .Bytes();
+  return std::make_unique<KPath>(kDpi, bytes.data(), KPath::kHeadSize, bytes.data() + KPath::kHeadSize,
+                                 f.points.size());
+}
+
+TEST(PathElement, FigureFromTheOriginFillsTheBoxInDrawingAndSvg) {
+  const auto pathOwner = MakePath(PathFields{});
+  KPath& path = *pathOwner;
+  const Bitmap drawn = DrawOnWhite(path, 300, 120, false);
+  ExpectRectNear(DarkBounds(drawn), 20, 30, 220, 80);
+  EXPECT_GT(CountDark(drawn), 200 * 50 * 95 / 100);
+  const QImage svg = RenderSvg(path, 300, 120);
+  ASSERT_FALSE(svg.isNull());
+  EXPECT_LE(kest::test::DarkMismatch(drawn, svg), 0.05);
+}
+
+TEST(PathElement, OriginNotCornerIsPinnedToTheBox) {
+  PathFields f;
+  f.points = Square(50, 150);
+  const auto pathOwner = MakePath(f);
+  KPath& path = *pathOwner;
+  // Bounds 100 wide in a 200-dot box: scale 2, the figure's corner lands 100 dots in.
+  ExpectRectNear(DarkBounds(DrawOnWhite(path, 400, 200, false)), 120, 55, 320, 105);
+}
+
+TEST(PathElement, RotationTurnsDrawingAndSvgAboutTheCentre) {
+  for (int32_t stored : {90, -270, 450}) {
+    SCOPED_TRACE(stored);
+    PathFields f;
+    f.x = 50;
+    f.y = 50;
+    f.width = 100;
+    f.height = 50;
+    f.rotation = stored;
+    const auto pathOwner = MakePath(f);
+    KPath& path = *pathOwner;
+    EXPECT_EQ(path.rotation, 90);
+    const Bitmap drawn = DrawOnWhite(path, 200, 200, false);
+    ExpectRectNear(DarkBounds(drawn), 75, 25, 125, 125);  // centre (100, 75)
+    const QImage svg = RenderSvg(path, 200, 200);
+    ASSERT_FALSE(svg.isNull());
+    EXPECT_LE(kest::test::DarkMismatch(drawn, svg), 0.05);
+  }
+}
+
+TEST(PathElement, MonoFillsBlackAndColourFillsWithTheStoredColour) {
+  PathFields f;
+  f.fill = -1;  // not "none": white
+  const auto whiteOwner = MakePath(f);
+  KPath& white = *whiteOwner;
+  EXPECT_EQ(CountDark(DrawOnWhite(white, 300, 120, false)), 0);
+  EXPECT_GT(CountDark(DrawOnWhite(white, 300, 120, true)), 9000);
+  const Bitmap onBlack = DrawOnWhite(white, 300, 120, false, kest::gfx::kOpaqueBlack);
+  EXPECT_EQ(onBlack.GetPixel(100, 50), kest::gfx::kOpaqueWhite);
+}
+
+TEST(PathElement, FigureWithoutWidthOrHeightDrawsAndWritesNothing) {
+  for (const std::vector<LfxPathPoint>& points :
+       {std::vector<LfxPathPoint>{{0, 0, 10}, {1, 50, 10}, {1, 100, 10}},
+        std::vector<LfxPathPoint>{{0, 10, 0}, {1, 10, 100}}, std::vector<LfxPathPoint>{{0, 5, 5}}}) {
+    PathFields f;
+    f.points = points;
+    const auto pathOwner = MakePath(f);
+    KPath& path = *pathOwner;
+    EXPECT_EQ(CountDark(DrawOnWhite(path, 300, 120, false)), 0);
+    std::string svg;
+    path.WriteSvg(svg);
+    EXPECT_EQ(svg, "");
+  }
+}
+
+}  // namespace

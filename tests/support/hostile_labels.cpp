@@ -1,0 +1,88 @@
+#include "tests/support/hostile_labels.h"
+
+namespace kest::test {
+
+namespace {
+
+constexpr uint8_t kFormatTypeOffset = 9;
+
+// A JSON string literal of text.
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// A data-source list of one member "t" whose text format upper-cases it, removes trailing white
+// space by an expression and runs the script.
+std::string FormatSpec(const std::string& script) {
+  std::string format = "{\"caseType\":1,\"find\":[{\"first\":false,\"actionType\":0,\"pattenType\":1,"
+                       "\"name\":\"spaces\",\"patten\":\"\\\\s+$\",\"value\":\"\"}]";
+  if (!script.empty()) format += ",\"lua\":" + Quoted(script);
+  format += "}";
+  return "[{\"datasource\":\"t\",\"value\":\"\",\"valueExt\":false,\"formatType\":1,\"format\":" +
+         Quoted(format) + "}]";
+}
+
+std::string RecordWith(const std::string& text) { return "{\"t\":" + Quoted(text) + "}"; }
+
+constexpr size_t kShrinkOffset = 7, kLineSpacingOffset = 48;
+
+std::vector<uint8_t> TextLabel(const std::string& formatSpec, int32_t lineSpacing = 0, bool shrink = false) {
+  LfxTemplate t;
+  t.Cell(6000, 4000).Language("ZPL");
+  LfxFont font;
+  font.height = 300;
+  font.face = u"Arial";
+  LfxRecord text = LfxRecord::Make(lfx_code::kText)
+                       .Box(200, 200, 5600, 3600)
+                       .I32(36, -1)
+                       .Font(font)
+                       .DataSource("t")
+                       .I32(kLineSpacingOffset, lineSpacing)
+                       .U8(kShrinkOffset, shrink ? 1 : 0);
+  if (formatSpec.empty())
+    text.Tails({"default"});
+  else
+    text.U8(kFormatTypeOffset, 1).Tails({"default", formatSpec});
+  t.Add(text);
+  return t.Build();
+}
+
+}  // namespace
+
+std::vector<uint8_t> ScriptedTextLabel(const std::string& script) { return TextLabel(FormatSpec(script)); }
+
+std::vector<HostileCase> HostileCases() {
+  std::string emoji;
+  for (int i = 0; i < 250'000; ++i) emoji += "\xF0\x9F\x98\x80";
+  return {
+      {"script_stores_250x4MB",
+       ScriptedTextLabel("function format(r) local s = string.rep('x', 4 << 20) "
+                         "for i = 1, 250 do kest_data_set('k' .. i, s) end return 'stored' end"),
+       RecordWith("v")},
+      {"script_string_rep_loop",
+       ScriptedTextLabel("function format(r) for i = 1, 1e9 do local s = string.rep('x', 3000000) end end"),
+       RecordWith("v")},
+      {"script_table_concat_loop",
+       ScriptedTextLabel("function format(r) local t = {} for i = 1, 64 do t[i] = string.rep('y', 65536) end "
+                         "for i = 1, 1e9 do local s = table.concat(t) end end"),
+       RecordWith("v")},
+      {"script_backtracking_pattern",
+       ScriptedTextLabel("function format(r) return string.rep('a', 40):find(string.rep('a*', 40) .. 'b') end"),
+       RecordWith("v")},
+      {"script_time_add_far_years",
+       ScriptedTextLabel("function format(r) return tostring(kest_time_add(1704844800, 8000, 'year')) end"),
+       RecordWith("v")},
+      {"text_10M_chars", TextLabel(""), RecordWith(std::string(10'000'000, 'x'))},
+      {"text_250k_emoji", TextLabel(""), RecordWith(emoji)},
+      {"formatted_text_10M_chars", TextLabel(FormatSpec("")), RecordWith(std::string(10'000'000, 'x'))},
+      {"spaced_lines_10M_chars", TextLabel("", 150), RecordWith(std::string(10'000'000, 'x'))},
+      {"shrink_to_fit_10M_chars", TextLabel("", 0, true), RecordWith(std::string(10'000'000, 'x'))},
+  };
+}
+
+}  // namespace kest::test

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPixmap>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "ui/windows/draw_button.h"
+#include "ui/windows/float_edit.h"
+#include "ui/windows/loading_dialog.h"
+
+namespace {
+
+void TypeInto(QWidget* w, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(w, &press);
+  }
+}
+
+TEST(CFloatEdit, ValuesInHundredthsAndOtherScales) {
+  CFloatEdit edit;
+  EXPECT_TRUE(edit.SetValue(1234));
+  EXPECT_EQ(edit.text(), "12.34");
+  EXPECT_FALSE(edit.SetValue(-5));
+  EXPECT_FALSE(edit.SetValue(100001));
+  EXPECT_EQ(edit.text(), "12.34");
+  edit.SetRange(-100, 100000);
+  EXPECT_TRUE(edit.SetValue(-5));
+  EXPECT_EQ(edit.text(), "-0.05");
+
+  edit.setText("12.345");
+  EXPECT_EQ(edit.GetValue(), 1235);
+  edit.setText("not a number");
+  EXPECT_EQ(edit.GetValue(), 0);
+  edit.setText("1e12");
+  EXPECT_EQ(edit.GetValue(), 2147483647);  // clamped, not overflowed
+  edit.setText("-1e12");
+  EXPECT_EQ(edit.GetValue(), -2147483647 - 1);
+
+  edit.SetRange(0, 100000);
+  edit.SetValue(99995);
+  edit.Step(1);
+  EXPECT_EQ(edit.text(), "1000.00");
+  edit.SetValue(5);
+  edit.Step(-1);
+  EXPECT_EQ(edit.text(), "0.00");
+
+  edit.SetScale(1000);
+  edit.SetValue(1234);
+  EXPECT_EQ(edit.text(), "1.234");
+  edit.SetScale(1);
+  edit.SetValue(42);
+  EXPECT_EQ(edit.text(), "42");
+  edit.SetScale(0);
+  EXPECT_EQ(edit.GetScale(), 1);
+}
+
+TEST(CFloatEdit, TheCharacterFilter) {
+  CFloatEdit edit;
+  edit.setText("");
+  TypeInto(&edit, "1.2.3x");
+  EXPECT_EQ(edit.text(), "1.23");
+  edit.setText("");
+  TypeInto(&edit, "-5");
+  EXPECT_EQ(edit.text(), "5");  // no minus with a minimum of 0
+  edit.SetRange(-1000, 1000);
+  edit.setText("");
+  TypeInto(&edit, "-5");
+  EXPECT_EQ(edit.text(), "-5");
+  edit.setCursorPosition(0);
+  TypeInto(&edit, "-");
+  EXPECT_EQ(edit.text(), "-5");  // a second minus sign
+}
+
+std::atomic<bool> taskRan{false};
+unsigned QuickTask(void*) {
+  taskRan = true;
+  return 0;
+}
+unsigned SlowTask(void* data) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  *static_cast<int*>(data) = 42;
+  return 0;
+}
+
+TEST(CLoadingDlg, ClosesWhenItsTaskEnds) {
+  CLoadingDlg quick(QuickTask, nullptr, QStringLiteral("正在加载…"));
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(quick.DoModal(), QDialog::Accepted);
+  EXPECT_TRUE(taskRan.load());
+  EXPECT_LT(clock.elapsed(), 2000);
+
+  int result = 0;
+  CLoadingDlg slow(SlowTask, &result, QStringLiteral("请稍候"));
+  clock.restart();
+  EXPECT_EQ(slow.DoModal(), QDialog::Accepted);
+  EXPECT_EQ(result, 42);
+  EXPECT_GE(clock.elapsed(), 280);
+  EXPECT_EQ(slow.FrameCount(), 12);
+  EXPECT_GT(slow.FrameIndex(), 0);  // the animation turned while the task ran
+}
+
+TEST(CDrawButton, ThreeColours) {
+  CDrawButton button;
+  button.resize(80, 30);
+  button.backgroundColor = 0x0000FF;
+  button.faceColor = 0x00FF00;
+  button.textColor = 0xFF0000;
+  button.text = QStringLiteral("OK");
+  const QImage shown = button.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 0));       // the outline
+  EXPECT_EQ(shown.pixelColor(5, 5), QColor(0, 255, 0));     // the face
+}
+
+}  // namespace
