@@ -13,6 +13,8 @@ namespace kest::service {
 namespace {
 
 constexpr char kDocumentTitle[] = "Kest Printing";
+// Pages of a queue that names no resolution of its own are drawn at this one.
+constexpr int kFallbackDpi = 300;
 
 bool Fail(PrintResult& result, int32_t code, const char16_t* message) {
   result.ret = code;
@@ -55,7 +57,7 @@ bool PrintPdfDocument(const CPrintParamsMap& ports, const std::string& printer, 
 
   kest::spooler::DrawnDocument document;
   int errorCode = 0;
-  if (!document.Open(kest::codepage::Utf16ToUtf8(port->name), nullptr, errorCode))
+  if (!document.Open(kest::codepage::Utf16ToUtf8(port->name), nullptr, kFallbackDpi, errorCode))
     return Fail(result, -205, u"无法访问目标打印机！");
   if (!document.Start(kDocumentTitle)) return Fail(result, -209, u"无法启动打印！");
 
