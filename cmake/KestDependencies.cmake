@@ -1,7 +1,7 @@
 # Third-party packages, found once for the whole tree.
 find_package(PkgConfig REQUIRED)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui PrintSupport)
-find_package(Qt6 6.4 QUIET COMPONENTS Svg Pdf Widgets)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui PrintSupport Pdf)
+find_package(Qt6 6.4 QUIET COMPONENTS Svg Widgets)
 find_package(jsoncpp CONFIG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Iconv REQUIRED)

@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev qt6-svg-dev libqt6svg6
   libgl-dev liblua5.3-dev libjsoncpp-dev libiec16022-dev libcurl4-openssl-dev libcups2-dev libgtest-dev
   libgmock-dev libbenchmark-dev libzxing-dev fonts-liberation2 fonts-crosextra-carlito
-  fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core)
+  fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core
+  systemd)
 
 # The tests also start a private print server.
 [[ "${1:-}" == "--test" ]] && packages+=(cups-daemon cups-client cups)

@@ -21,6 +21,8 @@ class DataSession {
   const std::u16string& Host() const { return host_; }
   uint16_t Port() const { return port_; }
   const HttpLimits& Limits() const { return limits_; }
+  // Print replies whose "msg" is not a string fail with -22.
+  void RequireTextMessage(bool require) { requireTextMessage_ = require; }
   // Text of the last transport or print-reply result; empty after success of a form request.
   const std::u16string& Message() const { return message_; }
 
@@ -68,7 +70,10 @@ class DataSession {
   std::u16string host_;
   uint16_t port_;
   HttpLimits limits_;
+  bool requireTextMessage_ = false;
 };
 
 // Reads the JSON envelope of a print reply: 0 with resultText, -21 to -23, or the platform's own "ret".
-int ReadPrintReply(const ByteVector& reply, std::u16string& message, std::string& resultText);
+// requireTextMessage: a "msg" that is not a string is -22 (otherwise it reads as an empty message).
+int ReadPrintReply(const ByteVector& reply, std::u16string& message, std::string& resultText,
+                   bool requireTextMessage = false);

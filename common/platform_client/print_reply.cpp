@@ -4,7 +4,8 @@
 #include "common/json/json_bytes.h"
 #include "common/text/text_convert.h"
 
-int ReadPrintReply(const ByteVector& reply, std::u16string& message, std::string& resultText) {
+int ReadPrintReply(const ByteVector& reply, std::u16string& message, std::string& resultText,
+                   bool requireTextMessage) {
   Json::Value root;
   if (!orvane::ParseJsonBytes(reinterpret_cast<const char*>(reply.data()), reply.size(), root)) {
     message = u"打印失败：JSON解析失败！";
@@ -12,7 +13,8 @@ int ReadPrintReply(const ByteVector& reply, std::u16string& message, std::string
   }
   // "ret" must be an integer within 32 bits to be the platform's code.
   int32_t ret = 0;
-  if (!root.isObject() || !root.isMember("ret") || !root.isMember("msg") || !orvane::JsonInt32(root["ret"], ret)) {
+  if (!root.isObject() || !root.isMember("ret") || !root.isMember("msg") || !orvane::JsonInt32(root["ret"], ret) ||
+      (requireTextMessage && !root["msg"].isString())) {
     message = u"打印失败：JSON格式不正确！";
     return -22;
   }

@@ -73,7 +73,7 @@ int DataSession::PostPrint(const char* method, MultipartBody& body, const uint8_
   ByteVector reply;
   const int code = Post(url, body.HeaderLine(), bytes, reply);
   if (code != 0) return code;
-  return ReadPrintReply(reply, message_, resultText);
+  return ReadPrintReply(reply, message_, resultText, requireTextMessage_);
 }
 
 int DataSession::PrintLabel(const std::u16string& owner, const std::u16string& labelId, int count,

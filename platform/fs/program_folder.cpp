@@ -5,11 +5,16 @@
 
 namespace kest::fs {
 
-std::string ProgramFolder() {
+std::string ProgramPath() {
   char buffer[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return ".";
-  const std::string exe(buffer, static_cast<size_t>(n));
+  if (n <= 0) return {};
+  return std::string(buffer, static_cast<size_t>(n));
+}
+
+std::string ProgramFolder() {
+  const std::string exe = ProgramPath();
+  if (exe.empty()) return ".";
   const size_t slash = exe.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : exe.substr(0, slash);

@@ -5,6 +5,9 @@
 
 namespace kest::fs {
 
+// Full path of /proc/self/exe; empty when it cannot be resolved.
+std::string ProgramPath();
+
 // Folder of /proc/self/exe without a trailing slash; "." when it cannot be resolved.
 std::string ProgramFolder();
 

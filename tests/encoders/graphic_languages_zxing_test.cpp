@@ -1,7 +1,6 @@
 // A Code 128 and a QR Code sent as IPL, SBPL, PPLA and PPLB graphics, printed back from the job, decode
 // with ZXing under every page rotation.
 
-#ifdef KEST_HAVE_ZXING
 
 #include <gtest/gtest.h>
 
@@ -85,4 +84,3 @@ TEST(PplbZxing, SymbolGraphicsDecode) { ExpectSymbolsDecode<PPLBEncoder>(); }
 
 }  // namespace
 
-#endif  // KEST_HAVE_ZXING

@@ -11,9 +11,7 @@
 #include "tests/encoders/command_graphics.h"
 #include "tests/encoders/line_language_fixtures.h"
 
-#ifdef KEST_HAVE_ZXING
 #include "tests/support/zxing_dots.h"
-#endif
 
 namespace {
 
@@ -132,7 +130,6 @@ TEST(LineLanguageGraphics, RoundedBoxStrokeCoversTheNativeBoxOutline) {
   RoundedBoxStrokeCoversTheNativeBoxOutline<CPCLEncoder>(GraphicCommand::kCpclEg);
 }
 
-#ifdef KEST_HAVE_ZXING
 
 // The black part of a printed sheet with a white border of margin dots: the Data Matrix detector finds
 // a symbol only where it fills much of the picture.
@@ -189,6 +186,5 @@ TEST(LineLanguageGraphics, CpclDataMatrixAndTurnedBarcodesDecode) {
             "CPCL-270");
 }
 
-#endif  // KEST_HAVE_ZXING
 
 }  // namespace

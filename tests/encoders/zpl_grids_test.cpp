@@ -79,9 +79,7 @@ TEST_F(ZplGrids, SymbolGridsAreGraphicsWhoseSymbolsRead) {
   encoders_test::Dots dots = encoders_test::ReadZplDownload(body.substr(body.find("~DGR:")));
   ASSERT_TRUE(dots.ok);
   EXPECT_EQ(dots.height, 150);
-#ifdef KEST_HAVE_ZXING
   EXPECT_EQ(encoders_test::ReadSymbol(dots, ZXing::BarcodeFormat::Code128), "GRID-1");
-#endif
 
   encoder->BeginLabel();
   const std::vector<uint8_t> qr =
@@ -94,9 +92,7 @@ TEST_F(ZplGrids, SymbolGridsAreGraphicsWhoseSymbolsRead) {
   dots = encoders_test::ReadZplDownload(body.substr(body.find("~DGR:")));
   ASSERT_TRUE(dots.ok);
   EXPECT_EQ(dots.height, 300);
-#ifdef KEST_HAVE_ZXING
   EXPECT_EQ(encoders_test::ReadSymbol(dots, ZXing::BarcodeFormat::QRCode), "GRID-2D");
-#endif
 }
 
 TEST_F(ZplGrids, TextGridDataGridAndPanelAreGraphicsOfTheirSize) {

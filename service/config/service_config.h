@@ -1,0 +1,38 @@
+#pragma once
+// The values of one run of the service, read once at start-up from the `Server` section of the
+// shared ini file and read-only afterwards.
+
+#include <cstdint>
+#include <string>
+
+namespace kest::service {
+
+inline constexpr char16_t kServiceName[] = u"KestLanPrintService";
+inline constexpr char16_t kServerSection[] = u"Server";
+
+struct ServiceConfig {
+  std::string programFolder;  // UTF-8, no trailing slash
+  int logLevel = 5;
+  uint16_t dataPort = 19000;
+  int linkPort = 19200;
+  int defaultInterval = 10;  // ms between the sheets of a label job without "interval"
+  std::u16string serviceName;
+  std::u16string serverAddress;
+  std::u16string serviceId;
+  std::u16string virtualIp;
+  std::string appSecret;  // signs data-service requests; never logged
+  int maxFileJobBytes = 64 << 20;  // largest document of a file job
+};
+
+enum class ConfigError { kNone, kMissingFile, kNoServiceName, kNoServerAddress };
+
+// "<program folder>/KestLanPrintService.ini".
+std::string IniPath(const std::string& programFolder);
+
+// Reads the `Server` section of the ini file into config (programFolder is kept).
+ConfigError ReadServerSection(const std::string& iniPath, ServiceConfig& config);
+
+// The error-log text of a configuration error, ended by a line break.
+std::u16string ConfigErrorText(ConfigError error);
+
+}  // namespace kest::service

@@ -1,0 +1,96 @@
+#include "service/jobs/pdf_print.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/codepage/codepage.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/pdf_document.h"
+#include "platform/spooler/drawn_document.h"
+
+namespace kest::service {
+
+namespace {
+
+constexpr char kDocumentTitle[] = "Kest Printing";
+// Pages of a queue that names no resolution of its own are drawn at this one.
+constexpr int kFallbackDpi = 300;
+
+bool Fail(PrintResult& result, int32_t code, const char16_t* message) {
+  result.ret = code;
+  result.msg = message;
+  return false;
+}
+
+// The page's size on the printable area: fitted, proportions kept.
+void FittedSize(double pageWidth, double pageHeight, int printableWidth, int printableHeight, int& width,
+                int& height) {
+  const double scale = std::min(printableWidth / pageWidth, printableHeight / pageHeight);
+  width = std::min(static_cast<int>(pageWidth * scale + 0.5), printableWidth);
+  height = std::min(static_cast<int>(pageHeight * scale + 0.5), printableHeight);
+}
+
+// One printed page with the bitmap centred; false when the page or the drawing fails.
+bool PrintPage(kest::spooler::DrawnDocument& document, const kest::gfx::Bitmap& bitmap) {
+  kest::gfx::Graphics* page = document.StartPage();
+  if (page == nullptr) return false;
+  const int x = (document.PrintableWidth() - bitmap.Width()) / 2;
+  const int y = (document.PrintableHeight() - bitmap.Height()) / 2;
+  const kest::gfx::Status drawn =
+      page->DrawImage(bitmap, kest::gfx::RectF{static_cast<float>(x), static_cast<float>(y),
+                                               static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())});
+  document.EndPage();
+  return drawn == kest::gfx::Status::Ok;
+}
+
+}  // namespace
+
+bool PrintPdfDocument(const CPrintParamsMap& ports, const std::string& printer, const std::string& bytes,
+                      int32_t copies, PrintResult& result) {
+  kest::gfx::PdfDocument pdf;
+  if (!pdf.Load(bytes.data(), bytes.size())) return Fail(result, -201, u"PDF加载失败！");
+  const int pages = pdf.PageCount();
+  if (pages < 1) return Fail(result, -202, u"PDF没有内容！");
+  const CPrintParams* port = ports.FindPortParams(printer);
+  if (port == nullptr) return Fail(result, -203, u"未知打印机类型！");
+  if (port->kind != kPortPrinter) return Fail(result, -204, u"不支持打印到此类型端口！");
+
+  kest::spooler::DrawnDocument document;
+  int errorCode = 0;
+  if (!document.Open(kest::codepage::Utf16ToUtf8(port->name), nullptr, kFallbackDpi, errorCode))
+    return Fail(result, -205, u"无法访问目标打印机！");
+  if (!document.Start(kDocumentTitle)) return Fail(result, -209, u"无法启动打印！");
+
+  for (int i = 0; i < pages; ++i) {
+    double pageWidth = 0, pageHeight = 0;
+    if (!pdf.PageSize(i, pageWidth, pageHeight)) {
+      document.Abort();
+      return Fail(result, -206, u"加载PDF页失败！");
+    }
+    int width = 0, height = 0;
+    FittedSize(pageWidth, pageHeight, document.PrintableWidth(), document.PrintableHeight(), width, height);
+    kest::gfx::Bitmap bitmap(width, height, kest::gfx::PixelFormat::Rgb24);
+    if (bitmap.IsNull()) {
+      document.Abort();
+      return Fail(result, -207, u"获取位图数据失败！");
+    }
+    if (!pdf.RenderPage(i, bitmap)) {
+      document.Abort();
+      return Fail(result, -208, u"创建位图数据失败！");
+    }
+    for (int copy = 0; copy < std::max(copies, 1); ++copy) {
+      if (!PrintPage(document, bitmap)) {
+        document.Abort();
+        return Fail(result, -209, u"无法启动打印！");
+      }
+    }
+  }
+  std::string reason;
+  if (document.Finish(reason) != kest::spooler::SpoolResult::kOk) return Fail(result, -205, u"无法访问目标打印机！");
+  result.ret = 0;
+  result.msg = u"打印成功！";
+  result.data = Json::Value();
+  return true;
+}
+
+}  // namespace kest::service

@@ -1,0 +1,77 @@
+#include "service/startup/command_line.h"
+
+#include "platform/codepage/codepage.h"
+#include "platform/codepage/compare.h"
+#include "platform/servicectl/stop_signals.h"
+#include "platform/servicectl/systemd_unit.h"
+
+namespace kest::service {
+
+namespace {
+
+bool Is(const std::string& argument, const char16_t* command) {
+  return kest::codepage::EqualsIgnoringCase(kest::codepage::Utf8ToUtf16(argument), command);
+}
+
+void Install(const ProgramEnvironment& environment) {
+  using kest::servicectl::InstallResult;
+  const std::string name = kest::codepage::Utf16ToUtf8(kServiceName);
+  switch (kest::servicectl::InstallService(environment.systemRoot, name, environment.programPath)) {
+    case InstallResult::kNoManager:
+      WriteErrorLog(environment.service.programFolder, u"Couldn't open service manager\r\n", environment.service.clock);
+      break;
+    case InstallResult::kCreateFailed:
+      WriteErrorLog(environment.service.programFolder, u"Couldn't create service\r\n", environment.service.clock);
+      break;
+    case InstallResult::kInstalled:
+    case InstallResult::kAlreadyInstalled:
+      break;
+  }
+}
+
+void Uninstall(const ProgramEnvironment& environment) {
+  using kest::servicectl::UninstallResult;
+  const std::string name = kest::codepage::Utf16ToUtf8(kServiceName);
+  const char16_t* text = nullptr;
+  switch (kest::servicectl::UninstallService(environment.systemRoot, name)) {
+    case UninstallResult::kNoManager:
+      text = u"Couldn't open service manager\r\n";
+      break;
+    case UninstallResult::kOpenFailed:
+      text = u"Couldn't open service\r\n";
+      break;
+    case UninstallResult::kDeleteFailed:
+      text = u"Service could not be deleted\r\n";
+      break;
+    case UninstallResult::kRemoved:
+    case UninstallResult::kNotInstalled:
+      break;
+  }
+  if (text != nullptr) WriteErrorLog(environment.service.programFolder, text, environment.service.clock);
+}
+
+void Run(const ProgramEnvironment& environment, std::atomic<bool>& stopRequested, const char16_t* signalError) {
+  if (!kest::servicectl::InstallStopSignals(stopRequested)) {
+    WriteErrorLog(environment.service.programFolder, signalError, environment.service.clock);
+    return;
+  }
+  RunPrintService(environment.service, stopRequested);
+}
+
+}  // namespace
+
+int ServiceProgramMain(const std::vector<std::string>& arguments, const ProgramEnvironment& environment,
+                       std::atomic<bool>& stopRequested) {
+  if (arguments.empty()) {
+    Run(environment, stopRequested, u"Register Service Main Function Error!\r\n");
+  } else if (Is(arguments[0], u"/install")) {
+    Install(environment);
+  } else if (Is(arguments[0], u"/uninstall")) {
+    Uninstall(environment);
+  } else if (Is(arguments[0], u"/run")) {
+    Run(environment, stopRequested, u"错误: 无法安装停止信号处理\r\n");
+  }
+  return 0;
+}
+
+}  // namespace kest::service

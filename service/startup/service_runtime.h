@@ -1,0 +1,33 @@
+#pragma once
+// Everything one run of the service shares between its threads: built by start-up, read-only
+// afterwards apart from the stop flag, the log and the job count. Job threads hold it by shared
+// pointer, so nothing they use is torn down while they run.
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "service/config/service_config.h"
+#include "service/log/service_log.h"
+#include "service/ports/port_map.h"
+#include "service/startup/job_tracker.h"
+#include "service/startup/service_timings.h"
+#include "service/upload/data_service_settings.h"
+
+namespace kest::service {
+
+struct ServiceRuntime {
+  explicit ServiceRuntime(std::string programFolder, const LocalClock& clock = LocalNow)
+      : log(std::move(programFolder), kDefaultLogLevel, clock) {}
+
+  ServiceConfig config;
+  DataServiceSettings dataService;
+  CPrintParamsMap ports;
+  std::string registrationText;
+  ServiceTimings timings;
+  ServiceLog log;
+  JobTracker jobs;
+  std::atomic<bool> stopping{false};
+};
+
+}  // namespace kest::service

@@ -1,0 +1,87 @@
+#include "service/startup/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/servicectl/systemd_unit.h"
+#include "tests/service/service_test_support.h"
+
+namespace kest::service {
+namespace {
+
+struct CommandLineFixture : testing::Test {
+  CommandLineFixture() {
+    environment.systemRoot = root.path();
+    environment.programPath = "/opt/kest print/KestLanPrintService";
+    environment.service = service_test::EnvironmentIn(folder);
+  }
+  void Call(std::vector<std::string> arguments) {
+    std::atomic<bool> stop{true};
+    EXPECT_EQ(ServiceProgramMain(arguments, environment, stop), 0);
+  }
+  std::string UnitPath() const { return root.File("etc/systemd/system/KestLanPrintService.service"); }
+  std::string WantsLink() const {
+    return root.File("etc/systemd/system/multi-user.target.wants/KestLanPrintService.service");
+  }
+
+  kest::test::TempDir root;
+  kest::test::TempDir folder;
+  ProgramEnvironment environment;
+};
+
+TEST_F(CommandLineFixture, InstallWritesAndEnablesTheUnitUninstallRemovesIt) {
+  std::filesystem::create_directories(root.File("etc/systemd/system"));
+  Call({"/Install"});
+  const std::string unit = root.Read("etc/systemd/system/KestLanPrintService.service");
+  EXPECT_NE(unit.find("ExecStart=\"/opt/kest print/KestLanPrintService\"\n"), std::string::npos) << unit;
+  EXPECT_NE(unit.find("WantedBy=multi-user.target\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_symlink(WantsLink()));
+
+  // Installed already: nothing changes, nothing is reported.
+  root.Write("etc/systemd/system/KestLanPrintService.service", unit + "# edited\n");
+  Call({"/install"});
+  EXPECT_EQ(root.Read("etc/systemd/system/KestLanPrintService.service"), unit + "# edited\n");
+
+  Call({"/UNINSTALL", "ignored"});
+  EXPECT_FALSE(std::filesystem::exists(UnitPath()));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(WantsLink())));
+  Call({"/uninstall"});  // not installed: silent
+  EXPECT_FALSE(std::filesystem::exists(folder.File("Logs/error.log")));
+}
+
+TEST_F(CommandLineFixture, ANotWritableManagerAndUnknownArgumentsAreReported) {
+  Call({"/install"});  // no unit folder below the root
+  Call({"/frobnicate"});
+  Call({"install"});
+  EXPECT_EQ(folder.Read("Logs/error.log"), "[10:20:30] Couldn't open service manager\r\n");
+  EXPECT_FALSE(std::filesystem::exists(UnitPath()));
+}
+
+TEST_F(CommandLineFixture, APathThatCannotBeAUnitLineIsNotInstalled) {
+  std::filesystem::create_directories(root.File("etc/systemd/system"));
+  environment.programPath = "/opt/bad\nExecStartPre=/bin/evil";
+  Call({"/install"});
+  EXPECT_EQ(folder.Read("Logs/error.log"), "[10:20:30] Couldn't create service\r\n");
+  EXPECT_FALSE(std::filesystem::exists(UnitPath()));
+}
+
+TEST(UnitTextTest, QuotesThePathAgainstSpecifiersAndVariables) {
+  std::string text;
+  ASSERT_TRUE(kest::servicectl::UnitText("KestLanPrintService", "/srv/a%b/$HOME/\"q\"\\x", text));
+  EXPECT_NE(text.find("ExecStart=\"/srv/a%%b/$$HOME/\\\"q\\\"\\\\x\"\n"), std::string::npos) << text;
+  EXPECT_FALSE(kest::servicectl::UnitText("KestLanPrintService", "relative/path", text));
+}
+
+TEST_F(CommandLineFixture, RunStartsTheServiceInTheConsoleUntilStopped) {
+  service_test::WriteIni(folder, "[Server]\nServiceName=A\nIPAddr=127.0.0.1\nSockPort=1\nAppSecret=x\n");
+  std::atomic<bool> stop{false};
+  std::thread run([&] { ServiceProgramMain({"/run"}, environment, stop); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  stop = true;
+  run.join();
+  EXPECT_NE(folder.Read("Logs/2026-05-17.log").find("服务已停止"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kest::service
