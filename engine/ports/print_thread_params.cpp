@@ -8,7 +8,7 @@ namespace orvane {
 PrintThreadParams::PrintThreadParams(std::unique_ptr<PrintParams> jobPort, UserMessageSink notifySink,
                                      int32_t pause)
     : notify(std::move(notifySink)), pauseMs(std::max(pause, kMinPauseMs)), port(std::move(jobPort)) {
-  if (port) port->userMessages = notify;
+  if (port && notify) port->userMessages = notify;
 }
 
 PrintThreadParams::~PrintThreadParams() = default;

@@ -21,8 +21,8 @@ class PrintThreadParams {
  public:
   static constexpr int32_t kMinPauseMs = 10;
 
-  // The job owns the port. The port's messages for the user go to notify; pauseMs is raised to
-  // kMinPauseMs.
+  // The job owns the port. The port's messages for the user go to notify when one is given;
+  // pauseMs is raised to kMinPauseMs.
   PrintThreadParams(std::unique_ptr<PrintParams> port, UserMessageSink notify, int32_t pauseMs);
   virtual ~PrintThreadParams();
   PrintThreadParams(const PrintThreadParams&) = delete;

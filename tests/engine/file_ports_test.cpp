@@ -21,6 +21,7 @@
 #include "engine/context/lfx_context.h"
 #include "engine/fileout/image_port.h"
 #include "engine/fileout/pdf_port.h"
+#include "engine/ports/print_thread_params.h"
 #include "platform/clock/clock.h"
 #include "tests/engine/print_test_helpers.h"
 #include "tests/support/temp_dir.h"
@@ -168,21 +169,23 @@ TEST_F(ImagePort, ASaveFailureIsHandedToTheCallerFromThePrintThread) {
   TempDir out;
   const std::string folder = out.File("gone");
   std::filesystem::create_directory(folder);
-  auto port = Port(2, folder);
   std::vector<std::pair<std::u16string, std::thread::id>> messages;
-  port->userMessages = [&](const std::u16string& text) { messages.emplace_back(text, std::this_thread::get_id()); };
-  ASSERT_EQ(port->Open(context), 0);
+  orvane::PrintThreadParams job(
+      Port(2, folder), [&](const std::u16string& text) { messages.emplace_back(text, std::this_thread::get_id()); },
+      10);
+  LoadLabel(job.context);
+  ASSERT_EQ(job.port->Open(job.context), 0);
   std::filesystem::remove(folder);
   int32_t status = 0;
   std::thread::id printThread;
   std::thread worker([&] {
     printThread = std::this_thread::get_id();
-    status = Write(*port, context, "{}");
+    status = Write(*job.port, job.context, "{}");
   });
   worker.join();
   EXPECT_EQ(status, -2);
-  EXPECT_EQ(context.status, -2);
-  EXPECT_EQ(context.message, u"图片保存失败！");
+  EXPECT_EQ(job.context.status, -2);
+  EXPECT_EQ(job.context.message, u"图片保存失败！");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, u"图片保存失败！");
   EXPECT_EQ(messages[0].second, printThread);
