@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/text/text_convert.h"
 #include "engine/fileout/image_port.h"
 #include "engine/fileout/pdf_port.h"
 #include "engine/ports/device_ports.h"
@@ -144,10 +145,7 @@ bool WriteDascomPortSettings(const std::string& settingsPath, const std::u16stri
   const auto write = [&](std::u16string_view key, std::u16string_view value) {
     return kest::profile::WriteString(settingsPath, section, key, value);
   };
-  const auto number = [](int32_t value) {
-    const std::string text = std::to_string(value);
-    return std::u16string(text.begin(), text.end());
-  };
+  const auto number = [](int32_t value) { return Utf8ToWide(std::to_string(value)); };
   return write(u"Type", u"DASCOM") && write(u"Device", settings.device) && write(u"Key", settings.key) &&
          write(u"Cpu", number(settings.cpu)) && write(u"Mode", number(settings.mode != 0 ? 1 : 0)) &&
          write(u"KeyType", number(settings.keyType != 0 ? 1 : 0)) &&

@@ -304,7 +304,8 @@ TEST_F(PdfPort, AJobWithoutPagesGivesTheEmptyPageTree) {
   EXPECT_EQ(pdf.size, 3);
   EXPECT_TRUE(pdf.linesAre20Bytes);
   EXPECT_TRUE(pdf.offsetsPointAtObjects);
-  EXPECT_NE(pdf.bytes.find("1 0 obj\r\n<<\r\n/Type /Pages\r\n/Kids []\r\n/Count 0\r\n>>\r\nendobj\r\n"), std::string::npos);
+  EXPECT_NE(pdf.bytes.find("1 0 obj\r\n<<\r\n/Type /Pages\r\n/Kids []\r\n/Count 0\r\n>>\r\nendobj\r\n"),
+            std::string::npos);
   EXPECT_NE(pdf.bytes.find("trailer\r\n<<\r\n/Root 2 0 R\r\n/Size 3\r\n>>\r\n"), std::string::npos);
   std::string output;
   if (const int code = RunTool("qpdf", "--check " + dir.File("20240506070809.pdf"), output); code != -1) {

@@ -130,8 +130,9 @@ TEST_F(PrintPorts, NotLoggedInEveryRecordFailsAndNothingIsSent) {
   lpt.portName = u"LPT1";
   orvane::ParamService service;
   orvane::ParamServer server;
-  for (orvane::PrintParams* port : {static_cast<orvane::PrintParams*>(&lpt), static_cast<orvane::PrintParams*>(&service),
-                                    static_cast<orvane::PrintParams*>(&server)}) {
+  for (orvane::PrintParams* port :
+       {static_cast<orvane::PrintParams*>(&lpt), static_cast<orvane::PrintParams*>(&service),
+        static_cast<orvane::PrintParams*>(&server)}) {
     SCOPED_TRACE(port->kind);
     Attach(*port);
     platform.client.SetLastResult(55);
