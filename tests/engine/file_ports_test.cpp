@@ -2,6 +2,7 @@
 // checked against the PDF's own structure.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <QPdfDocument>
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -327,6 +329,27 @@ TEST_F(PdfPort, TwoJobsInOneSecondWriteTwoFiles) {
   EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"20240506070809-2.pdf", "20240506070809.pdf"}));
   EXPECT_NE(dir.Read("20240506070809.pdf").find("/Count 1\r\n"), std::string::npos);
   EXPECT_NE(dir.Read("20240506070809-2.pdf").find("/Count 2\r\n"), std::string::npos);
+}
+
+TEST_F(PdfPort, AFileThatCannotBeWrittenWholeIsNoSuccess) {
+  auto port = Port(dir.path());
+  std::vector<std::u16string> messages;
+  port->userMessages = [&](const std::u16string& text) { messages.push_back(text); };
+  ASSERT_EQ(port->Open(context), 0);
+  // Files of this process may grow to 600 bytes only: the page's picture does not fit.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 600;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int32_t status = Write(*port, context, "{}");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(status, -2);
+  EXPECT_EQ(context.message, u"图片保存失败！");
+  EXPECT_EQ(messages, std::vector<std::u16string>{u"图片保存失败！"});
+  EXPECT_EQ(port->Close(context), -1);
 }
 
 TEST_F(PdfPort, AMissingFolderCreatesNothing) {

@@ -264,6 +264,16 @@ TEST_F(PrintPorts, ServerPortPrintsByThePostAlone) {
   EXPECT_EQ(device.Read(std::chrono::milliseconds(50)), "");
 }
 
+TEST_F(PrintPorts, PortsUseTheProcessClientUnlessGivenAnother) {
+  orvane::ParamServer port;  // nobody has logged the process client in
+  PrintRecordResult result;
+  EXPECT_EQ(kest::test::PrintRecord(port, context, kRecord, 1, result), 0);
+  EXPECT_EQ(result.code, -1);
+  EXPECT_EQ(result.message, u"打印失败：请先登录！");
+  std::lock_guard<std::mutex> guard(orvane::DataService::Instance()->Lock());
+  EXPECT_EQ(orvane::DataService::Instance()->Message(), u"打印失败：请先登录！");
+}
+
 TEST_F(PrintPorts, WithoutAPlatformClientOrWhenItThrowsNothingIsPrinted) {
   orvane::ParamServer none;
   none.platformClient = [] { return static_cast<orvane::DataService*>(nullptr); };
