@@ -13,13 +13,12 @@ int32_t ParamService::Print(LFXContext&, const std::u16string& labelId, const st
       result.message = kNoPlatformClientText;
       return 0;
     }
-    const size_t postLength = data != nullptr && dataLength > 0 ? static_cast<size_t>(dataLength) : 0;
     const bool posted = PostLocked(
         *client,
         [&](DataSession& session) {
           return session.PrintToService(client->Owner(), labelId, serviceId, printerName, copies, printDefault != 0,
-                                        unique != 0, reinterpret_cast<const uint8_t*>(data), postLength,
-                                        result.data);
+                                        unique != 0, reinterpret_cast<const uint8_t*>(data),
+                                        PostedLength(data, dataLength), result.data);
         },
         result);
     if (!posted) return 0;

@@ -24,13 +24,12 @@ int32_t PrintParams::Print(LFXContext& context, const std::u16string& labelId, c
       return 0;
     }
     result.count = count;
-    const size_t postLength = data != nullptr && dataLength > 0 ? static_cast<size_t>(dataLength) : 0;
     const bool posted = PostLocked(
         *client,
         [&](DataSession& session) {
           return session.PrintLabel(client->Owner(), labelId, CopiesFor(count), primaryKey, unique != 0,
                                     flowSources, flowSourcesLength, reinterpret_cast<const uint8_t*>(data),
-                                    postLength, result.data);
+                                    PostedLength(data, dataLength), result.data);
         },
         result);
     if (!posted) return 0;
@@ -62,6 +61,10 @@ int32_t PrintParams::CopiesFor(int32_t count) const {
 
 void PrintParams::ShowUserMessage(const std::u16string& text) const {
   if (userMessages) userMessages(text);
+}
+
+size_t PrintParams::PostedLength(const char* data, int32_t dataLength) {
+  return data != nullptr && dataLength > 0 ? static_cast<size_t>(dataLength) : 0;
 }
 
 DataService* PrintParams::PlatformClient() const {

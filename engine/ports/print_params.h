@@ -2,6 +2,7 @@
 // The GUI's print ports: one object per port section of its print-settings file. Every record
 // is first posted to the label platform, then written through the port.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -80,6 +81,8 @@ class PrintParams {
   int32_t CopiesFor(int32_t count) const;
   void ShowUserMessage(const std::u16string& text) const;
   DataService* PlatformClient() const;
+  // The byte count of print data to post: 0 for null data or a length below 1.
+  static size_t PostedLength(const char* data, int32_t dataLength);
   // Runs post with the client's session under its lock and keeps its outcome as the client's
   // last result and message; -1 with "打印失败：请先登录！" without a session. The code goes into
   // result and, when it is not 0, the client's message too. True for 0.
