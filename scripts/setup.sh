@@ -10,6 +10,8 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev 
 
 # The tests also start a private print server.
 [[ "${1:-}" == "--test" ]] && packages+=(cups-daemon cups-client cups)
+# PDF output is checked with qpdf and pdfimages when they are there.
+[[ "${1:-}" == "--test" ]] && packages+=(qpdf poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -112,6 +112,21 @@ std::string RecordedRequest::QueryValue(const std::string& name) const {
   return {};
 }
 
+std::string RecordedRequest::FormPart(const std::string& name) const {
+  const std::string type = Header("Content-Type");
+  const std::string marker = "boundary=";
+  const size_t at = type.find(marker);
+  if (at == std::string::npos) return {};
+  const std::string delimiter = "\r\n--" + type.substr(at + marker.size());
+  const std::string head = "Content-Disposition: form-data; name=\"" + name + "\"";
+  const size_t part = body.find(head);
+  if (part == std::string::npos) return {};
+  const size_t start = body.find("\r\n\r\n", part);
+  if (start == std::string::npos) return {};
+  const size_t end = body.find(delimiter, start + 4);
+  return end == std::string::npos ? std::string() : body.substr(start + 4, end - start - 4);
+}
+
 ScriptedReply ScriptedReply::Json(const std::string& body, int status) {
   ScriptedReply reply;
   reply.status = status;

@@ -29,6 +29,8 @@ struct RecordedRequest {
   // Query items in order, values as sent (not decoded).
   std::vector<std::pair<std::string, std::string>> Query() const;
   std::string QueryValue(const std::string& name) const;
+  // The value of a multipart form part of that name, as sent; empty when there is none.
+  std::string FormPart(const std::string& name) const;
 };
 
 struct ScriptedReply {
