@@ -68,7 +68,7 @@ void ReadLuminanceRow(const Bitmap& bitmap, int y, std::vector<uint8_t>& out) {
   switch (bitmap.Format()) {
     case PixelFormat::Rgb24:
       for (int x = 0; x < width; ++x) {
-        const uint8_t* p = row + 3 * x;
+        const uint8_t* p = row + 4 * x;
         out[x] = static_cast<uint8_t>(kest::gfx::Luminance(p[2], p[1], p[0]));
       }
       break;
