@@ -7,6 +7,9 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev 
   libgmock-dev libbenchmark-dev libzxing-dev fonts-liberation2 fonts-crosextra-carlito
   fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core)
 
+# The rendering benchmark measures against zint (bench only: the bench is left out without it).
+packages+=(libzint-dev)
+
 # The tests also start a private print server.
 [[ "${1:-}" == "--test" ]] && packages+=(cups-daemon cups-client)
 

@@ -6,6 +6,7 @@
 
 #include "platform/gfx/bitmap_access.h"
 #include "platform/gfx/graphics_access.h"
+#include "platform/gfx/image_rect_fill.h"
 #include "platform/gfx/pixel_rectangles.h"
 #include "platform/gfx/qt_convert.h"
 #include "platform/gfx/surface_painter.h"
@@ -191,6 +192,8 @@ Status Graphics::FillPath(const SolidBrush& brush, const Path& path) {
   // scanline fill of their union, at a fraction of its cost.
   if (!Antialiased(impl_->smoothing) && AlphaOf(brush.Color()) == 255 &&
       path.GetFillMode() == FillMode::Winding && AsPixelRectangles(path, impl_->transform, impl_->pixelRects)) {
+    QImage* image = impl_->surface.Image();
+    if (image != nullptr && FillImageRects(*image, impl_->pixelRects, brush.Color())) return Status::Ok;
     QPainter& painter = impl_->Painter();
     painter.resetTransform();
     for (const Rect& r : impl_->pixelRects) painter.fillRect(QRect(r.x, r.y, r.width, r.height), color);

@@ -207,7 +207,7 @@ TEST(GfxGraphics, DrawImageStretchesInPixelUnitsAndClearReplaces) {
   EXPECT_EQ(g.DrawImage(Bitmap(), {0, 0, 1, 1}), Status::InvalidParameter);
 }
 
-TEST(GfxGraphics, ArgbPixelsAreStraightOutsideDrawing) {
+TEST(GfxGraphics, ArgbPixelsAreStraightOutsideDrawingAndExactUntilDrawnOver) {
   Bitmap b(20, 20, PixelFormat::Argb32);
   {
     Graphics g(b);
@@ -227,6 +227,17 @@ TEST(GfxGraphics, ArgbPixelsAreStraightOutsideDrawing) {
       EXPECT_EQ(raw & 0x00FFFFFFu, 0x00FF0000u) << x << "," << y << ": rows hold straight colours";
     }
   EXPECT_GT(edges, 8);
+  Bitmap untouched(4, 4, PixelFormat::Argb32);
+  untouched.SetPixel(1, 1, 0x03643C14u);
+  {
+    Graphics g(untouched);
+    Path bar;
+    bar.AddRectangle(RectF{2, 2, 2, 2});
+    bar.SetFillMode(FillMode::Winding);
+    g.FillPath(SolidBrush(0xFF0000FFu), bar);  // whole pixels, written without Qt
+  }
+  EXPECT_EQ(untouched.GetPixel(1, 1), 0x03643C14u);
+  EXPECT_EQ(untouched.GetPixel(3, 3), 0xFF0000FFu);
 }
 
 TEST(GfxGraphics, DrawImageRotatedAQuarterTurnIsExact) {
