@@ -1,6 +1,7 @@
 #include "label/picture/picture_threshold.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/gfx/geometry.h"
 
@@ -51,6 +52,12 @@ int OtsuThreshold(const Histogram& h) {
   return threshold;
 }
 
+// The automatic threshold of a luminance histogram.
+int ThresholdOf(Histogram h) {
+  SmoothHistogram(h);
+  return OtsuThreshold(h);
+}
+
 }  // namespace
 
 Histogram MakeHistogram() {
@@ -59,30 +66,47 @@ Histogram MakeHistogram() {
   return h;
 }
 
-void ReadLuminanceRow(const Bitmap& bitmap, int y, std::vector<uint8_t>& out) {
-  out.clear();
-  const uint8_t* row = bitmap.Row(y);
-  if (row == nullptr) return;
-  const int width = bitmap.Width();
-  out.resize(static_cast<size_t>(width));
-  switch (bitmap.Format()) {
+namespace {
+
+// Luminances of one row of width pixels into out; neighbours of the same colour (most pixels of a
+// label) reuse the value just computed.
+void LuminanceOfRow(const uint8_t* row, int width, PixelFormat format, uint8_t* out) {
+  switch (format) {
     case PixelFormat::Rgb24:
+    case PixelFormat::Argb32: {
+      const bool alpha = format == PixelFormat::Argb32;
+      uint32_t last = 0;
+      uint8_t lastLuminance = 0;
+      bool known = false;
       for (int x = 0; x < width; ++x) {
-        const uint8_t* p = row + 4 * x;
-        out[x] = static_cast<uint8_t>(kest::gfx::Luminance(p[2], p[1], p[0]));
+        uint32_t word;
+        std::memcpy(&word, row + 4 * x, sizeof word);
+        if (!known || word != last) {
+          const uint8_t* p = row + 4 * x;
+          lastLuminance = alpha ? static_cast<uint8_t>(kest::gfx::Luminance(OverWhite(p[2], p[3]), OverWhite(p[1], p[3]),
+                                                                            OverWhite(p[0], p[3])))
+                                : static_cast<uint8_t>(kest::gfx::Luminance(p[2], p[1], p[0]));
+          last = word;
+          known = true;
+        }
+        out[x] = lastLuminance;
       }
       break;
-    case PixelFormat::Argb32:
-      for (int x = 0; x < width; ++x) {
-        const uint8_t* p = row + 4 * x;
-        out[x] = static_cast<uint8_t>(
-            kest::gfx::Luminance(OverWhite(p[2], p[3]), OverWhite(p[1], p[3]), OverWhite(p[0], p[3])));
-      }
-      break;
+    }
     case PixelFormat::Mono1:
       for (int x = 0; x < width; ++x) out[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 255 : 0;
       break;
   }
+}
+
+}  // namespace
+
+void ReadLuminanceRow(const Bitmap& bitmap, int y, std::vector<uint8_t>& out) {
+  out.clear();
+  const uint8_t* row = bitmap.Row(y);
+  if (row == nullptr) return;
+  out.resize(static_cast<size_t>(bitmap.Width()));
+  LuminanceOfRow(row, bitmap.Width(), bitmap.Format(), out.data());
 }
 
 int ComputeAutoThreshold(const Bitmap& bitmap) {
@@ -92,8 +116,36 @@ int ComputeAutoThreshold(const Bitmap& bitmap) {
     ReadLuminanceRow(bitmap, y, row);
     for (uint8_t l : row) ++h[l];
   }
-  SmoothHistogram(h);
-  return OtsuThreshold(h);
+  return ThresholdOf(h);
+}
+
+Bitmap ThresholdToMono(const Bitmap& source, bool blackIsOne) {
+  if (source.IsNull()) return {};
+  const int width = source.Width(), height = source.Height();
+  std::vector<uint8_t> luminance(static_cast<size_t>(width) * static_cast<size_t>(height));
+  Histogram h = MakeHistogram();
+  for (int y = 0; y < height; ++y) {
+    uint8_t* row = luminance.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+    LuminanceOfRow(source.Row(y), width, source.Format(), row);
+    for (int x = 0; x < width; ++x) ++h[row[x]];
+  }
+  const int threshold = ThresholdOf(h);
+  Bitmap mono(width, height, PixelFormat::Mono1);
+  if (mono.IsNull()) return {};
+  const uint8_t background = blackIsOne ? 0x00 : 0xFF;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = luminance.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+    uint8_t* bits = mono.Row(y);
+    std::memset(bits, background, static_cast<size_t>(mono.Stride()));
+    for (int x0 = 0; x0 < width; x0 += 8) {
+      uint8_t dark = 0;
+      const int n = std::min(8, width - x0);
+      for (int i = 0; i < n; ++i)
+        if (row[x0 + i] < threshold) dark |= static_cast<uint8_t>(0x80 >> i);
+      bits[x0 / 8] = blackIsOne ? dark : static_cast<uint8_t>(~dark);
+    }
+  }
+  return mono;
 }
 
 void BinarizeBitmap(Bitmap& bitmap, int threshold) {
