@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "label/picture/luminance_rows.h"
 #include "platform/gfx/geometry.h"
 
 namespace orvane {
@@ -11,10 +12,6 @@ using kest::gfx::Bitmap;
 using kest::gfx::PixelFormat;
 
 namespace {
-
-uint8_t OverWhite(uint8_t channel, uint8_t alpha) {
-  return static_cast<uint8_t>((channel * alpha + 255 * (255 - alpha) + 127) / 255);
-}
 
 void SmoothHistogram(Histogram& h) {
   // In place and in increasing order, as the threshold depends on it: lower entries are already smoothed.
@@ -66,41 +63,6 @@ Histogram MakeHistogram() {
   return h;
 }
 
-namespace {
-
-// Luminances of one row of width pixels into out; neighbours of the same colour (most pixels of a
-// label) reuse the value just computed.
-void LuminanceOfRow(const uint8_t* row, int width, PixelFormat format, uint8_t* out) {
-  switch (format) {
-    case PixelFormat::Rgb24:
-    case PixelFormat::Argb32: {
-      const bool alpha = format == PixelFormat::Argb32;
-      uint32_t last = 0;
-      uint8_t lastLuminance = 0;
-      bool known = false;
-      for (int x = 0; x < width; ++x) {
-        uint32_t word;
-        std::memcpy(&word, row + 4 * x, sizeof word);
-        if (!known || word != last) {
-          const uint8_t* p = row + 4 * x;
-          lastLuminance = alpha ? static_cast<uint8_t>(kest::gfx::Luminance(OverWhite(p[2], p[3]), OverWhite(p[1], p[3]),
-                                                                            OverWhite(p[0], p[3])))
-                                : static_cast<uint8_t>(kest::gfx::Luminance(p[2], p[1], p[0]));
-          last = word;
-          known = true;
-        }
-        out[x] = lastLuminance;
-      }
-      break;
-    }
-    case PixelFormat::Mono1:
-      for (int x = 0; x < width; ++x) out[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 255 : 0;
-      break;
-  }
-}
-
-}  // namespace
-
 void ReadLuminanceRow(const Bitmap& bitmap, int y, std::vector<uint8_t>& out) {
   out.clear();
   const uint8_t* row = bitmap.Row(y);
@@ -111,32 +73,29 @@ void ReadLuminanceRow(const Bitmap& bitmap, int y, std::vector<uint8_t>& out) {
 
 int ComputeAutoThreshold(const Bitmap& bitmap) {
   Histogram h = MakeHistogram();
-  std::vector<uint8_t> row;
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    ReadLuminanceRow(bitmap, y, row);
-    for (uint8_t l : row) ++h[l];
-  }
+  LuminanceRows(bitmap).AddTo(h);
   return ThresholdOf(h);
 }
 
 Bitmap ThresholdToMono(const Bitmap& source, bool blackIsOne) {
   if (source.IsNull()) return {};
-  const int width = source.Width(), height = source.Height();
-  std::vector<uint8_t> luminance(static_cast<size_t>(width) * static_cast<size_t>(height));
+  const LuminanceRows luminance(source);
   Histogram h = MakeHistogram();
-  for (int y = 0; y < height; ++y) {
-    uint8_t* row = luminance.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
-    LuminanceOfRow(source.Row(y), width, source.Format(), row);
-    for (int x = 0; x < width; ++x) ++h[row[x]];
-  }
+  luminance.AddTo(h);
   const int threshold = ThresholdOf(h);
-  Bitmap mono(width, height, PixelFormat::Mono1);
+  const int width = luminance.Width();
+  Bitmap mono(width, luminance.Height(), PixelFormat::Mono1);
   if (mono.IsNull()) return {};
+  const auto stride = static_cast<size_t>(mono.Stride());
   const uint8_t background = blackIsOne ? 0x00 : 0xFF;
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* row = luminance.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+  for (int y = 0; y < luminance.Height(); ++y) {
     uint8_t* bits = mono.Row(y);
-    std::memset(bits, background, static_cast<size_t>(mono.Stride()));
+    if (luminance.RepeatsAbove(y)) {
+      std::memcpy(bits, mono.Row(y - 1), stride);
+      continue;
+    }
+    std::memset(bits, background, stride);
+    const uint8_t* row = luminance.Row(y);
     for (int x0 = 0; x0 < width; x0 += 8) {
       uint8_t dark = 0;
       const int n = std::min(8, width - x0);
