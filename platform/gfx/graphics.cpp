@@ -34,7 +34,7 @@ bool Interpolates(const QTransform& world, const RectF& dest, const QImage& sour
   const auto whole = [](double v) { return v == std::floor(v); };
   const bool axisAligned = (map.m11() == 0) == (map.m22() == 0) && (map.m12() == 0) == (map.m21() == 0) &&
                            (map.m11() == 0) != (map.m12() == 0);
-  return map.isAffine() == false || !unit(map.m11()) || !unit(map.m12()) || !unit(map.m21()) ||
+  return !map.isAffine() || !unit(map.m11()) || !unit(map.m12()) || !unit(map.m21()) ||
          !unit(map.m22()) || !axisAligned || !whole(map.dx()) || !whole(map.dy());
 }
 bool Antialiased(SmoothingMode mode) { return mode == SmoothingMode::HighQuality || mode == SmoothingMode::AntiAlias; }
