@@ -77,7 +77,7 @@ void KBarcode::Draw(bool mono, kest::gfx::Graphics& graphics) {
 }
 
 kest::gfx::Bitmap KBarcode::CreateBitmap(kest::gfx::Point& offset) const {
-  BarcodeLib::BarcodePathEx path;
+  BarcodeLib::BarcodePathEx path(true);  // drawn upright: runs of bars merge
   if (!BuildSymbol(path)) return {};
   kest::gfx::Rect r;
   kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, Placement(), r);

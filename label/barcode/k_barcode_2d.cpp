@@ -85,7 +85,7 @@ void KBarcode2D::Draw(bool mono, kest::gfx::Graphics& graphics) {
 }
 
 kest::gfx::Bitmap KBarcode2D::CreateBitmap(kest::gfx::Point& offset) const {
-  BarcodeLib::BarcodePathEx path;
+  BarcodeLib::BarcodePathEx path(true);  // drawn upright: runs of bars merge
   if (!BuildSymbol(path)) return {};
   kest::gfx::Rect r;
   kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, Placement(), r);
