@@ -8,6 +8,9 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev 
   fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core
   systemd)
 
+# The rendering benchmark measures against zint (bench only: the bench is left out without it).
+packages+=(libzint-dev)
+
 # The tests also start a private print server.
 [[ "${1:-}" == "--test" ]] && packages+=(cups-daemon cups-client cups)
 # PDF output is checked with qpdf and pdfimages when they are there.

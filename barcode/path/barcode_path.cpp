@@ -71,27 +71,50 @@ void BarcodePathEx::Reset() {
   BarcodePath::Reset();
   bars.Reset();
   text.Reset();
+  hasLastBar_ = false;
 }
 
 void BarcodePathEx::Transform(const Matrix* matrix) {
   path.Transform(matrix);
   bars.Transform(matrix);
   text.Transform(matrix);
+  if (matrix != nullptr) hasLastBar_ = false;
 }
 
 void BarcodePathEx::TransformBars(const Matrix* matrix) {
   path.Transform(matrix);
   bars.Transform(matrix);
+  if (matrix != nullptr) hasLastBar_ = false;
+}
+
+void BarcodePathEx::WidenLastBar(Path& p, int32_t right) {
+  // AddRectangle's corners: top-left, top-right, bottom-right, bottom-left.
+  const std::span<kest::gfx::PointF> points = p.MutablePoints();
+  const size_t n = points.size();
+  points[n - 3].x = static_cast<float>(right);
+  points[n - 2].x = static_cast<float>(right);
 }
 
 void BarcodePathEx::AddBar(const Rect& rect) {
+  const bool continues = mergeRuns_ && hasLastBar_ && rect.y == lastBar_.y && rect.height == lastBar_.height &&
+                         rect.x == lastBar_.Right() && rect.width > 0 && path.PointCount() >= 4 &&
+                         bars.PointCount() >= 4;
+  if (continues) {
+    lastBar_.width += rect.width;
+    WidenLastBar(path, lastBar_.Right());
+    WidenLastBar(bars, lastBar_.Right());
+    return;
+  }
   path.AddRectangle(rect);
   bars.AddRectangle(rect);
+  hasLastBar_ = true;
+  lastBar_ = rect;
 }
 
 void BarcodePathEx::AddText(const Path& textPath) {
   path.AddPath(textPath);
   text.AddPath(textPath);
+  hasLastBar_ = false;
 }
 
 void BarcodePathEx::Fill(Graphics& graphics, const SolidBrush& brush) {

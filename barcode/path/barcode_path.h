@@ -47,6 +47,11 @@ class BarcodePath {
 class BarcodePathEx : public BarcodePath {
  public:
   BarcodePathEx() = default;
+  // With mergeRuns, a bar that continues the one added just before it (same top and height, starting
+  // at its right edge) widens that rectangle instead of adding one, so that runs of dark modules fill
+  // as one rectangle. Upright, that sets the same pixels; turned by other than quarter turns, Qt
+  // rounds the edges at each corner, so drawings that may turn keep one rectangle per bar.
+  explicit BarcodePathEx(bool mergeRuns) : mergeRuns_(mergeRuns) {}
 
   void Reset() override;
   void Transform(const kest::gfx::Matrix* matrix) override;
@@ -58,6 +63,14 @@ class BarcodePathEx : public BarcodePath {
 
   kest::gfx::Path bars;  // the rectangles only
   kest::gfx::Path text;  // the text outlines only
+
+ private:
+  // Widens the last rectangle of p to right, when its last figure is that rectangle.
+  static void WidenLastBar(kest::gfx::Path& p, int32_t right);
+
+  bool mergeRuns_ = false;
+  bool hasLastBar_ = false;  // lastBar_ is the last figure of path and bars
+  kest::gfx::Rect lastBar_;
 };
 
 }  // namespace BarcodeLib

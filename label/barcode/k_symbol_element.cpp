@@ -64,7 +64,7 @@ void KSymbolElement::Draw(bool mono, kest::gfx::Graphics& graphics) {
 }
 
 kest::gfx::Bitmap KSymbolElement::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
-  BarcodeLib::BarcodePathEx path;
+  BarcodeLib::BarcodePathEx path(true);  // drawn upright: runs of bars merge
   if (!BuildSymbol(path)) return {};
   const int32_t symbolWidth = path.width, symbolHeight = path.height;
   const SymbolPlacement placement = Placement();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 #include "label/element/dot_math.h"
 #include "label/element/units.h"
@@ -96,27 +94,6 @@ Bitmap ScaleBitmapPart(Bitmap source, int width, int height, const kest::gfx::Re
   return part;
 }
 
-Bitmap ToMonochromeBitmap(Bitmap source, bool blackIsOne) {
-  if (source.IsNull()) return {};
-  const int threshold = ComputeAutoThreshold(source);
-  Bitmap mono(source.Width(), source.Height(), kest::gfx::PixelFormat::Mono1);
-  if (mono.IsNull()) return {};
-  const uint8_t background = blackIsOne ? 0x00 : 0xFF;
-  std::vector<uint8_t> row;
-  for (int y = 0; y < source.Height(); ++y) {
-    ReadLuminanceRow(source, y, row);
-    uint8_t* bits = mono.Row(y);
-    std::memset(bits, background, static_cast<size_t>(mono.Stride()));
-    for (int x = 0; x < static_cast<int>(row.size()); ++x) {
-      if (row[x] >= threshold) continue;
-      const uint8_t bit = static_cast<uint8_t>(0x80 >> (x % 8));
-      if (blackIsOne)
-        bits[x / 8] |= bit;
-      else
-        bits[x / 8] &= static_cast<uint8_t>(~bit);
-    }
-  }
-  return mono;
-}
+Bitmap ToMonochromeBitmap(Bitmap source, bool blackIsOne) { return ThresholdToMono(source, blackIsOne); }
 
 }  // namespace orvane

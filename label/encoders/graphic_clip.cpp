@@ -6,6 +6,7 @@
 
 #include "label/element/dot_math.h"
 #include "label/picture/picture_bytes.h"
+#include "platform/gfx/bitmap_ops.h"
 #include "platform/gfx/matrix.h"
 
 namespace orvane {
@@ -80,9 +81,7 @@ Bitmap CropToLabel(Bitmap picture, const LabelClip& clip, Point& at) {
   if (flat.IsNull()) return {};
   Bitmap cut(int(right - left), int(bottom - top), kest::gfx::PixelFormat::Rgb24);
   if (cut.IsNull()) return {};
-  const int64_t dx = left - at.x, dy = top - at.y;
-  for (int y = 0; y < cut.Height(); ++y)
-    std::memcpy(cut.Row(y), flat.Row(int(dy + y)) + 3 * dx, static_cast<size_t>(3 * cut.Width()));
+  if (!kest::gfx::CopyInto(cut, flat, int(at.x - left), int(at.y - top))) return {};
   at = kept;
   return cut;
 }

@@ -1,7 +1,9 @@
 #include "label/picture/picture_threshold.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "label/picture/luminance_rows.h"
 #include "platform/gfx/geometry.h"
 
 namespace orvane {
@@ -10,10 +12,6 @@ using kest::gfx::Bitmap;
 using kest::gfx::PixelFormat;
 
 namespace {
-
-uint8_t OverWhite(uint8_t channel, uint8_t alpha) {
-  return static_cast<uint8_t>((channel * alpha + 255 * (255 - alpha) + 127) / 255);
-}
 
 void SmoothHistogram(Histogram& h) {
   // In place and in increasing order, as the threshold depends on it: lower entries are already smoothed.
@@ -51,6 +49,12 @@ int OtsuThreshold(const Histogram& h) {
   return threshold;
 }
 
+// The automatic threshold of a luminance histogram.
+int ThresholdOf(Histogram h) {
+  SmoothHistogram(h);
+  return OtsuThreshold(h);
+}
+
 }  // namespace
 
 Histogram MakeHistogram() {
@@ -63,37 +67,44 @@ void ReadLuminanceRow(const Bitmap& bitmap, int y, std::vector<uint8_t>& out) {
   out.clear();
   const uint8_t* row = bitmap.Row(y);
   if (row == nullptr) return;
-  const int width = bitmap.Width();
-  out.resize(static_cast<size_t>(width));
-  switch (bitmap.Format()) {
-    case PixelFormat::Rgb24:
-      for (int x = 0; x < width; ++x) {
-        const uint8_t* p = row + 3 * x;
-        out[x] = static_cast<uint8_t>(kest::gfx::Luminance(p[2], p[1], p[0]));
-      }
-      break;
-    case PixelFormat::Argb32:
-      for (int x = 0; x < width; ++x) {
-        const uint8_t* p = row + 4 * x;
-        out[x] = static_cast<uint8_t>(
-            kest::gfx::Luminance(OverWhite(p[2], p[3]), OverWhite(p[1], p[3]), OverWhite(p[0], p[3])));
-      }
-      break;
-    case PixelFormat::Mono1:
-      for (int x = 0; x < width; ++x) out[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 255 : 0;
-      break;
-  }
+  out.resize(static_cast<size_t>(bitmap.Width()));
+  LuminanceOfRow(row, bitmap.Width(), bitmap.Format(), out.data());
 }
 
 int ComputeAutoThreshold(const Bitmap& bitmap) {
   Histogram h = MakeHistogram();
-  std::vector<uint8_t> row;
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    ReadLuminanceRow(bitmap, y, row);
-    for (uint8_t l : row) ++h[l];
+  LuminanceRows(bitmap).AddTo(h);
+  return ThresholdOf(h);
+}
+
+Bitmap ThresholdToMono(const Bitmap& source, bool blackIsOne) {
+  if (source.IsNull()) return {};
+  const LuminanceRows luminance(source);
+  Histogram h = MakeHistogram();
+  luminance.AddTo(h);
+  const int threshold = ThresholdOf(h);
+  const int width = luminance.Width();
+  Bitmap mono(width, luminance.Height(), PixelFormat::Mono1);
+  if (mono.IsNull()) return {};
+  const auto stride = static_cast<size_t>(mono.Stride());
+  const uint8_t background = blackIsOne ? 0x00 : 0xFF;
+  for (int y = 0; y < luminance.Height(); ++y) {
+    uint8_t* bits = mono.Row(y);
+    if (luminance.RepeatsAbove(y)) {
+      std::memcpy(bits, mono.Row(y - 1), stride);
+      continue;
+    }
+    std::memset(bits, background, stride);
+    const uint8_t* row = luminance.Row(y);
+    for (int x0 = 0; x0 < width; x0 += 8) {
+      uint8_t dark = 0;
+      const int n = std::min(8, width - x0);
+      for (int i = 0; i < n; ++i)
+        if (row[x0 + i] < threshold) dark |= static_cast<uint8_t>(0x80 >> i);
+      bits[x0 / 8] = blackIsOne ? dark : static_cast<uint8_t>(~dark);
+    }
   }
-  SmoothHistogram(h);
-  return OtsuThreshold(h);
+  return mono;
 }
 
 void BinarizeBitmap(Bitmap& bitmap, int threshold) {

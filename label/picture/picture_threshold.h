@@ -22,6 +22,11 @@ void ReadLuminanceRow(const kest::gfx::Bitmap& bitmap, int y, std::vector<uint8_
 // Otsu's threshold on the smoothed luminance histogram; 1 for a bitmap without pixels.
 int ComputeAutoThreshold(const kest::gfx::Bitmap& bitmap);
 
+// 1-bit copy at the automatic threshold, every luminance read once: with blackIsOne pixels below
+// the threshold are set bits on a clear background, without it cleared bits on a set background;
+// row padding keeps the background value. Null for a null bitmap.
+kest::gfx::Bitmap ThresholdToMono(const kest::gfx::Bitmap& source, bool blackIsOne);
+
 // In place: every pixel becomes opaque black when its luminance is below the threshold, else opaque
 // white. A threshold of 0 or less, or above 254, is replaced by ComputeAutoThreshold.
 void BinarizeBitmap(kest::gfx::Bitmap& bitmap, int threshold);

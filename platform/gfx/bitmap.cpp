@@ -9,23 +9,26 @@ bool InRange(const QImage& img, int x, int y) { return x >= 0 && y >= 0 && x < i
 
 void SetMonoPalette(QImage& img) { img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)}); }
 
+bool IsBitmapFormat(QImage::Format f) {
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_Mono;
+}
+
 }  // namespace
 
 QImage::Format ToQtFormat(PixelFormat format) {
   switch (format) {
-    case PixelFormat::Rgb24: return QImage::Format_BGR888;
+    case PixelFormat::Rgb24: return QImage::Format_RGB32;
     case PixelFormat::Argb32: return QImage::Format_ARGB32;
     case PixelFormat::Mono1: return QImage::Format_Mono;
   }
-  return QImage::Format_BGR888;
+  return QImage::Format_RGB32;
 }
 
 Bitmap BitmapAccess::FromImage(QImage image) {
   Bitmap b;
   if (image.isNull()) return b;
-  const QImage::Format f = image.format();
-  if (f != QImage::Format_BGR888 && f != QImage::Format_ARGB32 && f != QImage::Format_Mono)
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_BGR888);
+  if (!IsBitmapFormat(image.format()))
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (image.isNull()) return b;
   image.setDotsPerMeterX(3780);  // 96 dpi; drawing never scales by it
   image.setDotsPerMeterY(3780);
@@ -43,7 +46,7 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) {
   QImage image(width, height, ToQtFormat(format));
   if (image.isNull()) return;
   switch (format) {
-    case PixelFormat::Rgb24: image.fill(Qt::white); break;
+    case PixelFormat::Rgb24: image.fill(kOpaqueWhite); break;
     case PixelFormat::Argb32:
     case PixelFormat::Mono1: image.fill(0u); break;
   }
@@ -65,7 +68,8 @@ int Bitmap::Stride() const { return impl_ ? int(impl_->image.bytesPerLine()) : 0
 PixelFormat Bitmap::Format() const {
   if (!impl_) return PixelFormat::Rgb24;
   switch (impl_->image.format()) {
-    case QImage::Format_ARGB32: return PixelFormat::Argb32;
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: return PixelFormat::Argb32;
     case QImage::Format_Mono: return PixelFormat::Mono1;
     default: return PixelFormat::Rgb24;
   }
@@ -83,28 +87,27 @@ const std::uint8_t* Bitmap::Row(int y) const {
 
 Argb Bitmap::GetPixel(int x, int y) const {
   if (!impl_ || !InRange(impl_->image, x, y)) return 0;
-  const std::uint8_t* row = impl_->image.constScanLine(y);
-  switch (Format()) {
-    case PixelFormat::Rgb24: return MakeArgb(0xFF, row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-    case PixelFormat::Argb32: return reinterpret_cast<const QRgb*>(row)[x];
-    case PixelFormat::Mono1: return GetBit(x, y) ? kOpaqueWhite : kOpaqueBlack;
+  const QImage& image = impl_->image;
+  switch (image.format()) {
+    case QImage::Format_Mono: return GetBit(x, y) ? kOpaqueWhite : kOpaqueBlack;
+    case QImage::Format_ARGB32_Premultiplied:
+      return qUnpremultiply(reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]);
+    case QImage::Format_RGB32: return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] | kOpaqueBlack;
+    default: return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
   }
-  return 0;
 }
 
 bool Bitmap::SetPixel(int x, int y, Argb c) {
   if (!impl_ || !InRange(impl_->image, x, y)) return false;
-  std::uint8_t* row = impl_->image.scanLine(y);
-  switch (Format()) {
-    case PixelFormat::Rgb24:
-      row[3 * x] = BlueOf(c);
-      row[3 * x + 1] = GreenOf(c);
-      row[3 * x + 2] = RedOf(c);
-      return true;
-    case PixelFormat::Argb32: reinterpret_cast<QRgb*>(row)[x] = c; return true;
-    case PixelFormat::Mono1: return SetBit(x, y, Luminance(c) >= 128);
+  QImage& image = impl_->image;
+  switch (image.format()) {
+    case QImage::Format_Mono: return SetBit(x, y, Luminance(c) >= 128);
+    case QImage::Format_ARGB32_Premultiplied: c = qPremultiply(c); break;
+    case QImage::Format_RGB32: c |= kOpaqueBlack; break;
+    default: break;
   }
-  return false;
+  reinterpret_cast<QRgb*>(image.scanLine(y))[x] = c;
+  return true;
 }
 
 bool Bitmap::GetBit(int x, int y) const {
@@ -122,10 +125,12 @@ bool Bitmap::SetBit(int x, int y, bool on) {
 
 void Bitmap::Fill(Argb color) {
   if (!impl_) return;
-  switch (Format()) {
-    case PixelFormat::Rgb24: impl_->image.fill(QColor(RedOf(color), GreenOf(color), BlueOf(color))); break;
-    case PixelFormat::Argb32: impl_->image.fill(color); break;
-    case PixelFormat::Mono1: impl_->image.fill(Luminance(color) >= 128 ? 1u : 0u); break;
+  QImage& image = impl_->image;
+  switch (image.format()) {
+    case QImage::Format_Mono: image.fill(Luminance(color) >= 128 ? 1u : 0u); break;
+    case QImage::Format_ARGB32_Premultiplied: image.fill(uint(qPremultiply(color))); break;
+    case QImage::Format_RGB32: image.fill(uint(color | kOpaqueBlack)); break;
+    default: image.fill(uint(color)); break;
   }
 }
 

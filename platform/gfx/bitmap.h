@@ -1,5 +1,7 @@
 #pragma once
-// Pixel buffers: 24-bit RGB, 32-bit ARGB and 1-bit, rows padded to 32-bit words.
+// Pixel buffers: opaque RGB, ARGB and 1-bit, rows padded to 32-bit words. The colour formats are kept
+// one 32-bit word a pixel, the layouts the raster engine fills in place on the calling thread; the
+// 24-bit files and exact alpha are made on export.
 
 #include <cstdint>
 #include <memory>
@@ -9,9 +11,10 @@
 namespace kest::gfx {
 
 enum class PixelFormat : int {
-  Rgb24,   // 3 bytes a pixel in memory order B, G, R; created opaque white
-  Argb32,  // 4 bytes a pixel, one little-endian 0xAARRGGBB word (B, G, R, A), not premultiplied;
-           // created transparent black (all zero)
+  Rgb24,   // opaque RGB (24 bits of colour): one little-endian 0xFFRRGGBB word a pixel (B, G, R, 0xFF),
+           // the top byte always 0xFF; created opaque white
+  Argb32,  // one little-endian 0xAARRGGBB word a pixel (B, G, R, A), not premultiplied (premultiplied
+           // only while a Graphics draws on it); created transparent black (all zero)
   Mono1,   // 1 bit a pixel, leftmost pixel in the most significant bit; created all 0.
            // As colours, 0 reads black and 1 white; encoders use the bits as they are.
 };
@@ -37,7 +40,8 @@ class Bitmap {
   int Stride() const;  // bytes a row, a multiple of 4
   PixelFormat Format() const;
 
-  // Row y in the layout of the format; null when y is out of range or the bitmap is null.
+  // Row y in the layout of the format (Rgb24 writes keep the top byte 0xFF); null when y is out of
+  // range or the bitmap is null.
   std::uint8_t* Row(int y);
   const std::uint8_t* Row(int y) const;
 

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gfx/bitmap_access.h"
+
 namespace kest::gfx {
 namespace {
 
-int BytesPerPixel(PixelFormat f) { return f == PixelFormat::Rgb24 ? 3 : f == PixelFormat::Argb32 ? 4 : 0; }
+// Bytes a pixel when both bitmaps keep their pixels in the same colour layout, else 0.
+int SameColourLayout(const Bitmap& a, const Bitmap& b) {
+  const QImage::Format f = BitmapAccess::Image(a)->format();
+  return f == BitmapAccess::Image(b)->format() && f != QImage::Format_Mono ? 4 : 0;
+}
 
 }  // namespace
 
@@ -17,10 +23,9 @@ bool CopyInto(Bitmap& sheet, const Bitmap& cell, int x, int y) {
   const int y1 = int(std::min<long long>(sheet.Height(), (long long)y + cell.Height()));
   if (x0 >= x1 || y0 >= y1) return false;
   const PixelFormat f = sheet.Format();
-  const bool sameBytes = f == cell.Format() && BytesPerPixel(f) > 0;
+  const int bpp = SameColourLayout(sheet, cell);
   for (int sy = y0; sy < y1; ++sy) {
-    if (sameBytes) {
-      const int bpp = BytesPerPixel(f);
+    if (bpp > 0) {
       std::memcpy(sheet.Row(sy) + std::size_t(x0) * bpp, cell.Row(sy - y) + std::size_t(x0 - x) * bpp,
                   std::size_t(x1 - x0) * bpp);
     } else if (f == PixelFormat::Mono1 && cell.Format() == PixelFormat::Mono1) {
@@ -39,8 +44,8 @@ Bitmap RotateQuarter(const Bitmap& source, int degrees) {
   const bool swap = degrees != 180;
   Bitmap out(swap ? h : w, swap ? w : h, source.Format());
   if (out.IsNull()) return out;
-  const PixelFormat f = source.Format();
-  const int bpp = BytesPerPixel(f);
+  const int bpp = SameColourLayout(source, out);
+  const bool mono = source.Format() == PixelFormat::Mono1;
   for (int y = 0; y < h; ++y) {
     const std::uint8_t* src = source.Row(y);
     for (int x = 0; x < w; ++x) {
@@ -57,8 +62,10 @@ Bitmap RotateQuarter(const Bitmap& source, int degrees) {
       }
       if (bpp > 0)
         std::memcpy(out.Row(dy) + std::size_t(dx) * bpp, src + std::size_t(x) * bpp, std::size_t(bpp));
-      else
+      else if (mono)
         out.SetBit(dx, dy, (src[x >> 3] & (0x80 >> (x & 7))) != 0);
+      else
+        out.SetPixel(dx, dy, source.GetPixel(x, y));
     }
   }
   return out;

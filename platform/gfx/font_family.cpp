@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 
 #include "platform/gfx/font_alias.h"
 #include "platform/gfx/font_family_impl.h"
@@ -63,10 +64,14 @@ QString InstalledFamily(const QString& name) {
 }
 
 std::shared_ptr<const FontFamily::Impl> Resolve(std::u16string_view faceName) {
-  static std::mutex mutex;
+  static std::shared_mutex mutex;
   static std::map<std::u16string, std::shared_ptr<const FontFamily::Impl>> cache;
   constexpr std::size_t kMaxCachedNames = 1024;  // names come from templates: keep the map bounded
   const std::u16string key(faceName.substr(0, faceName.find(u'\0')));
+  {
+    std::shared_lock reading(mutex);  // faces are resolved once and then only looked up
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+  }
   std::lock_guard lock(mutex);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() >= kMaxCachedNames) cache.clear();

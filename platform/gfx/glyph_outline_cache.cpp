@@ -2,16 +2,16 @@
 
 #include <QPainterPath>
 
-#include <map>
-#include <mutex>
-#include <tuple>
+#include <bit>
+#include <functional>
 
 #include "platform/gfx/path.h"
+#include "platform/gfx/shared_cache.h"
 
 namespace kest::gfx {
 namespace {
 
-constexpr std::size_t kMaxCachedGlyphs = 20000;
+constexpr std::size_t kMaxGlyphsPerShard = 1250;
 
 struct Key {
   QString family;
@@ -20,9 +20,16 @@ struct Key {
   int style;
   double pixelSize;
   std::uint32_t glyph;
-  bool operator<(const Key& o) const {
-    return std::tie(family, styleName, weight, style, pixelSize, glyph) <
-           std::tie(o.family, o.styleName, o.weight, o.style, o.pixelSize, o.glyph);
+  bool operator==(const Key&) const = default;
+};
+
+struct KeyHash {
+  std::size_t operator()(const Key& k) const {
+    std::size_t h = qHash(k.family) ^ (qHash(k.styleName) * 31);
+    for (std::uint64_t v : {std::uint64_t(k.weight), std::uint64_t(k.style), std::bit_cast<std::uint64_t>(k.pixelSize),
+                            std::uint64_t(k.glyph)})
+      h = (h ^ std::size_t(v)) * 0x100000001B3ull;
+    return h;
   }
 };
 
@@ -70,18 +77,11 @@ GlyphOutline FromPainterPath(const QPainterPath& path) {
 }  // namespace
 
 std::shared_ptr<const GlyphOutline> CachedGlyphOutline(const QRawFont& font, std::uint32_t glyph) {
-  static std::mutex mutex;
-  static std::map<Key, std::shared_ptr<const GlyphOutline>> cache;
+  static SharedCache<Key, GlyphOutline, KeyHash, kMaxGlyphsPerShard> cache;
   Key key{font.familyName(), font.styleName(), font.weight(), int(font.style()), font.pixelSize(), glyph};
-  {
-    std::lock_guard lock(mutex);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-  }
+  if (auto found = cache.Find(key)) return found;
   auto outline = std::make_shared<const GlyphOutline>(FromPainterPath(font.pathForGlyph(glyph)));
-  std::lock_guard lock(mutex);
-  if (cache.size() >= kMaxCachedGlyphs) cache.clear();
-  cache.emplace(std::move(key), outline);
-  return outline;
+  return cache.Insert(std::move(key), std::move(outline));
 }
 
 }  // namespace kest::gfx

@@ -6,8 +6,10 @@
 
 #include "platform/gfx/bitmap_access.h"
 #include "platform/gfx/graphics_access.h"
+#include "platform/gfx/image_rect_fill.h"
 #include "platform/gfx/pixel_rectangles.h"
 #include "platform/gfx/qt_convert.h"
+#include "platform/gfx/surface_painter.h"
 
 namespace kest::gfx {
 namespace {
@@ -24,13 +26,24 @@ bool Finite(const Matrix& m) {
   return Finite(m.M11()) && Finite(m.M12()) && Finite(m.M21()) && Finite(m.M22()) && Finite(m.Dx()) &&
          Finite(m.Dy());
 }
+// False when the picture lands on whole device pixels one to one, turned by quarter turns at most.
+bool Interpolates(const QTransform& world, const RectF& dest, const Rect& source) {
+  const QTransform map = QTransform::fromScale(dest.width / source.width, dest.height / source.height) *
+                         QTransform::fromTranslate(dest.x, dest.y) * world;
+  const auto unit = [](double v) { return v == 0 || v == 1 || v == -1; };
+  const auto whole = [](double v) { return v == std::floor(v); };
+  const bool axisAligned = (map.m11() == 0) == (map.m22() == 0) && (map.m12() == 0) == (map.m21() == 0) &&
+                           (map.m11() == 0) != (map.m12() == 0);
+  return !map.isAffine() || !unit(map.m11()) || !unit(map.m12()) || !unit(map.m21()) ||
+         !unit(map.m22()) || !axisAligned || !whole(map.dx()) || !whole(map.dy());
+}
 bool Antialiased(SmoothingMode mode) { return mode == SmoothingMode::HighQuality || mode == SmoothingMode::AntiAlias; }
 
 }  // namespace
 
 struct Graphics::Impl {
-  QPaintDevice* target = nullptr;
-  QPainter painter;
+  QPaintDevice* target = nullptr;  // set once drawing can begin
+  SurfacePainter surface;
   Matrix transform;
   SmoothingMode smoothing = SmoothingMode::None;
   std::vector<SavedState> saved;
@@ -55,34 +68,42 @@ struct Graphics::Impl {
     }
     return out;
   }
-  void Begin(QPaintDevice* device) {
-    if (device->paintingActive() || !painter.begin(device)) return;
-    target = device;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  // The painter, active and set up for use.
+  QPainter& Painter(SurfacePainter::Use use = SurfacePainter::Use::Fill) {
+    if (surface.Prepare(use)) ApplyState();
+    return surface.Painter();
+  }
+  void ApplyState() {
+    surface.Painter().setRenderHint(QPainter::SmoothPixmapTransform, true);
     ApplySmoothing();
     ApplyTransform();
   }
-  void ApplyTransform() { painter.setWorldTransform(ToQTransform(transform)); }
-  void ApplySmoothing() { painter.setRenderHint(QPainter::Antialiasing, Antialiased(smoothing)); }
+  void ApplyTransform() {
+    if (surface.Painter().isActive()) surface.Painter().setWorldTransform(ToQTransform(transform));
+  }
+  void ApplySmoothing() {
+    if (surface.Painter().isActive()) surface.Painter().setRenderHint(QPainter::Antialiasing, Antialiased(smoothing));
+  }
 };
 
 Graphics::Graphics() : impl_(std::make_unique<Impl>()) {}
 
 Graphics::Graphics(Bitmap& target) : Graphics() {
-  QImage* image = BitmapAccess::Image(target);
-  if (image == nullptr || image->isNull() || image->format() == QImage::Format_Mono) return;
-  impl_->Begin(image);
+  Bitmap::Impl* pixels = BitmapAccess::Pixels(target);
+  if (pixels == nullptr || pixels->image.isNull() || pixels->image.format() == QImage::Format_Mono) return;
+  if (impl_->surface.BeginOnBitmap(*pixels)) impl_->target = &pixels->image;
 }
 
 std::unique_ptr<Graphics> GraphicsAccess::ForDevice(QPaintDevice& device) {
   std::unique_ptr<Graphics> g(new Graphics());
-  g->impl_->Begin(&device);
+  if (g->impl_->surface.BeginOnDevice(device)) {
+    g->impl_->target = &device;
+    g->impl_->ApplyState();
+  }
   return g;
 }
 
-Graphics::~Graphics() {
-  if (impl_->painter.isActive()) impl_->painter.end();
-}
+Graphics::~Graphics() = default;
 
 bool Graphics::IsValid() const { return impl_->target != nullptr; }
 
@@ -171,12 +192,15 @@ Status Graphics::FillPath(const SolidBrush& brush, const Path& path) {
   // scanline fill of their union, at a fraction of its cost.
   if (!Antialiased(impl_->smoothing) && AlphaOf(brush.Color()) == 255 &&
       path.GetFillMode() == FillMode::Winding && AsPixelRectangles(path, impl_->transform, impl_->pixelRects)) {
-    impl_->painter.resetTransform();
-    for (const Rect& r : impl_->pixelRects) impl_->painter.fillRect(QRect(r.x, r.y, r.width, r.height), color);
+    QImage* image = impl_->surface.Image();
+    if (image != nullptr && FillImageRects(*image, impl_->pixelRects, brush.Color())) return Status::Ok;
+    QPainter& painter = impl_->Painter();
+    painter.resetTransform();
+    for (const Rect& r : impl_->pixelRects) painter.fillRect(QRect(r.x, r.y, r.width, r.height), color);
     impl_->ApplyTransform();
     return Status::Ok;
   }
-  impl_->painter.fillPath(ToQPainterPath(path), color);
+  impl_->Painter().fillPath(ToQPainterPath(path), color);
   return Status::Ok;
 }
 
@@ -184,7 +208,7 @@ Status Graphics::DrawPath(const Pen& pen, const Path& path) {
   if (!IsValid()) return Record(Status::WrongState);
   if (!(pen.Width() >= 0)) return Record(Status::InvalidParameter);
   if (path.IsEmpty()) return Status::Ok;
-  impl_->painter.strokePath(ToQPainterPath(path), impl_->DevicePen(pen));
+  impl_->Painter().strokePath(ToQPainterPath(path), impl_->DevicePen(pen));
   return Status::Ok;
 }
 
@@ -231,34 +255,35 @@ Status Graphics::DrawEllipse(const Pen& pen, const RectF& rect) {
 }
 
 Status Graphics::DrawImage(const Bitmap& image, const RectF& dest) {
+  return DrawImage(image, dest, Rect{0, 0, image.Width(), image.Height()});
+}
+
+Status Graphics::DrawImage(const Bitmap& image, const RectF& dest, const Rect& part) {
   if (!IsValid()) return Record(Status::WrongState);
   const QImage* source = BitmapAccess::Image(image);
   if (source == nullptr || source->isNull() || !Finite(dest)) return Record(Status::InvalidParameter);
-  if (dest.width == 0 || dest.height == 0) return Status::Ok;
-  impl_->painter.drawImage(QRectF(dest.x, dest.y, dest.width, dest.height), *source,
-                           QRectF(0, 0, source->width(), source->height()));
-  return Status::Ok;
-}
-
-Status Graphics::DrawImage(const Bitmap& image, const RectF& dest, const Rect& source) {
-  if (!IsValid()) return Record(Status::WrongState);
-  const QImage* picture = BitmapAccess::Image(image);
-  if (picture == nullptr || picture->isNull() || !Finite(dest)) return Record(Status::InvalidParameter);
-  if (dest.width == 0 || dest.height == 0 || source.width <= 0 || source.height <= 0) return Status::Ok;
-  impl_->painter.drawImage(QRectF(dest.x, dest.y, dest.width, dest.height), *picture,
-                           QRectF(source.x, source.y, source.width, source.height));
+  if (dest.width == 0 || dest.height == 0 || part.width <= 0 || part.height <= 0) return Status::Ok;
+  QPainter& painter = impl_->Painter(SurfacePainter::Use::Picture);
+  const QRectF from(part.x, part.y, part.width, part.height);
+  if (source->format() == QImage::Format_RGB32 && Interpolates(painter.worldTransform(), dest, part)) {
+    // Qt interpolates 32-bit sources on a path of its own whose rounding differs; the 24-bit
+    // layout keeps the pixels pictures have always been drawn with.
+    painter.drawImage(QRectF(dest.x, dest.y, dest.width, dest.height), source->convertToFormat(QImage::Format_BGR888),
+                      from);
+    return Status::Ok;
+  }
+  painter.drawImage(QRectF(dest.x, dest.y, dest.width, dest.height), *source, from);
   return Status::Ok;
 }
 
 Status Graphics::Clear(Argb color) {
   if (!IsValid()) return Record(Status::WrongState);
-  if (impl_->target->devType() == QInternal::Image &&
-      static_cast<QImage*>(impl_->target)->format() == QImage::Format_ARGB32) {
+  if (impl_->surface.Image() != nullptr) {
     // Straight into the pixels, so a translucent colour is stored exactly (not premultiplied).
-    static_cast<QImage*>(impl_->target)->fill(uint(color));
+    impl_->surface.FillBitmap(color);
     return Status::Ok;
   }
-  QPainter& p = impl_->painter;
+  QPainter& p = impl_->surface.Painter();
   p.save();
   p.resetTransform();
   p.setCompositionMode(QPainter::CompositionMode_Source);

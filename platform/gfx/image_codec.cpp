@@ -60,7 +60,7 @@ Bitmap DecodeImage(std::string_view bytes, std::int64_t maxPixels) {
   QImage image = reader.read();
   if (image.isNull() || std::int64_t(image.width()) * image.height() > maxPixels) return {};
   return BitmapAccess::FromImage(
-      image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_BGR888));
+      image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32));
 }
 
 bool EncoderExists(std::string_view mimeType) {

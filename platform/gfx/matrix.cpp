@@ -67,11 +67,6 @@ bool Matrix::Invert() {
   return true;
 }
 
-PointF Matrix::Map(PointF p) const {
-  return {float(double(p.x) * m11_ + double(p.y) * m21_ + dx_),
-          float(double(p.x) * m12_ + double(p.y) * m22_ + dy_)};
-}
-
 PointF Matrix::MapVector(PointF v) const {
   return {float(double(v.x) * m11_ + double(v.y) * m21_), float(double(v.x) * m12_ + double(v.y) * m22_)};
 }

@@ -39,7 +39,9 @@ class Matrix {
   // False (matrix unchanged) when singular.
   bool Invert();
 
-  PointF Map(PointF p) const;
+  PointF Map(PointF p) const {  // inline: paths map every point
+    return {float(double(p.x) * m11_ + double(p.y) * m21_ + dx_), float(double(p.x) * m12_ + double(p.y) * m22_ + dy_)};
+  }
   // Linear part only (no translation).
   PointF MapVector(PointF v) const;
   void TransformPoints(std::span<PointF> points) const;

@@ -1,5 +1,6 @@
 #include "platform/gfx/text_measure.h"
 
+#include "platform/gfx/text_cache.h"
 #include "platform/gfx/text_layout.h"
 
 namespace kest::gfx {
@@ -17,11 +18,11 @@ Status Layout(TextLayout& engine, std::u16string_view text, const Font& font, co
 
 Status MeasureString(std::u16string_view text, const Font& font, const RectF& layout, const StringFormat& format,
                      RectF& bounds, int* linesFilled) {
-  TextLayout engine;
-  const Status s = Layout(engine, text, font, layout, format);
-  if (s != Status::Ok) return s;
-  bounds = engine.Measured();
-  if (linesFilled != nullptr) *linesFilled = engine.LineCount();
+  if (!font.Family().Exists()) return Status::FontFamilyNotFound;
+  const auto laid = LayOutText(text, *font.Family().GetImpl(), font.Style(), font.EmSize(), layout, format, false);
+  if (!laid->laidOut) return Status::InvalidParameter;
+  bounds = laid->measured;
+  if (linesFilled != nullptr) *linesFilled = laid->lineCount;
   return Status::Ok;
 }
 

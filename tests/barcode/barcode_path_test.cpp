@@ -4,6 +4,7 @@
 
 #include "barcode/path/barcode_path.h"
 #include "barcode/path/fit_barcode_path.h"
+#include "platform/gfx/bitmap.h"
 #include "platform/gfx/graphics.h"
 
 namespace {
@@ -134,3 +135,36 @@ TEST(FitBarcodePath, StretchesToTheTargetExactly) {
 }
 
 }  // namespace
+
+// Bars of 3, 2 and 1 modules, a lone bar, a shorter bar and a bar after text, in a 20 x 8 symbol.
+void AddSampleBars(BarcodePathEx& path) {
+  path.width = 20;
+  path.height = 8;
+  for (int x : {0, 1, 2, 5, 6, 9}) path.AddBar({x, 0, 1, 8});
+  path.AddBar({10, 2, 1, 6});  // continues at x but not in height
+  path.AddBar({12, 0, 1, 8});
+  path.AddText(TriangleAt(14));
+  path.AddBar({13, 0, 1, 8});  // after text: a figure of its own
+}
+
+TEST(BarcodePath, MergedRunsFillTheSamePixels) {
+  BarcodePathEx merged(true), separate;
+  AddSampleBars(merged);
+  AddSampleBars(separate);
+  EXPECT_EQ(separate.bars.PointCount(), 9 * 4);
+  EXPECT_EQ(merged.bars.PointCount(), 6 * 4) << "0-2, 5-6, 9, 10, 12 and 13";
+  EXPECT_EQ(merged.path.PointCount(), merged.bars.PointCount() + merged.text.PointCount());
+  EXPECT_EQ(merged.bars.GetBounds(), separate.bars.GetBounds());
+  for (float scale : {1.0f, 2.37f}) {
+    kest::gfx::Bitmap a(60, 12), b(60, 12);
+    {
+      kest::gfx::Graphics ga(a), gb(b);
+      ga.ScaleTransform(scale, 1);
+      gb.ScaleTransform(scale, 1);
+      merged.Fill(ga, kest::gfx::SolidBrush(kest::gfx::kOpaqueBlack));
+      separate.Fill(gb, kest::gfx::SolidBrush(kest::gfx::kOpaqueBlack));
+    }
+    for (int y = 0; y < 12; ++y)
+      for (int x = 0; x < 60; ++x) EXPECT_EQ(a.GetPixel(x, y), b.GetPixel(x, y)) << scale << ": " << x << "," << y;
+  }
+}

@@ -10,13 +10,14 @@ namespace {
 TEST(GfxBitmap, FormatsStrideAndInitialPixels) {
   Bitmap rgb(5, 2);
   ASSERT_FALSE(rgb.IsNull());
-  EXPECT_EQ(rgb.Stride(), 16);  // 15 bytes padded to 32-bit words
+  EXPECT_EQ(rgb.Stride(), 20);  // one 32-bit word a pixel
   EXPECT_EQ(rgb.GetPixel(4, 1), kOpaqueWhite);
   rgb.SetPixel(1, 0, MakeArgb(0x80, 10, 20, 30));
   const std::uint8_t* row = rgb.Row(0);
-  EXPECT_EQ(row[3], 30);  // memory order B, G, R
-  EXPECT_EQ(row[4], 20);
-  EXPECT_EQ(row[5], 10);
+  EXPECT_EQ(row[4], 30);  // memory order B, G, R, then an opaque top byte
+  EXPECT_EQ(row[5], 20);
+  EXPECT_EQ(row[6], 10);
+  EXPECT_EQ(row[7], 0xFF);
   EXPECT_EQ(rgb.GetPixel(1, 0), MakeArgb(0xFF, 10, 20, 30));
 
   Bitmap argb(3, 3, PixelFormat::Argb32);

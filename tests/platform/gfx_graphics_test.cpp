@@ -207,6 +207,39 @@ TEST(GfxGraphics, DrawImageStretchesInPixelUnitsAndClearReplaces) {
   EXPECT_EQ(g.DrawImage(Bitmap(), {0, 0, 1, 1}), Status::InvalidParameter);
 }
 
+TEST(GfxGraphics, ArgbPixelsAreStraightOutsideDrawingAndExactUntilDrawnOver) {
+  Bitmap b(20, 20, PixelFormat::Argb32);
+  {
+    Graphics g(b);
+    EXPECT_FALSE(Graphics(b).IsValid());
+    g.Clear(0x00000000u);
+    EXPECT_FALSE(Graphics(b).IsValid()) << "still taken after a clear";
+    g.SetSmoothingMode(SmoothingMode::AntiAlias);
+    g.FillEllipse(SolidBrush(0xFFFF0000u), {2, 2, 12, 12});
+  }
+  EXPECT_EQ(b.GetPixel(8, 8), 0xFFFF0000u);
+  int edges = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const Argb raw = reinterpret_cast<const std::uint32_t*>(b.Row(y))[x];
+      if (AlphaOf(raw) == 0 || AlphaOf(raw) == 255) continue;
+      ++edges;
+      EXPECT_EQ(raw & 0x00FFFFFFu, 0x00FF0000u) << x << "," << y << ": rows hold straight colours";
+    }
+  EXPECT_GT(edges, 8);
+  Bitmap untouched(4, 4, PixelFormat::Argb32);
+  untouched.SetPixel(1, 1, 0x03643C14u);
+  {
+    Graphics g(untouched);
+    Path bar;
+    bar.AddRectangle(RectF{2, 2, 2, 2});
+    bar.SetFillMode(FillMode::Winding);
+    g.FillPath(SolidBrush(0xFF0000FFu), bar);  // whole pixels, written without Qt
+  }
+  EXPECT_EQ(untouched.GetPixel(1, 1), 0x03643C14u);
+  EXPECT_EQ(untouched.GetPixel(3, 3), 0xFF0000FFu);
+}
+
 TEST(GfxGraphics, DrawImageRotatedAQuarterTurnIsExact) {
   // Bitmap rotation the encoders do: rotate about (-left, -top) of the turned corners, draw there.
   Bitmap src(3, 2);

@@ -240,5 +240,43 @@ TEST(GfxText, WorkerThreadsLayOutAndDrawAlike) {
   EXPECT_EQ(counts, (std::vector<int>{20, 20, 20, 20}));
 }
 
+TEST(GfxText, LaidOutTextIsKeptApartByEveryInput) {
+  // Layouts are kept for reuse: each input that changes the outline must give its own.
+  struct Variant {
+    std::u16string text;
+    RectF layout;
+    StringAlignment alignment;
+    int flags;
+    int style;
+    float em;
+  };
+  const std::vector<Variant> variants = {
+      {u"Lot 7 批号", {0, 0, 0, 0}, StringAlignment::Near, 0, font_style::kRegular, kEm},
+      {u"Lot 8 批号", {0, 0, 0, 0}, StringAlignment::Near, 0, font_style::kRegular, kEm},
+      {u"Lot 7 批号", {3, 0, 0, 0}, StringAlignment::Near, 0, font_style::kRegular, kEm},
+      {u"Lot 7 批号", {0, 0, 400, 300}, StringAlignment::Near, 0, font_style::kRegular, kEm},
+      {u"Lot 7 批号", {0, 0, 400, 300}, StringAlignment::Center, 0, font_style::kRegular, kEm},
+      {u"Lot 7 批号", {0, 0, 200, 300}, StringAlignment::Far, 0, font_style::kRegular, kEm},
+      {u"Lot 7 批号", {0, 0, 200, 300}, StringAlignment::Far, string_format_flags::kNoWrap, font_style::kRegular, kEm},
+      {u"Lot 7 批号", {0, 0, 0, 0}, StringAlignment::Near, 0, font_style::kBold, kEm},
+      {u"Lot 7 批号", {0, 0, 0, 0}, StringAlignment::Near, 0, font_style::kRegular, kEm + 0.25f},
+  };
+  auto outline = [](const Variant& v) {
+    StringFormat format(v.flags);
+    format.SetAlignment(v.alignment);
+    return Outline(v.text, v.layout, format, v.style, v.em);
+  };
+  std::vector<Path> first;
+  for (const Variant& v : variants) first.push_back(outline(v));
+  for (std::size_t i = variants.size(); i-- > 0;) {
+    const Path again = outline(variants[i]);
+    ASSERT_EQ(again.PointCount(), first[i].PointCount()) << i;
+    for (std::size_t k = 0; k < again.Points().size(); ++k) EXPECT_EQ(again.Points()[k], first[i].Points()[k]) << i;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_FALSE(first[j].PointCount() == first[i].PointCount() && first[j].GetBounds() == first[i].GetBounds())
+          << j << " and " << i << " share an outline";
+  }
+}
+
 }  // namespace
 }  // namespace kest::gfx

@@ -1,0 +1,36 @@
+#pragma once
+// The luminances of a bitmap with each run of equal rows computed once (bars repeat a row over their
+// height, modules over theirs); pixels with alpha are taken as drawn over white.
+
+#include <cstdint>
+#include <vector>
+
+#include "label/picture/picture_threshold.h"
+#include "platform/gfx/bitmap.h"
+
+namespace orvane {
+
+// Luminances of one row of width pixels in the layout of format.
+void LuminanceOfRow(const uint8_t* row, int width, kest::gfx::PixelFormat format, uint8_t* out);
+
+class LuminanceRows {
+ public:
+  explicit LuminanceRows(const kest::gfx::Bitmap& bitmap);
+
+  int Width() const { return width_; }
+  int Height() const { return static_cast<int>(rowOf_.size()); }
+  // Row y's luminances, Width() of them; 0 <= y < Height().
+  const uint8_t* Row(int y) const { return values_.data() + static_cast<size_t>(rowOf_[y]) * width_; }
+  // True when row y holds the same pixels as row y - 1.
+  bool RepeatsAbove(int y) const { return y > 0 && rowOf_[y] == rowOf_[y - 1]; }
+  // Counts every pixel into h.
+  void AddTo(Histogram& h) const;
+
+ private:
+  int width_ = 0;
+  std::vector<uint8_t> values_;     // one entry per run of equal rows
+  std::vector<uint32_t> rowOf_;     // y -> run
+  std::vector<uint32_t> runRows_;   // rows in each run
+};
+
+}  // namespace orvane

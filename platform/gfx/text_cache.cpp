@@ -1,0 +1,79 @@
+#include "platform/gfx/text_cache.h"
+
+#include <bit>
+#include <functional>
+#include <string>
+
+#include "platform/gfx/path.h"
+#include "platform/gfx/shared_cache.h"
+#include "platform/gfx/text_layout.h"
+
+namespace kest::gfx {
+namespace {
+
+constexpr std::size_t kMaxTextsPerShard = 256;
+
+// Floats by their bits, so that every value (NaN included) finds itself again.
+struct TextKey {
+  std::u16string text;
+  std::u16string family;
+  int style;
+  std::uint32_t em, x, y, width, height;
+  int flags, alignment, lineAlignment;
+  bool withOutline;
+  bool operator==(const TextKey&) const = default;
+};
+
+struct TextKeyHash {
+  std::size_t operator()(const TextKey& k) const {
+    std::size_t h = std::hash<std::u16string>{}(k.text) ^ (std::hash<std::u16string>{}(k.family) * 31);
+    for (std::uint32_t v : {std::uint32_t(k.style), k.em, k.x, k.y, k.width, k.height, std::uint32_t(k.flags),
+                            std::uint32_t(k.alignment), std::uint32_t(k.lineAlignment), std::uint32_t(k.withOutline)})
+      h = (h ^ v) * 0x100000001B3ull;
+    return h;
+  }
+};
+
+using TextCache = SharedCache<TextKey, LaidOutText, TextKeyHash, kMaxTextsPerShard>;
+
+LaidOutText Compute(std::u16string_view text, const FontFamily::Impl& family, int style, float emSize,
+                    const RectF& layout, const StringFormat& format, bool withOutline) {
+  LaidOutText out;
+  TextLayout engine;
+  out.laidOut = engine.Run(text, family, style, emSize, layout, format);
+  if (!out.laidOut) return out;
+  out.measured = engine.Measured();
+  out.lineCount = engine.LineCount();
+  if (withOutline) {
+    Path outline;
+    engine.AppendOutline(outline);
+    out.points.assign(outline.Points().begin(), outline.Points().end());
+    out.types.assign(outline.Types().begin(), outline.Types().end());
+  }
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<const LaidOutText> LayOutText(std::u16string_view text, const FontFamily::Impl& family, int style,
+                                              float emSize, const RectF& layout, const StringFormat& format,
+                                              bool withOutline) {
+  static TextCache cache;
+  TextKey key{std::u16string(text),
+              std::u16string(reinterpret_cast<const char16_t*>(family.family.utf16()), std::size_t(family.family.size())),
+              style,
+              std::bit_cast<std::uint32_t>(emSize),
+              std::bit_cast<std::uint32_t>(layout.x),
+              std::bit_cast<std::uint32_t>(layout.y),
+              std::bit_cast<std::uint32_t>(layout.width),
+              std::bit_cast<std::uint32_t>(layout.height),
+              format.Flags(),
+              int(format.Alignment()),
+              int(format.LineAlignment()),
+              withOutline};
+  if (auto found = cache.Find(key)) return found;
+  auto computed = std::make_shared<const LaidOutText>(Compute(text, family, style, emSize, layout, format, withOutline));
+  return cache.Insert(std::move(key), std::move(computed));
+}
+
+}  // namespace kest::gfx
