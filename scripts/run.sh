@@ -20,6 +20,8 @@ DataPort=19000
 LogLevel=5
 Interval=10
 AppSecret=
+; The RFID lock password (8 hexadecimal digits) of PPLE and DP printers; without it lock jobs fail.
+TagAccessPassword=
 
 ; One section per printer port, for example a parallel printer:
 ; [LPT1]

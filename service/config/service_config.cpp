@@ -36,6 +36,9 @@ ConfigError ReadServerSection(const std::string& iniPath, ServiceConfig& config)
   std::u16string secret;
   ini.ReadString(kServerSection, u"AppSecret", secret);
   config.appSecret = kest::codepage::Utf16ToUtf8(secret);
+  std::u16string tagPassword;
+  ini.ReadString(kServerSection, u"TagAccessPassword", tagPassword);
+  config.tagAccessPassword = kest::codepage::Utf16ToUtf8(tagPassword);
 
   if (config.serviceName.empty()) return ConfigError::kNoServiceName;
   if (config.serverAddress.empty()) return ConfigError::kNoServerAddress;

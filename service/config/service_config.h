@@ -21,6 +21,7 @@ struct ServiceConfig {
   std::u16string serviceId;
   std::u16string virtualIp;
   std::string appSecret;  // signs data-service requests; never logged
+  std::string tagAccessPassword;  // RFID lock password of the PPLE and DP printers; never logged
   int maxFileJobBytes = 64 << 20;  // largest document of a file job
 };
 

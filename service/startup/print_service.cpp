@@ -7,6 +7,7 @@
 #include "common/registry/registry_values.h"
 #include "engine/rfid/baobi_addin.h"
 #include "engine/rfid/thermal_binding.h"
+#include "label/encoders/tag_access_password.h"
 #include "platform/codepage/codepage.h"
 #include "platform/gfx/graphics_init.h"
 #include "service/link/address_service.h"
@@ -72,6 +73,7 @@ std::shared_ptr<ServiceRuntime> StartPrintService(const ServiceEnvironment& envi
   data.host = config.serverAddress;
   data.port = config.dataPort;
   if (data.appSecret.empty()) WriteErrorLog(folder, kNoSecretText, environment.clock);
+  orvane::SetTagAccessPassword(config.tagAccessPassword);
 
   PortSectionsResult sections =
       ReadPortSections(iniPath, InstalledPrinters(environment), environment.storePath, runtime->ports);

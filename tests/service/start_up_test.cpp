@@ -2,6 +2,7 @@
 #include <json/value.h>
 
 #include "common/json/json_bytes.h"
+#include "label/encoders/tag_access_password.h"
 #include "service/startup/print_service.h"
 #include "tests/service/service_test_support.h"
 
@@ -75,6 +76,21 @@ TEST(StartUpTest, NumbersOfTheServerSection) {
   EXPECT_EQ(runtime->config.linkPort, 9300);
   EXPECT_EQ(runtime->log.Level(), 0);
   EXPECT_EQ(runtime->config.defaultInterval, -4);  // clamped per job
+}
+
+TEST(StartUpTest, TheTagAccessPasswordReachesTheLockCommands) {
+  kest::test::TempDir dir;
+  WriteIni(dir, "[Server]\nServiceName=A\nIPAddr=127.0.0.1\nAppSecret=00\nTagAccessPassword=a94c06d2\n");
+  ASSERT_NE(StartPrintService(EnvironmentIn(dir)), nullptr);
+  std::string password;
+  ASSERT_TRUE(orvane::TagAccessPassword(password));
+  EXPECT_EQ(password, "A94C06D2");
+  EXPECT_EQ(dir.Read("Logs/error.log").find("a94c06d2"), std::string::npos);
+
+  kest::test::TempDir without;
+  WriteIni(without, "[Server]\nServiceName=A\nIPAddr=127.0.0.1\nAppSecret=00\n");
+  ASSERT_NE(StartPrintService(EnvironmentIn(without)), nullptr);
+  EXPECT_FALSE(orvane::TagAccessPassword(password));  // no built-in value: locks are refused
 }
 
 TEST(StartUpTest, AMissingSecretIsReportedAndStartUpGoesOn) {
