@@ -169,12 +169,9 @@ void ThermalBinding::SetDebugOutput(std::function<void(const std::string&)> outp
 }
 
 void ThermalBinding::Debug(const std::string& text) {
-  std::function<void(const std::string&)> output;
-  {
-    std::lock_guard guard(lock_);
-    output = debug_;
-  }
-  if (output) output(text);
+  // Under the binding's lock, so texts from several threads reach the output one at a time.
+  std::lock_guard guard(lock_);
+  if (debug_) debug_(text);
 }
 
 void ThermalBinding::Pause(int32_t ms) {

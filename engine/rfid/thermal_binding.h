@@ -101,7 +101,8 @@ class ThermalBinding {
 
   // The device protocol's pauses, in milliseconds; tests replace them.
   void SetPause(std::function<void(int32_t)> pause);
-  // Receives the requests and replies as text (secrets masked); by default they go nowhere.
+  // Receives the requests and replies as text (secrets masked), one text at a time whatever thread
+  // sends it; by default they go nowhere.
   void SetDebugOutput(std::function<void(const std::string&)> output);
 
  private:

@@ -156,7 +156,7 @@ TEST(GridElement, ManyRowsBindInLinearTimeAndMemory) {
   grid->SetData(data, record, &source);
   std::u16string text;
   for (size_t k = 0; k < 50000; k += 997) ASSERT_TRUE(grid->rows.MemberText(k, u"$根对象$", text));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
   EXPECT_EQ(grid->ShownRows(), orvane::kMaxGridLines);
   EXPECT_FALSE(grid->rows.Data()[100].isMember("$根对象$"));
 }

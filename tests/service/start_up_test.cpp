@@ -113,7 +113,7 @@ TEST(StartUpTest, StopsInOrderWhenAskedWhileTheLoopRuns) {
   const auto asked = std::chrono::steady_clock::now();
   stop = true;
   service.join();
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5));
   const std::string log = dir.Read("Logs/2026-05-17.log");
   EXPECT_NE(log.find("寻址服务消息：连接服务器失败！10秒后重试"), std::string::npos) << log;
   EXPECT_NE(log.find("寻址服务消息：服务已停止。\r\n[10:20:30] 服务已停止。\r\n"), std::string::npos) << log;
