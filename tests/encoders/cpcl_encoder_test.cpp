@@ -12,10 +12,10 @@
 namespace {
 
 using namespace orvane;
-using encoders_test::BarcodeSpec;
+using encoders_test::BarcodeSetup;
 using encoders_test::GraphicCommand;
 using encoders_test::Job;
-using encoders_test::SymbolSpec;
+using encoders_test::SymbolSetup;
 
 const std::string kHeader = "! 0 254 254 600 1\r\nPW 800\r\n";
 const std::string kTrailer = "FORM\r\nPRINT\r\n";
@@ -95,7 +95,7 @@ TEST(CpclEncoder, DashedLinesFilledBoxesAndEllipsesAreGraphics) {
 
 TEST(CpclEncoder, BarcodesInThePageOrientationAreNative) {
   struct Case {
-    BarcodeSpec spec;
+    BarcodeSetup setup;
     const char* commands;
   } cases[] = {
       {{}, "BT 7 0 5\r\nB 128 2 1 80 20 30 12345\r\nBT OFF\r\n"},
@@ -107,14 +107,14 @@ TEST(CpclEncoder, BarcodesInThePageOrientationAreNative) {
   };
   for (const Case& c : cases) {
     Job<CPCLEncoder> job(800, 600);
-    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(c.spec));
-    EXPECT_EQ(Body(job), c.commands) << c.spec.symbology;
+    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(c.setup));
+    EXPECT_EQ(Body(job), c.commands) << c.setup.symbology;
   }
 }
 
 TEST(CpclEncoder, BarcodesTheCommandCannotExpressAreGraphics) {
   struct Case {
-    BarcodeSpec spec;
+    BarcodeSetup setup;
     int32_t pageRotation;
   } cases[] = {
       {{}, 90},
@@ -126,10 +126,10 @@ TEST(CpclEncoder, BarcodesTheCommandCannotExpressAreGraphics) {
   };
   for (const Case& c : cases) {
     Job<CPCLEncoder> job(800, 600, c.pageRotation);
-    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(c.spec));
+    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(c.setup));
     const encoders_test::ParsedCommands parsed = Parsed(job);
     ASSERT_TRUE(parsed.ok);
-    EXPECT_EQ(parsed.graphics.size(), 1u) << c.spec.symbology << " " << c.pageRotation;
+    EXPECT_EQ(parsed.graphics.size(), 1u) << c.setup.symbology << " " << c.pageRotation;
     EXPECT_EQ(parsed.lines.size(), 4u);
   }
 }

@@ -13,17 +13,17 @@ namespace {
 
 using namespace orvane;
 using encoders_test::Job;
-using encoders_test::TextSpec;
+using encoders_test::TextSetup;
 
 const std::string kHeader = "! 0 254 254 600 1\r\nPW 800\r\n";
 
 // The commands one text element writes between the header (and its extra lines) and the trailer.
 template <typename Encoder>
-std::string TextCommands(const TextSpec& spec, int32_t pageRotation = 0) {
+std::string TextCommands(const TextSetup& setup, int32_t pageRotation = 0) {
   Job<Encoder> job(800, 600, pageRotation);
   std::string begun;
   job.encoder->TakeOutput(begun);
-  job.encoder->EncodeText(*encoders_test::MakeText(spec));
+  job.encoder->EncodeText(*encoders_test::MakeText(setup));
   job.encoder->EndLabel();
   std::string out;
   job.encoder->TakeOutput(out);
@@ -32,12 +32,12 @@ std::string TextCommands(const TextSpec& spec, int32_t pageRotation = 0) {
   return out.substr(begun.size(), end - begun.size());
 }
 
-using TextCommandsOf = std::string (*)(const TextSpec&, int32_t);
+using TextCommandsOf = std::string (*)(const TextSetup&, int32_t);
 
 struct TextCase {
   const char* variant;
   TextCommandsOf commands;
-  TextSpec spec;
+  TextSetup setup;
   const char* expected;
 };
 
@@ -94,7 +94,7 @@ TEST(CpclVariants, NativeTextPerModel) {
        "IT 0\r\nSETBOLD 0\r\nUT 0\r\nTEXT 55 88 10 20 Kest\r\n"},
   };
   for (const TextCase& c : cases)
-    EXPECT_EQ(c.commands(c.spec, 0), c.expected) << c.variant << " h=" << c.spec.fontHeight;
+    EXPECT_EQ(c.commands(c.setup, 0), c.expected) << c.variant << " h=" << c.setup.fontHeight;
 }
 
 TEST(CpclVariants, ThePageRotationTurnsTheTextCommandAndItsPosition) {
@@ -103,13 +103,13 @@ TEST(CpclVariants, ThePageRotationTurnsTheTextCommandAndItsPosition) {
   EXPECT_EQ(TextCommands<CPCLEncoderSPRT>({.fontHeight = 24, .rotation = 270}, 90), "TEXT 24 0 580 10 Kest\r\n");
 }
 
-using GraphicsOf = size_t (*)(const TextSpec&);
+using GraphicsOf = size_t (*)(const TextSetup&);
 
 // The number of graphics the text gives; no other command may carry its text.
 template <typename Encoder>
-size_t TextGraphics(const TextSpec& spec) {
+size_t TextGraphics(const TextSetup& setup) {
   Job<Encoder> job(800, 600);
-  job.encoder->EncodeText(*encoders_test::MakeText(spec));
+  job.encoder->EncodeText(*encoders_test::MakeText(setup));
   const encoders_test::ParsedCommands parsed =
       encoders_test::ParseCommands(job.Output(), encoders_test::GraphicCommand::kCpclEg);
   EXPECT_TRUE(parsed.ok);
@@ -123,7 +123,7 @@ TEST(CpclVariants, TextsTheCommandCannotExpressAreGraphicsForEveryModel) {
                                TextGraphics<CPCLEncoderHPRT>,  TextGraphics<CPCLEncoderZPRT_ZR138>,
                                TextGraphics<CPCLEncoderSPRT>,  TextGraphics<CPCLEncoderZICOX>,
                                TextGraphics<CPCLEncoderID322>, TextGraphics<CPCLEncoder>};
-  const TextSpec texts[] = {
+  const TextSetup texts[] = {
       {.rotation = 45},
       {.singleLine = false},
       {.autoSize = false},
@@ -133,7 +133,7 @@ TEST(CpclVariants, TextsTheCommandCannotExpressAreGraphicsForEveryModel) {
       {.text = u"Kest\nFORM"},
   };
   for (size_t m = 0; m < std::size(models); ++m)
-    for (const TextSpec& t : texts) EXPECT_EQ(models[m](t), 1u) << m << " " << t.rotation;
+    for (const TextSetup& t : texts) EXPECT_EQ(models[m](t), 1u) << m << " " << t.rotation;
   EXPECT_EQ(TextGraphics<CPCLEncoderZPRT>({.inverse = true}), 1u);
   EXPECT_EQ(TextGraphics<CPCLEncoderID322>({.inverse = true}), 0u);
 }

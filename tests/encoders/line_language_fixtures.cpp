@@ -32,7 +32,7 @@ void SetSheet(orvane::KPaper& paper, int32_t width, int32_t height, int32_t rota
   paper.dpi = paper.templateDpi = dpi;
 }
 
-std::unique_ptr<orvane::KLabel> MakeText(const TextSpec& s) {
+std::unique_ptr<orvane::KLabel> MakeText(const TextSetup& s) {
   kest::test::LfxFont font;
   font.height = s.fontHeight * 10;
   font.weight = s.bold ? 700 : 400;
@@ -47,7 +47,7 @@ std::unique_ptr<orvane::KLabel> MakeText(const TextSpec& s) {
   return label;
 }
 
-std::unique_ptr<orvane::KBarcode> MakeBarcode(const BarcodeSpec& s) {
+std::unique_ptr<orvane::KBarcode> MakeBarcode(const BarcodeSetup& s) {
   kest::test::LfxFont font;
   font.height = 240;
   LfxRecord r = LfxRecord::Make(code::kBarcode);
@@ -61,7 +61,7 @@ std::unique_ptr<orvane::KBarcode> MakeBarcode(const BarcodeSpec& s) {
   return barcode;
 }
 
-std::unique_ptr<orvane::KBarcode2D> MakeSymbol(const SymbolSpec& s) {
+std::unique_ptr<orvane::KBarcode2D> MakeSymbol(const SymbolSetup& s) {
   LfxRecord r = LfxRecord::Make(code::kBarcode2D);
   r.Box(s.x * 10, s.y * 10, 2000, 2000).Rotation(s.rotation).Symbology(s.kind);
   r.U8(1, s.graphicOnly);

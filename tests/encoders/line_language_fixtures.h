@@ -36,7 +36,7 @@ struct Job {
   std::unique_ptr<Encoder> encoder;
 };
 
-struct TextSpec {
+struct TextSetup {
   std::u16string text = u"Kest";
   int32_t x = 10, y = 20;  // dots
   int32_t fontHeight = 24;  // dots
@@ -44,9 +44,9 @@ struct TextSpec {
   bool bold = false, underline = false;
   bool singleLine = true, autoSize = true, fitToWidth = false, inverse = false;
 };
-std::unique_ptr<orvane::KLabel> MakeText(const TextSpec& spec);
+std::unique_ptr<orvane::KLabel> MakeText(const TextSetup& setup);
 
-struct BarcodeSpec {
+struct BarcodeSetup {
   const char* symbology = "Code 128";
   std::u16string text = u"12345";
   int32_t x = 20, y = 30;  // dots
@@ -58,9 +58,9 @@ struct BarcodeSpec {
   int32_t rotation = 0;
   bool graphicOnly = false;
 };
-std::unique_ptr<orvane::KBarcode> MakeBarcode(const BarcodeSpec& spec);
+std::unique_ptr<orvane::KBarcode> MakeBarcode(const BarcodeSetup& setup);
 
-struct SymbolSpec {
+struct SymbolSetup {
   const char* kind = "QR Code";
   std::u16string text = u"KEST-QR";
   int32_t x = 50, y = 60;  // dots
@@ -68,7 +68,7 @@ struct SymbolSpec {
   int32_t rotation = 0;
   bool graphicOnly = false;
 };
-std::unique_ptr<orvane::KBarcode2D> MakeSymbol(const SymbolSpec& spec);
+std::unique_ptr<orvane::KBarcode2D> MakeSymbol(const SymbolSetup& setup);
 
 // UTF-8 text in GBK by iconv, unmappable characters as '?'.
 std::string Gbk(const std::string& utf8);

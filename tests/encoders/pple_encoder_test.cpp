@@ -13,10 +13,10 @@
 namespace {
 
 using namespace orvane;
-using encoders_test::BarcodeSpec;
+using encoders_test::BarcodeSetup;
 using encoders_test::GraphicCommand;
 using encoders_test::Job;
-using encoders_test::SymbolSpec;
+using encoders_test::SymbolSetup;
 
 const std::string kHeader = "N\r\nq800\r\nQ600,20\r\nI8,G\r\nR0,0\r\nZT\r\n";  // 800 x 600 at 254 dpi
 
@@ -109,7 +109,7 @@ TEST(PpleEncoder, DashedLinesAndUnplainBoxesAreGraphics) {
 
 TEST(PpleEncoder, BarcodesOfTheTableAreNative) {
   struct Case {
-    BarcodeSpec spec;
+    BarcodeSetup setup;
     const char* line;
   } cases[] = {
       {{}, "B20,30,0,1,2,2,80,B,\"12345\"\r\n"},
@@ -122,31 +122,31 @@ TEST(PpleEncoder, BarcodesOfTheTableAreNative) {
   };
   for (const Case& c : cases) {
     Job<PPLEEncoder> job(800, 600);
-    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(c.spec));
-    EXPECT_EQ(Body(job), c.line) << c.spec.symbology;
+    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(c.setup));
+    EXPECT_EQ(Body(job), c.line) << c.setup.symbology;
   }
 }
 
 TEST(PpleEncoder, BarcodesTheCommandCannotExpressAreGraphics) {
-  const BarcodeSpec cases[] = {
+  const BarcodeSetup cases[] = {
       {.textPosition = 1},
       {.symbology = "Code 11", .text = u"123"},
       {.graphicOnly = true},
       {.rotation = 45},
   };
-  for (const BarcodeSpec& spec : cases) {
+  for (const BarcodeSetup& setup : cases) {
     Job<PPLEEncoder> job(800, 600);
-    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(spec));
+    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(setup));
     const encoders_test::ParsedCommands parsed = encoders_test::ParseCommands(job.Output(), GraphicCommand::kPpleGw);
     ASSERT_TRUE(parsed.ok);
-    EXPECT_EQ(parsed.graphics.size(), 1u) << spec.symbology << " " << spec.textPosition;
+    EXPECT_EQ(parsed.graphics.size(), 1u) << setup.symbology << " " << setup.textPosition;
     EXPECT_EQ(parsed.lines.size(), 7u);
   }
 }
 
 TEST(PpleEncoder, TwoDimensionalSymbolsAreNative) {
   struct Case {
-    SymbolSpec spec;
+    SymbolSetup setup;
     const char* line;
   } cases[] = {
       {{}, "b50,60,QR,0,0,o0,r4,m4,g0,s0,\"KEST-QR\"\r\n"},
@@ -156,8 +156,8 @@ TEST(PpleEncoder, TwoDimensionalSymbolsAreNative) {
   };
   for (const Case& c : cases) {
     Job<PPLEEncoder> job(800, 600);
-    job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol(c.spec));
-    EXPECT_EQ(Body(job), c.line) << c.spec.kind;
+    job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol(c.setup));
+    EXPECT_EQ(Body(job), c.line) << c.setup.kind;
   }
 }
 

@@ -12,11 +12,11 @@
 namespace {
 
 using namespace orvane;
-using encoders_test::BarcodeSpec;
+using encoders_test::BarcodeSetup;
 using encoders_test::GraphicCommand;
 using encoders_test::Job;
-using encoders_test::SymbolSpec;
-using encoders_test::TextSpec;
+using encoders_test::SymbolSetup;
+using encoders_test::TextSetup;
 
 const std::string kHeader = "SIZE 80 mm,60 mm\r\nGAP 0 mm,0 mm\r\nSPEED 4\r\nDENSITY 8\r\nDIRECTION 1\r\nCLS\r\n";
 const std::string kTrailer = "PRINT 1,1\r\n";
@@ -130,7 +130,7 @@ TEST(TsplEncoder, ObliqueAndDashedLinesAndTheGprtEllipseAreGraphics) {
 
 TEST(TsplEncoder, BarcodesWithTextBelowAreNative) {
   struct Case {
-    BarcodeSpec spec;
+    BarcodeSetup setup;
     int32_t pageRotation;
     const char* line;
   } cases[] = {
@@ -145,30 +145,30 @@ TEST(TsplEncoder, BarcodesWithTextBelowAreNative) {
   };
   for (const Case& c : cases) {
     Job<TSPLEncoder> job(800, 600, c.pageRotation);
-    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(c.spec));
+    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(c.setup));
     const std::string out = job.Output();
     EXPECT_NE(out.find(std::string("CLS\r\n") + c.line + "PRINT 1,1\r\n"), std::string::npos) << out;
   }
 }
 
 TEST(TsplEncoder, BarcodesTheCommandCannotExpressAreGraphics) {
-  const BarcodeSpec cases[] = {
+  const BarcodeSetup cases[] = {
       {.textPosition = 0}, {.alignment = 3}, {.symbology = "Code 11", .text = u"12"}, {.graphicOnly = true},
       {.rotation = 30},
   };
-  for (const BarcodeSpec& spec : cases) {
+  for (const BarcodeSetup& setup : cases) {
     Job<TSPLEncoder> job(800, 600);
-    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(spec));
+    job.encoder->EncodeBarcode(*encoders_test::MakeBarcode(setup));
     const encoders_test::ParsedCommands parsed = Parsed(job.Output());
     ASSERT_TRUE(parsed.ok);
-    EXPECT_EQ(parsed.graphics.size(), 1u) << spec.symbology << " " << spec.textPosition;
+    EXPECT_EQ(parsed.graphics.size(), 1u) << setup.symbology << " " << setup.textPosition;
     EXPECT_EQ(parsed.lines.size(), 7u);
   }
 }
 
 TEST(TsplEncoder, TwoDimensionalSymbolsAreNative) {
   struct Case {
-    SymbolSpec spec;
+    SymbolSetup setup;
     int32_t pageRotation;
     const char* line;
   } cases[] = {
@@ -180,7 +180,7 @@ TEST(TsplEncoder, TwoDimensionalSymbolsAreNative) {
   };
   for (const Case& c : cases) {
     Job<TSPLEncoder> job(800, 600, c.pageRotation);
-    job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol(c.spec));
+    job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol(c.setup));
     const std::string out = job.Output();
     EXPECT_NE(out.find(std::string("CLS\r\n") + c.line + "PRINT 1,1\r\n"), std::string::npos) << out;
   }
@@ -216,7 +216,7 @@ TEST(TsplEncoder, DataIsInTheAnsiCodePage) {
 
 TEST(TsplEncoder, ResidentFontTextOfTheSprtAndGprtModels) {
   struct Case {
-    TextSpec spec;
+    TextSetup setup;
     int32_t pageRotation;
     const char* line;
   } cases[] = {
@@ -229,29 +229,29 @@ TEST(TsplEncoder, ResidentFontTextOfTheSprtAndGprtModels) {
   };
   for (const Case& c : cases) {
     Job<TSPLEncoderSPRT> sprt(800, 600, c.pageRotation);
-    sprt.encoder->EncodeText(*encoders_test::MakeText(c.spec));
+    sprt.encoder->EncodeText(*encoders_test::MakeText(c.setup));
     Job<TSPLEncoderGPRT> gprt(800, 600, c.pageRotation);
-    gprt.encoder->EncodeText(*encoders_test::MakeText(c.spec));
+    gprt.encoder->EncodeText(*encoders_test::MakeText(c.setup));
     for (const std::string& out : {sprt.Output(), gprt.Output()})
       EXPECT_NE(out.find(std::string("CLS\r\n") + c.line + "PRINT 1,1\r\n"), std::string::npos) << out;
   }
 }
 
 TEST(TsplEncoder, OtherTextsAreGraphics) {
-  const auto graphics = []<typename Encoder>(const TextSpec& spec, Encoder*) {
+  const auto graphics = []<typename Encoder>(const TextSetup& setup, Encoder*) {
     Job<Encoder> job(800, 600);
-    job.encoder->EncodeText(*encoders_test::MakeText(spec));
+    job.encoder->EncodeText(*encoders_test::MakeText(setup));
     const encoders_test::ParsedCommands parsed = Parsed(job.Output());
     EXPECT_TRUE(parsed.ok);
     for (const std::string& line : parsed.lines) EXPECT_EQ(line.find("Kest"), std::string::npos) << line;
     return parsed.graphics.size();
   };
-  const TextSpec plain{};
+  const TextSetup plain{};
   EXPECT_EQ(graphics(plain, static_cast<TSPLEncoder*>(nullptr)), 1u);
   EXPECT_EQ(graphics(plain, static_cast<TSPLEncoderHPRT*>(nullptr)), 1u);
-  for (const TextSpec& spec : {TextSpec{.rotation = 45}, TextSpec{.singleLine = false}, TextSpec{.autoSize = false},
-                               TextSpec{.fitToWidth = true}, TextSpec{.inverse = true}})
-    EXPECT_EQ(graphics(spec, static_cast<TSPLEncoderSPRT*>(nullptr)), 1u);
+  for (const TextSetup& setup : {TextSetup{.rotation = 45}, TextSetup{.singleLine = false}, TextSetup{.autoSize = false},
+                               TextSetup{.fitToWidth = true}, TextSetup{.inverse = true}})
+    EXPECT_EQ(graphics(setup, static_cast<TSPLEncoderSPRT*>(nullptr)), 1u);
 }
 
 }  // namespace

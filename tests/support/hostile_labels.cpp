@@ -18,7 +18,7 @@ std::string Quoted(const std::string& text) {
 
 // A data-source list of one member "t" whose text format upper-cases it, removes trailing white
 // space by an expression and runs the script.
-std::string FormatSpec(const std::string& script) {
+std::string FormatRules(const std::string& script) {
   std::string format = "{\"caseType\":1,\"find\":[{\"first\":false,\"actionType\":0,\"pattenType\":1,"
                        "\"name\":\"spaces\",\"patten\":\"\\\\s+$\",\"value\":\"\"}]";
   if (!script.empty()) format += ",\"lua\":" + Quoted(script);
@@ -31,7 +31,7 @@ std::string RecordWith(const std::string& text) { return "{\"t\":" + Quoted(text
 
 constexpr size_t kShrinkOffset = 7, kLineSpacingOffset = 48;
 
-std::vector<uint8_t> TextLabel(const std::string& formatSpec, int32_t lineSpacing = 0, bool shrink = false) {
+std::vector<uint8_t> TextLabel(const std::string& formatRules, int32_t lineSpacing = 0, bool shrink = false) {
   LfxTemplate t;
   t.Cell(6000, 4000).Language("ZPL");
   LfxFont font;
@@ -44,17 +44,17 @@ std::vector<uint8_t> TextLabel(const std::string& formatSpec, int32_t lineSpacin
                        .DataSource("t")
                        .I32(kLineSpacingOffset, lineSpacing)
                        .U8(kShrinkOffset, shrink ? 1 : 0);
-  if (formatSpec.empty())
+  if (formatRules.empty())
     text.Tails({"default"});
   else
-    text.U8(kFormatTypeOffset, 1).Tails({"default", formatSpec});
+    text.U8(kFormatTypeOffset, 1).Tails({"default", formatRules});
   t.Add(text);
   return t.Build();
 }
 
 }  // namespace
 
-std::vector<uint8_t> ScriptedTextLabel(const std::string& script) { return TextLabel(FormatSpec(script)); }
+std::vector<uint8_t> ScriptedTextLabel(const std::string& script) { return TextLabel(FormatRules(script)); }
 
 std::vector<HostileCase> HostileCases() {
   std::string emoji;
@@ -79,7 +79,7 @@ std::vector<HostileCase> HostileCases() {
        RecordWith("v")},
       {"text_10M_chars", TextLabel(""), RecordWith(std::string(10'000'000, 'x'))},
       {"text_250k_emoji", TextLabel(""), RecordWith(emoji)},
-      {"formatted_text_10M_chars", TextLabel(FormatSpec("")), RecordWith(std::string(10'000'000, 'x'))},
+      {"formatted_text_10M_chars", TextLabel(FormatRules("")), RecordWith(std::string(10'000'000, 'x'))},
       {"spaced_lines_10M_chars", TextLabel("", 150), RecordWith(std::string(10'000'000, 'x'))},
       {"shrink_to_fit_10M_chars", TextLabel("", 0, true), RecordWith(std::string(10'000'000, 'x'))},
   };
