@@ -1,6 +1,6 @@
 #pragma once
-// Base of the line-oriented languages (PPLE, CPCL, TSPL) that write what they cannot express natively as
-// one graphic command per element: the element operations, the graphic route of every element kind and
+// Base of the languages (ZPL, PPLE, CPCL, TSPL, IPL, SBPL, PPLA, PPLB) that write what they cannot express
+// natively as one graphic per element: the element operations, the graphic route of every element kind and
 // the placement of its graphic. A language gives its native commands and the command that carries a
 // graphic's rows.
 

@@ -11,7 +11,6 @@
 #include "label/encoders/tag_data.h"
 #include "label/encoders/zpl_field.h"
 #include "label/page/k_paper.h"
-#include "label/shape/polygon_vertices.h"
 
 namespace orvane {
 
@@ -26,11 +25,6 @@ constexpr int32_t kMaxZplDots = 32000;
 constexpr int32_t kMinEllipseDots = 3, kMaxEllipseDots = 4095;
 constexpr int32_t kMaxQrMagnification = 10;
 constexpr int32_t kMaxModuleWidth = 10;  // ^BY
-
-int32_t DotDistance(int32_t a, int32_t b) {
-  const int64_t d = int64_t{a} - b;
-  return SaturateInt32(d < 0 ? -d : d);
-}
 
 }  // namespace
 
@@ -58,13 +52,7 @@ void ZPLEncoder::BeginLabel() {
 
 void ZPLEncoder::EndLabel() { AppendFormat(output, "^PQ%d,0,1,Y^XZ\r\n", copies > 1 ? copies : 1); }
 
-void ZPLEncoder::TakeOutput(std::string& out) { out = output; }
-
-void ZPLEncoder::PlaceGraphic(bool drawn, const GraphicOutput& graphic, Point anchor, Point offset) {
-  if (!drawn) return;
-  TransformPoint(anchor);
-  const Point at{AddDots(anchor.x, offset.x), AddDots(anchor.y, offset.y)};
-  // ^FO takes 0 to 32000: a graphic beyond that (on a longer label) is left out.
+void ZPLEncoder::AppendGraphic(const GraphicOutput& graphic, Point at) {
   if (at.x < 0 || at.y < 0 || at.x > kMaxZplDots || at.y > kMaxZplDots) return;
   output.append(graphic.text);
   AppendFormat(output, "^FO%d,%d^BY1,,10^XGR:%s,1,1^FS\r\n", at.x, at.y, kGraphicName);
@@ -110,25 +98,7 @@ bool ZPLEncoder::WriteNativeBar(int32_t x1, int32_t y1, int32_t x2, int32_t y2, 
 void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) {
   const bool axisParallel = x1 == x2 || y1 == y2;
   if (dashStyle == 0 && axisParallel && WriteNativeBar(x1, y1, x2, y2, width)) return;
-  Point offset;
-  const Point corner{std::min(x1, x2), std::min(y1, y2)};
-  if (axisParallel) {
-    // A dashed rule has no area of its own: its canvas is its length by the pen width, centred on it.
-    const bool vertical = x1 == x2;
-    const int32_t length = vertical ? DotDistance(y1, y2) : DotDistance(x1, x2);
-    const Point anchor =
-        vertical ? Point{AddDots(x1, -(width / 2)), corner.y} : Point{corner.x, AddDots(y1, -(width / 2))};
-    GraphicOutput graphic = ClippedGraphic(anchor);
-    PlaceGraphic(RuleGraphic(GraphicFamily::Zpl, length, width, dashStyle, vertical, rotation, &offset, graphic),
-                 graphic, anchor, offset);
-    return;
-  }
-  GraphicOutput graphic = ClippedGraphic(corner);
-  const Point points[2] = {{DotDistance(x1, corner.x), DotDistance(y1, corner.y)},
-                           {DotDistance(x2, corner.x), DotDistance(y2, corner.y)}};
-  PlaceGraphic(PolygonGraphic(GraphicFamily::Zpl, DotDistance(x1, x2), DotDistance(y1, y2), float(width), -1, dashStyle,
-                              points, 2, rotation, &offset, graphic),
-               graphic, corner, offset);
+  LineGraphic(x1, y1, x2, y2, width, dashStyle);
 }
 
 bool ZPLEncoder::NativeOutline(const ShapeValues& s, int32_t maxSide, int32_t minSide, Point& topLeft, int32_t& width,
@@ -147,87 +117,27 @@ bool ZPLEncoder::NativeOutline(const ShapeValues& s, int32_t maxSide, int32_t mi
          width >= s.strokeWidth && height >= s.strokeWidth;
 }
 
-void ZPLEncoder::EncodeBoxValues(const ShapeValues& box) {
+bool ZPLEncoder::WriteNativeBox(const ShapeValues& box) {
   Point topLeft;
   int32_t width = 0, height = 0;
-  if (box.cornerRadius == 0 && NativeOutline(box, kMaxZplDots, 1, topLeft, width, height)) {
-    AppendFormat(output, "^FO%d,%d^GB%d,%d,%d,,%d^FS\r\n", topLeft.x, topLeft.y, width, height, box.strokeWidth, 0);
-    return;
-  }
-  GraphicOutput graphic = ClippedGraphic(box.anchor);
-  Point offset{-(box.strokeWidth / 2), -(box.strokeWidth / 2)};
-  PlaceGraphic(BoxGraphic(GraphicFamily::Zpl, box.width, box.height, box.cornerRadius, float(box.strokeWidth),
-                          box.dashStyle, box.fill, ElementAngle(box.rotation), &offset, graphic),
-               graphic, box.anchor, offset);
+  if (box.cornerRadius != 0 || !NativeOutline(box, kMaxZplDots, 1, topLeft, width, height)) return false;
+  AppendFormat(output, "^FO%d,%d^GB%d,%d,%d,,%d^FS\r\n", topLeft.x, topLeft.y, width, height, box.strokeWidth, 0);
+  return true;
 }
 
-void ZPLEncoder::EncodeEllipseValues(const ShapeValues& ellipse) {
+bool ZPLEncoder::WriteNativeEllipse(const ShapeValues& ellipse) {
   Point topLeft;
   int32_t width = 0, height = 0;
-  if (NativeOutline(ellipse, kMaxEllipseDots, kMinEllipseDots, topLeft, width, height)) {
-    AppendFormat(output, "^FO%d,%d^GE%d,%d,%d,B^FS\r\n", topLeft.x, topLeft.y, width, height, ellipse.strokeWidth);
-    return;
-  }
-  GraphicOutput graphic = ClippedGraphic(ellipse.anchor);
-  Point offset{-(ellipse.strokeWidth / 2), -(ellipse.strokeWidth / 2)};
-  PlaceGraphic(EllipseGraphic(GraphicFamily::Zpl, ellipse.width, ellipse.height, float(ellipse.strokeWidth),
-                              ellipse.dashStyle, ellipse.fill, ElementAngle(ellipse.rotation), &offset, graphic),
-               graphic, ellipse.anchor, offset);
+  if (!NativeOutline(ellipse, kMaxEllipseDots, kMinEllipseDots, topLeft, width, height)) return false;
+  AppendFormat(output, "^FO%d,%d^GE%d,%d,%d,B^FS\r\n", topLeft.x, topLeft.y, width, height, ellipse.strokeWidth);
+  return true;
 }
 
-void ZPLEncoder::EncodeClosedPolygon(const ShapeValues& shape, const int32_t* xy, int count) {
-  // The figure is open: its first vertex is repeated to close it.
-  std::vector<Point> points;
-  for (int i = 0; i <= count; ++i) points.push_back({xy[2 * (i % count)], xy[2 * (i % count) + 1]});
-  GraphicOutput graphic = ClippedGraphic(shape.anchor);
-  Point offset;
-  PlaceGraphic(PolygonGraphic(GraphicFamily::Zpl, shape.width, shape.height, float(shape.strokeWidth), shape.fill,
-                              shape.dashStyle, points.data(), int(points.size()), ElementAngle(shape.rotation), &offset,
-                              graphic),
-               graphic, shape.anchor, offset);
-}
-
-void ZPLEncoder::EncodeDiamondValues(const ShapeValues& d) {
-  const auto xy = DiamondVertices(0, 0, d.width, d.height, HalfRounded);
-  EncodeClosedPolygon(d, xy.data(), 4);
-}
-
-void ZPLEncoder::EncodeTriangleValues(const ShapeValues& t) {
-  const bool right = t.triangleKind == 2 || t.triangleKind == 3;
-  const auto xy = TriangleVertices(0, 0, t.width, t.height, right, HalfRounded);
-  EncodeClosedPolygon(t, xy.data(), 3);
-}
-
-void ZPLEncoder::EncodeImageValues(const ImageValues& image) {
-  GraphicOutput graphic = ClippedGraphic(image.anchor);
-  Point offset;
-  PlaceGraphic(ImageGraphic(GraphicFamily::Zpl, image.bytes, image.length, image.width, image.height,
-                            ElementAngle(image.rotation), &offset, graphic),
-               graphic, image.anchor, offset);
-}
-
-void ZPLEncoder::EncodePathValues(const PathValues& path) {
-  GraphicOutput graphic = ClippedGraphic(path.anchor);
-  Point offset;
-  PlaceGraphic(PathGraphic(GraphicFamily::Zpl, path.width, path.height, path.items, ElementAngle(path.rotation),
-                           &offset, graphic),
-               graphic, path.anchor, offset);
-}
-
-void ZPLEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
-  GraphicOutput graphic = ClippedGraphic(wordArt.anchor);
-  Point offset;
-  PlaceGraphic(BitmapGraphic(GraphicFamily::Zpl, RenderWordArtBitmap(wordArt.params), ElementAngle(wordArt.rotation),
-                             &offset, graphic),
-               graphic, wordArt.anchor, offset);
-}
-
-void ZPLEncoder::EncodeElementBitmap(ElementBitmap element) {
-  GraphicOutput graphic = ClippedGraphic(element.anchor);
-  Point offset = element.position;
-  PlaceGraphic(
-      BitmapGraphic(GraphicFamily::Zpl, std::move(element.bitmap), ElementAngle(element.rotation), &offset, graphic),
-      graphic, element.anchor, offset);
+bool ZPLEncoder::WriteBarcode2D(const Barcode2DValues& symbol) {
+  if (!symbol.encodable) return true;  // the drawn route draws nothing either
+  if (!UsesNativeBarcode2D(symbol)) return false;
+  EncodeNativeBarcode2D(symbol);
+  return true;
 }
 
 bool ZPLEncoder::UsesNativeBarcode2D(const Barcode2DValues& s) const {

@@ -53,8 +53,8 @@ struct Case {
   std::function<void(ZPLEncoder&, const KElement&)> encode;
 };
 
-template <typename Element>
-Case ShapeCase(const std::string& name, const Shape& s, void (ZPLEncoder::*operation)(const Element&)) {
+template <typename Element, typename Encoder>
+Case ShapeCase(const std::string& name, const Shape& s, void (Encoder::*operation)(const Element&)) {
   return {name,
           [s] {
             const std::vector<uint8_t> bytes = ShapeBytes(s);
