@@ -1,5 +1,5 @@
 #pragma once
-// Hands work from any thread to the thread of a Qt object, as a posted window message does.
+// Hands work from any thread to the GUI thread for a Qt object there, as a posted window message does.
 
 #include <functional>
 
@@ -7,8 +7,8 @@ class QObject;
 
 namespace kest::notify {
 
-// A function that, called on any thread, queues action to run on receiver's thread; nothing runs once
-// the receiver is gone.
+// A function that, called on any thread, queues action to run on the application's thread; nothing runs
+// once the receiver (an object of that thread) is gone.
 std::function<void()> QueuedOn(QObject* receiver, std::function<void()> action);
 
 }  // namespace kest::notify

@@ -185,4 +185,15 @@ TEST(QueuedNotification, RunsOnTheReceiversThreadOnly) {
   EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
+TEST(QueuedNotification, NothingRunsOnceTheReceiverIsGone) {
+  auto* window = new QObject;
+  std::atomic<bool> ran{false};
+  const auto notify = kest::notify::QueuedOn(window, [&] { ran = true; });
+  std::thread worker(notify);
+  worker.join();
+  delete window;  // before the queued call is delivered
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(ran.load());
+}
+
 }  // namespace
