@@ -16,6 +16,7 @@
 #include "label/text/k_label.h"
 #include "platform/gfx/image_codec.h"
 #include "tests/support/graphic_decoders.h"
+#include "tests/encoders/zpl_job_fixture.h"
 #include "tests/support/lfx_builder.h"
 
 namespace {
@@ -26,27 +27,7 @@ namespace code = kest::test::lfx_code;
 
 constexpr int32_t kDpi = 254;  // one dot is 0.1 mm: record values are ten times the dots
 
-class ZplElements : public testing::Test {
- protected:
-  ZplElements() {
-    paper.cellWidthDots = 800;
-    paper.cellHeightDots = 600;
-    paper.rows = paper.columns = 1;
-    encoder = std::make_unique<ZPLEncoder>(paper, 1, 0);
-    encoder->BeginLabel();
-  }
-
-  // The element commands between the header and the trailer.
-  std::string Body() {
-    encoder->EndLabel();
-    std::string out;
-    encoder->TakeOutput(out);
-    const size_t start = out.find("^LL0600\r\n") + 9;
-    return out.substr(start, out.size() - start - std::string("^PQ1,0,1,Y^XZ\r\n").size());
-  }
-
-  KPaper paper;
-  std::unique_ptr<ZPLEncoder> encoder;
+class ZplElements : public encoders_test::ZplJob {
 };
 
 std::vector<uint8_t> ShapeRecord(int32_t shapeCode, int32_t special, int32_t fill, int32_t dash) {

@@ -17,6 +17,7 @@
 #include "tests/support/graphic_decoders.h"
 #include "tests/support/zxing_dots.h"
 #include "tests/label/grid_cell_fixture.h"
+#include "tests/encoders/zpl_job_fixture.h"
 #include "tests/support/lfx_builder.h"
 
 namespace {
@@ -27,25 +28,8 @@ namespace code = kest::test::lfx_code;
 
 constexpr int32_t kDpi = 254;
 
-class ZplGrids : public testing::Test {
+class ZplGrids : public encoders_test::ZplJob {
  protected:
-  ZplGrids() {
-    paper.cellWidthDots = 800;
-    paper.cellHeightDots = 600;
-    paper.rows = paper.columns = 1;
-    encoder = std::make_unique<ZPLEncoder>(paper, 1, 0);
-    encoder->BeginLabel();
-  }
-
-  std::string Body() {
-    encoder->EndLabel();
-    std::string out;
-    encoder->TakeOutput(out);
-    return out;
-  }
-
-  KPaper paper;
-  std::unique_ptr<ZPLEncoder> encoder;
   kest::test::FakeCellSource source;
   std::vector<uint8_t> page = std::vector<uint8_t>(196, 0);
 };
@@ -60,12 +44,7 @@ LfxRecord OneCell(int32_t recordCode, int x, int y, int w, int h) {
   return r;
 }
 
-int BlackDots(const encoders_test::Dots& d) {
-  int n = 0;
-  for (const auto& row : d.dots)
-    for (bool dot : row) n += dot;
-  return n;
-}
+using encoders_test::BlackDots;
 
 TEST_F(ZplGrids, SymbolGridsAreGraphicsWhoseSymbolsRead) {
   page[40] = kDpi;  // the template resolution, low byte
@@ -74,7 +53,7 @@ TEST_F(ZplGrids, SymbolGridsAreGraphicsWhoseSymbolsRead) {
   KBarcodeGrid barcodes(kDpi, page.data(), page.size(), bars.data(), bars.size());
   barcodes.SetData(R"([{"v":"GRID-1"}])", Json::Value(), &source);
   encoder->EncodeBarcodeGrid(barcodes);
-  std::string body = Body();
+  std::string body = Output();
   EXPECT_NE(body.find("^FO20,30^"), std::string::npos);
   encoders_test::Dots dots = encoders_test::ReadZplDownload(body.substr(body.find("~DGR:")));
   ASSERT_TRUE(dots.ok);
@@ -87,7 +66,7 @@ TEST_F(ZplGrids, SymbolGridsAreGraphicsWhoseSymbolsRead) {
   KBarcode2DGrid symbols(kDpi, page.data(), page.size(), qr.data(), qr.size());
   symbols.SetData(R"([{"v":"GRID-2D"}])", Json::Value(), &source);
   encoder->EncodeBarcode2DGrid(symbols);
-  body = Body();
+  body = Output();
   EXPECT_NE(body.find("^FO40,50^"), std::string::npos);
   dots = encoders_test::ReadZplDownload(body.substr(body.find("~DGR:")));
   ASSERT_TRUE(dots.ok);
@@ -119,7 +98,7 @@ TEST_F(ZplGrids, TextGridDataGridAndPanelAreGraphicsOfTheirSize) {
   panel.SetData(R"([{"p":"x"}])", Json::Value(), &source);
   encoder->EncodeNutritionFacts(panel);
 
-  const std::string body = Body();
+  const std::string body = Output();
   for (const char* place : {"^FO10,10^", "^FO10,100^", "^FO400,100^"}) EXPECT_NE(body.find(place), std::string::npos) << place;
   // The first graphic is the text grid's: its size, some ink.
   const encoders_test::Dots dots = encoders_test::ReadZplDownload(body.substr(body.find("~DGR:")));
@@ -138,7 +117,7 @@ TEST_F(ZplGrids, GridsWithoutPictureWriteNothing) {
   const std::vector<uint8_t> facts = LfxRecord::Make(code::kNutritionFacts).Box(100, 100, 0, 3000).Bytes();
   KNutritionFacts noWidth(kDpi, facts.data(), facts.size());
   encoder->EncodeNutritionFacts(noWidth);
-  EXPECT_EQ(Body().find("~DGR:"), std::string::npos);
+  EXPECT_EQ(Output().find("~DGR:"), std::string::npos);
 }
 
 }  // namespace

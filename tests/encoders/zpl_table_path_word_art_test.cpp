@@ -13,6 +13,7 @@
 #include "label/table/k_table.h"
 #include "label/word_art/k_word_art.h"
 #include "tests/support/graphic_decoders.h"
+#include "tests/encoders/zpl_job_fixture.h"
 #include "tests/support/lfx_builder.h"
 
 namespace {
@@ -23,33 +24,10 @@ namespace code = kest::test::lfx_code;
 
 constexpr int32_t kDpi = 254;
 
-class ZplTablePathWordArt : public testing::Test {
- protected:
-  ZplTablePathWordArt() {
-    paper.cellWidthDots = 800;
-    paper.cellHeightDots = 600;
-    paper.rows = paper.columns = 1;
-    encoder = std::make_unique<ZPLEncoder>(paper, 1, 0);
-    encoder->BeginLabel();
-  }
-
-  std::string Body() {
-    encoder->EndLabel();
-    std::string out;
-    encoder->TakeOutput(out);
-    const size_t start = out.find("^LL0600\r\n") + 9;
-    return out.substr(start, out.size() - start - std::string("^PQ1,0,1,Y^XZ\r\n").size());
-  }
-
-  KPaper paper;
-  std::unique_ptr<ZPLEncoder> encoder;
+class ZplTablePathWordArt : public encoders_test::ZplJob {
 };
 
-int BlackDots(const encoders_test::Dots& d) {
-  int n = 0;
-  for (const auto& row : d.dots) n += static_cast<int>(std::count(row.begin(), row.end(), true));
-  return n;
-}
+using encoders_test::BlackDots;
 
 TEST_F(ZplTablePathWordArt, TableFrameAndInnerRulingsAreNativeLines) {
   // 2 x 2 cells of 50 x 20 dots at (10, 20); the right border of the top-left cell is off.

@@ -40,6 +40,13 @@ int ReadCount(const std::vector<uint8_t>& b, size_t& i) {
 
 }  // namespace
 
+int BlackDots(const Dots& d) {
+  int n = 0;
+  for (const auto& row : d.dots)
+    for (bool dot : row) n += dot ? 1 : 0;
+  return n;
+}
+
 Dots DotsOf(const kest::gfx::Bitmap& bitmap) {
   Dots d = Empty(bitmap.Width(), bitmap.Height());
   for (int y = 0; y < d.height; ++y)

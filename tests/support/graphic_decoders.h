@@ -17,6 +17,9 @@ struct Dots {
   bool ok = false;
 };
 
+// The number of black dots.
+int BlackDots(const Dots& d);
+
 // Black where the luminance is below 128.
 Dots DotsOf(const kest::gfx::Bitmap& bitmap);
 
