@@ -42,15 +42,8 @@ bool ReadColumn(const Json::Value& entry, KGridColumn& column) {
 }  // namespace
 
 std::vector<KGridColumn> ParseGridColumns(const char* text, size_t length) {
-  std::vector<KGridColumn> columns;
-  Json::Value root;
-  if (!ParseJsonBytes(text, length, root) || !root.isArray()) return columns;
-  for (const Json::Value& entry : root) {
-    if (columns.size() >= kMaxGridColumns) break;
-    KGridColumn column;
-    if (ReadColumn(entry, column)) columns.push_back(std::move(column));
-  }
-  return columns;
+  return ParseColumnList<KGridColumn>(text, length,
+                                      [](const Json::Value& entry, KGridColumn& c) { return ReadColumn(entry, c); });
 }
 
 }  // namespace orvane

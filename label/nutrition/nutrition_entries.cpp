@@ -99,15 +99,8 @@ bool ParseNutritionHeaders(const char* text, size_t length, KNutritionFactsHeade
 }
 
 std::vector<KNutritionFactsColumn> ParseNutritionColumns(const char* text, size_t length) {
-  std::vector<KNutritionFactsColumn> columns;
-  Json::Value root;
-  if (!ParseJsonBytes(text, length, root) || !root.isArray()) return columns;
-  for (const Json::Value& entry : root) {
-    if (columns.size() >= kMaxGridColumns) break;
-    KNutritionFactsColumn column;
-    if (ReadColumn(entry, column)) columns.push_back(std::move(column));
-  }
-  return columns;
+  return ParseColumnList<KNutritionFactsColumn>(
+      text, length, [](const Json::Value& entry, KNutritionFactsColumn& c) { return ReadColumn(entry, c); });
 }
 
 std::vector<KNutritionFactsData> ParseNutritionRows(const char* text, size_t length) {
