@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,11 @@ void RunCase(benchmark::State& state, const kest::test::HostileCase& hostile, bo
 }
 
 const bool kRegistered = [] {
-  static const std::vector<kest::test::HostileCase> cases = kest::test::HostileCases();
+  static const std::vector<kest::test::HostileCase> cases = [] {
+    std::vector<kest::test::HostileCase> all = kest::test::HostileCases();
+    for (kest::test::HostileCase& hostile : kest::test::CallBudgetCases()) all.push_back(std::move(hostile));
+    return all;
+  }();
   for (const kest::test::HostileCase& hostile : cases) {
     for (const bool bitmap : {false, true}) {
       benchmark::RegisterBenchmark((hostile.name + (bitmap ? "/bitmap" : "/zpl")).c_str(),
