@@ -2,6 +2,7 @@
 
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
+#include "label/call/print_call.h"
 #include "label/element/dot_math.h"
 #include "label/grid/k_barcode_2d_grid.h"
 #include "label/grid/k_barcode_grid.h"
@@ -96,6 +97,7 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   // The native route refuses what the drawn route cannot draw: text the symbol cannot hold.
   BarcodeLib::BarcodePathEx path;
   out.encodable = symbol.BuildSymbol(path);
+  if (!out.encodable && !out.text.empty()) ReportDrop(DropKind::kElementLeftOut, DropReason::kSymbolCapacity);
   return true;
 }
 
