@@ -10,26 +10,29 @@ namespace {
 std::atomic<uint64_t> g_scriptInstructions{PrintCallLimits{}.scriptInstructions};
 std::atomic<uint32_t> g_scriptCpuMilliseconds{PrintCallLimits{}.scriptCpuMilliseconds};
 std::atomic<size_t> g_textUnits{PrintCallLimits{}.textUnits};
+std::atomic<size_t> g_gridCells{PrintCallLimits{}.gridCells};
 
 thread_local PrintCall* t_current = nullptr;
 
 }  // namespace
 
 PrintCallLimits DefaultPrintCallLimits() {
-  return PrintCallLimits{g_scriptInstructions, g_scriptCpuMilliseconds, g_textUnits};
+  return PrintCallLimits{g_scriptInstructions, g_scriptCpuMilliseconds, g_textUnits, g_gridCells};
 }
 
 void SetDefaultPrintCallLimits(const PrintCallLimits& limits) {
   g_scriptInstructions = limits.scriptInstructions;
   g_scriptCpuMilliseconds = limits.scriptCpuMilliseconds;
   g_textUnits = limits.textUnits;
+  g_gridCells = limits.gridCells;
 }
 
 PrintCall::PrintCall(PrintDropReport& report, const PrintCallLimits& limits)
     : report_(report),
       scriptInstructionsLeft_(limits.scriptInstructions),
       scriptCpuNanosecondsLeft_(int64_t{limits.scriptCpuMilliseconds} * 1'000'000),
-      textUnitsLeft_(limits.textUnits) {}
+      textUnitsLeft_(limits.textUnits),
+      gridCellsLeft_(limits.gridCells) {}
 
 PrintCallScope::PrintCallScope(PrintDropReport& report, const PrintCallLimits& limits) {
   if (PrintCall::Current() != nullptr) return;
@@ -64,6 +67,19 @@ void PrintCall::ChargeScript(uint64_t instructions, int64_t cpuNanoseconds) {
 }
 
 void PrintCall::ChargeText(size_t units) { textUnitsLeft_ -= std::min(units, textUnitsLeft_); }
+
+bool PrintCall::TakeGridCells(size_t cells) {
+  if (cells > gridCellsLeft_) return false;
+  gridCellsLeft_ -= cells;
+  return true;
+}
+
+bool TakeGridCells(size_t cells) {
+  PrintCall* call = PrintCall::Current();
+  if (call == nullptr || call->TakeGridCells(cells)) return true;
+  call->Report(DropKind::kCellsLeftOut, DropReason::kCallCellBudget);
+  return false;
+}
 
 void ReportDrop(DropKind what, DropReason why) {
   if (PrintCall* call = PrintCall::Current()) call->Report(what, why);

@@ -20,6 +20,8 @@ struct PrintCallLimits {
   uint32_t scriptCpuMilliseconds = 400;
   // UTF-16 units of all texts bound into text elements.
   size_t textUnits = 65'536;
+  // Grid cells drawn (row cells of data grids, cells of text, barcode and 2D-symbol grids).
+  size_t gridCells = 2'048;
 };
 
 PrintCallLimits DefaultPrintCallLimits();
@@ -58,11 +60,15 @@ class PrintCall {
   size_t TextUnitsLeft() const { return textUnitsLeft_; }
   void ChargeText(size_t units);
 
+  // Takes `cells` grid cells from the call's budget: false, taking none, when fewer are left.
+  bool TakeGridCells(size_t cells);
+
  private:
   PrintDropReport& report_;
   uint64_t scriptInstructionsLeft_;
   int64_t scriptCpuNanosecondsLeft_;
   size_t textUnitsLeft_;
+  size_t gridCellsLeft_;
   int32_t element_ = -1;
   int32_t record_ = -1;
 
@@ -85,5 +91,9 @@ class PrintCallScope {
 
 // Reports a drop to this thread's open call, if any.
 void ReportDrop(DropKind what, DropReason why);
+
+// PrintCall::TakeGridCells of this thread's open call; true outside a call. A false result is
+// reported: the element's further cells are left out.
+bool TakeGridCells(size_t cells);
 
 }  // namespace orvane

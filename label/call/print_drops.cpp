@@ -10,6 +10,7 @@ const char* KindText(DropKind what) {
     case DropKind::kScriptFailed: return "script failed";
     case DropKind::kStoreRefused: return "store write refused";
     case DropKind::kElementLeftOut: return "element left out";
+    case DropKind::kCellsLeftOut: return "grid cells left out";
   }
   return "dropped";
 }
@@ -22,6 +23,7 @@ const char* ReasonText(DropReason why) {
     case DropReason::kScriptTimeLimit: return "script time limit";
     case DropReason::kScriptMemoryLimit: return "script memory limit";
     case DropReason::kCallScriptBudget: return "print call script budget used up";
+    case DropReason::kCallCellBudget: return "print call grid cell budget used up";
     case DropReason::kStoreCapacity: return "data store full";
     case DropReason::kSymbolCapacity: return "more data than the symbol holds";
     case DropReason::kOutsideCommandRange: return "outside the printer commands' range";

@@ -15,6 +15,7 @@ enum class DropKind : uint8_t {
   kScriptFailed,    // a label script of the element gave no value
   kStoreRefused,    // a value was not stored in the record's data store
   kElementLeftOut,  // the element prints nothing
+  kCellsLeftOut,    // a grid prints its first cells only
 };
 
 enum class DropReason : uint8_t {
@@ -24,6 +25,7 @@ enum class DropReason : uint8_t {
   kScriptTimeLimit,         // the script's own processor-time limit
   kScriptMemoryLimit,       // the script's memory limit
   kCallScriptBudget,        // the call's scripts used up their total instructions or time
+  kCallCellBudget,          // the call's grids used up their total cells
   kStoreCapacity,           // the store is full
   kSymbolCapacity,          // the 2D symbol cannot hold the text
   kOutsideCommandRange,     // the element lies where the printer commands cannot place it

@@ -11,6 +11,7 @@
 #include "label/call/print_call.h"
 #include "label/text/k_label.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
 #include "tests/support/hostile_labels.h"
 
 namespace orvane {
@@ -121,6 +122,43 @@ TEST(PrintCallBudget, BoundTextsBeyondTheCallsUnitsAreCut) {
     EXPECT_EQ(context.drops.listed[0], (PrintDrop{4, 0, DropKind::kTextCut, DropReason::kCallTextBudget}));
     EXPECT_EQ(context.drops.listed.back().element, static_cast<int32_t>(4 + PrintDropReport::kMaxListed - 1));
   }
+}
+
+int DarkIn(const kest::gfx::Bitmap& b, int x, int y, int w, int h) {
+  int n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) n += kest::gfx::Luminance(b.GetPixel(i, j)) < 128;
+  return n;
+}
+
+TEST(PrintCallBudget, GridRowsBeyondTheCallsCellsAreLeftOut) {
+  PrintCallLimits call = DefaultPrintCallLimits();
+  call.gridCells = 5;
+  LimitsScope limits(DefaultLuaLimits(), call);
+  std::string rows = "{\"rows\":[";
+  for (int i = 0; i < 20; ++i) rows += std::string(i ? "," : "") + "{\"name\":\"WWWW\"}";
+  rows += "]}";
+  LFXContext context;
+  const std::vector<uint8_t> label = kest::test::DataGridLabel();
+  // At 254 dpi: rows of 30 dots on a label of 400 x 600.
+  ASSERT_EQ(context.LoadTemplate(label.data(), static_cast<int32_t>(label.size()), 254, 1), 0);
+  kest::gfx::Bitmap bitmap;
+  ASSERT_EQ(context.RenderRecordBitmap(0, rows.data(), static_cast<int32_t>(rows.size()), bitmap), 0);
+  ASSERT_EQ(bitmap.Height(), 600);
+  // The header and five rows show; below them only the grid's left edge.
+  for (int row = 0; row < 6; ++row) EXPECT_GT(DarkIn(bitmap, 5, row * 30 + 5, 390, 22), 5) << row;
+  EXPECT_EQ(DarkIn(bitmap, 5, 6 * 30 + 5, 390, 600 - 6 * 30 - 5), 0);
+  ASSERT_EQ(context.drops.listed.size(), 1u);
+  EXPECT_EQ(context.drops.listed[0], (PrintDrop{0, 0, DropKind::kCellsLeftOut, DropReason::kCallCellBudget}));
+}
+
+TEST(PrintCallBudget, TheHostileGridDrawsOnlyTheCallsCells) {
+  const kest::test::HostileCase grid = kest::test::CallBudgetCases()[2];
+  LFXContext context;
+  Load(context, grid.label);
+  ASSERT_EQ(PrintZpl(context, grid.record), 0);
+  ASSERT_EQ(context.drops.listed.size(), 1u);
+  EXPECT_EQ(context.drops.listed[0].what, DropKind::kCellsLeftOut);
 }
 
 TEST(PrintCallDrops, EachCallReportsItsOwnDrops) {

@@ -96,6 +96,23 @@ std::vector<HostileCase> HostileCases() {
   };
 }
 
+std::vector<uint8_t> DataGridLabel() {
+  LfxFont font;
+  font.height = 200;
+  LfxTemplate t;
+  t.Cell(4000, 6000).Language("ZPL");
+  constexpr int32_t kRowsFollowData = 24, kRowCount = 28, kLineWidth = 32;
+  t.Add(LfxRecord::Make(lfx_code::kDataGrid)
+            .Box(0, 0, 4000, 300)
+            .I32(kRowsFollowData, 1)
+            .I32(kRowCount, -1)
+            .I32(kLineWidth, 20)
+            .Font(font)
+            .DataSource("rows")
+            .Tails({R"([{"Name":"Item","Value":"","DataSource":"name","Align":0,"Weight":1}])"}));
+  return t.Build();
+}
+
 std::vector<uint8_t> ManyScriptedTextsLabel(int count, const std::string& script) {
   LfxTemplate t = ZplLabel();
   const std::string rules = FormatRules(script);
@@ -115,9 +132,13 @@ std::vector<HostileCase> CallBudgetCases() {
   record += "}";
   LfxTemplate texts = ZplLabel();
   for (int i = 0; i < kBudgetCaseElements; ++i) texts.Add(TextElement("t" + std::to_string(i % kBudgetCaseMembers), ""));
+  std::string rows = "{\"rows\":[";
+  for (int i = 0; i < kBudgetCaseGridRows; ++i) rows += std::string(i ? "," : "") + "{\"name\":\"" + std::string(100, 'n') + "\"}";
+  rows += "]}";
   return {
       {"scripts_2000_endless", ManyScriptedTextsLabel(kBudgetCaseElements, endless), RecordWith("v")},
       {"texts_2000x16K_chars", texts.Build(), std::move(record)},
+      {"data_grid_100k_rows", DataGridLabel(), std::move(rows)},
   };
 }
 
