@@ -39,7 +39,8 @@ class KGrid : public KElement {
   void Offset(int32_t dx, int32_t dy) override;
   void Draw(bool mono, kest::gfx::Graphics& graphics) override;
   void WriteSvg(std::string& out) override;
-  // Black on white at the origin, dot width x dot height; null without columns or without size.
+  // Black on white at the origin, dot width x dot height (only the part the window chooses); null
+  // without columns or without size.
   kest::gfx::Bitmap CreateBitmap(const CanvasWindow& window = {}) const;
 
   // Data rows shown by the rows rule, at most kMaxGridLines.
