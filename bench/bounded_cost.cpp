@@ -1,8 +1,7 @@
 // bench-deps: kest_engine kest_test_support
 // The hostile templates and records of tests/support/hostile_labels (single elements and whole print
-// calls): time of one print call to ZPL
-// and to a bitmap, and the process's peak resident memory after it (run one case per process, with
-// --benchmark_filter, for a peak of its own).
+// calls): time of one print call to ZPL and to a bitmap, and the process's peak resident memory after
+// it (run one case per process, with --benchmark_filter, for a peak of its own).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
