@@ -1,10 +1,11 @@
 // bench-deps: kest_engine kest_test_support
-// The hostile templates and records of tests/support/hostile_labels: time of one print call to ZPL
-// and to a bitmap, and the process's peak resident memory after it (run one case per process, with
-// --benchmark_filter, for a peak of its own).
+// The hostile templates and records of tests/support/hostile_labels (single elements and whole print
+// calls): time of one print call to ZPL and to a bitmap, and the process's peak resident memory after
+// it (run one case per process, with --benchmark_filter, for a peak of its own).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,11 @@ void RunCase(benchmark::State& state, const kest::test::HostileCase& hostile, bo
 }
 
 const bool kRegistered = [] {
-  static const std::vector<kest::test::HostileCase> cases = kest::test::HostileCases();
+  static const std::vector<kest::test::HostileCase> cases = [] {
+    std::vector<kest::test::HostileCase> all = kest::test::HostileCases();
+    for (kest::test::HostileCase& hostile : kest::test::CallBudgetCases()) all.push_back(std::move(hostile));
+    return all;
+  }();
   for (const kest::test::HostileCase& hostile : cases) {
     for (const bool bitmap : {false, true}) {
       benchmark::RegisterBenchmark((hostile.name + (bitmap ? "/bitmap" : "/zpl")).c_str(),

@@ -7,6 +7,7 @@
 
 #include "engine/binding/element_dispatch.h"
 #include "engine/context/lfx_context.h"
+#include "label/call/print_call.h"
 #include "label/data/lua_data_map.h"
 
 namespace orvane {
@@ -59,10 +60,13 @@ void LFXContext::EncodeRecord(int32_t printDefault, Json::Value& record, BaseEnc
                               int32_t dy) {
   UpdatePageNumber(record);
   if (elements.empty()) return;
+  if (PrintCall* printCall = PrintCall::Current()) printCall->BeginRecord();
   LuaDataMap store;
   RecordCall call{printDefault != 0, BindRoute::kCommands, record, store};
-  for (const std::unique_ptr<KElement>& element : elements) {
-    if (!element || !element->IsEnabled()) continue;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    KElement* element = elements[i].get();
+    if (element == nullptr || !element->IsEnabled()) continue;
+    PrintCall::ElementScope reported(static_cast<int32_t>(i));
     OffsetScope moved(*element, dx, dy);
     EncodeElement(*element, call, encoder);
   }
@@ -72,10 +76,13 @@ void LFXContext::DrawRecord(int32_t printDefault, Json::Value& record, kest::gfx
                             int32_t mono) {
   UpdatePageNumber(record);
   if (elements.empty()) return;
+  if (PrintCall* printCall = PrintCall::Current()) printCall->BeginRecord();
   LuaDataMap store;
   RecordCall call{printDefault != 0, BindRoute::kDrawing, record, store};
-  for (const std::unique_ptr<KElement>& element : elements) {
-    if (!element || !element->IsEnabled()) continue;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    KElement* element = elements[i].get();
+    if (element == nullptr || !element->IsEnabled()) continue;
+    PrintCall::ElementScope reported(static_cast<int32_t>(i));
     DrawElement(*element, call, mono != 0, graphics);
   }
 }

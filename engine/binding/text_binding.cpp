@@ -4,6 +4,7 @@
 
 #include "engine/datasource/text_evaluation.h"
 #include "engine/record/json_record.h"
+#include "label/call/print_call.h"
 #include "label/data/lua_data_map.h"
 #include "label/text/k_label.h"
 
@@ -43,12 +44,24 @@ bool BindMember(KLabel& label, bool printDefault, const Json::Value& record, Bin
   return true;
 }
 
+// Cuts the text to what an element takes and what the print call's texts have left, and charges
+// what is kept to the call.
 void CutToElementLength(std::u16string& text) {
-  if (text.size() <= kMaxElementTextLength) return;
-  size_t length = kMaxElementTextLength;
-  const char16_t last = text[length - 1];
-  if (last >= 0xD800 && last <= 0xDBFF) --length;  // keep the pair whole by leaving it out
-  text.resize(length);
+  PrintCall* call = PrintCall::Current();
+  size_t length = text.size();
+  DropReason why = DropReason::kElementTextLimit;
+  if (length > kMaxElementTextLength) length = kMaxElementTextLength;
+  if (call != nullptr && call->TextUnitsLeft() < length) {
+    length = call->TextUnitsLeft();
+    why = DropReason::kCallTextBudget;
+  }
+  if (length < text.size()) {
+    const char16_t last = length > 0 ? text[length - 1] : 0;
+    if (last >= 0xD800 && last <= 0xDBFF) --length;  // keep the pair whole by leaving it out
+    text.resize(length);
+    ReportDrop(DropKind::kTextCut, why);
+  }
+  if (call != nullptr) call->ChargeText(text.size());
 }
 
 }  // namespace

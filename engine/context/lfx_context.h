@@ -1,6 +1,8 @@
 #pragma once
 // One loaded label template and the print operations on it; each leaves its result in
-// `status` and `message`.
+// `status` and `message`. PrintCommands, RenderSheetBitmap, RenderRecordBitmap, DrawPages and the
+// routes built on them are print calls: each runs under the limits of one call
+// (label/call/print_call.h) and leaves in `drops` what it cut or left out.
 
 #include <json/value.h>
 
@@ -13,6 +15,7 @@
 
 #include "engine/lfx/lfx_format.h"
 #include "engine/rfid/rfid_content.h"
+#include "label/call/print_drops.h"
 #include "label/element/k_element.h"
 #include "label/page/k_paper.h"
 
@@ -131,6 +134,8 @@ class LFXContext {
   KPaper paper;  // margins may be changed through its setters between loading and printing
   RfidContent rfid;
   std::u16string message;
+  // What the last print call dropped; cleared when the next one starts.
+  PrintDropReport drops;
   std::vector<std::unique_ptr<KElement>> elements;  // in index order
   std::vector<std::u16string> keyNames;
   std::set<std::u16string> flowIds;

@@ -9,12 +9,14 @@
 #include "engine/print/print_data.h"
 #include "engine/print/print_messages.h"
 #include "engine/print/sheet_layout.h"
+#include "label/call/print_call.h"
 #include "platform/gfx/graphics.h"
 
 namespace orvane {
 
 int32_t LFXContext::DrawPages(int32_t printDefault, const char* data, int32_t dataLength, PageDevice& device,
                               int32_t autoFit, int32_t mono, int32_t copies) {
+  PrintCallScope printCall(drops);
   if (elements.empty()) return Fail(-1, kNoElementsText);
   Json::Value record;
   if (!ParsePrintData(data, dataLength, record)) return Fail(-3, kNotJsonText);

@@ -8,6 +8,7 @@
 #include "engine/print/print_data.h"
 #include "engine/print/print_messages.h"
 #include "engine/print/sheet_layout.h"
+#include "label/call/print_call.h"
 #include "platform/gfx/graphics.h"
 
 namespace orvane {
@@ -15,6 +16,7 @@ namespace orvane {
 int32_t LFXContext::RenderSheetBitmap(int32_t mono, int32_t transparent, int32_t withBackground,
                                       int32_t backgroundArg, int32_t printDefault, const char* data,
                                       int32_t dataLength, kest::gfx::Bitmap& out) {
+  PrintCallScope printCall(drops);
   out = kest::gfx::Bitmap();
   if (elements.empty()) return Fail(-1, kNoElementsText);
   Json::Value record;
@@ -32,6 +34,7 @@ int32_t LFXContext::RenderSheetBitmap(int32_t mono, int32_t transparent, int32_t
 
 int32_t LFXContext::RenderRecordBitmap(int32_t printDefault, const char* data, int32_t dataLength,
                                        kest::gfx::Bitmap& out) {
+  PrintCallScope printCall(drops);
   out = kest::gfx::Bitmap();
   Json::Value records;
   if (!ParsePrintData(data, dataLength, records)) return Fail(-2, kNotJsonText);

@@ -9,6 +9,7 @@
 #include "engine/print/print_messages.h"
 #include "engine/print/printer_language.h"
 #include "engine/print/sheet_layout.h"
+#include "label/call/print_call.h"
 #include "label/encoders/base_encoder.h"
 
 namespace orvane {
@@ -21,6 +22,7 @@ int32_t LFXContext::FailRefused(const BaseEncoder& encoder) {
 
 int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const char* data, int32_t dataLength,
                                   std::string& output) {
+  PrintCallScope printCall(drops);
   if (copies < 1) return Fail(-1, kCopiesText);
   if (elements.empty() && !rfid.enabled) return Fail(-2, kNoElementsText);
   Json::Value record;

@@ -3,6 +3,7 @@
 #include "common/text/text_convert.h"
 #include "engine/script/lua_host_functions.h"
 #include "engine/script/lua_values.h"
+#include "label/call/print_call.h"
 
 namespace orvane {
 
@@ -48,18 +49,21 @@ bool RunLuaFormat(LuaData* data, const std::string& script, const std::string& d
                   int reportErrors, LuaLimits limits) {
   LuaSandbox sandbox(data, limits);
   lua_State* L = sandbox.state();
-  if (L == nullptr) return false;
-
   FormatCall call{&script, &dataSource, &value, &record, {}, false};
-  lua_pushcfunction(L, RunProtected);
-  lua_pushlightuserdata(L, &call);
-  const int status = lua_pcall(L, 1, 0, 0);
+  int status = LUA_ERRRUN;
+  if (L != nullptr) {
+    lua_pushcfunction(L, RunProtected);
+    lua_pushlightuserdata(L, &call);
+    status = lua_pcall(L, 1, 0, 0);
+  }
   const char* brokenLimit = sandbox.brokenLimit();
-  if (status == LUA_OK && brokenLimit == nullptr) {
+  if (L != nullptr && status == LUA_OK && brokenLimit == nullptr) {
     if (call.hasResult) AssignUtf8ToWide(call.result, out);
     return true;
   }
-  if (reportErrors != 0) {
+  DropReason why;
+  if (sandbox.LimitReason(why)) ReportDrop(DropKind::kScriptFailed, why);
+  if (reportErrors != 0 && (L != nullptr || brokenLimit != nullptr)) {
     std::string message;
     if (brokenLimit != nullptr)
       message = brokenLimit;

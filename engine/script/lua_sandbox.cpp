@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/script/lua_patterns.h"
+#include "label/call/print_call.h"
 #include "platform/clock/clock.h"
 
 namespace orvane {
@@ -81,6 +82,9 @@ void SetDefaultLuaLimits(const LuaLimits& limits) {
 
 LuaSandbox::LuaSandbox(LuaData* data, LuaLimits limits) : dataStore_(data), limits_(limits) {
   startCpuNanoseconds_ = kest::clock::ThreadCpuNanoseconds();
+  cpuLimitNanoseconds_ = static_cast<int64_t>(limits_.cpuMilliseconds) * 1'000'000;
+  ApplyCallBudget();
+  if (brokenLimit() != nullptr) return;
   state_ = lua_newstate(&LuaSandbox::Allocate, this);
   if (state_ == nullptr) return;
   lua_atpanic(state_, [](lua_State*) -> int { std::abort(); });
@@ -89,6 +93,35 @@ LuaSandbox::LuaSandbox(LuaData* data, LuaLimits limits) : dataStore_(data), limi
 
 LuaSandbox::~LuaSandbox() {
   if (state_ != nullptr) lua_close(state_);
+  if (call_ != nullptr) call_->ChargeScript(executed_, kest::clock::ThreadCpuNanoseconds() - startCpuNanoseconds_);
+}
+
+void LuaSandbox::ApplyCallBudget() {
+  call_ = PrintCall::Current();
+  if (call_ == nullptr) return;
+  if (call_->ScriptInstructionsLeft() < limits_.instructions) {
+    limits_.instructions = call_->ScriptInstructionsLeft();
+    callBoundsInstructions_ = true;
+  }
+  if (call_->ScriptCpuNanosecondsLeft() < cpuLimitNanoseconds_) {
+    cpuLimitNanoseconds_ = call_->ScriptCpuNanosecondsLeft();
+    callBoundsTime_ = true;
+  }
+  // A call whose scripts have used up their total runs no further script.
+  if (limits_.instructions == 0) instructionLimitHit_ = true;
+  if (cpuLimitNanoseconds_ <= 0) timeLimitHit_ = true;
+}
+
+bool LuaSandbox::LimitReason(DropReason& why) const {
+  if (instructionLimitHit_)
+    why = callBoundsInstructions_ ? DropReason::kCallScriptBudget : DropReason::kScriptInstructionLimit;
+  else if (timeLimitHit_)
+    why = callBoundsTime_ ? DropReason::kCallScriptBudget : DropReason::kScriptTimeLimit;
+  else if (memoryRefused_)
+    why = DropReason::kScriptMemoryLimit;
+  else
+    return false;
+  return true;
 }
 
 LuaSandbox* LuaSandbox::From(lua_State* L) {
@@ -140,7 +173,10 @@ void* LuaSandbox::Allocate(void* ud, void* ptr, size_t oldSize, size_t newSize) 
     // A broken limit refuses every further growth: the script fails with a memory error, or at the
     // next count hook with the limit's own.
     const size_t growth = newSize - old;
-    if (growth > sandbox->limits_.memoryBytes - sandbox->used_) return nullptr;
+    if (growth > sandbox->limits_.memoryBytes - sandbox->used_) {
+      sandbox->memoryRefused_ = true;
+      return nullptr;
+    }
     if (!sandbox->Charge(growth / kBytesPerStep)) return nullptr;
   }
   void* block = std::realloc(ptr, newSize);
@@ -157,7 +193,7 @@ bool LuaSandbox::Charge(uint64_t steps) {
   if (executed_ >= nextClockCheck_) {
     nextClockCheck_ = executed_ + kStepsBetweenClockChecks;
     const int64_t spent = kest::clock::ThreadCpuNanoseconds() - startCpuNanoseconds_;
-    if (spent > static_cast<int64_t>(limits_.cpuMilliseconds) * 1'000'000) timeLimitHit_ = true;
+    if (spent > cpuLimitNanoseconds_) timeLimitHit_ = true;
   }
   return brokenLimit() == nullptr;
 }

@@ -1,13 +1,19 @@
 #pragma once
 // A Lua state for template scripts: only the libraries that text formatting needs, text chunks
-// only, and limits on memory, work and processor time that hold across coroutines.
+// only, and limits on memory, work and processor time that hold across coroutines. Inside a print
+// call the work and time limits are also held to what the call's scripts have left
+// (label/call/print_call.h), and what the script used is charged to the call.
 
 #include <lua.hpp>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "label/call/print_drops.h"
+
 namespace orvane {
+
+class PrintCall;
 
 class LuaData;
 
@@ -29,7 +35,8 @@ inline constexpr char kTimeLimitMessage[] = "script time limit exceeded";
 
 class LuaSandbox {
  public:
-  // state() is null when the state cannot be made.
+  // state() is null when the state cannot be made, or when the print call's scripts have nothing
+  // left (brokenLimit() then says which limit).
   explicit LuaSandbox(LuaData* data, LuaLimits limits = DefaultLuaLimits());
   ~LuaSandbox();
   LuaSandbox(const LuaSandbox&) = delete;
@@ -40,6 +47,8 @@ class LuaSandbox {
   // The message of the work or time limit once one is broken, else null. A broken limit fails
   // the script whatever it caught.
   const char* brokenLimit() const;
+  // Why a script that failed did so on a limit: false when no limit was reached.
+  bool LimitReason(DropReason& why) const;
 
   // The sandbox that owns L (any thread of its state).
   static LuaSandbox* From(lua_State* L);
@@ -62,8 +71,16 @@ class LuaSandbox {
   // Adds work; sets the flags of the limits that are broken. True while none is.
   bool Charge(uint64_t steps);
 
+  // Holds the limits to what the open print call has left.
+  void ApplyCallBudget();
+
   LuaData* dataStore_;
   LuaLimits limits_;
+  PrintCall* call_ = nullptr;
+  int64_t cpuLimitNanoseconds_ = 0;
+  bool callBoundsInstructions_ = false;
+  bool callBoundsTime_ = false;
+  bool memoryRefused_ = false;
   size_t used_ = 0;
   uint64_t executed_ = 0;
   uint64_t nextClockCheck_ = 0;

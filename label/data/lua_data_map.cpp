@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "label/call/print_call.h"
+
 namespace orvane {
 
 LuaDataMap::LuaDataMap() {
@@ -23,8 +25,10 @@ bool LuaDataMap::SetValue(const char* key, const char* value) {
   const size_t freed = found == values_.end() ? 0 : keyBytes + found->second.size() + kEntryOverheadBytes;
   const size_t kept = usedBytes_ - freed;
   if (keyBytes + kEntryOverheadBytes > kCapacityBytes - kept ||
-      valueBytes > kCapacityBytes - kept - keyBytes - kEntryOverheadBytes)
+      valueBytes > kCapacityBytes - kept - keyBytes - kEntryOverheadBytes) {
+    ReportDrop(DropKind::kStoreRefused, DropReason::kStoreCapacity);
     return false;
+  }
   if (found != values_.end())
     found->second.assign(value, valueBytes);
   else

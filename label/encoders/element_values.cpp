@@ -2,6 +2,7 @@
 
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
+#include "label/call/print_call.h"
 #include "label/element/dot_math.h"
 #include "label/grid/k_barcode_2d_grid.h"
 #include "label/grid/k_barcode_grid.h"
@@ -96,7 +97,17 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   // The native route refuses what the drawn route cannot draw: text the symbol cannot hold.
   BarcodeLib::BarcodePathEx path;
   out.encodable = symbol.BuildSymbol(path);
+  if (!out.encodable && !out.text.empty()) ReportDrop(DropKind::kElementLeftOut, DropReason::kSymbolCapacity);
   return true;
+}
+
+CanvasWindow NotingPartCorner(CanvasWindow window, kest::gfx::Point& partCorner) {
+  if (!window) return window;
+  return [inner = std::move(window), &partCorner](const kest::gfx::Rect& canvas) {
+    const kest::gfx::Rect part = inner(canvas);
+    partCorner = {part.x, part.y};
+    return part;
+  };
 }
 
 namespace {
@@ -124,23 +135,37 @@ bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSou
 
 namespace {
 
-// A grid's bitmap at the top-left of its bounds; grids are not turned.
+// A grid's bitmap at the top-left of its bounds, only the part that windows chooses; grids are not
+// turned.
 template <typename Grid>
-bool RenderGrid(const Grid& grid, ElementBitmap& out) {
-  out.bitmap = grid.CreateBitmap();
+bool RenderGrid(const Grid& grid, ElementBitmap& out, const WindowSource& windows) {
+  const kest::gfx::Point corner = TopLeft(grid);
+  kest::gfx::Point partCorner;
+  out.bitmap = grid.CreateBitmap(NotingPartCorner(windows ? windows(corner, 0) : CanvasWindow{}, partCorner));
   if (out.bitmap.IsNull()) return false;
-  out.anchor = TopLeft(grid);
+  out.anchor = corner;
+  out.position = partCorner;
   out.rotation = 0;
   return true;
 }
 
 }  // namespace
 
-bool RenderElement(const KGrid& grid, ElementBitmap& out, const WindowSource&) { return RenderGrid(grid, out); }
-bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const WindowSource&) { return RenderGrid(panel, out); }
-bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const WindowSource&) { return RenderGrid(grid, out); }
-bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out, const WindowSource&) { return RenderGrid(grid, out); }
-bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out, const WindowSource&) { return RenderGrid(grid, out); }
+bool RenderElement(const KGrid& grid, ElementBitmap& out, const WindowSource& windows) {
+  return RenderGrid(grid, out, windows);
+}
+bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const WindowSource& windows) {
+  return RenderGrid(panel, out, windows);
+}
+bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const WindowSource& windows) {
+  return RenderGrid(grid, out, windows);
+}
+bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out, const WindowSource& windows) {
+  return RenderGrid(grid, out, windows);
+}
+bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out, const WindowSource& windows) {
+  return RenderGrid(grid, out, windows);
+}
 
 bool ReadTable(const KTable& table, TableValues& out) {
   if (!table.HasCells()) return false;

@@ -125,6 +125,10 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out);
 // The canvas window of an element anchored at a sheet point with its own rotation (BaseEncoder::Windows).
 using WindowSource = std::function<CanvasWindow(kest::gfx::Point anchor, int32_t elementRotation)>;
 
+// The window that also notes the corner of the part it chose in partCorner, for a picture that
+// starts at the element's corner; no window stays none.
+CanvasWindow NotingPartCorner(CanvasWindow window, kest::gfx::Point& partCorner);
+
 // The element's own bitmap (CreateBitmap), only the part that windows chooses when given; false when
 // it gives none.
 bool RenderElement(const KLabel& text, ElementBitmap& out, const WindowSource& windows = {});

@@ -7,16 +7,9 @@ namespace orvane {
 
 bool RenderElement(const KLabel& text, ElementBitmap& out, const WindowSource& windows) {
   const kest::gfx::Point corner{text.xDots, text.yDots};
-  CanvasWindow window = windows ? windows(corner, text.rotation) : CanvasWindow{};
   // The text's picture starts at its corner: the window's corner moves the picture with it.
   kest::gfx::Point partCorner;
-  if (window)
-    window = [inner = std::move(window), &partCorner](const kest::gfx::Rect& canvas) {
-      const kest::gfx::Rect part = inner(canvas);
-      partCorner = {part.x, part.y};
-      return part;
-    };
-  out.bitmap = text.CreateBitmap(window);
+  out.bitmap = text.CreateBitmap(NotingPartCorner(windows ? windows(corner, text.rotation) : CanvasWindow{}, partCorner));
   if (out.bitmap.IsNull()) return false;
   out.anchor = corner;
   out.position = partCorner;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/text/text_convert.h"
+#include "label/call/print_call.h"
 #include "label/element/dot_math.h"
 #include "label/encoders/command_format.h"
 #include "label/encoders/tag_data.h"
@@ -53,7 +54,10 @@ void ZPLEncoder::BeginLabel() {
 void ZPLEncoder::EndLabel() { AppendFormat(output, "^PQ%d,0,1,Y^XZ\r\n", copies > 1 ? copies : 1); }
 
 void ZPLEncoder::AppendGraphic(const GraphicOutput& graphic, Point at) {
-  if (at.x < 0 || at.y < 0 || at.x > kMaxZplDots || at.y > kMaxZplDots) return;
+  if (at.x < 0 || at.y < 0 || at.x > kMaxZplDots || at.y > kMaxZplDots) {
+    ReportDrop(DropKind::kElementLeftOut, DropReason::kOutsideCommandRange);
+    return;
+  }
   output.append(graphic.text);
   AppendFormat(output, "^FO%d,%d^BY1,,10^XGR:%s,1,1^FS\r\n", at.x, at.y, kGraphicName);
 }

@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <functional>
 
+#include "label/element/canvas_window.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/graphics.h"
 
 namespace orvane {
 
-// Null for a size of 0 or less or a bitmap that cannot be made.
-kest::gfx::Bitmap RenderGridBitmap(int32_t width, int32_t height,
+// Only the part of the width x height canvas that window chooses (the whole canvas without one),
+// drawn by render in canvas coordinates. Null for a size or part of 0 or less or a bitmap that
+// cannot be made.
+kest::gfx::Bitmap RenderGridBitmap(int32_t width, int32_t height, const CanvasWindow& window,
                                    const std::function<void(kest::gfx::Graphics&)>& render);
 
 }  // namespace orvane

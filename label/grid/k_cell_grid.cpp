@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "label/call/print_call.h"
 #include "label/element/dot_math.h"
 #include "label/element/record_bytes.h"
 #include "label/element/units.h"
@@ -105,6 +106,7 @@ void KCellGrid::Render(GridCanvas& canvas, int32_t left, int32_t top, int32_t ri
   int64_t k = 0;
   for (int64_t line = 0; line < used; ++line) {
     for (int64_t i = 0; i < across && k < kMaxGridCells; ++i, ++k) {
+      if (!TakeGridCells(1)) return;
       const int64_t r = byRows ? line : i, c = byRows ? i : line;
       const int64_t cellX = left + c * cellW, cellY = top + r * cellH;
       if (lines) {
@@ -123,8 +125,8 @@ void KCellGrid::Draw(bool mono, kest::gfx::Graphics& graphics) {
   Render(canvas, xDots, yDots, AddDots(xDots, widthDots), AddDots(yDots, heightDots));
 }
 
-kest::gfx::Bitmap KCellGrid::CreateBitmap() const {
-  return RenderGridBitmap(widthDots, heightDots, [&](kest::gfx::Graphics& graphics) {
+kest::gfx::Bitmap KCellGrid::CreateBitmap(const CanvasWindow& window) const {
+  return RenderGridBitmap(widthDots, heightDots, window, [&](kest::gfx::Graphics& graphics) {
     GraphicsGridCanvas canvas(graphics, true, GridLineStyle{lineWidthDots, dashStyle, lineColor});
     Render(canvas, 0, 0, widthDots, heightDots);
   });

@@ -10,6 +10,7 @@
 
 #include <json/value.h>
 
+#include "label/element/canvas_window.h"
 #include "label/element/fixed_record.h"
 #include "label/element/k_element.h"
 #include "label/grid/cell_text_layout.h"
@@ -43,7 +44,7 @@ class KCellGrid : public KElement {
   void Draw(bool mono, kest::gfx::Graphics& graphics) override;
   void WriteSvg(std::string& out) override;
   // Black on white at the origin, dot width x dot height; null without size.
-  kest::gfx::Bitmap CreateBitmap() const;
+  kest::gfx::Bitmap CreateBitmap(const CanvasWindow& window = {}) const;
 
   // Rows (fill order 0) or columns (any other order) of cells in use; every used line is whole.
   int32_t UsedLines() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "label/call/print_call.h"
 #include "label/element/dot_math.h"
 #include "label/element/fixed_record.h"
 #include "label/element/record_bytes.h"
@@ -147,7 +148,7 @@ void KGrid::Render(GridCanvas& canvas, int32_t left, int32_t top, int32_t right,
     y += rh;
   }
   const int32_t shown = ShownRows();
-  for (int32_t r = 0; r < shown; ++r, y += rh) row(y, false, static_cast<size_t>(r));
+  for (int32_t r = 0; r < shown && TakeGridCells(columns.size()); ++r, y += rh) row(y, false, static_cast<size_t>(r));
 }
 
 void KGrid::Draw(bool mono, kest::gfx::Graphics& graphics) {
@@ -156,10 +157,10 @@ void KGrid::Draw(bool mono, kest::gfx::Graphics& graphics) {
   Render(canvas, xDots, yDots, AddDots(xDots, widthDots), AddDots(yDots, HeightDots()));
 }
 
-kest::gfx::Bitmap KGrid::CreateBitmap() const {
+kest::gfx::Bitmap KGrid::CreateBitmap(const CanvasWindow& window) const {
   if (columns.empty()) return {};
   const int32_t height = HeightDots();
-  return RenderGridBitmap(widthDots, height, [&](kest::gfx::Graphics& graphics) {
+  return RenderGridBitmap(widthDots, height, window, [&](kest::gfx::Graphics& graphics) {
     GraphicsGridCanvas canvas(graphics, true, GridLineStyle{lineWidthDots, dashStyle, lineColor});
     Render(canvas, 0, 0, widthDots, height);
   });

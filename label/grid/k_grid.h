@@ -10,6 +10,7 @@
 
 #include <json/value.h>
 
+#include "label/element/canvas_window.h"
 #include "label/element/font_block.h"
 #include "label/element/k_element.h"
 #include "label/grid/grid_columns.h"
@@ -38,8 +39,9 @@ class KGrid : public KElement {
   void Offset(int32_t dx, int32_t dy) override;
   void Draw(bool mono, kest::gfx::Graphics& graphics) override;
   void WriteSvg(std::string& out) override;
-  // Black on white at the origin, dot width x dot height; null without columns or without size.
-  kest::gfx::Bitmap CreateBitmap() const;
+  // Black on white at the origin, dot width x dot height (only the part the window chooses); null
+  // without columns or without size.
+  kest::gfx::Bitmap CreateBitmap(const CanvasWindow& window = {}) const;
 
   // Data rows shown by the rows rule, at most kMaxGridLines.
   int32_t ShownRows() const;

@@ -102,9 +102,9 @@ void KNutritionFacts::Draw(bool mono, kest::gfx::Graphics& graphics) {
   Render(canvas, xDots, yDots, widthDots, heightDots);
 }
 
-kest::gfx::Bitmap KNutritionFacts::CreateBitmap() const {
+kest::gfx::Bitmap KNutritionFacts::CreateBitmap(const CanvasWindow& window) const {
   if (columns.empty()) return {};
-  return RenderGridBitmap(widthDots, heightDots, [&](kest::gfx::Graphics& graphics) {
+  return RenderGridBitmap(widthDots, heightDots, window, [&](kest::gfx::Graphics& graphics) {
     GraphicsGridCanvas canvas(graphics, true, GridLineStyle{lineWidthDots, dashStyle, lineColor});
     Render(canvas, 0, 0, widthDots, heightDots);
   });

@@ -11,6 +11,7 @@
 
 #include <json/value.h>
 
+#include "label/element/canvas_window.h"
 #include "label/element/font_block.h"
 #include "label/element/k_element.h"
 #include "label/grid/grid_rows.h"
@@ -49,7 +50,7 @@ class KNutritionFacts : public KElement {
   void Draw(bool mono, kest::gfx::Graphics& graphics) override;
   void WriteSvg(std::string& out) override;
   // Black on white at the origin; null without columns or without size.
-  kest::gfx::Bitmap CreateBitmap() const;
+  kest::gfx::Bitmap CreateBitmap(const CanvasWindow& window = {}) const;
 
   // Design units (0.1 mm).
   int32_t x = 0, y = 0, width = 0, height = 0, cornerRadius = 0, lineWidth = 0;

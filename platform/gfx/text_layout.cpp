@@ -83,16 +83,22 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
   option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   option.setUseDesignMetrics(true);
 
+  // A bounded box shows every line that starts above its bottom, and always the first: layout stops
+  // before a line that would start at or below it.
+  const auto boxIsFull = [&] {
+    return boundedHeight && !lines_.empty() && !(double(lines_.size()) * lineHeight_ < layout.height);
+  };
+
   // Paragraphs between line feeds, each laid out into lines.
   std::size_t begin = 0;
-  while (begin <= text.size()) {
+  while (begin <= text.size() && !boxIsFull()) {
     std::size_t end = begin;
     while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
     const std::u16string_view para = text.substr(begin, end - begin);
     auto tl = std::make_unique<QTextLayout>(QString::fromUtf16(para.data(), qsizetype(para.size())), font);
     tl->setTextOption(option);
     tl->beginLayout();
-    for (;;) {
+    while (!boxIsFull()) {
       QTextLine line = tl->createLine();
       if (!line.isValid()) break;
       line.setLineWidth(wrap ? wrapWidth : 1e6);
@@ -108,12 +114,6 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
     paragraphs_.push_back(std::move(tl));
     if (end >= text.size()) break;
     begin = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
-  }
-
-  if (boundedHeight) {
-    std::size_t keep = 1;
-    while (keep < lines_.size() && double(keep) * lineHeight_ < layout.height) ++keep;
-    lines_.resize(std::min(keep, lines_.size()));
   }
 
   double widest = 0;
@@ -137,6 +137,12 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
   const double height = boundedHeight ? std::min(blockHeight, double(layout.height)) : blockHeight;
   measured_ = {float(left - pad), float(top), float(right - left + 2 * pad), float(height)};
   return true;
+}
+
+int TextLayout::LaidOutLineCount() const {
+  int count = 0;
+  for (const auto& paragraph : paragraphs_) count += paragraph->lineCount();
+  return count;
 }
 
 RectF TextLayout::RangeBounds(int first, int length) const {

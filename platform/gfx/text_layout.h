@@ -24,6 +24,8 @@ class TextLayout {
 
   RectF Measured() const { return measured_; }
   int LineCount() const { return int(lines_.size()); }
+  // The lines the layout engine made; a bounded box stops it once no further line can show.
+  int LaidOutLineCount() const;
   // Bounds of the laid-out characters first .. first + length - 1; {0,0,0,0} when none lays out.
   RectF RangeBounds(int first, int length) const;
   // Appends the glyph outlines (and underline / strike-out rectangles) as closed figures.

@@ -9,10 +9,12 @@
 #include "common/json/json_bytes.h"
 #include "common/text/text_encode.h"
 #include "engine/context/lfx_context.h"
+#include "label/call/print_drops.h"
 #include "platform/codepage/codepage.h"
 #include "platform/net/tcp_client.h"
 #include "service/jobs/group_print_data.h"
 #include "service/jobs/job_receive.h"
+#include "service/log/service_log.h"
 #include "service/upload/service_print_label.h"
 
 namespace kest::service {
@@ -82,6 +84,16 @@ int RecordsPerSheet(const orvane::KPaper& paper) {
   return static_cast<int>(std::min<int64_t>(count, INT_MAX));
 }
 
+// What printing a sheet cut or left out, one line per drop: elements and reasons, never the data.
+void LogPrintDrops(ServiceLog& log, size_t sheet, const orvane::PrintDropReport& drops) {
+  const std::u16string prefix = u"打印内容不全: 第" + DecimalText(static_cast<int64_t>(sheet)) + u"页 ";
+  for (const orvane::PrintDrop& drop : drops.listed)
+    log.LogText(kLogAlways, prefix + kest::codepage::Utf8ToUtf16(orvane::DropText(drop)) + u"\r\n");
+  if (drops.total > drops.listed.size())
+    log.LogText(kLogAlways, prefix + u"+" + DecimalText(static_cast<int64_t>(drops.total - drops.listed.size())) +
+                                u" more\r\n");
+}
+
 struct SheetCounts {
   int32_t failed = 0;
 };
@@ -103,6 +115,7 @@ void PrintSheets(ServiceRuntime& runtime, CPrintParams& port, orvane::LFXContext
     } else {
       const int32_t printed = port.Print(context, job.printDefault, job.copies, upload.data.data(),
                                          static_cast<int32_t>(std::min<size_t>(upload.data.size(), INT32_MAX)));
+      if (!context.drops.Empty()) LogPrintDrops(runtime.log, i, context.drops);
       if (printed != 0) {
         ++counts.failed;
         entry["ret"] = printed;

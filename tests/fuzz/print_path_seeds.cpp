@@ -1,5 +1,6 @@
 // Writes the seed inputs of print_path_fuzz into a folder: the hostile labels and records (label
-// scripts, format rules, over-long texts) and a few small scripted ones.
+// scripts, format rules, over-long texts), a few small scripted ones and labels of several scripted
+// elements.
 //   print_path_seeds <folder>
 
 #include <cstdio>
@@ -24,6 +25,15 @@ int main(int argc, char** argv) {
   int n = 0;
   for (const char* script : scripts)
     seeds.push_back({"small_script_" + std::to_string(n++), kest::test::ScriptedTextLabel(script), "{\"t\":\"ab c\"}"});
+  // Several scripted elements sharing one record's data store, and more scripts than the print call's
+  // budget lets run.
+  seeds.push_back({"shared_store_scripts",
+                   kest::test::ManyScriptedTextsLabel(
+                       4, "function format(r) local n = (kest_data_get('n') or '') .. r.t kest_data_set('n', n) "
+                          "return n end"),
+                   "{\"t\":\"ab\"}"});
+  seeds.push_back({"endless_scripts",
+                   kest::test::ManyScriptedTextsLabel(3, "function format(r) while true do end end"), "{\"t\":\"x\"}"});
   for (const kest::test::HostileCase& seed : seeds) {
     std::ofstream file(std::string(argv[1]) + "/" + seed.name, std::ios::binary);
     file << kest::fuzz::JoinPrintPathInput(seed.label, seed.record);

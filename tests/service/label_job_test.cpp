@@ -7,6 +7,7 @@
 #include "common/json/json_bytes.h"
 #include "service/jobs/group_print_data.h"
 #include "tests/service/running_service.h"
+#include "tests/support/hostile_labels.h"
 #include "tests/support/sample_label.h"
 #include "tests/support/graphic_decoders.h"
 #include "tests/support/zxing_dots.h"
@@ -216,6 +217,20 @@ TEST(LabelJobTest, EverySheetFailureIsRecordedAndTheResultStillSent) {
   ASSERT_TRUE(printed.gotResult);
   EXPECT_EQ(printed.result["data"][0]["ret"].asInt(), -92);
   EXPECT_EQ(printed.result["data"][0]["msg"].asString(), "打印失败：无法打开USB端口！");
+}
+
+TEST(LabelJobTest, WhatASheetDroppedIsLoggedWithoutItsData) {
+  RunningService service;
+  // The server's data carries a text longer than the element takes: the element prints its start.
+  const std::string text = "SECRET" + std::string(20'000, 'x');
+  service.data.Enqueue(Accept("{\"t\":\"" + text + "\"}"));
+  const JobRun run = RunJob(service, LabelJobText("USB1", Base64Of(kest::test::ScriptedTextLabel("")), "{}"));
+  ASSERT_TRUE(run.gotResult) << service.Log();
+  EXPECT_EQ(run.result["data"][0]["ret"].asInt(), 0);
+  EXPECT_EQ(run.result["data"][0]["msg"].asString(), "打印成功");
+  EXPECT_TRUE(service.WaitForLog("打印内容不全: 第0页 element 0, record 0: text cut (longer than an element takes)\r\n"))
+      << service.Log();
+  EXPECT_EQ(service.Log().find("SECRET"), std::string::npos);
 }
 
 struct RefusedCase {

@@ -31,9 +31,9 @@ std::string RecordWith(const std::string& text) { return "{\"t\":" + Quoted(text
 
 constexpr size_t kShrinkOffset = 7, kLineSpacingOffset = 48;
 
-std::vector<uint8_t> TextLabel(const std::string& formatRules, int32_t lineSpacing = 0, bool shrink = false) {
-  LfxTemplate t;
-  t.Cell(6000, 4000).Language("ZPL");
+// A text element filling the label, bound to member (through formatRules when they are given).
+LfxRecord TextElement(const std::string& member, const std::string& formatRules, int32_t lineSpacing = 0,
+                      bool shrink = false) {
   LfxFont font;
   font.height = 300;
   font.face = u"Arial";
@@ -41,14 +41,25 @@ std::vector<uint8_t> TextLabel(const std::string& formatRules, int32_t lineSpaci
                        .Box(200, 200, 5600, 3600)
                        .I32(36, -1)
                        .Font(font)
-                       .DataSource("t")
+                       .DataSource(member)
                        .I32(kLineSpacingOffset, lineSpacing)
                        .U8(kShrinkOffset, shrink ? 1 : 0);
   if (formatRules.empty())
     text.Tails({"default"});
   else
     text.U8(kFormatTypeOffset, 1).Tails({"default", formatRules});
-  t.Add(text);
+  return text;
+}
+
+LfxTemplate ZplLabel() {
+  LfxTemplate t;
+  t.Cell(6000, 4000).Language("ZPL");
+  return t;
+}
+
+std::vector<uint8_t> TextLabel(const std::string& formatRules, int32_t lineSpacing = 0, bool shrink = false) {
+  LfxTemplate t = ZplLabel();
+  t.Add(TextElement("t", formatRules, lineSpacing, shrink));
   return t.Build();
 }
 
@@ -82,6 +93,52 @@ std::vector<HostileCase> HostileCases() {
       {"formatted_text_10M_chars", TextLabel(FormatRules("")), RecordWith(std::string(10'000'000, 'x'))},
       {"spaced_lines_10M_chars", TextLabel("", 150), RecordWith(std::string(10'000'000, 'x'))},
       {"shrink_to_fit_10M_chars", TextLabel("", 0, true), RecordWith(std::string(10'000'000, 'x'))},
+  };
+}
+
+std::vector<uint8_t> DataGridLabel() {
+  LfxFont font;
+  font.height = 200;
+  LfxTemplate t;
+  t.Cell(4000, 6000).Language("ZPL");
+  constexpr int32_t kRowsFollowData = 24, kRowCount = 28, kLineWidth = 32;
+  t.Add(LfxRecord::Make(lfx_code::kDataGrid)
+            .Box(0, 0, 4000, 300)
+            .I32(kRowsFollowData, 1)
+            .I32(kRowCount, -1)
+            .I32(kLineWidth, 20)
+            .Font(font)
+            .DataSource("rows")
+            .Tails({R"([{"Name":"Item","Value":"","DataSource":"name","Align":0,"Weight":1}])"}));
+  return t.Build();
+}
+
+std::vector<uint8_t> ManyScriptedTextsLabel(int count, const std::string& script) {
+  LfxTemplate t = ZplLabel();
+  const std::string rules = FormatRules(script);
+  for (int i = 0; i < count; ++i) t.Add(TextElement("t", rules));
+  return t.Build();
+}
+
+std::vector<HostileCase> CallBudgetCases() {
+  // Each script pads itself with a comment so that the template comes to about 1 MB.
+  const std::string endless = "function format(r) while true do end end --" + std::string(400, '.');
+  // 1,000 members of 16,000 characters make a record of 16 MB; each element takes one of them.
+  std::string record = "{";
+  for (int i = 0; i < kBudgetCaseMembers; ++i) {
+    if (i > 0) record += ",";
+    record += "\"t" + std::to_string(i) + "\":\"" + std::string(16'000, static_cast<char>('a' + i % 26)) + "\"";
+  }
+  record += "}";
+  LfxTemplate texts = ZplLabel();
+  for (int i = 0; i < kBudgetCaseElements; ++i) texts.Add(TextElement("t" + std::to_string(i % kBudgetCaseMembers), ""));
+  std::string rows = "{\"rows\":[";
+  for (int i = 0; i < kBudgetCaseGridRows; ++i) rows += std::string(i ? "," : "") + "{\"name\":\"" + std::string(100, 'n') + "\"}";
+  rows += "]}";
+  return {
+      {"scripts_2000_endless", ManyScriptedTextsLabel(kBudgetCaseElements, endless), RecordWith("v")},
+      {"texts_2000x16K_chars", texts.Build(), std::move(record)},
+      {"data_grid_100k_rows", DataGridLabel(), std::move(rows)},
   };
 }
 

@@ -22,4 +22,19 @@ std::vector<uint8_t> ScriptedTextLabel(const std::string& script);
 
 std::vector<HostileCase> HostileCases();
 
+// The same label with count text elements, all bound to "t" through that script.
+std::vector<uint8_t> ManyScriptedTextsLabel(int count, const std::string& script);
+
+// A 40 x 60 mm label with one data grid at the top: rows of 3 mm following the member "rows", one
+// column showing their "name".
+std::vector<uint8_t> DataGridLabel();
+
+// Whole print calls too large for any one element's limits: a template of about 1 MB with 2,000
+// elements whose scripts never end, 2,000 elements bound to texts of 16,000 characters from a record
+// of 16 MB, and a data grid of 100,000 rows.
+inline constexpr int kBudgetCaseElements = 2000;
+inline constexpr int kBudgetCaseMembers = 1000;
+inline constexpr int kBudgetCaseGridRows = 100'000;
+std::vector<HostileCase> CallBudgetCases();
+
 }  // namespace kest::test

@@ -1,0 +1,99 @@
+#pragma once
+// One print call: what its label scripts and bound texts may still spend, and the report of what it
+// dropped. A print operation opens the call for its thread (PrintCallScope); binding, scripts, the
+// data store and the encoders reach it through PrintCall::Current(), which is null outside a print
+// call: nothing is then charged or reported.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "label/call/print_drops.h"
+
+namespace orvane {
+
+// What one print call may spend across all its records and elements; a process-wide setting.
+struct PrintCallLimits {
+  // Instructions of all label scripts, with the work charged for library calls.
+  uint64_t scriptInstructions = 40'000'000;
+  // Processor time of all label scripts, in milliseconds.
+  uint32_t scriptCpuMilliseconds = 400;
+  // UTF-16 units of all texts bound into text elements.
+  size_t textUnits = 65'536;
+  // Grid cells drawn (row cells of data grids, cells of text, barcode and 2D-symbol grids).
+  size_t gridCells = 2'048;
+};
+
+PrintCallLimits DefaultPrintCallLimits();
+void SetDefaultPrintCallLimits(const PrintCallLimits& limits);
+
+class PrintCall {
+ public:
+  // The element being bound or printed, for the drops reported meanwhile; nothing outside a call.
+  class ElementScope {
+   public:
+    explicit ElementScope(int32_t index);
+    ~ElementScope();
+    ElementScope(const ElementScope&) = delete;
+    ElementScope& operator=(const ElementScope&) = delete;
+
+   private:
+    int32_t previous_ = -1;
+  };
+
+  PrintCall(PrintDropReport& report, const PrintCallLimits& limits);
+  PrintCall(const PrintCall&) = delete;
+  PrintCall& operator=(const PrintCall&) = delete;
+
+  // The open call of this thread, or null.
+  static PrintCall* Current();
+
+  // The next record of the call begins (records count from 0).
+  void BeginRecord() { ++record_; }
+  void Report(DropKind what, DropReason why);
+
+  uint64_t ScriptInstructionsLeft() const { return scriptInstructionsLeft_; }
+  int64_t ScriptCpuNanosecondsLeft() const { return scriptCpuNanosecondsLeft_; }
+  // What one script used; the call's budget shrinks by it (not below 0).
+  void ChargeScript(uint64_t instructions, int64_t cpuNanoseconds);
+
+  size_t TextUnitsLeft() const { return textUnitsLeft_; }
+  void ChargeText(size_t units);
+
+  // Takes `cells` grid cells from the call's budget: false, taking none, when fewer are left.
+  bool TakeGridCells(size_t cells);
+
+ private:
+  PrintDropReport& report_;
+  uint64_t scriptInstructionsLeft_;
+  int64_t scriptCpuNanosecondsLeft_;
+  size_t textUnitsLeft_;
+  size_t gridCellsLeft_;
+  int32_t element_ = -1;
+  int32_t record_ = -1;
+
+  friend class PrintCallScope;
+  static void SetCurrent(PrintCall* call);
+};
+
+// Opens a call on this thread that reports into `report` (cleared first), unless a call is open
+// already: a print operation that runs another stays one call.
+class PrintCallScope {
+ public:
+  explicit PrintCallScope(PrintDropReport& report, const PrintCallLimits& limits = DefaultPrintCallLimits());
+  ~PrintCallScope();
+  PrintCallScope(const PrintCallScope&) = delete;
+  PrintCallScope& operator=(const PrintCallScope&) = delete;
+
+ private:
+  std::optional<PrintCall> call_;
+};
+
+// Reports a drop to this thread's open call, if any.
+void ReportDrop(DropKind what, DropReason why);
+
+// PrintCall::TakeGridCells of this thread's open call; true outside a call. A false result is
+// reported: the element's further cells are left out.
+bool TakeGridCells(size_t cells);
+
+}  // namespace orvane

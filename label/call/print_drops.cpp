@@ -1,0 +1,51 @@
+#include "label/call/print_drops.h"
+
+namespace orvane {
+
+namespace {
+
+const char* KindText(DropKind what) {
+  switch (what) {
+    case DropKind::kTextCut: return "text cut";
+    case DropKind::kScriptFailed: return "script failed";
+    case DropKind::kStoreRefused: return "store write refused";
+    case DropKind::kElementLeftOut: return "element left out";
+    case DropKind::kCellsLeftOut: return "grid cells left out";
+  }
+  return "dropped";
+}
+
+const char* ReasonText(DropReason why) {
+  switch (why) {
+    case DropReason::kElementTextLimit: return "longer than an element takes";
+    case DropReason::kCallTextBudget: return "print call text budget used up";
+    case DropReason::kScriptInstructionLimit: return "script instruction limit";
+    case DropReason::kScriptTimeLimit: return "script time limit";
+    case DropReason::kScriptMemoryLimit: return "script memory limit";
+    case DropReason::kCallScriptBudget: return "print call script budget used up";
+    case DropReason::kCallCellBudget: return "print call grid cell budget used up";
+    case DropReason::kStoreCapacity: return "data store full";
+    case DropReason::kSymbolCapacity: return "more data than the symbol holds";
+    case DropReason::kOutsideCommandRange: return "outside the printer commands' range";
+  }
+  return "limit";
+}
+
+}  // namespace
+
+void PrintDropReport::Clear() {
+  listed.clear();
+  total = 0;
+}
+
+void PrintDropReport::Add(const PrintDrop& drop) {
+  if (listed.size() < kMaxListed) listed.push_back(drop);
+  ++total;
+}
+
+std::string DropText(const PrintDrop& drop) {
+  return "element " + std::to_string(drop.element) + ", record " + std::to_string(drop.record) + ": " +
+         KindText(drop.what) + " (" + ReasonText(drop.why) + ")";
+}
+
+}  // namespace orvane
