@@ -21,8 +21,9 @@ void SmoothHistogram(Histogram& h) {
     int64_t sum = 0;
     for (int j = i - 2; j <= i + 2; ++j) sum += h[std::clamp(j, 0, 255)];
     if (sum == 0) continue;
-    const double s = static_cast<double>(static_cast<float>(sum));
-    h[i] = static_cast<int32_t>(s / 5.0 + 0.5);
+    // The sum at float precision, divided by 5 and rounded half up: (s + 2) / 5 on whole numbers.
+    const auto s = static_cast<int64_t>(static_cast<float>(sum));
+    h[i] = static_cast<int32_t>((s + 2) / 5);
   }
 }
 
@@ -57,7 +58,8 @@ int OtsuThreshold(const Histogram& h) {
 // its padding 0.
 void PackDarkRow(const uint8_t* luminance, int width, int threshold, bool blackIsOne, uint8_t* dark, uint8_t* bits,
                  size_t stride) {
-  for (int x = 0; x < width; ++x) dark[x] = luminance[x] < threshold ? 1 : 0;
+  const auto below = static_cast<uint8_t>(threshold);  // 0..255
+  for (int x = 0; x < width; ++x) dark[x] = luminance[x] < below ? 1 : 0;
   const size_t used = (static_cast<size_t>(width) + 7) / 8;
   const uint8_t flip = blackIsOne ? 0x00 : 0xFF;
   for (size_t i = 0; i < used; ++i) {
