@@ -86,11 +86,6 @@ void CountRow(const uint8_t* values, int width, int32_t weight, Histogram& count
   counts[255] += white;
 }
 
-size_t RowBytes(const kest::gfx::Bitmap& bitmap) {
-  const auto width = static_cast<size_t>(bitmap.Width());
-  return bitmap.Format() == PixelFormat::Mono1 ? (width + 7) / 8 : 4 * width;
-}
-
 }  // namespace
 
 void LuminanceOfRow(const uint8_t* row, int width, PixelFormat format, uint8_t* out) {
@@ -103,20 +98,19 @@ void LuminanceOfRow(const uint8_t* row, int width, PixelFormat format, uint8_t* 
 
 LuminanceRows::LuminanceRows(const kest::gfx::Bitmap& bitmap) : width_(bitmap.Width()) {
   const int height = bitmap.Height();
-  const size_t bytes = RowBytes(bitmap);
   const auto width = static_cast<size_t>(width_);
   rowOf_.reserve(static_cast<size_t>(height));
   values_.resize(width * static_cast<size_t>(height));
   std::vector<int32_t> runRows;  // rows in each run
   for (int y = 0; y < height; ++y) {
-    const uint8_t* row = bitmap.Row(y);
-    if (y > 0 && std::memcmp(row, bitmap.Row(y - 1), bytes) == 0) {
+    uint8_t* values = values_.data() + runRows.size() * width;
+    LuminanceOfRow(bitmap.Row(y), width_, bitmap.Format(), values);
+    if (y > 0 && std::memcmp(values, values - width, width) == 0) {
       rowOf_.push_back(rowOf_.back());
       ++runRows.back();
       continue;
     }
     rowOf_.push_back(static_cast<uint32_t>(runRows.size()));
-    LuminanceOfRow(row, width_, bitmap.Format(), values_.data() + runRows.size() * width);
     runRows.push_back(1);
   }
   values_.resize(runRows.size() * width);
