@@ -1,6 +1,7 @@
 #pragma once
-// The luminances of a bitmap with each run of equal rows computed once (bars repeat a row over their
-// height, modules over theirs); pixels with alpha are taken as drawn over white.
+// The luminances of a bitmap and their histogram, taken in one pass, with each run of rows of equal
+// luminances kept and counted once (bars repeat a row over their height, modules over theirs);
+// pixels with alpha are taken as drawn over white.
 
 #include <cstdint>
 #include <vector>
@@ -21,16 +22,16 @@ class LuminanceRows {
   int Height() const { return static_cast<int>(rowOf_.size()); }
   // Row y's luminances, Width() of them; 0 <= y < Height().
   const uint8_t* Row(int y) const { return values_.data() + static_cast<size_t>(rowOf_[y]) * width_; }
-  // True when row y holds the same pixels as row y - 1.
+  // True when row y has the same luminances as row y - 1.
   bool RepeatsAbove(int y) const { return y > 0 && rowOf_[y] == rowOf_[y - 1]; }
-  // Counts every pixel into h.
-  void AddTo(Histogram& h) const;
+  // Every pixel counted by its luminance.
+  const Histogram& Counts() const { return counts_; }
 
  private:
   int width_ = 0;
-  std::vector<uint8_t> values_;     // one entry per run of equal rows
+  std::vector<uint8_t> values_;     // one row per run of equal rows
   std::vector<uint32_t> rowOf_;     // y -> run
-  std::vector<uint32_t> runRows_;   // rows in each run
+  Histogram counts_ = MakeHistogram();
 };
 
 }  // namespace orvane

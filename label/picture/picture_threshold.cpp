@@ -1,6 +1,7 @@
 #include "label/picture/picture_threshold.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "label/picture/luminance_rows.h"
@@ -15,11 +16,14 @@ namespace {
 
 void SmoothHistogram(Histogram& h) {
   // In place and in increasing order, as the threshold depends on it: lower entries are already smoothed.
+  // An entry whose window is empty stays 0.
   for (int i = 0; i < 256; ++i) {
     int64_t sum = 0;
     for (int j = i - 2; j <= i + 2; ++j) sum += h[std::clamp(j, 0, 255)];
-    const double s = static_cast<double>(static_cast<float>(sum));
-    h[i] = static_cast<int32_t>(s / 5.0 + 0.5);
+    if (sum == 0) continue;
+    // The sum at float precision, divided by 5 and rounded half up: (s + 2) / 5 on whole numbers.
+    const auto s = static_cast<int64_t>(static_cast<float>(sum));
+    h[i] = static_cast<int32_t>((s + 2) / 5);
   }
 }
 
@@ -34,10 +38,11 @@ int OtsuThreshold(const Histogram& h) {
   double s0 = 0;
   double best = -1.0;
   int threshold = 1;
+  // An empty entry repeats the variance of the entry before it, which never wins again.
   for (int k = 0; k < 256; ++k) {
+    if (h[k] == 0) continue;
     w0 += h[k];
     s0 += static_cast<double>(k) * h[k];
-    if (w0 == 0) continue;
     if (w0 == n) break;
     const double d = s0 / w0 - (total - s0) / (n - w0);
     const double sigma = (n - w0) * w0 * d * d;
@@ -47,6 +52,24 @@ int OtsuThreshold(const Histogram& h) {
     }
   }
   return threshold;
+}
+
+// One row of bits: a pixel is dark below the threshold; dark is scratch of width rounded up to 8,
+// its padding 0.
+void PackDarkRow(const uint8_t* luminance, int width, int threshold, bool blackIsOne, uint8_t* dark, uint8_t* bits,
+                 size_t stride) {
+  const auto below = static_cast<uint8_t>(threshold);  // 0..255
+  for (int x = 0; x < width; ++x) dark[x] = luminance[x] < below ? 1 : 0;
+  const size_t used = (static_cast<size_t>(width) + 7) / 8;
+  const uint8_t flip = blackIsOne ? 0x00 : 0xFF;
+  for (size_t i = 0; i < used; ++i) {
+    uint64_t eight;
+    std::memcpy(&eight, dark + 8 * i, sizeof eight);
+    // Gathers the low bit of byte k (pixel k) into bit 7 - k of the top byte.
+    static_assert(std::endian::native == std::endian::little);
+    bits[i] = static_cast<uint8_t>((eight * 0x8040201008040201ull) >> 56) ^ flip;
+  }
+  std::memset(bits + used, flip, stride - used);
 }
 
 // The automatic threshold of a luminance histogram.
@@ -72,37 +95,25 @@ void ReadLuminanceRow(const Bitmap& bitmap, int y, std::vector<uint8_t>& out) {
 }
 
 int ComputeAutoThreshold(const Bitmap& bitmap) {
-  Histogram h = MakeHistogram();
-  LuminanceRows(bitmap).AddTo(h);
-  return ThresholdOf(h);
+  return ThresholdOf(LuminanceRows(bitmap).Counts());
 }
 
 Bitmap ThresholdToMono(const Bitmap& source, bool blackIsOne) {
   if (source.IsNull()) return {};
   const LuminanceRows luminance(source);
-  Histogram h = MakeHistogram();
-  luminance.AddTo(h);
-  const int threshold = ThresholdOf(h);
+  const int threshold = ThresholdOf(luminance.Counts());
   const int width = luminance.Width();
   Bitmap mono(width, luminance.Height(), PixelFormat::Mono1);
   if (mono.IsNull()) return {};
   const auto stride = static_cast<size_t>(mono.Stride());
-  const uint8_t background = blackIsOne ? 0x00 : 0xFF;
+  std::vector<uint8_t> dark(static_cast<size_t>(width + 7) / 8 * 8, 0);  // padding stays background
   for (int y = 0; y < luminance.Height(); ++y) {
     uint8_t* bits = mono.Row(y);
     if (luminance.RepeatsAbove(y)) {
       std::memcpy(bits, mono.Row(y - 1), stride);
       continue;
     }
-    std::memset(bits, background, stride);
-    const uint8_t* row = luminance.Row(y);
-    for (int x0 = 0; x0 < width; x0 += 8) {
-      uint8_t dark = 0;
-      const int n = std::min(8, width - x0);
-      for (int i = 0; i < n; ++i)
-        if (row[x0 + i] < threshold) dark |= static_cast<uint8_t>(0x80 >> i);
-      bits[x0 / 8] = blackIsOne ? dark : static_cast<uint8_t>(~dark);
-    }
+    PackDarkRow(luminance.Row(y), width, threshold, blackIsOne, dark.data(), bits, stride);
   }
   return mono;
 }

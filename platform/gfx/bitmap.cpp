@@ -1,6 +1,7 @@
 #include "platform/gfx/bitmap.h"
 
 #include "platform/gfx/bitmap_access.h"
+#include "platform/gfx/pixel_memory.h"
 
 namespace kest::gfx {
 namespace {
@@ -43,7 +44,8 @@ Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 
 Bitmap::Bitmap(int width, int height, PixelFormat format) {
   if (width < 1 || height < 1 || std::int64_t(width) * height > kMaxPixels) return;
-  QImage image(width, height, ToQtFormat(format));
+  QImage image = format == PixelFormat::Mono1 ? QImage(width, height, QImage::Format_Mono)
+                                              : NewPooledImage(width, height, ToQtFormat(format));
   if (image.isNull()) return;
   switch (format) {
     case PixelFormat::Rgb24: image.fill(kOpaqueWhite); break;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/gfx/bitmap_access.h"
+#include "platform/gfx/fill_coverage_cache.h"
 #include "platform/gfx/graphics_access.h"
 #include "platform/gfx/image_rect_fill.h"
 #include "platform/gfx/pixel_rectangles.h"
@@ -200,6 +201,11 @@ Status Graphics::FillPath(const SolidBrush& brush, const Path& path) {
     impl_->ApplyTransform();
     return Status::Ok;
   }
+  // Text and other outlines: the same fill again on the same device repeats its cached coverage.
+  QImage* pixels = AlphaOf(brush.Color()) == 255 ? impl_->surface.FillPixels() : nullptr;
+  if (pixels != nullptr &&
+      FillWithCachedCoverage(*pixels, path, impl_->transform, Antialiased(impl_->smoothing), brush.Color()))
+    return Status::Ok;
   impl_->Painter().fillPath(ToQPainterPath(path), color);
   return Status::Ok;
 }

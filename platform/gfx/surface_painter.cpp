@@ -38,6 +38,12 @@ bool SurfacePainter::Prepare(Use use) {
   return true;
 }
 
+QImage* SurfacePainter::FillPixels() {
+  if (bitmap_ == nullptr) return nullptr;
+  if (IsArgb(bitmap_->image.format())) SetImageFormat(QImage::Format_ARGB32_Premultiplied);
+  return &bitmap_->image;
+}
+
 void SurfacePainter::FillBitmap(Argb color) {
   QImage& image = bitmap_->image;
   if (image.format() == QImage::Format_RGB32) {

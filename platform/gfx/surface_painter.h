@@ -28,6 +28,9 @@ class SurfacePainter {
 
   // The bitmap's pixels; null on a device.
   QImage* Image() { return bitmap_ != nullptr ? &bitmap_->image : nullptr; }
+  // The bitmap's pixels in the layout fills draw on (premultiplied for ARGB), for writing them
+  // directly; null on a device.
+  QImage* FillPixels();
   QPainter& Painter() { return painter_; }
   // Makes the painter active for use; true when it has just begun (its state is to be set again).
   bool Prepare(Use use);

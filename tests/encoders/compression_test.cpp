@@ -35,6 +35,48 @@ TEST(ZplCompression, WhiteDownloadIsOneRun) {
   EXPECT_EQ(text, "x~DGR:TEMP.GRF,00008,004,V0");
 }
 
+// Expands repeat letters: G..Y count 1..19, g..z 20..400, summed before the digit they repeat.
+std::string ExpandZplHex(const std::string& compressed) {
+  std::string hex;
+  size_t count = 0;
+  for (char c : compressed) {
+    if (c >= 'G' && c <= 'Y') {
+      count += size_t(c - 'G' + 1);
+    } else if (c >= 'g' && c <= 'z') {
+      count += 20 * size_t(c - 'g' + 1);
+    } else {
+      hex.append(count == 0 ? 1 : count, c);
+      count = 0;
+    }
+  }
+  return hex;
+}
+
+// Runs of white, black and doubled-digit bytes that cross row ends, a run past 400 digits and
+// bytes of two digits: the download expands to the rows' hexadecimal text, compressed as the text is.
+TEST(ZplCompression, DownloadRunsAcrossRowsExpandToTheRows) {
+  kest::gfx::Bitmap mono(1000, 7, kest::gfx::PixelFormat::Mono1);
+  const int stride = mono.Stride();
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < stride; ++x) {
+      static const uint8_t kBytes[] = {0x00, 0x00, 0xFF, 0x11, 0x1F, 0xF0, 0x00, 0xA5};
+      uint8_t b = kBytes[(x / (y + 1) + y) % 8];
+      if (y == 3 || (y == 4 && x < 100)) b = 0xFF;  // one run of more than 400 digits over a row end
+      mono.Row(y)[x] = b;
+    }
+  std::string hex;
+  for (int y = 0; y < 7; ++y) GraphicBytesToHex(mono.Row(y), size_t(stride), hex);
+  std::string compressed;
+  CompressZplHex(hex.size(), hex.data(), compressed);
+  std::string text;
+  ASSERT_TRUE(DownloadZplGraphic(std::move(mono), "R.GRF", text));
+  const std::string head = "~DGR:R.GRF,00896,128,";
+  ASSERT_EQ(text.substr(0, head.size()), head);
+  EXPECT_EQ(text.substr(head.size()), compressed);
+  EXPECT_EQ(ExpandZplHex(compressed), hex);
+  EXPECT_LT(compressed.size(), hex.size() / 2);
+}
+
 TEST(ZplCompression, RefusesAnythingButOneBit) {
   std::string text;
   EXPECT_FALSE(DownloadZplGraphic(kest::gfx::Bitmap(8, 8), "TEMP.GRF", text));

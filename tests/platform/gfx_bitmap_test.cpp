@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/gfx/bitmap_ops.h"
 
 namespace kest::gfx {
@@ -29,6 +31,34 @@ TEST(GfxBitmap, FormatsStrideAndInitialPixels) {
   EXPECT_TRUE(Bitmap(1 << 20, 1 << 20).IsNull());
   EXPECT_EQ(rgb.Row(2), nullptr);
   EXPECT_EQ(rgb.GetPixel(-1, 0), 0u);
+}
+
+// Large bitmaps reuse the memory of bitmaps dropped before them, on this thread or another one.
+TEST(GfxBitmap, LargeBitmapsStartCleanOnReusedMemory) {
+  auto dirty = [](PixelFormat format) {
+    Bitmap b(300, 200, format);
+    b.Fill(MakeArgb(0x7F, 1, 2, 3));
+    return b;
+  };
+  auto everyPixelIs = [](const Bitmap& b, Argb value) {
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x)
+        if (b.GetPixel(x, y) != value) return false;
+    return true;
+  };
+  for (int round = 0; round < 3; ++round) {
+    { Bitmap dropped = dirty(PixelFormat::Rgb24); }
+    EXPECT_TRUE(everyPixelIs(Bitmap(300, 200, PixelFormat::Rgb24), kOpaqueWhite));
+    { Bitmap dropped = dirty(PixelFormat::Argb32); }
+    EXPECT_TRUE(everyPixelIs(Bitmap(300, 200, PixelFormat::Argb32), 0u));
+  }
+  // Made here, dropped on a thread that then ends.
+  Bitmap moved = dirty(PixelFormat::Rgb24);
+  std::thread([b = std::move(moved)]() mutable { Bitmap gone = std::move(b); }).join();
+  std::thread([] { Bitmap kept = Bitmap(300, 200, PixelFormat::Rgb24); }).join();
+  Bitmap outlives(300, 200, PixelFormat::Rgb24);
+  std::thread([&outlives] { Bitmap local(300, 200); std::swap(local, outlives); }).join();
+  EXPECT_TRUE(everyPixelIs(outlives, kOpaqueWhite));
 }
 
 TEST(GfxBitmap, MonoPackingAndRowPadding) {

@@ -1,0 +1,39 @@
+#pragma once
+// Internal to platform/gfx: the coverage the raster engine gives a filled path, as its spans, and
+// the solid fill that blends them into 32-bit pixels as the raster engine blends an opaque colour.
+
+#include <QImage>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <cstdint>
+#include <vector>
+
+namespace kest::gfx {
+
+// length pixels from (x, y) rightwards, each covered coverage/255 (1..255).
+struct CoverageSpan {
+  std::int32_t x;
+  std::int32_t y;
+  std::int32_t length;
+  std::uint8_t coverage;
+};
+
+struct FillCoverage {
+  std::vector<CoverageSpan> spans;
+};
+
+// The coverage of path filled under transform on a width x height device, with or without
+// antialiasing, as the raster engine computes it for that device. False when it cannot be taken
+// (a device too large for the scratch, or pixels that are not plain coverage).
+bool CaptureFillCoverage(const QPainterPath& path, const QTransform& transform, bool antialiased, int width,
+                         int height, FillCoverage& out);
+
+// True when SolidFill blends into image exactly as the raster engine fills an opaque colour there.
+bool TakesSolidFill(const QImage& image);
+
+// Blends the spans of coverage with the opaque colour into image (TakesSolidFill), pixel for pixel as
+// the raster engine's solid fill.
+void SolidFill(QImage& image, const FillCoverage& coverage, std::uint32_t opaqueColor);
+
+}  // namespace kest::gfx

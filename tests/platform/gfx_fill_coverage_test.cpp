@@ -1,0 +1,148 @@
+// Fills through the coverage cache against the raster engine drawing the same fill itself.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <string>
+#include <vector>
+
+#include "platform/gfx/font_family.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/path.h"
+#include "platform/gfx/qt_convert.h"
+#include "platform/gfx/qt_image.h"
+#include "platform/gfx/string_format.h"
+
+namespace kest::gfx {
+namespace {
+
+enum class Background { White, Pattern, Translucent, Transparent };
+
+struct FillCase {
+  const char16_t* face;
+  const char16_t* text;
+  float em;
+  float angle;
+  PointF offset;  // device translation, fractions included
+  bool antialiased;
+  Background background;
+  Argb color;
+  QSize device;
+};
+
+Bitmap MakeBackground(Background kind, QSize size) {
+  const bool alpha = kind == Background::Translucent || kind == Background::Transparent;
+  Bitmap b(size.width(), size.height(), alpha ? PixelFormat::Argb32 : PixelFormat::Rgb24);
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
+      const auto v = std::uint8_t((x * 7 + y * 13) & 0xFF);
+      switch (kind) {
+        case Background::White: break;
+        case Background::Pattern: b.SetPixel(x, y, MakeArgb(0xFF, v, std::uint8_t(255 - v), std::uint8_t(v ^ 0x5A))); break;
+        case Background::Translucent: b.SetPixel(x, y, MakeArgb(std::uint8_t(v | 1), 0x20, v, 0xC0)); break;
+        case Background::Transparent: break;
+      }
+    }
+  return b;
+}
+
+Path TextOutline(const FillCase& c) {
+  Path p(FillMode::Winding);
+  EXPECT_EQ(p.AddString(c.text, FontFamily(c.face), font_style::kRegular, c.em, RectF{}, StringFormat()), Status::Ok);
+  return p;
+}
+
+Matrix DeviceTransform(const FillCase& c) {
+  Matrix m;
+  m.Translate(c.offset.x, c.offset.y);
+  m.Rotate(c.angle);
+  return m;
+}
+
+// The raster engine's own fill of the case, as Graphics would have drawn it without the cache.
+QImage EngineFill(const FillCase& c, const Path& path) {
+  Bitmap target = MakeBackground(c.background, c.device);
+  QImage image = QtImageOf(target)->convertToFormat(QtImageOf(target)->hasAlphaChannel()
+                                                        ? QImage::Format_ARGB32_Premultiplied
+                                                        : QImage::Format_RGB32);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::Antialiasing, c.antialiased);
+    painter.setWorldTransform(ToQTransform(DeviceTransform(c)));
+    painter.fillPath(ToQPainterPath(path), ToQColor(c.color));
+  }
+  return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32) : image;
+}
+
+QImage GraphicsFill(const FillCase& c, const Path& path) {
+  Bitmap target = MakeBackground(c.background, c.device);
+  {
+    Graphics g(target);
+    g.SetSmoothingMode(c.antialiased ? SmoothingMode::AntiAlias : SmoothingMode::None);
+    g.SetTransform(DeviceTransform(c));
+    EXPECT_EQ(g.FillPath(SolidBrush(c.color), path), Status::Ok);
+  }
+  return *QtImageOf(target);
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.format() != b.format()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  return n;
+}
+
+std::string Describe(const FillCase& c) {
+  return QString::fromStdU16String(std::u16string(c.face) + u" " + c.text).toStdString() + " em " +
+         std::to_string(c.em) + " angle " + std::to_string(c.angle) + " at " + std::to_string(c.offset.x) + "," +
+         std::to_string(c.offset.y) + (c.antialiased ? " aa" : "") + " background " +
+         std::to_string(int(c.background)) + " colour " + std::to_string(c.color) + " device " +
+         std::to_string(c.device.width()) + "x" + std::to_string(c.device.height());
+}
+
+TEST(GfxFillCoverage, CachedFillsSetTheSamePixelsAsTheRasterEngine) {
+  const QSize small(180, 60), wide(400, 140);
+  const Argb red = MakeArgb(0xFF, 0xC0, 0x10, 0x30), halfBlue = MakeArgb(0x80, 0, 0, 0xFF);
+  const std::vector<FillCase> cases = {
+      {u"Arial", u"Kest A-100", 32.4f, 0, {4, 6}, false, Background::White, kOpaqueBlack, small},
+      {u"Arial", u"Kest A-100", 32.4f, 0, {4.25f, 6.5f}, false, Background::White, kOpaqueBlack, small},
+      {u"Arial", u"Kest A-100", 32.4f, 0, {4.7f, 6.3f}, true, Background::Pattern, red, small},
+      {u"Arial", u"500 g x 12", 24, 0, {3.5f, 3.5f}, true, Background::Translucent, kOpaqueBlack, small},
+      {u"Arial", u"500 g x 12", 24, 0, {3.5f, 3.5f}, true, Background::Transparent, kOpaqueWhite, small},
+      {u"Times New Roman", u"B2026-12-21", 47.3f, 30, {60.1f, -5.2f}, true, Background::White, kOpaqueBlack, wide},
+      {u"Times New Roman", u"B2026-12-21", 47.3f, 90, {120, 2}, false, Background::Pattern, kOpaqueBlack, wide},
+      {u"SimSun", u"标签 A-100", 40, 0, {2.5f, 1}, false, Background::White, kOpaqueBlack, wide},
+      {u"SimSun", u"标签 A-100", 40, -12.5f, {20.9f, 40.4f}, true, Background::Pattern, red, wide},
+      {u"Microsoft YaHei", u"标签", 90, 180, {300.3f, 120.6f}, true, Background::White, kOpaqueBlack, wide},
+      // Partly off the device: the clip is part of what the cache keeps apart.
+      {u"Arial", u"KEST2026000123", 60, 0, {-30.5f, 20}, true, Background::White, kOpaqueBlack, small},
+      {u"Arial", u"KEST2026000123", 60, 0, {-30.5f, 20}, true, Background::White, kOpaqueBlack, QSize(120, 50)},
+      // A translucent brush is left to the raster engine.
+      {u"Arial", u"Kest A-100", 32.4f, 0, {4.25f, 6.5f}, true, Background::Pattern, halfBlue, small},
+  };
+  for (const FillCase& c : cases) {
+    const Path path = TextOutline(c);
+    const QImage expected = EngineFill(c, path);
+    // The first fill may fill the cache, the second is served from it.
+    EXPECT_EQ(DifferingPixels(GraphicsFill(c, path), expected), 0) << Describe(c);
+    EXPECT_EQ(DifferingPixels(GraphicsFill(c, path), expected), 0) << Describe(c) << " (again)";
+  }
+}
+
+TEST(GfxFillCoverage, LongPartlyCoveredEdgesBlendAsTheRasterEngine) {
+  // A shallow wedge: spans of one partial coverage run far longer than the engine's short-span loop.
+  Path wedge(FillMode::Alternate);
+  const PointF corners[] = {{2, 10.3f}, {390, 14.9f}, {390, 60.2f}, {2, 58.1f}};
+  wedge.AddPolygon(corners);
+  const FillCase c{u"", u"", 0, 0, {0.5f, 0.25f}, true, Background::Pattern, MakeArgb(0xFF, 0x40, 0x80, 0x20),
+                   QSize(400, 80)};
+  const QImage expected = EngineFill(c, wedge);
+  EXPECT_EQ(DifferingPixels(GraphicsFill(c, wedge), expected), 0);
+  EXPECT_EQ(DifferingPixels(GraphicsFill(c, wedge), expected), 0);
+}
+
+}  // namespace
+}  // namespace kest::gfx
