@@ -32,7 +32,7 @@ class BarcodePath {
   virtual void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush);
 
   // True when the nominal width or height is not positive or the path holds no points.
-  bool IsEmpty() const;
+  virtual bool IsEmpty() const;
   // The bounds rounded half away from zero, moved by (dx, dy) and grown by a positive margin on
   // every side; values beyond int32 saturate.
   void GetBounds(int32_t dx, int32_t dy, int32_t margin, kest::gfx::Rect& rect) const;

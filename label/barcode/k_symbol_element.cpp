@@ -64,12 +64,28 @@ void KSymbolElement::Draw(bool mono, kest::gfx::Graphics& graphics) {
 }
 
 kest::gfx::Bitmap KSymbolElement::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
-  BarcodeLib::BarcodePathEx path(true);  // drawn upright: runs of bars merge
-  if (!BuildSymbol(path)) return {};
-  const int32_t symbolWidth = path.width, symbolHeight = path.height;
+  return RenderBitmap(offset, window, false);
+}
+
+kest::gfx::Bitmap KSymbolElement::CreateRaster(kest::gfx::Point& offset, const CanvasWindow& window) const {
+  return RenderBitmap(offset, window, true);
+}
+
+kest::gfx::Bitmap KSymbolElement::RenderBitmap(kest::gfx::Point& offset, const CanvasWindow& window,
+                                               bool oneBit) const {
   const SymbolPlacement placement = Placement();
   kest::gfx::Rect r;
-  kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, placement, r, window);
+  kest::gfx::Bitmap bitmap;
+  BarcodeLib::BarcodeRects marks;
+  if (!BuildSymbol(marks)) return {};
+  const int32_t symbolWidth = marks.width, symbolHeight = marks.height;
+  if (marks.OnWholePixels()) {
+    bitmap = RenderSymbolRows(marks, placement, oneBit && !HasBitmapOverlay(), r, window);
+  } else {
+    BarcodeLib::BarcodePathEx path(true);  // drawn upright: runs of bars merge
+    if (!BuildSymbol(path)) return {};
+    bitmap = RenderSymbolBitmap(path, placement, r, window);
+  }
   if (bitmap.IsNull()) return {};
   DrawBitmapOverlay(bitmap, r, symbolWidth, symbolHeight);
   offset = RotatedBitmapOffset(r, placement.rotation);

@@ -94,8 +94,8 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   out.hasCentreImage = symbol.HasLogo();
   out.rotation = symbol.rotation;
   // The native route refuses what the drawn route cannot draw: text the symbol cannot hold.
-  BarcodeLib::BarcodePathEx path;
-  out.encodable = symbol.BuildSymbol(path);
+  BarcodeLib::BarcodeRects marks;
+  out.encodable = symbol.BuildSymbol(marks);
   return true;
 }
 
@@ -103,10 +103,11 @@ namespace {
 
 // A symbol's bitmap placed at its bounds' corner moved by the offset the element reports.
 template <typename Symbol>
-bool RenderSymbol(const Symbol& symbol, ElementBitmap& out, const WindowSource& windows) {
+bool RenderSymbol(const Symbol& symbol, ElementBitmap& out, const WindowSource& windows, bool oneBit) {
   kest::gfx::Point offset;
   const kest::gfx::Point corner = TopLeft(symbol);
-  out.bitmap = symbol.CreateBitmap(offset, windows ? windows(corner, symbol.rotation) : CanvasWindow{});
+  const CanvasWindow window = windows ? windows(corner, symbol.rotation) : CanvasWindow{};
+  out.bitmap = oneBit ? symbol.CreateRaster(offset, window) : symbol.CreateBitmap(offset, window);
   if (out.bitmap.IsNull()) return false;
   out.anchor = {AddDots(corner.x, offset.x), AddDots(corner.y, offset.y)};
   out.rotation = symbol.rotation;
@@ -115,11 +116,11 @@ bool RenderSymbol(const Symbol& symbol, ElementBitmap& out, const WindowSource& 
 
 }  // namespace
 
-bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows) {
-  return RenderSymbol(barcode, out, windows);
+bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows, bool oneBit) {
+  return RenderSymbol(barcode, out, windows, oneBit);
 }
-bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows) {
-  return RenderSymbol(symbol, out, windows);
+bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows, bool oneBit) {
+  return RenderSymbol(symbol, out, windows, oneBit);
 }
 
 namespace {

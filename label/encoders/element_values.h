@@ -126,10 +126,12 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out);
 using WindowSource = std::function<CanvasWindow(kest::gfx::Point anchor, int32_t elementRotation)>;
 
 // The element's own bitmap (CreateBitmap), only the part that windows chooses when given; false when
-// it gives none.
+// it gives none. With oneBit a symbol gives its 1-bit bitmap where it can (CreateRaster).
 bool RenderElement(const KLabel& text, ElementBitmap& out, const WindowSource& windows = {});
-bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows = {});
-bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows = {},
+                   bool oneBit = false);
+bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows = {},
+                   bool oneBit = false);
 bool RenderElement(const KGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
 bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const WindowSource& windows = {});
 bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const WindowSource& windows = {});

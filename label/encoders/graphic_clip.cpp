@@ -77,9 +77,12 @@ Bitmap CropToLabel(Bitmap picture, const LabelClip& clip, Point& at) {
   if (right <= left || bottom <= top) return {};
   const Point kept{int(left), int(top)};
   if (kept == at && right - left == picture.Width() && bottom - top == picture.Height()) return picture;
-  const Bitmap flat = picture.Format() == kest::gfx::PixelFormat::Rgb24 ? std::move(picture) : DrawOnWhite(picture);
+  // 1-bit pictures are cut in 1 bit; the others are cut from their 24-bit copy.
+  const bool mono = picture.Format() == kest::gfx::PixelFormat::Mono1;
+  const Bitmap flat =
+      mono || picture.Format() == kest::gfx::PixelFormat::Rgb24 ? std::move(picture) : DrawOnWhite(picture);
   if (flat.IsNull()) return {};
-  Bitmap cut(int(right - left), int(bottom - top), kest::gfx::PixelFormat::Rgb24);
+  Bitmap cut(int(right - left), int(bottom - top), mono ? kest::gfx::PixelFormat::Mono1 : kest::gfx::PixelFormat::Rgb24);
   if (cut.IsNull()) return {};
   if (!kest::gfx::CopyInto(cut, flat, int(at.x - left), int(at.y - top))) return {};
   at = kept;

@@ -1,0 +1,116 @@
+#include "label/barcode/mark_rows.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace orvane {
+
+using kest::gfx::Bitmap;
+using kest::gfx::PixelFormat;
+using kest::gfx::Rect;
+
+namespace {
+
+// A rectangle in bitmap pixels, [x0, x1) x [y0, y1).
+struct Span {
+  int x0, x1, y0, y1;
+};
+
+std::vector<Span> ClippedSpans(std::span<const Rect> rects, kest::gfx::Point origin, int width, int height) {
+  std::vector<Span> spans;
+  spans.reserve(rects.size());
+  for (const Rect& r : rects) {
+    const int64_t x0 = std::max<int64_t>(int64_t{r.x} - origin.x, 0);
+    const int64_t x1 = std::min<int64_t>(int64_t{r.x} + r.width - origin.x, width);
+    const int64_t y0 = std::max<int64_t>(int64_t{r.y} - origin.y, 0);
+    const int64_t y1 = std::min<int64_t>(int64_t{r.y} + r.height - origin.y, height);
+    if (x0 < x1 && y0 < y1) spans.push_back({int(x0), int(x1), int(y0), int(y1)});
+  }
+  const auto byTop = [](const Span& a, const Span& b) { return a.y0 < b.y0; };
+  if (!std::is_sorted(spans.begin(), spans.end(), byTop)) std::stable_sort(spans.begin(), spans.end(), byTop);
+  return spans;
+}
+
+// Bits [x0, x1) of a row, leftmost pixel in the most significant bit, set or cleared.
+void SetBits(uint8_t* row, int x0, int x1, bool on) {
+  if (x0 >= x1) return;
+  const int first = x0 >> 3, last = (x1 - 1) >> 3;
+  const auto head = static_cast<uint8_t>(0xFFu >> (x0 & 7));
+  const auto tail = static_cast<uint8_t>(0xFFu << (7 - ((x1 - 1) & 7)));
+  auto apply = [&](int i, uint8_t mask) { row[i] = on ? uint8_t(row[i] | mask) : uint8_t(row[i] & ~mask); };
+  if (first == last) {
+    apply(first, uint8_t(head & tail));
+    return;
+  }
+  apply(first, head);
+  if (last > first + 1) std::memset(row + first + 1, on ? 0xFF : 0x00, size_t(last - first - 1));
+  apply(last, tail);
+}
+
+class RowComposer {
+ public:
+  RowComposer(const Bitmap& bitmap, bool lightOnDark)
+      : mono_(bitmap.Format() == PixelFormat::Mono1),
+        width_(bitmap.Width()),
+        lightOnDark_(lightOnDark),
+        row_(size_t(bitmap.Stride())) {}
+
+  // The row crossed by spans, in the bitmap's layout.
+  const uint8_t* Compose(const std::vector<Span>& spans) {
+    if (mono_) {
+      // 1 is white: the marks are cleared bits, or set bits on a black background.
+      std::fill(row_.begin(), row_.end(), lightOnDark_ ? 0x00 : 0xFF);
+      for (const Span& s : spans) SetBits(row_.data(), s.x0, s.x1, lightOnDark_);
+      SetBits(row_.data(), width_, int(row_.size() * 8), true);
+    } else {
+      auto* pixels = reinterpret_cast<uint32_t*>(row_.data());
+      const uint32_t mark = lightOnDark_ ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack;
+      std::fill(pixels, pixels + width_, lightOnDark_ ? kest::gfx::kOpaqueBlack : kest::gfx::kOpaqueWhite);
+      for (const Span& s : spans) std::fill(pixels + s.x0, pixels + s.x1, mark);
+    }
+    return row_.data();
+  }
+
+ private:
+  bool mono_;
+  int width_;
+  bool lightOnDark_;
+  std::vector<uint8_t> row_;
+};
+
+}  // namespace
+
+void WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark) {
+  if (bitmap.IsNull() || (bitmap.Format() != PixelFormat::Mono1 && bitmap.Format() != PixelFormat::Rgb24)) return;
+  const int height = bitmap.Height();
+  const std::vector<Span> spans = ClippedSpans(rects, origin, bitmap.Width(), height);
+  // Band edges: the bitmap's top and bottom and every span's.
+  std::vector<int> edges{0, height};
+  for (const Span& s : spans) {
+    // Runs of spans on the same rows (bars, a row of modules) add their edges once.
+    if (s.y0 == edges[edges.size() - 2] && s.y1 == edges.back()) continue;
+    edges.push_back(s.y0);
+    edges.push_back(s.y1);
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+  RowComposer composer(bitmap, lightOnDark);
+  const auto stride = size_t(bitmap.Stride());
+  // The rows lie one stride apart: one pointer serves them all.
+  uint8_t* const first = bitmap.Row(0);
+  const bool contiguous = bitmap.Row(height - 1) == first + (height - 1) * stride;
+  std::vector<Span> active;
+  size_t next = 0;
+  for (size_t band = 0; band + 1 < edges.size(); ++band) {
+    const int top = edges[band], bottom = edges[band + 1];
+    std::erase_if(active, [top](const Span& s) { return s.y1 <= top; });
+    for (; next < spans.size() && spans[next].y0 <= top; ++next) active.push_back(spans[next]);
+    const uint8_t* row = composer.Compose(active);
+    for (int y = top; y < bottom; ++y) std::memcpy(contiguous ? first + y * stride : bitmap.Row(y), row, stride);
+  }
+}
+
+}  // namespace orvane
