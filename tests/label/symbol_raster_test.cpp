@@ -14,6 +14,7 @@
 #include "label/barcode/k_barcode_2d.h"
 #include "label/barcode/symbol_drawing.h"
 #include "tests/support/linear_reader.h"
+#include "tests/support/symbol_elements.h"
 #include "tests/support/matrix_reader.h"
 
 namespace {
@@ -26,66 +27,11 @@ using orvane::CanvasWindow;
 using orvane::KBarcode;
 using orvane::KBarcode2D;
 using orvane::KSymbolElement;
-using orvane::SymbolPlacement;
-
-constexpr int32_t kBlack = 0x000000;
-constexpr int32_t kWhite = 0xFFFFFF;
-
-void SetFace(orvane::FontBlock& font) {
-  const std::u16string face = u"Arial";
-  std::copy(face.begin(), face.end(), font.faceName.begin());
-  font.height = 20;
-}
-
-std::unique_ptr<KBarcode> MakeLinear(const std::u16string& symbology, const std::u16string& value) {
-  const std::vector<uint8_t> record(KBarcode::kRecordSize, 0);
-  auto made = std::make_unique<KBarcode>(203, nullptr, 0, record.data(), record.size());
-  KBarcode& barcode = *made;
-  barcode.symbology = symbology;
-  barcode.text = value;
-  barcode.xDots = 40;
-  barcode.yDots = 30;
-  barcode.moduleWidth = 2;
-  barcode.barHeight = 40;
-  barcode.wideRatio = 3.0f;
-  SetFace(barcode.font);
-  return made;
-}
-
-std::unique_ptr<KBarcode2D> MakeMatrix(const std::u16string& symbology, const std::u16string& value) {
-  const std::vector<uint8_t> record(KBarcode2D::kRecordSize, 0);
-  auto made = std::make_unique<KBarcode2D>(203, nullptr, 0, record.data(), record.size());
-  KBarcode2D& symbol = *made;
-  symbol.symbology = symbology;
-  symbol.text = value;
-  symbol.xDots = 40;
-  symbol.yDots = 30;
-  symbol.moduleWidth = 3;
-  symbol.moduleHeight = 3;
-  symbol.qrLevel = 1;
-  symbol.qrMask = -1;
-  SetFace(symbol.font);
-  return made;
-}
-
-SymbolPlacement PlacementOf(const KBarcode& b) {
-  return {b.xDots, b.yDots, b.quietZone, b.rotation, b.barColor, b.backgroundColor};
-}
-SymbolPlacement PlacementOf(const KBarcode2D& s) {
-  return {s.xDots, s.yDots, s.quietZone, s.rotation, s.darkColor, s.backgroundColor};
-}
-
-// The reference: the symbol built as a general path, filled through the graphics into 24 bits.
-template <typename Element>
-Bitmap PathRoute(const Element& element, Point& offset, const CanvasWindow& window) {
-  BarcodeLib::BarcodePathEx path(true);
-  if (!element.BuildSymbol(path)) return {};
-  const SymbolPlacement placement = PlacementOf(element);
-  Rect r;
-  Bitmap bitmap = orvane::RenderSymbolBitmap(path, placement, r, window);
-  offset = orvane::RotatedBitmapOffset(r, placement.rotation);
-  return bitmap;
-}
+using kest::test::kBlackRef;
+using kest::test::kWhiteRef;
+using kest::test::MakeLinear;
+using kest::test::MakeMatrix;
+using kest::test::PathRoute;
 
 // The symbol's nominal size before any fit.
 Rect NominalSize(const KSymbolElement& element) {
@@ -141,8 +87,8 @@ std::vector<Variant<KBarcode>> LinearVariants() {
       {"module 3, quiet zone", [](KBarcode& b) { b.moduleWidth = 3; b.quietZone = 11; }, true},
       {"wide bars of no width", [](KBarcode& b) { b.wideRatio = 0.2f; }, true},
       {"wide ratio 2.5", [](KBarcode& b) { b.wideRatio = 2.5f; }, true},
-      {"light on dark", [](KBarcode& b) { b.barColor = kWhite; b.backgroundColor = kBlack; b.quietZone = 6; }, true},
-      {"coloured on white", [](KBarcode& b) { b.barColor = 0x0000FF; b.backgroundColor = kWhite; }, true},
+      {"light on dark", [](KBarcode& b) { b.barColor = kWhiteRef; b.backgroundColor = kBlackRef; b.quietZone = 6; }, true},
+      {"coloured on white", [](KBarcode& b) { b.barColor = 0x0000FF; b.backgroundColor = kWhiteRef; }, true},
       {"turned 90", [](KBarcode& b) { b.rotation = 90; b.quietZone = 4; }, true},
       {"turned 270", [](KBarcode& b) { b.rotation = 270; }, true},
       {"window", [](KBarcode& b) { b.quietZone = 8; }, true, [](const Rect& c) { return Inset(c); }},
@@ -166,7 +112,7 @@ std::vector<Variant<KBarcode>> LinearVariants() {
       {"text above, guard, quiet zone",
        [](KBarcode& b) { b.textPosition = 1; b.guardExtension = 6; b.quietZone = 5; }, false},
       {"text above, light on dark",
-       [](KBarcode& b) { b.textPosition = 1; b.barColor = kWhite; b.backgroundColor = kBlack; }, false},
+       [](KBarcode& b) { b.textPosition = 1; b.barColor = kWhiteRef; b.backgroundColor = kBlackRef; }, false},
       {"text below, window",
        [](KBarcode& b) { b.textPosition = 2; }, false, [](const Rect& c) { return Inset(c); }},
   };
@@ -204,7 +150,7 @@ std::vector<Variant<KBarcode2D>> MatrixVariants() {
       {"plain", [](KBarcode2D&) {}, true},
       {"module 1", [](KBarcode2D& s) { s.moduleWidth = s.moduleHeight = 1; }, true},
       {"modules 2 x 5, quiet zone", [](KBarcode2D& s) { s.moduleWidth = 2; s.moduleHeight = 5; s.quietZone = 9; }, true},
-      {"light on dark", [](KBarcode2D& s) { s.darkColor = kWhite; s.backgroundColor = kBlack; s.quietZone = 6; }, true},
+      {"light on dark", [](KBarcode2D& s) { s.darkColor = kWhiteRef; s.backgroundColor = kBlackRef; s.quietZone = 6; }, true},
       {"turned 180", [](KBarcode2D& s) { s.rotation = 180; }, true},
       {"window", [](KBarcode2D&) {}, true, [](const Rect& c) { return Inset(c); }},
       {"fit twice the size",
