@@ -12,6 +12,7 @@ namespace BarcodeLib {
 
 class BarcodeRects : public BarcodePath {
  public:
+  BarcodeRects() { rects_.reserve(64); }
   void Reset() override;
   // Moves the bars and the text, or the bars alone. A scale or translation that puts every edge
   // exactly on a whole pixel (in the float arithmetic of the path's points) keeps the rectangles; any

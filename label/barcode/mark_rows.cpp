@@ -87,7 +87,10 @@ void WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point
   const int height = bitmap.Height();
   const std::vector<Span> spans = ClippedSpans(rects, origin, bitmap.Width(), height);
   // Band edges: the bitmap's top and bottom and every span's.
-  std::vector<int> edges{0, height};
+  std::vector<int> edges;
+  edges.reserve(2 * spans.size() + 2);
+  edges.push_back(0);
+  edges.push_back(height);
   for (const Span& s : spans) {
     // Runs of spans on the same rows (bars, a row of modules) add their edges once.
     if (s.y0 == edges[edges.size() - 2] && s.y1 == edges.back()) continue;
@@ -103,6 +106,7 @@ void WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point
   uint8_t* const first = bitmap.Row(0);
   const bool contiguous = bitmap.Row(height - 1) == first + (height - 1) * stride;
   std::vector<Span> active;
+  active.reserve(spans.size());
   size_t next = 0;
   for (size_t band = 0; band + 1 < edges.size(); ++band) {
     const int top = edges[band], bottom = edges[band + 1];

@@ -95,29 +95,35 @@ Bitmap ScaleBitmapPart(Bitmap source, int width, int height, const kest::gfx::Re
   return part;
 }
 
+// Inverts n bytes, eight at a time where it can.
+void InvertBytes(uint8_t* bytes, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    word = ~word;
+    std::memcpy(bytes + i, &word, 8);
+  }
+  for (; i < n; ++i) bytes[i] = static_cast<uint8_t>(~bytes[i]);
+}
+
 // A 1-bit source as it is (0 black), inverted for blackIsOne, its row padding made the background.
 Bitmap PassMonochrome(Bitmap source, bool blackIsOne) {
-  const int width = source.Width();
-  const size_t stride = static_cast<size_t>(source.Stride());
-  const size_t whole = static_cast<size_t>(width / 8);
+  const int width = source.Width(), height = source.Height();
+  const auto stride = static_cast<size_t>(source.Stride());
+  const auto whole = static_cast<size_t>(width / 8);
   const int rest = width % 8;
   const size_t used = whole + (rest != 0 ? 1 : 0);
-  const int height = source.Height();
+  // The rows lie one stride apart: one pointer serves them all.
   uint8_t* const first = source.Row(0);
   const bool contiguous = source.Row(height - 1) == first + static_cast<size_t>(height - 1) * stride;
   for (int y = 0; y < height; ++y) {
     uint8_t* row = contiguous ? first + static_cast<size_t>(y) * stride : source.Row(y);
     if (rest != 0) row[whole] |= static_cast<uint8_t>(0xFFu >> rest);
     std::memset(row + used, 0xFF, stride - used);
-    if (!blackIsOne) continue;
-    // Whole 32-bit words: the stride is a multiple of 4.
-    for (size_t i = 0; i < stride; i += 4) {
-      uint32_t word;
-      std::memcpy(&word, row + i, 4);
-      word = ~word;
-      std::memcpy(row + i, &word, 4);
-    }
+    if (blackIsOne && !contiguous) InvertBytes(row, stride);
   }
+  if (blackIsOne && contiguous) InvertBytes(first, stride * static_cast<size_t>(height));
   return source;
 }
 
