@@ -28,8 +28,9 @@ std::vector<Span> ClippedSpans(std::span<const Rect> rects, kest::gfx::Point ori
     const int64_t y1 = std::min<int64_t>(int64_t{r.y} + r.height - origin.y, height);
     if (x0 < x1 && y0 < y1) spans.push_back({int(x0), int(x1), int(y0), int(y1)});
   }
+  // The order within a band does not matter: its row is the union of its spans.
   const auto byTop = [](const Span& a, const Span& b) { return a.y0 < b.y0; };
-  if (!std::is_sorted(spans.begin(), spans.end(), byTop)) std::stable_sort(spans.begin(), spans.end(), byTop);
+  if (!std::is_sorted(spans.begin(), spans.end(), byTop)) std::sort(spans.begin(), spans.end(), byTop);
   return spans;
 }
 
