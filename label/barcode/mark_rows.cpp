@@ -114,7 +114,15 @@ void WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point
     std::erase_if(active, [top](const Span& s) { return s.y1 <= top; });
     for (; next < spans.size() && spans[next].y0 <= top; ++next) active.push_back(spans[next]);
     const uint8_t* row = composer.Compose(active);
-    for (int y = top; y < bottom; ++y) std::memcpy(contiguous ? first + y * stride : bitmap.Row(y), row, stride);
+    if (!contiguous) {
+      for (int y = top; y < bottom; ++y) std::memcpy(bitmap.Row(y), row, stride);
+      continue;
+    }
+    // The band is one block of rows: its first row, then the rows done so far copied after themselves.
+    uint8_t* const rows = first + size_t(top) * stride;
+    const size_t size = size_t(bottom - top) * stride;
+    std::memcpy(rows, row, stride);
+    for (size_t done = stride; done < size; done *= 2) std::memcpy(rows + done, rows, std::min(done, size - done));
   }
 }
 

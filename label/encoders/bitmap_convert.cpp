@@ -120,7 +120,7 @@ Bitmap PassMonochrome(Bitmap source, bool blackIsOne) {
   for (int y = 0; y < height; ++y) {
     uint8_t* row = contiguous ? first + static_cast<size_t>(y) * stride : source.Row(y);
     if (rest != 0) row[whole] |= static_cast<uint8_t>(0xFFu >> rest);
-    std::memset(row + used, 0xFF, stride - used);
+    for (size_t i = used; i < stride; ++i) row[i] = 0xFF;  // at most three bytes
     if (blackIsOne && !contiguous) InvertBytes(row, stride);
   }
   if (blackIsOne && contiguous) InvertBytes(first, stride * static_cast<size_t>(height));
