@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "label/encoders/bitmap_convert.h"
@@ -39,9 +40,10 @@ const Language kLanguages[] = {
     {"SBPL", [](const KPaper& p) { return std::make_unique<orvane::SBPLEncoder>(p, 1, 0); }},
 };
 
-void SetUpPaper(KPaper& paper, int32_t pageRotation) {
-  paper.cellWidthDots = 400;
-  paper.cellHeightDots = 300;
+// A 400 x 300-dot label, or one of no size, which nothing is cut to.
+void SetUpPaper(KPaper& paper, int32_t pageRotation, bool sized) {
+  paper.cellWidthDots = sized ? 400 : 0;
+  paper.cellHeightDots = sized ? 300 : 0;
   paper.rows = paper.columns = 1;
   paper.rotation = pageRotation;
 }
@@ -90,24 +92,26 @@ TEST(SymbolGraphicRouteTest, OneBitSymbolsWriteTheReferenceGraphic) {
   const auto matrix = kest::test::MakeMatrix(u"QR Code", u"https://label.example.com/item?id=0417");
   matrix->graphicOnly = 1;
   for (const Language& language : kLanguages) {
-    for (int32_t page : {0, 90}) {
+    for (const auto& [page, sized] : {std::pair{0, true}, std::pair{90, true}, std::pair{0, false}}) {
       KPaper paper;
-      SetUpPaper(paper, page);
+      SetUpPaper(paper, page, sized);
       const std::string empty = Job(language, paper, [](GraphicRouteEncoder&) {});
       for (int32_t turn : {0, 90, 180, 270}) {
         for (const Placement& at : kPlacements) {
-          SCOPED_TRACE(testing::Message() << language.name << ", page " << page << ", turned " << turn << ", "
-                                          << at.name);
+          SCOPED_TRACE(testing::Message() << language.name << (sized ? "" : ", label of no size") << ", page "
+                                          << page << ", turned " << turn << ", " << at.name);
           linear->rotation = matrix->rotation = turn;
           linear->xDots = matrix->xDots = at.x;
           linear->yDots = matrix->yDots = at.y;
           const std::string bars = Job(language, paper, [&](GraphicRouteEncoder& e) { e.EncodeBarcode(*linear); });
-          const bool shows = turn == 0 || at.turnedShows;
-          EXPECT_EQ(bars.size() > empty.size() + 40, shows);
+          // Without a label to cut to, a graphic whose corner lands before the origin may be refused.
+          const bool shows = sized ? turn == 0 || at.turnedShows : turn == 0 && at.x >= 0 && at.y >= 0;
+          const bool mayShow = !sized && !shows;
+          if (!mayShow) EXPECT_EQ(bars.size() > empty.size() + 40, shows);
           EXPECT_EQ(bars, ReferenceJob(language, paper, *linear));
           const std::string modules =
               Job(language, paper, [&](GraphicRouteEncoder& e) { e.EncodeBarcode2D(*matrix); });
-          EXPECT_EQ(modules.size() > empty.size() + 40, shows);
+          if (!mayShow) EXPECT_EQ(modules.size() > empty.size() + 40, shows);
           EXPECT_EQ(modules, ReferenceJob(language, paper, *matrix));
         }
       }
