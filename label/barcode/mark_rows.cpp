@@ -55,31 +55,43 @@ class RowComposer {
   RowComposer(const Bitmap& bitmap, bool lightOnDark)
       : mono_(bitmap.Format() == PixelFormat::Mono1),
         width_(bitmap.Width()),
-        lightOnDark_(lightOnDark),
-        row_(size_t(bitmap.Stride())) {}
+        stride_(size_t(bitmap.Stride())),
+        lightOnDark_(lightOnDark) {}
 
-  // The row crossed by spans, in the bitmap's layout.
-  const uint8_t* Compose(const std::vector<Span>& spans) {
+  // Writes the row crossed by spans, in the bitmap's layout.
+  void Compose(const std::vector<Span>& spans, uint8_t* row) const {
     if (mono_) {
       // 1 is white: the marks are cleared bits, or set bits on a black background.
-      std::fill(row_.begin(), row_.end(), lightOnDark_ ? 0x00 : 0xFF);
-      for (const Span& s : spans) SetBits(row_.data(), s.x0, s.x1, lightOnDark_);
-      SetBits(row_.data(), width_, int(row_.size() * 8), true);
+      std::memset(row, lightOnDark_ ? 0x00 : 0xFF, stride_);
+      for (const Span& s : spans) SetBits(row, s.x0, s.x1, lightOnDark_);
+      SetBits(row, width_, int(stride_ * 8), true);
     } else {
-      auto* pixels = reinterpret_cast<uint32_t*>(row_.data());
+      auto* pixels = reinterpret_cast<uint32_t*>(row);
       const uint32_t mark = lightOnDark_ ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack;
       std::fill(pixels, pixels + width_, lightOnDark_ ? kest::gfx::kOpaqueBlack : kest::gfx::kOpaqueWhite);
       for (const Span& s : spans) std::fill(pixels + s.x0, pixels + s.x1, mark);
     }
-    return row_.data();
   }
 
  private:
   bool mono_;
   int width_;
+  size_t stride_;
   bool lightOnDark_;
-  std::vector<uint8_t> row_;
 };
+
+// Copies row top of the bitmap down to the rows before bottom.
+void CopyRowDown(Bitmap& bitmap, int top, int bottom, bool contiguous) {
+  const auto stride = size_t(bitmap.Stride());
+  uint8_t* const rows = bitmap.Row(top);
+  if (!contiguous) {
+    for (int y = top + 1; y < bottom; ++y) std::memcpy(bitmap.Row(y), rows, stride);
+    return;
+  }
+  // One block of rows: the rows done so far copied after themselves.
+  const size_t size = size_t(bottom - top) * stride;
+  for (size_t done = stride; done < size; done *= 2) std::memcpy(rows + done, rows, std::min(done, size - done));
+}
 
 }  // namespace
 
@@ -87,42 +99,21 @@ void WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point
   if (bitmap.IsNull() || (bitmap.Format() != PixelFormat::Mono1 && bitmap.Format() != PixelFormat::Rgb24)) return;
   const int height = bitmap.Height();
   const std::vector<Span> spans = ClippedSpans(rects, origin, bitmap.Width(), height);
-  // Band edges: the bitmap's top and bottom and every span's.
-  std::vector<int> edges;
-  edges.reserve(2 * spans.size() + 2);
-  edges.push_back(0);
-  edges.push_back(height);
-  for (const Span& s : spans) {
-    // Runs of spans on the same rows (bars, a row of modules) add their edges once.
-    if (s.y0 == edges[edges.size() - 2] && s.y1 == edges.back()) continue;
-    edges.push_back(s.y0);
-    edges.push_back(s.y1);
-  }
-  std::sort(edges.begin(), edges.end());
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-
-  RowComposer composer(bitmap, lightOnDark);
-  const auto stride = size_t(bitmap.Stride());
-  // The rows lie one stride apart: one pointer serves them all.
-  uint8_t* const first = bitmap.Row(0);
-  const bool contiguous = bitmap.Row(height - 1) == first + (height - 1) * stride;
+  const RowComposer composer(bitmap, lightOnDark);
+  // The rows lie one stride apart: bands are copied as blocks.
+  const bool contiguous = bitmap.Row(height - 1) == bitmap.Row(0) + size_t(height - 1) * size_t(bitmap.Stride());
   std::vector<Span> active;
   active.reserve(spans.size());
   size_t next = 0;
-  for (size_t band = 0; band + 1 < edges.size(); ++band) {
-    const int top = edges[band], bottom = edges[band + 1];
+  for (int top = 0; top < height;) {
     std::erase_if(active, [top](const Span& s) { return s.y1 <= top; });
     for (; next < spans.size() && spans[next].y0 <= top; ++next) active.push_back(spans[next]);
-    const uint8_t* row = composer.Compose(active);
-    if (!contiguous) {
-      for (int y = top; y < bottom; ++y) std::memcpy(bitmap.Row(y), row, stride);
-      continue;
-    }
-    // The band is one block of rows: its first row, then the rows done so far copied after themselves.
-    uint8_t* const rows = first + size_t(top) * stride;
-    const size_t size = size_t(bottom - top) * stride;
-    std::memcpy(rows, row, stride);
-    for (size_t done = stride; done < size; done *= 2) std::memcpy(rows + done, rows, std::min(done, size - done));
+    // The band of rows crossed by the same spans ends where a span starts or ends.
+    int bottom = next < spans.size() ? spans[next].y0 : height;
+    for (const Span& s : active) bottom = std::min(bottom, s.y1);
+    composer.Compose(active, bitmap.Row(top));
+    CopyRowDown(bitmap, top, bottom, contiguous);
+    top = bottom;
   }
 }
 
