@@ -94,8 +94,10 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   out.hasCentreImage = symbol.HasLogo();
   out.rotation = symbol.rotation;
   // The native route refuses what the drawn route cannot draw: text the symbol cannot hold.
-  BarcodeLib::BarcodeRects marks;
-  out.encodable = symbol.BuildSymbol(marks);
+  out.encodable = [&symbol] {
+    BarcodeLib::BarcodeRects marks;
+    return symbol.BuildSymbol(marks);
+  };
   return true;
 }
 

@@ -98,7 +98,9 @@ struct Barcode2DValues {
   bool fitToBox = false;
   bool hasCentreImage = false;
   int32_t rotation = 0;
-  bool encodable = true;  // the symbol holds the text (the drawn route draws it)
+  // Whether the symbol holds the text (the drawn route draws it), built only when asked: ReadBarcode2D
+  // leaves a call on the element, valid while the element is.
+  std::function<bool()> encodable = [] { return true; };
 };
 
 // A bitmap that an element rendered of itself, placed at anchor (dots, before page rotation) and to be
