@@ -73,12 +73,13 @@ kest::gfx::Bitmap KSymbolElement::CreateRaster(kest::gfx::Point& offset, const C
 
 kest::gfx::Bitmap KSymbolElement::RenderBitmap(kest::gfx::Point& offset, const CanvasWindow& window,
                                                bool oneBit) const {
-  const SymbolPlacement placement = Placement();
-  kest::gfx::Rect r;
-  kest::gfx::Bitmap bitmap;
   BarcodeLib::BarcodeRects marks;
   if (!BuildSymbol(marks)) return {};
   const int32_t symbolWidth = marks.width, symbolHeight = marks.height;
+  const SymbolPlacement placement = Placement();
+  kest::gfx::Rect r;
+  kest::gfx::Bitmap bitmap;
+  // Marks off whole pixels are filled as a general path, without antialiasing, as drawn.
   if (marks.OnWholePixels()) {
     bitmap = RenderSymbolRows(marks, placement, oneBit && !HasBitmapOverlay(), r, window);
   } else {

@@ -82,7 +82,8 @@ Bitmap CropToLabel(Bitmap picture, const LabelClip& clip, Point& at) {
   const Bitmap flat =
       mono || picture.Format() == kest::gfx::PixelFormat::Rgb24 ? std::move(picture) : DrawOnWhite(picture);
   if (flat.IsNull()) return {};
-  Bitmap cut(int(right - left), int(bottom - top), mono ? kest::gfx::PixelFormat::Mono1 : kest::gfx::PixelFormat::Rgb24);
+  const kest::gfx::PixelFormat format = mono ? kest::gfx::PixelFormat::Mono1 : kest::gfx::PixelFormat::Rgb24;
+  Bitmap cut(int(right - left), int(bottom - top), format);
   if (cut.IsNull()) return {};
   if (!kest::gfx::CopyInto(cut, flat, int(at.x - left), int(at.y - top))) return {};
   at = kept;
