@@ -8,9 +8,9 @@
 #include "label/encoders/bitmap_convert.h"
 #include "label/encoders/graphic_writers.h"
 #include "label/encoders/ipl_graphic.h"
+#include "label/encoders/mono_bitmap_ops.h"
 #include "label/encoders/zpl_graphic.h"
 #include "label/picture/picture_bytes.h"
-#include "platform/gfx/bitmap_ops.h"
 
 namespace orvane {
 
@@ -57,8 +57,7 @@ bool WriteTurned(GraphicFamily family, Bitmap turned, Point iplAt, GraphicOutput
 // RotateBitmap without a position; a 1-bit bitmap stays 1-bit through a quarter turn.
 Bitmap TurnedPicture(Bitmap bitmap, int angle) {
   const int degrees = NormalizeRotation(angle);
-  if (bitmap.Format() == kest::gfx::PixelFormat::Mono1 && degrees % 90 == 0)
-    return kest::gfx::RotateQuarter(bitmap, degrees);
+  if (bitmap.Format() == kest::gfx::PixelFormat::Mono1 && degrees % 90 == 0) return TurnMonoQuarter(bitmap, degrees);
   return RotateBitmap(std::move(bitmap), angle, nullptr);
 }
 
