@@ -107,11 +107,15 @@ TEST(SymbolGraphicRouteTest, OneBitSymbolsWriteTheReferenceGraphic) {
           // Without a label to cut to, a graphic whose corner lands before the origin may be refused.
           const bool shows = sized ? turn == 0 || at.turnedShows : turn == 0 && at.x >= 0 && at.y >= 0;
           const bool mayShow = !sized && !shows;
-          if (!mayShow) EXPECT_EQ(bars.size() > empty.size() + 40, shows);
+          if (!mayShow) {
+            EXPECT_EQ(bars.size() > empty.size() + 40, shows);
+          }
           EXPECT_EQ(bars, ReferenceJob(language, paper, *linear));
           const std::string modules =
               Job(language, paper, [&](GraphicRouteEncoder& e) { e.EncodeBarcode2D(*matrix); });
-          if (!mayShow) EXPECT_EQ(modules.size() > empty.size() + 40, shows);
+          if (!mayShow) {
+            EXPECT_EQ(modules.size() > empty.size() + 40, shows);
+          }
           EXPECT_EQ(modules, ReferenceJob(language, paper, *matrix));
         }
       }
