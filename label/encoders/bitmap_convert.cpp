@@ -111,16 +111,25 @@ void InvertBytes(uint8_t* bytes, size_t n) {
 Bitmap PassMonochrome(Bitmap source, bool blackIsOne) {
   const int width = source.Width(), height = source.Height();
   const auto stride = static_cast<size_t>(source.Stride());
-  const auto whole = static_cast<size_t>(width / 8);
-  const int rest = width % 8;
-  const size_t used = whole + (rest != 0 ? 1 : 0);
+  // The padding lies in the last 32-bit word of each row (the stride is whole words): set by one mask.
+  const size_t lastWord = stride - 4;
+  uint8_t padding[4];
+  for (size_t k = 0; k < 4; ++k) {
+    const int64_t firstPixel = static_cast<int64_t>(lastWord + k) * 8;
+    const int64_t inside = std::clamp<int64_t>(width - firstPixel, 0, 8);  // pixels of that byte
+    padding[k] = static_cast<uint8_t>(0xFFu >> inside);
+  }
+  uint32_t mask;
+  std::memcpy(&mask, padding, 4);
   // The rows lie one stride apart: one pointer serves them all.
   uint8_t* const first = source.Row(0);
   const bool contiguous = source.Row(height - 1) == first + static_cast<size_t>(height - 1) * stride;
   for (int y = 0; y < height; ++y) {
     uint8_t* row = contiguous ? first + static_cast<size_t>(y) * stride : source.Row(y);
-    if (rest != 0) row[whole] |= static_cast<uint8_t>(0xFFu >> rest);
-    for (size_t i = used; i < stride; ++i) row[i] = 0xFF;  // at most three bytes
+    uint32_t word;
+    std::memcpy(&word, row + lastWord, 4);
+    word |= mask;
+    std::memcpy(row + lastWord, &word, 4);
     if (blackIsOne && !contiguous) InvertBytes(row, stride);
   }
   if (blackIsOne && contiguous) InvertBytes(first, stride * static_cast<size_t>(height));

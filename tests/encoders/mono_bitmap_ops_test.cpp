@@ -1,9 +1,11 @@
-// 1-bit turns and cuts against the platform's pixel-by-pixel quarter turn and copy.
+// 1-bit turns and cuts against the platform's pixel-by-pixel quarter turn and copy, and 1-bit
+// bitmaps through the encoders' 1-bit conversion.
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
+#include "label/encoders/bitmap_convert.h"
 #include "label/encoders/mono_bitmap_ops.h"
 #include "platform/gfx/bitmap_ops.h"
 
@@ -68,6 +70,33 @@ TEST(MonoBitmapOpsTest, RefusesOtherAnglesFormatsAndParts) {
   EXPECT_TRUE(orvane::CutMono(mono, {-1, 0, 2, 2}).IsNull());
   EXPECT_TRUE(orvane::CutMono(mono, {0, 0, 0, 2}).IsNull());
   EXPECT_TRUE(orvane::CutMono(Bitmap(4, 4, PixelFormat::Rgb24), {0, 0, 2, 2}).IsNull());
+}
+
+// The conversion keeps each pixel (set for black with blackIsOne) and gives the row padding the
+// background's value, whatever the padding held.
+TEST(MonoBitmapOpsTest, OneBitPassesTheConversionWithItsPaddingMadeBackground) {
+  for (int w : {1, 8, 13, 31, 32, 33, 70}) {
+    for (bool blackIsOne : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "width " << w << (blackIsOne ? ", black is one" : ""));
+      Bitmap source = Patterned(w, 3);
+      // Padding of mixed bits.
+      for (int y = 0; y < 3; ++y)
+        for (int x = w; x < source.Stride() * 8; ++x)
+          if (x % 3 != 0) source.Row(y)[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
+      const Bitmap pattern = Patterned(w, 3);
+      const Bitmap mono = orvane::ToMonochromeBitmap(std::move(source), blackIsOne);
+      ASSERT_EQ(mono.Format(), PixelFormat::Mono1);
+      ASSERT_EQ(mono.Width(), w);
+      int wrongPixels = 0, wrongPadding = 0;
+      for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < w; ++x) wrongPixels += mono.GetBit(x, y) != (pattern.GetBit(x, y) != blackIsOne);
+        for (int x = w; x < mono.Stride() * 8; ++x)
+          wrongPadding += ((mono.Row(y)[x >> 3] >> (7 - (x & 7))) & 1) != (blackIsOne ? 0 : 1);
+      }
+      EXPECT_EQ(wrongPixels, 0);
+      EXPECT_EQ(wrongPadding, 0);
+    }
+  }
 }
 
 }  // namespace
