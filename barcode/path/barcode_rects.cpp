@@ -13,6 +13,7 @@ namespace {
 
 bool IsAxisAligned(const Matrix& m) { return m.M12() == 0 && m.M21() == 0; }
 
+// v as an int when it is one exactly.
 bool ExactInt(float v, int32_t& out) {
   if (!(std::fabs(v) < 16777216.0f) || v != std::trunc(v)) return false;
   out = static_cast<int32_t>(v);
