@@ -26,6 +26,8 @@ class BarcodePath {
   virtual void Transform(const kest::gfx::Matrix* matrix);
   virtual void TransformBars(const kest::gfx::Matrix* matrix);
   virtual void AddBar(const kest::gfx::Rect& rect);
+  // count bars of first's size side by side from first, each added by AddBar.
+  virtual void AddBarRun(const kest::gfx::Rect& first, int32_t count);
   // Appends the figures of text (outlines at their final position), unconnected.
   virtual void AddText(const kest::gfx::Path& text);
   // Fills with winding fill mode; the graphics' smoothing mode is restored afterwards.

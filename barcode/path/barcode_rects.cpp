@@ -72,6 +72,10 @@ void BarcodeRects::AddBar(const Rect& rect) {
   lastIsRect_ = true;
 }
 
+void BarcodeRects::AddBarRun(const Rect& first, int32_t count) {
+  if (count > 0) AddBar({first.x, first.y, first.width * count, first.height});
+}
+
 void BarcodeRects::AddText(const kest::gfx::Path& textPath) {
   path.AddPath(textPath);
   lastIsRect_ = false;

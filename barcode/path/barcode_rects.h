@@ -21,6 +21,8 @@ class BarcodeRects : public BarcodePath {
   void TransformBars(const kest::gfx::Matrix* matrix) override;
   // A bar continuing the last one (same top and height, starting at its right edge) widens it.
   void AddBar(const kest::gfx::Rect& rect) override;
+  // The run as one rectangle.
+  void AddBarRun(const kest::gfx::Rect& first, int32_t count) override;
   void AddText(const kest::gfx::Path& textPath) override;
   // True when the nominal width or height is not positive or neither a bar nor text was added.
   bool IsEmpty() const override;
