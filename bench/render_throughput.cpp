@@ -1,7 +1,8 @@
 // bench-deps: kest_engine kest_encoders kest_test_support kest_zint
 // Rendering throughput, measured in one run with its yardsticks interleaved:
-//  - every symbology from data to a 1-bit raster (element bitmap, then the encoders' 1-bit
-//    conversion) against zint's ZBarcode_Encode_and_Buffer at the same module size;
+//  - every symbology from data to a 1-bit raster as the graphic-route encoders make it (the element's
+//    bitmap for an upright symbol, then the encoders' 1-bit conversion) against zint's
+//    ZBarcode_Encode_and_Buffer at the same module size;
 //  - template + JSON record -> ZPL of the sample label at 1, 2, 4 and 8 threads, each thread with
 //    its own template context, at 203 and 300 dpi.
 // Rates are medians over rounds that alternate the contenders.
@@ -27,6 +28,7 @@
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/encoders/bitmap_convert.h"
+#include "label/encoders/element_values.h"
 #include "platform/gfx/graphics_init.h"
 #include "tests/support/sample_label.h"
 
@@ -125,11 +127,12 @@ std::unique_ptr<orvane::KBarcode2D> Matrix(const std::string& symbology, const s
   return element;
 }
 
-// Data to a 1-bit raster, as the encoders take it.
+// Data to a 1-bit raster, as the encoders make it of an upright symbol.
 template <typename Element>
 bool ElementRaster(const Element& element) {
-  kest::gfx::Point offset;
-  kest::gfx::Bitmap mono = orvane::ToMonochromeBitmap(element.CreateBitmap(offset), true);
+  orvane::ElementBitmap rendered;
+  if (!orvane::RenderElement(element, rendered, {}, true)) return false;
+  kest::gfx::Bitmap mono = orvane::ToMonochromeBitmap(std::move(rendered.bitmap), true);
   benchmark::DoNotOptimize(mono.Row(0));
   return !mono.IsNull();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 #include "barcode/dispatch/symbology_names.h"
 #include "barcode/linear/linear_builders.h"
@@ -88,8 +89,10 @@ const MatrixEntry kMatrixBuilders[] = {
 
 template <typename Entry, size_t N>
 const Entry* FindEntry(const Entry (&table)[N], const std::u16string& symbology) {
+  // Names equal without regard to case have the same length.
   const auto found = std::find_if(std::begin(table), std::end(table), [&](const Entry& e) {
-    return kest::codepage::EqualsIgnoringCase(symbology, e.name);
+    return std::char_traits<char16_t>::length(e.name) == symbology.size() &&
+           kest::codepage::EqualsIgnoringCase(symbology, e.name);
   });
   return found == std::end(table) ? nullptr : found;
 }

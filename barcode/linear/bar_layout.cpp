@@ -30,10 +30,11 @@ bool AddModuleBars(const std::vector<int>& segments, BarcodePath& path, const Ta
   path.Reset();
   path.width = moduleWidth * n;
   path.height = barHeight;
-  int32_t x = 0;
-  for (char16_t module : pattern) {
-    if (module == u'1') path.AddBar({x, 0, moduleWidth, barHeight});
-    x += moduleWidth;
+  for (int32_t i = 0; i < n;) {
+    int32_t end = i;
+    while (end < n && pattern[static_cast<size_t>(end)] == u'1') ++end;
+    if (end > i) path.AddBarRun({i * moduleWidth, 0, moduleWidth, barHeight}, end - i);
+    i = end + 1;
   }
   FinishSymbolLayout(segments, n, path, targetSize, text, textPosition, textAlignment, textOffsetX, textOffsetY,
                      fontSize, font, true);

@@ -41,9 +41,15 @@ bool BuildDataMatrixPath(BarcodePath& path, const TargetSize* targetSize, const 
   if (!grid.Fits()) return false;
   grid.Begin(path);
   // Row 0 of the library's grid is the bottom row of the symbol.
-  for (int r = 0; r < height; ++r)
-    for (int c = 0; c < width; ++c)
-      if (modules.get()[static_cast<size_t>(r) * width + c] != 0) grid.AddDark(path, c, height - 1 - r);
+  for (int r = 0; r < height; ++r) {
+    const unsigned char* row = modules.get() + static_cast<size_t>(r) * width;
+    for (int c = 0; c < width;) {
+      int end = c;
+      while (end < width && row[end] != 0) ++end;
+      if (end > c) grid.AddDarkRun(path, c, height - 1 - r, end - c);
+      c = end + 1;
+    }
+  }
   grid.Finish(path, targetSize,
               {value, displayText, textPosition, textAlignment, textOffsetX, textOffsetY, fontSize, font});
   return true;

@@ -28,6 +28,10 @@ void ModuleGrid::AddDark(BarcodePath& path, int32_t column, int32_t row) const {
   path.AddBar({column * moduleWidth_, row * moduleHeight_, moduleWidth_, moduleHeight_});
 }
 
+void ModuleGrid::AddDarkRun(BarcodePath& path, int32_t column, int32_t row, int32_t count) const {
+  path.AddBarRun({column * moduleWidth_, row * moduleHeight_, moduleWidth_, moduleHeight_}, count);
+}
+
 void ModuleGrid::Finish(BarcodePath& path, const TargetSize* targetSize, const MatrixText& text) const {
   const std::u16string& shown = text.displayText.empty() ? text.value : text.displayText;
   FinishSymbolLayout({}, 0, path, targetSize, shown, text.position, text.alignment, text.offsetX, text.offsetY,

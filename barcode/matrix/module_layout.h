@@ -32,6 +32,8 @@ class ModuleGrid {
   // Empties path and gives it the grid's size; call only when Fits.
   void Begin(BarcodePath& path) const;
   void AddDark(BarcodePath& path, int32_t column, int32_t row) const;
+  // count dark modules of a row from column on.
+  void AddDarkRun(BarcodePath& path, int32_t column, int32_t row, int32_t count) const;
   // Fits the modules to targetSize and adds the text.
   void Finish(BarcodePath& path, const TargetSize* targetSize, const MatrixText& text) const;
 

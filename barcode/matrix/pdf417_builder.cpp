@@ -46,9 +46,14 @@ bool BuildPdf417Path(BarcodePath& path, const TargetSize* targetSize, const std:
   if (!grid.Fits()) return false;
   grid.Begin(path);
   // The matrix is inverted: a clear bit is a dark module.
-  for (int r = 0; r < encoder.rows; ++r)
-    for (int c = 0; c < encoder.bitColumns; ++c)
-      if (!encoder.BitAt(r, c)) grid.AddDark(path, c, r);
+  for (int r = 0; r < encoder.rows; ++r) {
+    for (int c = 0; c < encoder.bitColumns;) {
+      int end = c;
+      while (end < encoder.bitColumns && !encoder.BitAt(r, end)) ++end;
+      if (end > c) grid.AddDarkRun(path, c, r, end - c);
+      c = end + 1;
+    }
+  }
   grid.Finish(path, targetSize,
               {value, displayText, textPosition, textAlignment, textOffsetX, textOffsetY, fontSize, font});
   return true;

@@ -1,9 +1,15 @@
 #include "barcode/oned/pattern_util.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace BarcodeLib {
 
+// Widened in place: appending a range of another character type would build a temporary string.
 void AppendPattern(std::u16string& target, std::string_view pattern) {
-  target.append(pattern.begin(), pattern.end());
+  const size_t at = target.size();
+  target.resize(at + pattern.size());
+  std::copy(pattern.begin(), pattern.end(), target.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 void AppendInverted(std::u16string& target, std::string_view pattern) {
@@ -11,7 +17,9 @@ void AppendInverted(std::u16string& target, std::string_view pattern) {
 }
 
 void AppendReversed(std::u16string& target, std::string_view pattern) {
-  target.append(pattern.rbegin(), pattern.rend());
+  const size_t at = target.size();
+  target.resize(at + pattern.size());
+  std::copy(pattern.rbegin(), pattern.rend(), target.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 int ParseDigits(const std::u16string& text, size_t index, size_t count) {

@@ -49,6 +49,10 @@ void BarcodePath::TransformBars(const Matrix* matrix) { BarcodePath::Transform(m
 
 void BarcodePath::AddBar(const Rect& rect) { path.AddRectangle(rect); }
 
+void BarcodePath::AddBarRun(const Rect& first, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) AddBar({first.x + i * first.width, first.y, first.width, first.height});
+}
+
 void BarcodePath::AddText(const Path& textPath) { path.AddPath(textPath); }
 
 void BarcodePath::Fill(Graphics& graphics, const SolidBrush& brush) {

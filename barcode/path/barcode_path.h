@@ -26,13 +26,15 @@ class BarcodePath {
   virtual void Transform(const kest::gfx::Matrix* matrix);
   virtual void TransformBars(const kest::gfx::Matrix* matrix);
   virtual void AddBar(const kest::gfx::Rect& rect);
+  // count bars of first's size side by side from first, each added by AddBar.
+  virtual void AddBarRun(const kest::gfx::Rect& first, int32_t count);
   // Appends the figures of text (outlines at their final position), unconnected.
   virtual void AddText(const kest::gfx::Path& text);
   // Fills with winding fill mode; the graphics' smoothing mode is restored afterwards.
   virtual void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush);
 
   // True when the nominal width or height is not positive or the path holds no points.
-  bool IsEmpty() const;
+  virtual bool IsEmpty() const;
   // The bounds rounded half away from zero, moved by (dx, dy) and grown by a positive margin on
   // every side; values beyond int32 saturate.
   void GetBounds(int32_t dx, int32_t dy, int32_t margin, kest::gfx::Rect& rect) const;

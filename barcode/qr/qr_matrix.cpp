@@ -19,18 +19,30 @@ uint32_t BchCode(uint32_t value, uint32_t generator, int generatorDegree) {
   return (value << generatorDegree) | remainder;
 }
 
-bool MaskCondition(int maskNumber, int row, int column) {
+template <int kMask>
+bool MaskCondition(int row, int column) {
   const int i = row;
   const int j = column;
-  switch (maskNumber) {
-    case 0: return (i + j) % 2 == 0;
-    case 1: return i % 2 == 0;
-    case 2: return j % 3 == 0;
-    case 3: return (i + j) % 3 == 0;
-    case 4: return (i / 2 + j / 3) % 2 == 0;
-    case 5: return (i * j) % 2 + (i * j) % 3 == 0;
-    case 6: return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
-    default: return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
+  if constexpr (kMask == 0) return (i + j) % 2 == 0;
+  if constexpr (kMask == 1) return i % 2 == 0;
+  if constexpr (kMask == 2) return j % 3 == 0;
+  if constexpr (kMask == 3) return (i + j) % 3 == 0;
+  if constexpr (kMask == 4) return (i / 2 + j / 3) % 2 == 0;
+  if constexpr (kMask == 5) return (i * j) % 2 + (i * j) % 3 == 0;
+  if constexpr (kMask == 6) return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
+  if constexpr (kMask == 7) return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
+}
+
+// The masked bit of every data module: its data bit, flipped where the mask's condition holds.
+template <int kMask>
+void MaskData(uint8_t (*matrix)[kQrMaxSize], int size) {
+  for (int x = 0; x < size; ++x) {
+    for (int y = 0; y < size; ++y) {
+      uint8_t& module = matrix[x][y];
+      if (module & kFunction) continue;
+      const bool data = module & kDataBit;
+      module = static_cast<uint8_t>((module & ~kMaskedBit) | (data != MaskCondition<kMask>(y, x) ? 1 : 0));
+    }
   }
 }
 
@@ -123,13 +135,15 @@ void QrEncoder::PlaceCodewords() {
 }
 
 void QrEncoder::ApplyMask(int maskNumber) {
-  for (int x = 0; x < size; ++x) {
-    for (int y = 0; y < size; ++y) {
-      uint8_t& module = matrix[x][y];
-      if (module & kFunction) continue;
-      const bool data = module & kDataBit;
-      module = static_cast<uint8_t>((module & ~kMaskedBit) | (data != MaskCondition(maskNumber, y, x) ? 1 : 0));
-    }
+  switch (maskNumber) {
+    case 0: return MaskData<0>(matrix, size);
+    case 1: return MaskData<1>(matrix, size);
+    case 2: return MaskData<2>(matrix, size);
+    case 3: return MaskData<3>(matrix, size);
+    case 4: return MaskData<4>(matrix, size);
+    case 5: return MaskData<5>(matrix, size);
+    case 6: return MaskData<6>(matrix, size);
+    default: return MaskData<7>(matrix, size);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "barcode/dispatch/barcode_text_rules.h"
 #include "engine/datasource/text_evaluation.h"
 #include "engine/record/json_record.h"
+#include "label/call/print_call.h"
 
 namespace orvane {
 
@@ -35,8 +36,10 @@ bool BindBarcode(KBarcode& barcode, LuaData* store, const Json::Value& record, b
                  BindRoute route) {
   const CodeTextFields fields{barcode.text,       barcode.displayText, barcode.defaultText,
                               barcode.dataSource, barcode.contentRules, barcode.rulesKind};
-  return BindCodeText(fields, store, false, record, printDefaultValues, route) &&
-         BarcodeLib::IsValidBarcodeText(barcode.symbology, barcode.text);
+  if (!BindCodeText(fields, store, false, record, printDefaultValues, route)) return false;
+  if (BarcodeLib::IsValidBarcodeText(barcode.symbology, barcode.text)) return true;
+  ReportDrop(DropKind::kElementLeftOut, DropReason::kSymbolRefusesText);
+  return false;
 }
 
 }  // namespace orvane

@@ -66,6 +66,7 @@ class KBarcode2D : public KSymbolElement {
  private:
   KBarcode2D(int32_t dpi, int32_t templateDpi, const FixedRecord<kRecordSize>& record);
   SymbolPlacement Placement() const override;
+  bool HasBitmapOverlay() const override { return HasLogo(); }
   void DrawOverlay(kest::gfx::Graphics& graphics, int32_t symbolWidth, int32_t symbolHeight) override;
   void DrawBitmapOverlay(kest::gfx::Bitmap& bitmap, const kest::gfx::Rect& r, int32_t symbolWidth,
                          int32_t symbolHeight) const override;

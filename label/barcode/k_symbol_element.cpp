@@ -1,6 +1,7 @@
 #include "label/barcode/k_symbol_element.h"
 
 #include "common/text/text_convert.h"
+#include "label/call/print_call.h"
 #include "label/element/dot_math.h"
 #include "label/element/record_bytes.h"
 #include "label/element/units.h"
@@ -53,9 +54,15 @@ void KSymbolElement::Offset(int32_t dx, int32_t dy) {
   yDots = AddDots(yDots, dy);
 }
 
+bool KSymbolElement::BuildShown(BarcodeLib::BarcodePath& path) const {
+  if (BuildSymbol(path)) return true;
+  if (!text.empty()) ReportDrop(DropKind::kElementLeftOut, DropReason::kSymbolRefusesText);
+  return false;
+}
+
 void KSymbolElement::Draw(bool mono, kest::gfx::Graphics& graphics) {
   BarcodeLib::BarcodePathEx path;
-  if (!BuildSymbol(path)) return;
+  if (!BuildShown(path)) return;
   const int32_t symbolWidth = path.width, symbolHeight = path.height;
   const SymbolPlacement placement = Placement();
   const SymbolRotation turn(graphics, placement);
@@ -64,12 +71,29 @@ void KSymbolElement::Draw(bool mono, kest::gfx::Graphics& graphics) {
 }
 
 kest::gfx::Bitmap KSymbolElement::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
-  BarcodeLib::BarcodePathEx path(true);  // drawn upright: runs of bars merge
-  if (!BuildSymbol(path)) return {};
-  const int32_t symbolWidth = path.width, symbolHeight = path.height;
+  return RenderBitmap(offset, window, false);
+}
+
+kest::gfx::Bitmap KSymbolElement::CreateRaster(kest::gfx::Point& offset, const CanvasWindow& window) const {
+  return RenderBitmap(offset, window, true);
+}
+
+kest::gfx::Bitmap KSymbolElement::RenderBitmap(kest::gfx::Point& offset, const CanvasWindow& window,
+                                               bool oneBit) const {
+  BarcodeLib::BarcodeRects marks;
+  if (!BuildShown(marks)) return {};
+  const int32_t symbolWidth = marks.width, symbolHeight = marks.height;
   const SymbolPlacement placement = Placement();
   kest::gfx::Rect r;
-  kest::gfx::Bitmap bitmap = RenderSymbolBitmap(path, placement, r, window);
+  kest::gfx::Bitmap bitmap;
+  // Marks off whole pixels are filled as a general path, without antialiasing, as drawn.
+  if (marks.OnWholePixels()) {
+    bitmap = RenderSymbolRows(marks, placement, oneBit && !HasBitmapOverlay(), r, window);
+  } else {
+    BarcodeLib::BarcodePathEx path(true);  // drawn upright: runs of bars merge
+    if (!BuildSymbol(path)) return {};
+    bitmap = RenderSymbolBitmap(path, placement, r, window);
+  }
   if (bitmap.IsNull()) return {};
   DrawBitmapOverlay(bitmap, r, symbolWidth, symbolHeight);
   offset = RotatedBitmapOffset(r, placement.rotation);

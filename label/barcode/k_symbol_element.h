@@ -45,9 +45,15 @@ class KSymbolElement : public KElement {
   // the element's dot position, turned by the rotation. With a window only that part of the bitmap
   // is made, and offset gives the part's corner. A null bitmap when there is no symbol.
   kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
+  // The same picture as CreateBitmap, in a 1-bit bitmap (0 black, row padding white) when nothing grey
+  // shows in it: no text, no overlay and every mark on whole pixels; else CreateBitmap's 24-bit bitmap.
+  kest::gfx::Bitmap CreateRaster(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
 
   // Builds the symbol into path from (0, 0): false when there is nothing to build.
   virtual bool BuildSymbol(BarcodeLib::BarcodePath& path) const = 0;
+  // BuildSymbol for printing: a text the symbol cannot be built from is reported to the print call
+  // as an element left out.
+  bool BuildShown(BarcodeLib::BarcodePath& path) const;
 
   // Design units (0.1 mm).
   int32_t x = 0;
@@ -73,12 +79,17 @@ class KSymbolElement : public KElement {
 
   // Where and in which colours the symbol shows, with its rotation.
   virtual SymbolPlacement Placement() const = 0;
+  // True when DrawBitmapOverlay draws anything.
+  virtual bool HasBitmapOverlay() const { return false; }
   // What an element shows over its symbol (the 2D symbol's logo); the symbol is symbolWidth x
   // symbolHeight before placement. The drawing is turned already; the bitmap starts at r's corner.
   virtual void DrawOverlay(kest::gfx::Graphics& graphics, int32_t symbolWidth, int32_t symbolHeight) {}
   virtual void DrawBitmapOverlay(kest::gfx::Bitmap& bitmap, const kest::gfx::Rect& r, int32_t symbolWidth,
                                  int32_t symbolHeight) const {}
   virtual void AppendOverlaySvg(std::string& out, int32_t symbolWidth, int32_t symbolHeight) const {}
+
+ private:
+  kest::gfx::Bitmap RenderBitmap(kest::gfx::Point& offset, const CanvasWindow& window, bool oneBit) const;
 };
 
 }  // namespace orvane

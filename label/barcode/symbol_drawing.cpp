@@ -1,5 +1,6 @@
 #include "label/barcode/symbol_drawing.h"
 
+#include "label/barcode/mark_rows.h"
 #include "label/element/color.h"
 #include "label/element/dot_math.h"
 #include "label/element/record_bytes.h"
@@ -18,11 +19,6 @@ int ColourSum(int32_t colorRef) { return ColorRefRed(colorRef) + ColorRefGreen(c
 
 bool HasBackground(const SymbolPlacement& p) { return p.backgroundColor >= 0 && p.backgroundColor != p.markColor; }
 
-// Black and white output shows light marks on a dark background as white on black.
-bool IsLightOnDark(const SymbolPlacement& p) {
-  return HasBackground(p) && ColourSum(p.backgroundColor) < ColourSum(p.markColor);
-}
-
 void MovePath(BarcodeLib::BarcodePath& path, int32_t dx, int32_t dy) {
   kest::gfx::Matrix move;
   move.Translate(static_cast<float>(dx), static_cast<float>(dy));
@@ -34,6 +30,18 @@ kest::gfx::RectF ToRectF(const kest::gfx::Rect& r) {
 }
 
 }  // namespace
+
+bool IsLightOnDark(const SymbolPlacement& p) {
+  return HasBackground(p) && ColourSum(p.backgroundColor) < ColourSum(p.markColor);
+}
+
+kest::gfx::Rect SymbolBitmapRect(const BarcodeLib::BarcodePath& path, int32_t quietZone,
+                                 const CanvasWindow& window) {
+  kest::gfx::Rect bounds;
+  path.GetBounds(0, 0, quietZone, bounds);
+  const kest::gfx::Rect part = ChooseWindow(window, bounds);
+  return {AddDots(bounds.x, part.x), AddDots(bounds.y, part.y), part.width, part.height};
+}
 
 int32_t PageTemplateDpi(const uint8_t* page, size_t pageSize) {
   return page != nullptr && pageSize >= kPageTemplateDpi + 4 ? ReadInt32Le(page + kPageTemplateDpi) : 0;
@@ -79,10 +87,7 @@ void FillSymbol(bool mono, kest::gfx::Graphics& graphics, BarcodeLib::BarcodePat
 
 kest::gfx::Bitmap RenderSymbolBitmap(BarcodeLib::BarcodePath& path, const SymbolPlacement& placement,
                                      kest::gfx::Rect& r, const CanvasWindow& window) {
-  kest::gfx::Rect bounds;
-  path.GetBounds(0, 0, placement.quietZone, bounds);
-  const kest::gfx::Rect part = ChooseWindow(window, bounds);
-  r = {AddDots(bounds.x, part.x), AddDots(bounds.y, part.y), part.width, part.height};
+  r = SymbolBitmapRect(path, placement.quietZone, window);
   kest::gfx::Bitmap bitmap(r.width, r.height, kest::gfx::PixelFormat::Rgb24);
   if (bitmap.IsNull()) return {};
   const bool lightOnDark = IsLightOnDark(placement);
@@ -90,6 +95,23 @@ kest::gfx::Bitmap RenderSymbolBitmap(BarcodeLib::BarcodePath& path, const Symbol
   graphics.Clear(lightOnDark ? kest::gfx::kOpaqueBlack : kest::gfx::kOpaqueWhite);
   MovePath(path, -r.x, -r.y);
   path.Fill(graphics, kest::gfx::SolidBrush(lightOnDark ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack));
+  return bitmap;
+}
+
+kest::gfx::Bitmap RenderSymbolRows(BarcodeLib::BarcodeRects& marks, const SymbolPlacement& placement, bool oneBit,
+                                   kest::gfx::Rect& r, const CanvasWindow& window) {
+  r = SymbolBitmapRect(marks, placement.quietZone, window);
+  const bool withText = marks.HasText();
+  kest::gfx::Bitmap bitmap(r.width, r.height,
+                           oneBit && !withText ? kest::gfx::PixelFormat::Mono1 : kest::gfx::PixelFormat::Rgb24);
+  if (bitmap.IsNull()) return {};
+  const bool lightOnDark = IsLightOnDark(placement);
+  WriteMarkRows(bitmap, marks.Rects(), {r.x, r.y}, lightOnDark);
+  if (withText) {
+    kest::gfx::Graphics graphics(bitmap);
+    MovePath(marks, -r.x, -r.y);
+    marks.Fill(graphics, kest::gfx::SolidBrush(lightOnDark ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack));
+  }
   return bitmap;
 }
 

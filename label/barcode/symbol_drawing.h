@@ -7,6 +7,7 @@
 #include <string>
 
 #include "barcode/path/barcode_path.h"
+#include "barcode/path/barcode_rects.h"
 #include "barcode/text/barcode_font.h"
 #include "label/element/canvas_window.h"
 #include "label/element/font_block.h"
@@ -58,12 +59,26 @@ class SymbolRotation {
 void FillSymbol(bool mono, kest::gfx::Graphics& graphics, BarcodeLib::BarcodePath& path,
                 const SymbolPlacement& placement);
 
+// Black and white output shows light marks on a dark background as white on black.
+bool IsLightOnDark(const SymbolPlacement& placement);
+
+// The rectangle a symbol bitmap covers, relative to the symbol's position: the path's bounds grown by
+// the quiet zone, or the part of them that the window chooses.
+kest::gfx::Rect SymbolBitmapRect(const BarcodeLib::BarcodePath& path, int32_t quietZone,
+                                 const CanvasWindow& window);
+
 // The unrotated symbol in a new 24-bit bitmap of its bounds and quiet zone, black marks on white, or
 // white on black when the background is darker than the marks; the path is moved to the bitmap. With a
 // window only that part of the bounds is made. r receives the rectangle the bitmap covers, relative to
 // the symbol's position. Null when the bitmap cannot be made or the window is empty.
 kest::gfx::Bitmap RenderSymbolBitmap(BarcodeLib::BarcodePath& path, const SymbolPlacement& placement,
                                      kest::gfx::Rect& r, const CanvasWindow& window = {});
+
+// RenderSymbolBitmap's picture of a symbol whose marks lie on whole pixels, the marks written straight
+// into the rows: 1-bit (0 black, row padding white) when oneBit and the symbol has no text, else 24-bit
+// with the text filled over the marks as RenderSymbolBitmap fills it (the text is moved to the bitmap).
+kest::gfx::Bitmap RenderSymbolRows(BarcodeLib::BarcodeRects& marks, const SymbolPlacement& placement, bool oneBit,
+                                   kest::gfx::Rect& r, const CanvasWindow& window = {});
 
 // The corner (r.x, r.y) of a symbol bitmap, turned about (0, 0) by a rotation other than 0 and
 // rounded half away from zero.

@@ -25,7 +25,7 @@ const char* ReasonText(DropReason why) {
     case DropReason::kCallScriptBudget: return "print call script budget used up";
     case DropReason::kCallCellBudget: return "print call grid cell budget used up";
     case DropReason::kStoreCapacity: return "data store full";
-    case DropReason::kSymbolCapacity: return "more data than the symbol holds";
+    case DropReason::kSymbolRefusesText: return "the symbol cannot hold or encode the text";
     case DropReason::kOutsideCommandRange: return "outside the printer commands' range";
   }
   return "limit";

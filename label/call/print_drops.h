@@ -27,7 +27,7 @@ enum class DropReason : uint8_t {
   kCallScriptBudget,        // the call's scripts used up their total instructions or time
   kCallCellBudget,          // the call's grids used up their total cells
   kStoreCapacity,           // the store is full
-  kSymbolCapacity,          // the 2D symbol cannot hold the text
+  kSymbolRefusesText,       // the symbol cannot hold or encode the text
   kOutsideCommandRange,     // the element lies where the printer commands cannot place it
 };
 

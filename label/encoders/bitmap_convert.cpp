@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "label/element/dot_math.h"
 #include "label/element/units.h"
@@ -94,6 +95,51 @@ Bitmap ScaleBitmapPart(Bitmap source, int width, int height, const kest::gfx::Re
   return part;
 }
 
-Bitmap ToMonochromeBitmap(Bitmap source, bool blackIsOne) { return ThresholdToMono(source, blackIsOne); }
+// Inverts n bytes, eight at a time where it can.
+void InvertBytes(uint8_t* bytes, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    word = ~word;
+    std::memcpy(bytes + i, &word, 8);
+  }
+  for (; i < n; ++i) bytes[i] = static_cast<uint8_t>(~bytes[i]);
+}
+
+// A 1-bit source as it is (0 black), inverted for blackIsOne, its row padding made the background.
+Bitmap PassMonochrome(Bitmap source, bool blackIsOne) {
+  const int width = source.Width(), height = source.Height();
+  const auto stride = static_cast<size_t>(source.Stride());
+  // The padding lies in the last 32-bit word of each row (the stride is whole words): set by one mask.
+  const size_t lastWord = stride - 4;
+  uint8_t padding[4];
+  for (size_t k = 0; k < 4; ++k) {
+    const int64_t firstPixel = static_cast<int64_t>(lastWord + k) * 8;
+    const int64_t inside = std::clamp<int64_t>(width - firstPixel, 0, 8);  // pixels of that byte
+    padding[k] = static_cast<uint8_t>(0xFFu >> inside);
+  }
+  uint32_t mask;
+  std::memcpy(&mask, padding, 4);
+  // The rows lie one stride apart: one pointer serves them all.
+  uint8_t* const first = source.Row(0);
+  const bool contiguous = source.Row(height - 1) == first + static_cast<size_t>(height - 1) * stride;
+  for (int y = 0; y < height; ++y) {
+    uint8_t* row = contiguous ? first + static_cast<size_t>(y) * stride : source.Row(y);
+    uint32_t word;
+    std::memcpy(&word, row + lastWord, 4);
+    word |= mask;
+    std::memcpy(row + lastWord, &word, 4);
+    if (blackIsOne && !contiguous) InvertBytes(row, stride);
+  }
+  if (blackIsOne && contiguous) InvertBytes(first, stride * static_cast<size_t>(height));
+  return source;
+}
+
+Bitmap ToMonochromeBitmap(Bitmap source, bool blackIsOne) {
+  if (!source.IsNull() && source.Format() == kest::gfx::PixelFormat::Mono1)
+    return PassMonochrome(std::move(source), blackIsOne);
+  return ThresholdToMono(source, blackIsOne);
+}
 
 }  // namespace orvane

@@ -22,7 +22,8 @@ kest::gfx::Bitmap ScaleBitmap(kest::gfx::Bitmap source, int width, int height);
 kest::gfx::Bitmap ScaleBitmapPart(kest::gfx::Bitmap source, int width, int height, const kest::gfx::Rect& window);
 
 // 1-bit copy at the source's automatic threshold: with blackIsOne dark pixels are set bits on a clear
-// background, without it cleared bits on a set background. Row padding keeps the background value.
+// background, without it cleared bits on a set background. Row padding keeps the background value. A
+// 1-bit source (0 black) is taken as it is, inverted for blackIsOne.
 kest::gfx::Bitmap ToMonochromeBitmap(kest::gfx::Bitmap source, bool blackIsOne);
 
 }  // namespace orvane

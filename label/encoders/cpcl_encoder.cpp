@@ -122,6 +122,7 @@ bool CPCLEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   const bool qr = s.kind == u"QR Code";
   std::string data;
   if ((!qr && s.kind != u"PDF 417") || !ToAnsiLineData(s.text, data)) return false;
+  if (!NativeSymbolHoldsText(s)) return true;
   const Point at = Printed({s.x, s.y});
   if (qr) {
     AppendFormat(output, "B QR %d %d M 2 U %d\r\nMA,", at.x, at.y, s.moduleWidth);

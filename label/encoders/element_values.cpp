@@ -2,7 +2,6 @@
 
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
-#include "label/call/print_call.h"
 #include "label/element/dot_math.h"
 #include "label/grid/k_barcode_2d_grid.h"
 #include "label/grid/k_barcode_grid.h"
@@ -79,6 +78,8 @@ bool ReadImage(const KImage& image, ImageValues& out) {
   return true;
 }
 
+bool NativeSymbolHoldsText(const Barcode2DValues& s) { return !s.text.empty() && s.encodable(); }
+
 bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   out.kind = symbol.symbology;
   out.text = symbol.text;
@@ -95,9 +96,10 @@ bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out) {
   out.hasCentreImage = symbol.HasLogo();
   out.rotation = symbol.rotation;
   // The native route refuses what the drawn route cannot draw: text the symbol cannot hold.
-  BarcodeLib::BarcodePathEx path;
-  out.encodable = symbol.BuildSymbol(path);
-  if (!out.encodable && !out.text.empty()) ReportDrop(DropKind::kElementLeftOut, DropReason::kSymbolCapacity);
+  out.encodable = [&symbol] {
+    BarcodeLib::BarcodeRects marks;
+    return symbol.BuildShown(marks);
+  };
   return true;
 }
 
@@ -114,10 +116,11 @@ namespace {
 
 // A symbol's bitmap placed at its bounds' corner moved by the offset the element reports.
 template <typename Symbol>
-bool RenderSymbol(const Symbol& symbol, ElementBitmap& out, const WindowSource& windows) {
+bool RenderSymbol(const Symbol& symbol, ElementBitmap& out, const WindowSource& windows, bool oneBit) {
   kest::gfx::Point offset;
   const kest::gfx::Point corner = TopLeft(symbol);
-  out.bitmap = symbol.CreateBitmap(offset, windows ? windows(corner, symbol.rotation) : CanvasWindow{});
+  const CanvasWindow window = windows ? windows(corner, symbol.rotation) : CanvasWindow{};
+  out.bitmap = oneBit ? symbol.CreateRaster(offset, window) : symbol.CreateBitmap(offset, window);
   if (out.bitmap.IsNull()) return false;
   out.anchor = {AddDots(corner.x, offset.x), AddDots(corner.y, offset.y)};
   out.rotation = symbol.rotation;
@@ -126,11 +129,11 @@ bool RenderSymbol(const Symbol& symbol, ElementBitmap& out, const WindowSource& 
 
 }  // namespace
 
-bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows) {
-  return RenderSymbol(barcode, out, windows);
+bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows, bool oneBit) {
+  return RenderSymbol(barcode, out, windows, oneBit);
 }
-bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows) {
-  return RenderSymbol(symbol, out, windows);
+bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows, bool oneBit) {
+  return RenderSymbol(symbol, out, windows, oneBit);
 }
 
 namespace {

@@ -98,8 +98,14 @@ struct Barcode2DValues {
   bool fitToBox = false;
   bool hasCentreImage = false;
   int32_t rotation = 0;
-  bool encodable = true;  // the symbol holds the text (the drawn route draws it)
+  // Whether the symbol holds the text (the drawn route draws it), built only when asked: ReadBarcode2D
+  // leaves a call on the element, valid while the element is.
+  std::function<bool()> encodable = [] { return true; };
 };
+
+// Whether a native 2D command may carry the symbol's text: not empty and held by the symbol. A printer
+// refuses the whole label over a field it cannot encode, so such a symbol prints nothing.
+bool NativeSymbolHoldsText(const Barcode2DValues& s);
 
 // A bitmap that an element rendered of itself, placed at anchor (dots, before page rotation) and to be
 // turned by rotation plus the page rotation.
@@ -130,10 +136,12 @@ using WindowSource = std::function<CanvasWindow(kest::gfx::Point anchor, int32_t
 CanvasWindow NotingPartCorner(CanvasWindow window, kest::gfx::Point& partCorner);
 
 // The element's own bitmap (CreateBitmap), only the part that windows chooses when given; false when
-// it gives none.
+// it gives none. With oneBit a symbol gives its 1-bit bitmap where it can (CreateRaster).
 bool RenderElement(const KLabel& text, ElementBitmap& out, const WindowSource& windows = {});
-bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows = {});
-bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows = {},
+                   bool oneBit = false);
+bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows = {},
+                   bool oneBit = false);
 bool RenderElement(const KGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
 bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const WindowSource& windows = {});
 bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const WindowSource& windows = {});

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "label/element/dot_math.h"
+#include "label/encoders/mono_bitmap_ops.h"
 #include "label/picture/picture_bytes.h"
 #include "platform/gfx/bitmap_ops.h"
 #include "platform/gfx/matrix.h"
@@ -77,9 +78,16 @@ Bitmap CropToLabel(Bitmap picture, const LabelClip& clip, Point& at) {
   if (right <= left || bottom <= top) return {};
   const Point kept{int(left), int(top)};
   if (kept == at && right - left == picture.Width() && bottom - top == picture.Height()) return picture;
+  const Rect part{int(left - at.x), int(top - at.y), int(right - left), int(bottom - top)};
+  if (picture.Format() == kest::gfx::PixelFormat::Mono1) {
+    // 1-bit pictures are cut in 1 bit.
+    Bitmap cut = CutMono(picture, part);
+    if (!cut.IsNull()) at = kept;
+    return cut;
+  }
   const Bitmap flat = picture.Format() == kest::gfx::PixelFormat::Rgb24 ? std::move(picture) : DrawOnWhite(picture);
   if (flat.IsNull()) return {};
-  Bitmap cut(int(right - left), int(bottom - top), kest::gfx::PixelFormat::Rgb24);
+  Bitmap cut(part.width, part.height, kest::gfx::PixelFormat::Rgb24);
   if (cut.IsNull()) return {};
   if (!kest::gfx::CopyInto(cut, flat, int(at.x - left), int(at.y - top))) return {};
   at = kept;

@@ -25,7 +25,8 @@ kest::gfx::Point TurnedTopLeft(kest::gfx::Point position, int w, int h, int angl
 kest::gfx::Rect VisibleCanvas(const LabelClip& clip, kest::gfx::Point position, int w, int h, int angle);
 
 // Cuts a picture whose top-left corner lands at `at` (label dots) to the label; `at` becomes the corner
-// of what is kept, 0 or more. Consumes the picture; null when nothing of it is on the label.
+// of what is kept, 0 or more. A 1-bit picture stays 1-bit (row padding left clear), others become 24-bit
+// when cut. Consumes the picture; null when nothing of it is on the label.
 kest::gfx::Bitmap CropToLabel(kest::gfx::Bitmap picture, const LabelClip& clip, kest::gfx::Point& at);
 
 }  // namespace orvane

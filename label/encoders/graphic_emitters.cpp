@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "label/element/dot_math.h"
+#include "label/element/units.h"
 #include "label/encoders/bitmap_convert.h"
 #include "label/encoders/graphic_writers.h"
 #include "label/encoders/ipl_graphic.h"
+#include "label/encoders/mono_bitmap_ops.h"
 #include "label/encoders/zpl_graphic.h"
 #include "label/picture/picture_bytes.h"
 
@@ -52,13 +54,20 @@ bool WriteTurned(GraphicFamily family, Bitmap turned, Point iplAt, GraphicOutput
   return WriteMono(family, std::move(mono), out);
 }
 
+// RotateBitmap without a position; a 1-bit bitmap stays 1-bit through a quarter turn.
+Bitmap TurnedPicture(Bitmap bitmap, int angle) {
+  const int degrees = NormalizeRotation(angle);
+  if (bitmap.Format() == kest::gfx::PixelFormat::Mono1 && degrees % 90 == 0) return TurnMonoQuarter(bitmap, degrees);
+  return RotateBitmap(std::move(bitmap), angle, nullptr);
+}
+
 // A bitmap whose corner lies at `corner` from the anchor before turning: turned, cut to the label and
 // written; position receives its corner from the anchor after the cut.
 bool WriteClipped(GraphicFamily family, Bitmap bitmap, Point corner, int angle, Point* position,
                   GraphicOutput& out) {
   const Point turnedCorner = TurnedTopLeft(corner, bitmap.Width(), bitmap.Height(), angle);
   if (angle % 360 != 0) {
-    bitmap = RotateBitmap(std::move(bitmap), angle, nullptr);
+    bitmap = TurnedPicture(std::move(bitmap), angle);
     if (bitmap.IsNull()) return false;
   }
   Point at{AddDots(out.clip.anchor.x, turnedCorner.x), AddDots(out.clip.anchor.y, turnedCorner.y)};

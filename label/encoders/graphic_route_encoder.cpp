@@ -29,6 +29,10 @@ Point GraphicRouteEncoder::Printed(Point sheetPoint) const {
   return sheetPoint;
 }
 
+bool GraphicRouteEncoder::OneBitSymbol(int32_t elementRotation) const {
+  return family_ != GraphicFamily::Ipl && ElementAngle(elementRotation) % 90 == 0;
+}
+
 void GraphicRouteEncoder::TakeOutput(std::string& out) { out = output; }
 
 void GraphicRouteEncoder::PlaceGraphic(bool drawn, const GraphicOutput& graphic, Point anchor, Point offset) {

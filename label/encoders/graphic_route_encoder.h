@@ -73,6 +73,9 @@ class GraphicRouteEncoder : public BaseEncoder {
   // is false. graphic comes from ClippedGraphic(anchor), so it never starts off the label.
   void PlaceGraphic(bool drawn, const GraphicOutput& graphic, kest::gfx::Point anchor, kest::gfx::Point offset);
   void EncodeClosedPolygon(const ShapeValues& shape, const int32_t* xy, int count);
+  // A symbol turned by this rotation plus the page rotation can be handed over in 1 bit: a quarter turn
+  // keeps whole pixels, and the family thresholds no 24-bit picture of its own.
+  bool OneBitSymbol(int32_t elementRotation) const;
 
   GraphicFamily family_;
 };

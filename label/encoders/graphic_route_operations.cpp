@@ -2,6 +2,9 @@
 // native command where it has one and otherwise encodes the element as a graphic.
 #include "label/encoders/graphic_route_encoder.h"
 
+#include "label/barcode/k_barcode.h"
+#include "label/barcode/k_barcode_2d.h"
+
 namespace orvane {
 
 void GraphicRouteEncoder::EncodeBox(const KBox& box) {
@@ -50,14 +53,14 @@ void GraphicRouteEncoder::EncodeBarcode(const KBarcode& barcode) {
   BarcodeValues v;
   if (ReadBarcode(barcode, v) && WriteBarcode(v)) return;
   ElementBitmap b;
-  if (RenderElement(barcode, b, Windows())) EncodeElementBitmap(std::move(b));
+  if (RenderElement(barcode, b, Windows(), OneBitSymbol(barcode.rotation))) EncodeElementBitmap(std::move(b));
 }
 
 void GraphicRouteEncoder::EncodeBarcode2D(const KBarcode2D& symbol) {
   Barcode2DValues v;
   if (ReadBarcode2D(symbol, v) && WriteBarcode2D(v)) return;
   ElementBitmap b;
-  if (RenderElement(symbol, b, Windows())) EncodeElementBitmap(std::move(b));
+  if (RenderElement(symbol, b, Windows(), OneBitSymbol(symbol.rotation))) EncodeElementBitmap(std::move(b));
 }
 
 #define KEST_GRAPHIC_ROUTE_BITMAP_OPERATION(Operation, Type)          \

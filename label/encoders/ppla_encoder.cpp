@@ -113,6 +113,7 @@ bool PPLAEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   // A line break would end the record and a control character could start a command: such data go
   // as an image.
   if (std::any_of(data.begin(), data.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) return false;
+  if (!NativeSymbolHoldsText(s)) return true;
   const char magnification = Magnification(s.moduleWidth);
   AppendFormat(records_, "1W1d%c%c%03d", magnification, magnification, std::clamp(s.moduleWidth, 0, 999));
   AppendRecordPosition(s.x, s.bottom);

@@ -90,6 +90,7 @@ bool PPLBEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   if (s.asGraphic || s.fitToBox || s.hasCentreImage || s.rotation % 360 != 0 || rotation != 0) return false;
   std::string data;
   if (s.kind != u"QR Code" || !QuotedQrData(s.text, data)) return false;
+  if (!NativeSymbolHoldsText(s)) return true;
   static const char kLevels[] = "LMQH";
   AppendFormat(format_, "b%d,%d,Q,m%d,s%d,e%c,i%c,", s.x, s.y, 1, s.moduleWidth, kLevels[std::clamp(s.level, 0, 3)],
                'A');

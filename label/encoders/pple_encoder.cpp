@@ -130,6 +130,8 @@ bool PPLEEncoder::WriteBarcode(const BarcodeValues& b) {
 
 bool PPLEEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   if (s.asGraphic || s.fitToBox || s.hasCentreImage || s.rotation % 90 != 0) return false;
+  if (s.kind != u"QR Code" && s.kind != u"PDF 417" && s.kind != u"Data Matrix") return false;
+  if (!NativeSymbolHoldsText(s)) return true;
   const Point at = Printed({s.x, s.y});
   const int32_t angle = ElementAngle(s.rotation);
   if (s.kind == u"QR Code")
@@ -137,10 +139,8 @@ bool PPLEEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   else if (s.kind == u"PDF 417")
     AppendFormat(output, "b%d,%d,P,00,00,s0,c0,x%d,y%d,r0,l0,t0,o%d,", at.x, at.y, s.moduleWidth, s.moduleHeight,
                  angle);
-  else if (s.kind == u"Data Matrix")
-    AppendFormat(output, "b%d,%d,DX,0,0,o%d,m%d,", at.x, at.y, angle, s.moduleWidth);
   else
-    return false;
+    AppendFormat(output, "b%d,%d,DX,0,0,o%d,m%d,", at.x, at.y, angle, s.moduleWidth);
   AppendQuoted(s.text);
   return true;
 }

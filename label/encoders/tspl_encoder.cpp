@@ -142,17 +142,17 @@ bool TSPLEncoder::WriteBarcode(const BarcodeValues& b) {
 bool TSPLEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   const int32_t angle = ElementAngle(s.rotation);
   if (s.asGraphic || s.fitToBox || s.hasCentreImage || angle % 90 != 0) return false;
+  if (s.kind != u"QR Code" && s.kind != u"PDF 417" && s.kind != u"Data Matrix") return false;
+  // The command cannot turn a Data Matrix: a turned one prints as a graphic.
+  if (s.kind == u"Data Matrix" && angle != 0) return false;
+  if (!NativeSymbolHoldsText(s)) return true;
   const Point at = Printed({s.x, s.y});
   if (s.kind == u"QR Code") {
     AppendFormat(output, "QRCODE %d,%d,M,%d,A,%d,", at.x, at.y, s.moduleWidth, angle);
   } else if (s.kind == u"PDF 417") {
     AppendFormat(output, "PDF417 %d,%d,%d,%d,%d,", at.x, at.y, s.moduleWidth, s.moduleHeight, angle);
-  } else if (s.kind == u"Data Matrix") {
-    // The command cannot turn the symbol: a turned one prints as a graphic.
-    if (angle != 0) return false;
-    AppendFormat(output, "DMATRIX %d,%d,%d,%d,x%d,0,0,", at.x, at.y, s.moduleWidth, s.moduleHeight, s.moduleWidth);
   } else {
-    return false;
+    AppendFormat(output, "DMATRIX %d,%d,%d,%d,x%d,0,0,", at.x, at.y, s.moduleWidth, s.moduleHeight, s.moduleWidth);
   }
   AppendQuoted(s.text);
   return true;

@@ -137,8 +137,8 @@ bool ZPLEncoder::WriteNativeEllipse(const ShapeValues& ellipse) {
   return true;
 }
 
+// A symbol that cannot hold its text writes nothing, natively or drawn.
 bool ZPLEncoder::WriteBarcode2D(const Barcode2DValues& symbol) {
-  if (!symbol.encodable) return true;  // the drawn route draws nothing either
   if (!UsesNativeBarcode2D(symbol)) return false;
   EncodeNativeBarcode2D(symbol);
   return true;
@@ -159,8 +159,7 @@ bool ZPLEncoder::UsesNativeBarcode2D(const Barcode2DValues& s) const {
 }
 
 void ZPLEncoder::EncodeNativeBarcode2D(const Barcode2DValues& s) {
-  // An empty field or one the symbol cannot hold would make the printer refuse the whole label.
-  if (s.text.empty() || !s.encodable) return;
+  if (!NativeSymbolHoldsText(s)) return;
   std::string data;
   WideToUtf8(s.text, data);
   if (s.kind == u"QR Code") {

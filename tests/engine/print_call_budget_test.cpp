@@ -13,6 +13,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/geometry.h"
 #include "tests/support/hostile_labels.h"
+#include "tests/support/lfx_builder.h"
 
 namespace orvane {
 namespace {
@@ -179,6 +180,47 @@ TEST(PrintCallDrops, EachCallReportsItsOwnDrops) {
   // The next call starts with an empty report.
   ASSERT_EQ(RenderBitmap(texts, "{\"t\":\"short\"}"), 0);
   EXPECT_TRUE(texts.drops.Empty());
+}
+
+TEST(PrintCallDrops, ASymbolThatCannotHoldItsTextIsReportedOnEveryRoute) {
+  // A QR Code holds at most 7,089 digits; 590123412345 has the check digit 7.
+  const std::string refused = "{\"qr\":\"" + std::string(8'000, '7') + "\",\"c\":\"5901234123458\"}";
+  // Every language with native QR commands, and one without.
+  for (const char* language : {"ZPL", "TSPL", "CPCL", "PPLA", "PPLB", "PPLE", "IPL"}) {
+    kest::test::LfxTemplate label;
+    label.Cell(6000, 4000).Language(language);
+    label.Add(kest::test::LfxRecord::Make(kest::test::lfx_code::kBarcode2D)
+                  .Box(300, 300, 3000, 3000)
+                  .Symbology("QR Code")
+                  .I32(32, 4)
+                  .I32(36, 4)
+                  .I32(52, -1)
+                  .I32(60, 1)
+                  .I32(68, -1)
+                  .DataSource("qr"));
+    label.Add(kest::test::LfxRecord::Make(kest::test::lfx_code::kBarcode)
+                  .Box(300, 3300, 5400, 600)
+                  .I32(28, 2)
+                  .I32(32, 500)
+                  .I32(56, -1)
+                  .Symbology("EAN 13")
+                  .DataSource("c"));
+    LFXContext context;
+    Load(context, label.Build());
+    const PrintDropReport expected = [] {
+      PrintDropReport r;
+      r.Add({0, 0, DropKind::kElementLeftOut, DropReason::kSymbolRefusesText});
+      r.Add({1, 0, DropKind::kElementLeftOut, DropReason::kSymbolRefusesText});
+      return r;
+    }();
+    std::string commands;
+    ASSERT_EQ(context.PrintCommands(0, 1, refused.data(), static_cast<int32_t>(refused.size()), commands), 0)
+        << language;
+    EXPECT_EQ(commands.find("7777"), std::string::npos) << language;
+    EXPECT_EQ(context.drops.listed, expected.listed) << language;
+    ASSERT_EQ(RenderBitmap(context, refused), 0) << language;
+    EXPECT_EQ(context.drops.listed, expected.listed) << language;
+  }
 }
 
 TEST(PrintCallDrops, TheLogTextNamesElementAndReasonOnly) {

@@ -1,0 +1,86 @@
+#include "barcode/path/barcode_rects.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace BarcodeLib {
+
+using kest::gfx::Matrix;
+using kest::gfx::PointF;
+using kest::gfx::Rect;
+
+namespace {
+
+bool IsAxisAligned(const Matrix& m) { return m.M12() == 0 && m.M21() == 0; }
+
+// v as an int when it is one exactly.
+bool ExactInt(float v, int32_t& out) {
+  if (!(std::fabs(v) < 16777216.0f) || v != std::trunc(v)) return false;
+  out = static_cast<int32_t>(v);
+  return true;
+}
+
+// The rectangle through the axis-aligned m, mapped corner by corner as the path maps its points; false when
+// an edge does not land exactly on a whole pixel.
+bool MappedRect(const Matrix& m, const Rect& r, Rect& out) {
+  const PointF a = m.Map({static_cast<float>(r.x), static_cast<float>(r.y)});
+  const PointF b = m.Map({static_cast<float>(r.x) + static_cast<float>(r.width),
+                          static_cast<float>(r.y) + static_cast<float>(r.height)});
+  int32_t x0, y0, x1, y1;
+  if (!ExactInt(a.x, x0) || !ExactInt(a.y, y0) || !ExactInt(b.x, x1) || !ExactInt(b.y, y1)) return false;
+  out = {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+  return true;
+}
+
+}  // namespace
+
+void BarcodeRects::Reset() {
+  BarcodePath::Reset();
+  rects_.clear();
+  hasBars_ = false;
+  lastIsRect_ = false;
+  wholePixels_ = true;
+}
+
+void BarcodeRects::Transform(const Matrix* matrix) {
+  path.Transform(matrix);
+  TransformBars(matrix);
+}
+
+void BarcodeRects::TransformBars(const Matrix* matrix) {
+  if (matrix == nullptr || matrix->IsIdentity()) return;
+  lastIsRect_ = false;
+  if (!wholePixels_) return;
+  wholePixels_ = IsAxisAligned(*matrix);
+  for (size_t i = 0; wholePixels_ && i < rects_.size(); ++i) wholePixels_ = MappedRect(*matrix, rects_[i], rects_[i]);
+}
+
+void BarcodeRects::AddBar(const Rect& rect) {
+  hasBars_ = true;
+  if (rect.width <= 0 || rect.height <= 0) {
+    lastIsRect_ = false;
+    return;
+  }
+  if (lastIsRect_) {
+    Rect& last = rects_.back();
+    if (rect.y == last.y && rect.height == last.height && rect.x == last.Right()) {
+      last.width += rect.width;
+      return;
+    }
+  }
+  rects_.push_back(rect);
+  lastIsRect_ = true;
+}
+
+void BarcodeRects::AddBarRun(const Rect& first, int32_t count) {
+  if (count > 0) AddBar({first.x, first.y, first.width * count, first.height});
+}
+
+void BarcodeRects::AddText(const kest::gfx::Path& textPath) {
+  path.AddPath(textPath);
+  lastIsRect_ = false;
+}
+
+bool BarcodeRects::IsEmpty() const { return width <= 0 || height <= 0 || (!hasBars_ && path.IsEmpty()); }
+
+}  // namespace BarcodeLib

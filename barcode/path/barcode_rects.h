@@ -1,0 +1,44 @@
+#pragma once
+// A built symbol as whole-pixel rectangles: the bars or dark modules kept as integer rectangles (no
+// path is built for them) and its path holding the text outlines only. For writing the marks straight
+// into bitmap rows where they land on whole pixels. Fill (inherited) fills the text alone.
+
+#include <vector>
+
+#include "barcode/path/barcode_path.h"
+#include "platform/gfx/geometry.h"
+
+namespace BarcodeLib {
+
+class BarcodeRects : public BarcodePath {
+ public:
+  BarcodeRects() { rects_.reserve(64); }
+  void Reset() override;
+  // Moves the bars and the text, or the bars alone. A scale or translation that puts every edge
+  // exactly on a whole pixel (in the float arithmetic of the path's points) keeps the rectangles; any
+  // other matrix leaves the bars off whole pixels.
+  void Transform(const kest::gfx::Matrix* matrix) override;
+  void TransformBars(const kest::gfx::Matrix* matrix) override;
+  // A bar continuing the last one (same top and height, starting at its right edge) widens it.
+  void AddBar(const kest::gfx::Rect& rect) override;
+  // The run as one rectangle.
+  void AddBarRun(const kest::gfx::Rect& first, int32_t count) override;
+  void AddText(const kest::gfx::Path& textPath) override;
+  // True when the nominal width or height is not positive or neither a bar nor text was added.
+  bool IsEmpty() const override;
+
+  // True while every bar is one of the rectangles, on whole pixels.
+  bool OnWholePixels() const { return wholePixels_; }
+  bool HasText() const { return !path.IsEmpty(); }
+
+  // The bars with a positive width and height.
+  const std::vector<kest::gfx::Rect>& Rects() const { return rects_; }
+
+ private:
+  std::vector<kest::gfx::Rect> rects_;
+  bool hasBars_ = false;      // a bar was added, even an empty one
+  bool lastIsRect_ = false;   // the last bar added is rects_.back()
+  bool wholePixels_ = true;
+};
+
+}  // namespace BarcodeLib

@@ -1,0 +1,232 @@
+// The symbol elements' bitmaps written straight into rows give the pixels of the symbol built as a
+// general path and filled through the graphics, and the 1-bit ones still read back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "barcode/path/barcode_path.h"
+#include "label/barcode/k_barcode.h"
+#include "label/barcode/k_barcode_2d.h"
+#include "label/barcode/symbol_drawing.h"
+#include "tests/support/linear_reader.h"
+#include "tests/support/symbol_elements.h"
+#include "tests/support/matrix_reader.h"
+
+namespace {
+
+using kest::gfx::Bitmap;
+using kest::gfx::PixelFormat;
+using kest::gfx::Point;
+using kest::gfx::Rect;
+using orvane::CanvasWindow;
+using orvane::KBarcode;
+using orvane::KBarcode2D;
+using orvane::KSymbolElement;
+using kest::test::kBlackRef;
+using kest::test::kWhiteRef;
+using kest::test::MakeLinear;
+using kest::test::MakeMatrix;
+using kest::test::PathRoute;
+
+// The symbol's nominal size before any fit.
+Rect NominalSize(const KSymbolElement& element) {
+  BarcodeLib::BarcodeRects marks;
+  element.BuildSymbol(marks);
+  return {0, 0, marks.width, marks.height};
+}
+
+void ExpectSamePixels(const Bitmap& actual, const Bitmap& expected) {
+  ASSERT_FALSE(actual.IsNull());
+  ASSERT_FALSE(expected.IsNull());
+  ASSERT_EQ(actual.Width(), expected.Width());
+  ASSERT_EQ(actual.Height(), expected.Height());
+  int differing = 0;
+  Point first{-1, -1};
+  for (int y = 0; y < expected.Height(); ++y)
+    for (int x = 0; x < expected.Width(); ++x)
+      if (actual.GetPixel(x, y) != expected.GetPixel(x, y) && differing++ == 0) first = {x, y};
+  EXPECT_EQ(differing, 0) << "first at " << first.x << "," << first.y;
+}
+
+// One variation of an element, and whether its marks still go straight into a 1-bit bitmap.
+template <typename Element>
+struct Variant {
+  const char* name;
+  std::function<void(Element&)> apply;
+  bool oneBit;
+  CanvasWindow window = {};
+};
+
+template <typename Element>
+void ExpectRouteMatchesPath(const Element& element, const Variant<Element>& variant) {
+  Point pathOffset, rasterOffset{-99, -99}, bitmapOffset{-99, -99};
+  const Bitmap reference = PathRoute(element, pathOffset, variant.window);
+  const Bitmap raster = element.CreateRaster(rasterOffset, variant.window);
+  const Bitmap bitmap = element.CreateBitmap(bitmapOffset, variant.window);
+  ASSERT_FALSE(raster.IsNull());
+  EXPECT_EQ(raster.Format(), variant.oneBit ? PixelFormat::Mono1 : PixelFormat::Rgb24);
+  EXPECT_EQ(bitmap.Format(), PixelFormat::Rgb24);
+  ExpectSamePixels(raster, reference);
+  ExpectSamePixels(bitmap, reference);
+  EXPECT_EQ(rasterOffset, pathOffset);
+  EXPECT_EQ(bitmapOffset, pathOffset);
+}
+
+// A window of every canvas that leaves a few dots off each side.
+Rect Inset(const Rect& canvas) { return {5, 3, canvas.width - 12, canvas.height - 7}; }
+
+std::vector<Variant<KBarcode>> LinearVariants() {
+  return {
+      {"plain", [](KBarcode&) {}, true},
+      {"module 1", [](KBarcode& b) { b.moduleWidth = 1; }, true},
+      {"module 3, quiet zone", [](KBarcode& b) { b.moduleWidth = 3; b.quietZone = 11; }, true},
+      {"wide bars of no width", [](KBarcode& b) { b.wideRatio = 0.2f; }, true},
+      {"wide ratio 2.5", [](KBarcode& b) { b.wideRatio = 2.5f; }, true},
+      {"light on dark", [](KBarcode& b) { b.barColor = kWhiteRef; b.backgroundColor = kBlackRef; b.quietZone = 6; }, true},
+      {"coloured on white", [](KBarcode& b) { b.barColor = 0x0000FF; b.backgroundColor = kWhiteRef; }, true},
+      {"turned 90", [](KBarcode& b) { b.rotation = 90; b.quietZone = 4; }, true},
+      {"turned 270", [](KBarcode& b) { b.rotation = 270; }, true},
+      {"window", [](KBarcode& b) { b.quietZone = 8; }, true, [](const Rect& c) { return Inset(c); }},
+      {"fit twice the size",
+       [](KBarcode& b) {
+         const Rect n = NominalSize(b);
+         b.fitToBox = 1;
+         b.widthDots = 2 * n.width;
+         b.heightDots = 3 * n.height;
+       },
+       true},
+      {"fit to an odd size",
+       [](KBarcode& b) {
+         const Rect n = NominalSize(b);
+         b.fitToBox = 1;
+         b.widthDots = n.width + 7;
+         b.heightDots = n.height + 3;
+       },
+       false},
+      {"text below", [](KBarcode& b) { b.textPosition = 2; }, false},
+      {"text above, guard, quiet zone",
+       [](KBarcode& b) { b.textPosition = 1; b.guardExtension = 6; b.quietZone = 5; }, false},
+      {"text above, light on dark",
+       [](KBarcode& b) { b.textPosition = 1; b.barColor = kWhiteRef; b.backgroundColor = kBlackRef; }, false},
+      {"text below, window",
+       [](KBarcode& b) { b.textPosition = 2; }, false, [](const Rect& c) { return Inset(c); }},
+  };
+}
+
+struct LinearSymbol {
+  const char16_t* symbology;
+  const char16_t* value;
+};
+
+const LinearSymbol kLinearSymbols[] = {
+    {u"Codabar", u"12345678"},       {u"Code 11", u"123-45"},
+    {u"Code 39", u"CODE39-0417"},    {u"Code 93", u"CODE93-0417"},
+    {u"Code 128", u"KEST-2026-0417"}, {u"Code 128 C", u"20261221"},
+    {u"EAN 8", u"1234567"},          {u"EAN 13", u"590123412345"},
+    {u"UPC A", u"01234567890"},      {u"UPC E", u"0123456"},
+    {u"Interleaved 2 of 5", u"12345678"}, {u"Standard 2 of 5", u"123456"},
+    {u"Plessey", u"123456"},         {u"Postnet", u"12345"},
+};
+
+TEST(SymbolRasterTest, LinearRowsMatchThePathRoute) {
+  for (const LinearSymbol& s : kLinearSymbols) {
+    for (const Variant<KBarcode>& v : LinearVariants()) {
+      const std::u16string name(s.symbology);
+      SCOPED_TRACE(testing::Message() << std::string(name.begin(), name.end()) << ": " << v.name);
+      const auto barcode = MakeLinear(s.symbology, s.value);
+      v.apply(*barcode);
+      ExpectRouteMatchesPath(*barcode, v);
+    }
+  }
+}
+
+std::vector<Variant<KBarcode2D>> MatrixVariants() {
+  return {
+      {"plain", [](KBarcode2D&) {}, true},
+      {"module 1", [](KBarcode2D& s) { s.moduleWidth = s.moduleHeight = 1; }, true},
+      {"modules 2 x 5, quiet zone", [](KBarcode2D& s) { s.moduleWidth = 2; s.moduleHeight = 5; s.quietZone = 9; }, true},
+      {"light on dark", [](KBarcode2D& s) { s.darkColor = kWhiteRef; s.backgroundColor = kBlackRef; s.quietZone = 6; }, true},
+      {"turned 180", [](KBarcode2D& s) { s.rotation = 180; }, true},
+      {"window", [](KBarcode2D&) {}, true, [](const Rect& c) { return Inset(c); }},
+      {"fit twice the size",
+       [](KBarcode2D& s) {
+         const Rect n = NominalSize(s);
+         s.fitToBox = 1;
+         s.widthDots = 2 * n.width;
+         s.heightDots = 2 * n.height;
+       },
+       true},
+      {"fit to an odd size",
+       [](KBarcode2D& s) {
+         const Rect n = NominalSize(s);
+         s.fitToBox = 1;
+         s.widthDots = n.width + 5;
+         s.heightDots = n.height + 9;
+       },
+       false},
+      {"text below", [](KBarcode2D& s) { s.textPosition = 2; }, false},
+  };
+}
+
+TEST(SymbolRasterTest, MatrixRowsMatchThePathRoute) {
+  for (const char16_t* symbology : {u"QR Code", u"PDF 417", u"Data Matrix"}) {
+    for (const Variant<KBarcode2D>& v : MatrixVariants()) {
+      SCOPED_TRACE(testing::Message() << (symbology[0] == u'Q' ? "QR" : symbology[0] == u'P' ? "PDF" : "DM") << ": "
+                                      << v.name);
+      const auto symbol = MakeMatrix(symbology, u"https://label.example.com/item?id=20261221&lot=A7");
+      v.apply(*symbol);
+      ExpectRouteMatchesPath(*symbol, v);
+    }
+  }
+}
+
+// The 1-bit bitmaps read back by ZXing.
+TEST(SymbolRasterTest, OneBitSymbolsReadBack) {
+  const struct {
+    LinearSymbol symbol;
+    LinearFormat format;
+    std::string expected;
+  } linear[] = {
+      {{u"Codabar", u"12345678"}, LinearFormat::Codabar, "12345678"},
+      {{u"Code 39", u"CODE39-0417"}, LinearFormat::Code39, "CODE39-0417"},
+      {{u"Code 93", u"CODE93-0417"}, LinearFormat::Code93, "CODE93-0417"},
+      {{u"Code 128", u"Kest-2026-0417"}, LinearFormat::Code128, "Kest-2026-0417"},
+      {{u"EAN 13", u"590123412345"}, LinearFormat::Ean13, "5901234123457"},
+      {{u"UPC E", u"0123456"}, LinearFormat::UpcE, "01234565"},
+      {{u"Interleaved 2 of 5", u"12345678"}, LinearFormat::Itf, "12345678"},
+  };
+  for (const auto& c : linear) {
+    SCOPED_TRACE(c.expected);
+    const auto barcode = MakeLinear(c.symbol.symbology, c.symbol.value);
+    barcode->quietZone = 20;
+    Point offset;
+    const Bitmap raster = barcode->CreateRaster(offset);
+    ASSERT_EQ(raster.Format(), PixelFormat::Mono1);
+    const LinearReading reading = ReadLinear(raster, c.format);
+    EXPECT_TRUE(reading.valid);
+    EXPECT_EQ(reading.text, c.expected);
+  }
+  const std::string value = "https://label.example.com/item?id=20261221&lot=A7";
+  const struct {
+    const char16_t* symbology;
+    MatrixFormat format;
+  } matrix[] = {{u"QR Code", MatrixFormat::Qr}, {u"PDF 417", MatrixFormat::Pdf417},
+                {u"Data Matrix", MatrixFormat::DataMatrix}};
+  for (const auto& c : matrix) {
+    const auto symbol = MakeMatrix(c.symbology, std::u16string(value.begin(), value.end()));
+    symbol->quietZone = 12;
+    Point offset;
+    const Bitmap raster = symbol->CreateRaster(offset);
+    ASSERT_EQ(raster.Format(), PixelFormat::Mono1);
+    const MatrixReading reading = ReadMatrix(raster, c.format);
+    EXPECT_TRUE(reading.valid);
+    EXPECT_EQ(reading.bytes, value);
+  }
+}
+
+}  // namespace
