@@ -72,13 +72,12 @@ void PackDarkRow(const uint8_t* luminance, int width, int threshold, bool blackI
   std::memset(bits + used, flip, stride - used);
 }
 
-// The automatic threshold of a luminance histogram.
-int ThresholdOf(Histogram h) {
-  SmoothHistogram(h);
-  return OtsuThreshold(h);
-}
-
 }  // namespace
+
+int AutoThreshold(Histogram counts) {
+  SmoothHistogram(counts);
+  return OtsuThreshold(counts);
+}
 
 Histogram MakeHistogram() {
   Histogram h;
@@ -94,27 +93,30 @@ void ReadLuminanceRow(const Bitmap& bitmap, int y, std::vector<uint8_t>& out) {
   LuminanceOfRow(row, bitmap.Width(), bitmap.Format(), out.data());
 }
 
-int ComputeAutoThreshold(const Bitmap& bitmap) {
-  return ThresholdOf(LuminanceRows(bitmap).Counts());
+int ComputeAutoThreshold(const Bitmap& bitmap) { return AutoThreshold(LuminanceRows(bitmap).Counts()); }
+
+void WriteThresholdRows(const LuminanceRows& luminance, int threshold, bool blackIsOne, Bitmap& mono, int top) {
+  const int width = luminance.Width();
+  const int rows = std::min(luminance.Height(), mono.Height() - top);
+  if (mono.Format() != PixelFormat::Mono1 || mono.Width() != width || top < 0 || rows <= 0) return;
+  const auto stride = static_cast<size_t>(mono.Stride());
+  std::vector<uint8_t> dark(static_cast<size_t>(width + 7) / 8 * 8, 0);  // padding stays background
+  for (int y = 0; y < rows; ++y) {
+    uint8_t* bits = mono.Row(top + y);
+    if (luminance.RepeatsAbove(y)) {
+      std::memcpy(bits, mono.Row(top + y - 1), stride);
+      continue;
+    }
+    PackDarkRow(luminance.Row(y), width, threshold, blackIsOne, dark.data(), bits, stride);
+  }
 }
 
 Bitmap ThresholdToMono(const Bitmap& source, bool blackIsOne) {
   if (source.IsNull()) return {};
   const LuminanceRows luminance(source);
-  const int threshold = ThresholdOf(luminance.Counts());
-  const int width = luminance.Width();
-  Bitmap mono(width, luminance.Height(), PixelFormat::Mono1);
+  Bitmap mono(luminance.Width(), luminance.Height(), PixelFormat::Mono1);
   if (mono.IsNull()) return {};
-  const auto stride = static_cast<size_t>(mono.Stride());
-  std::vector<uint8_t> dark(static_cast<size_t>(width + 7) / 8 * 8, 0);  // padding stays background
-  for (int y = 0; y < luminance.Height(); ++y) {
-    uint8_t* bits = mono.Row(y);
-    if (luminance.RepeatsAbove(y)) {
-      std::memcpy(bits, mono.Row(y - 1), stride);
-      continue;
-    }
-    PackDarkRow(luminance.Row(y), width, threshold, blackIsOne, dark.data(), bits, stride);
-  }
+  WriteThresholdRows(luminance, AutoThreshold(luminance.Counts()), blackIsOne, mono, 0);
   return mono;
 }
 

@@ -19,8 +19,19 @@ Histogram MakeHistogram();
 // null bitmap or a row out of range.
 void ReadLuminanceRow(const kest::gfx::Bitmap& bitmap, int y, std::vector<uint8_t>& out);
 
-// Otsu's threshold on the smoothed luminance histogram; 1 for a bitmap without pixels.
+class LuminanceRows;
+
+// Otsu's threshold on the smoothed histogram of counts; 1 for a histogram without pixels.
+int AutoThreshold(Histogram counts);
+
+// AutoThreshold of the bitmap's luminances.
 int ComputeAutoThreshold(const kest::gfx::Bitmap& bitmap);
+
+// Writes the rows of luminance at threshold into the rows of a Mono1 bitmap of the same width from row
+// top on, as ThresholdToMono writes them (padding the background); rows past the bitmap are left out.
+// Nothing for another format or width.
+void WriteThresholdRows(const LuminanceRows& luminance, int threshold, bool blackIsOne, kest::gfx::Bitmap& mono,
+                        int top);
 
 // 1-bit copy at the automatic threshold, every luminance read once: with blackIsOne pixels below
 // the threshold are set bits on a clear background, without it cleared bits on a set background;
