@@ -104,7 +104,7 @@ kest::gfx::Bitmap RenderSymbolRows(BarcodeLib::BarcodeRects& marks, const Symbol
   r = SymbolBitmapRect(marks, placement.quietZone, window);
   const bool lightOnDark = IsLightOnDark(placement);
   if (marks.HasText())
-    return oneBit ? SymbolTextRaster(marks, r, lightOnDark) : SymbolPictureRows(marks, r, 0, r.height, lightOnDark);
+    return oneBit ? SymbolTextRaster(marks, r, lightOnDark) : SymbolPicturePart(marks, r, {0, 0, r.width, r.height}, lightOnDark);
   kest::gfx::Bitmap bitmap(r.width, r.height, oneBit ? kest::gfx::PixelFormat::Mono1 : kest::gfx::PixelFormat::Rgb24);
   if (bitmap.IsNull()) return {};
   WriteMarkRows(bitmap, marks.Rects(), {r.x, r.y}, lightOnDark);

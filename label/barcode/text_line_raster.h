@@ -8,15 +8,15 @@
 
 namespace orvane {
 
-// Rows [top, top + rows) of the 24-bit picture covering r (relative to the symbol's position): black
+// The part (in its pixels) of the 24-bit picture covering r (relative to the symbol's position): black
 // marks and text on white, or white on black for lightOnDark. The text is moved to the picture. Null
 // when the bitmap cannot be made.
-kest::gfx::Bitmap SymbolPictureRows(BarcodeLib::BarcodeRects& marks, const kest::gfx::Rect& r, int top, int rows,
-                                    bool lightOnDark);
+kest::gfx::Bitmap SymbolPicturePart(BarcodeLib::BarcodeRects& marks, const kest::gfx::Rect& r,
+                                    const kest::gfx::Rect& part, bool lightOnDark);
 
-// The 24-bit picture of r at the automatic threshold, in 1 bit (0 black, row padding white): the
-// rows the text reaches are drawn in 24 bits and thresholded, the others written in 1 bit, with one
-// threshold taken from the luminances of all of them.
+// The 24-bit picture of r at the automatic threshold, in 1 bit (0 black, row padding white): the part
+// the text reaches is drawn in 24 bits and thresholded, the rest written in 1 bit, with one threshold
+// taken from the luminances of all of it.
 kest::gfx::Bitmap SymbolTextRaster(BarcodeLib::BarcodeRects& marks, const kest::gfx::Rect& r, bool lightOnDark);
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
 
 namespace orvane {
 
@@ -27,11 +28,12 @@ int AutoThreshold(Histogram counts);
 // AutoThreshold of the bitmap's luminances.
 int ComputeAutoThreshold(const kest::gfx::Bitmap& bitmap);
 
-// Writes the rows of luminance at threshold into the rows of a Mono1 bitmap of the same width from row
-// top on, as ThresholdToMono writes them (padding the background); rows past the bitmap are left out.
-// Nothing for another format or width.
+// Writes the rows of luminance at threshold into a Mono1 bitmap with their corner at `at`, as
+// ThresholdToMono writes them; rows past the bitmap are left out. at.x is a multiple of 8, and the
+// rows either reach the bitmap's right edge (the row padding takes the background) or end on a whole
+// byte inside it. Nothing for another format or a part that does not fit so.
 void WriteThresholdRows(const LuminanceRows& luminance, int threshold, bool blackIsOne, kest::gfx::Bitmap& mono,
-                        int top);
+                        kest::gfx::Point at);
 
 // 1-bit copy at the automatic threshold, every luminance read once: with blackIsOne pixels below
 // the threshold are set bits on a clear background, without it cleared bits on a set background;
