@@ -23,7 +23,7 @@ namespace {
 // Pixels around the text's bounds that its antialiased edges may still reach.
 constexpr double kTextMargin = 2;
 
-int SetBits(uint64_t eight) {
+int CountSetBits(uint64_t eight) {
   eight -= (eight >> 1) & 0x5555555555555555ull;
   eight = (eight & 0x3333333333333333ull) + ((eight >> 2) & 0x3333333333333333ull);
   eight = (eight + (eight >> 4)) & 0x0F0F0F0F0F0F0F0Full;
@@ -38,10 +38,10 @@ int64_t WhiteInRow(const uint8_t* row, int x0, int x1) {
   for (; i + 8 <= wholeEnd; i += 8) {
     uint64_t eight;
     std::memcpy(&eight, row + i, sizeof eight);
-    white += SetBits(eight);
+    white += CountSetBits(eight);
   }
-  for (; i < wholeEnd; ++i) white += SetBits(row[i]);
-  if (x1 % 8 != 0 && x1 > x0) white += SetBits(row[wholeEnd] & (0xFF00u >> (x1 % 8)) & 0xFFu);
+  for (; i < wholeEnd; ++i) white += CountSetBits(row[i]);
+  if (x1 % 8 != 0 && x1 > x0) white += CountSetBits(row[wholeEnd] & (0xFF00u >> (x1 % 8)) & 0xFFu);
   return white;
 }
 
