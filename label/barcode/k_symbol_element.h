@@ -45,8 +45,10 @@ class KSymbolElement : public KElement {
   // the element's dot position, turned by the rotation. With a window only that part of the bitmap
   // is made, and offset gives the part's corner. A null bitmap when there is no symbol.
   kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
-  // The same picture as CreateBitmap, in a 1-bit bitmap (0 black, row padding white) when nothing grey
-  // shows in it: no text, no overlay and every mark on whole pixels; else CreateBitmap's 24-bit bitmap.
+  // The same picture as CreateBitmap, in a 1-bit bitmap (0 black, row padding white) when no overlay
+  // shows and every mark lies on whole pixels, else CreateBitmap's 24-bit bitmap. A text line, grey at
+  // its edges, is taken at the automatic threshold of the whole picture: the bitmap is then what the
+  // encoders' 1-bit conversion makes of CreateBitmap's.
   kest::gfx::Bitmap CreateRaster(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
 
   // Builds the symbol into path from (0, 0): false when there is nothing to build.

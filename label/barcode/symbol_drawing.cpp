@@ -1,6 +1,7 @@
 #include "label/barcode/symbol_drawing.h"
 
 #include "label/barcode/mark_rows.h"
+#include "label/barcode/text_line_raster.h"
 #include "label/element/color.h"
 #include "label/element/dot_math.h"
 #include "label/element/record_bytes.h"
@@ -19,17 +20,17 @@ int ColourSum(int32_t colorRef) { return ColorRefRed(colorRef) + ColorRefGreen(c
 
 bool HasBackground(const SymbolPlacement& p) { return p.backgroundColor >= 0 && p.backgroundColor != p.markColor; }
 
-void MovePath(BarcodeLib::BarcodePath& path, int32_t dx, int32_t dy) {
-  kest::gfx::Matrix move;
-  move.Translate(static_cast<float>(dx), static_cast<float>(dy));
-  path.Transform(&move);
-}
-
 kest::gfx::RectF ToRectF(const kest::gfx::Rect& r) {
   return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width), static_cast<float>(r.height)};
 }
 
 }  // namespace
+
+void MovePath(BarcodeLib::BarcodePath& path, int32_t dx, int32_t dy) {
+  kest::gfx::Matrix move;
+  move.Translate(static_cast<float>(dx), static_cast<float>(dy));
+  path.Transform(&move);
+}
 
 bool IsLightOnDark(const SymbolPlacement& p) {
   return HasBackground(p) && ColourSum(p.backgroundColor) < ColourSum(p.markColor);
@@ -101,17 +102,12 @@ kest::gfx::Bitmap RenderSymbolBitmap(BarcodeLib::BarcodePath& path, const Symbol
 kest::gfx::Bitmap RenderSymbolRows(BarcodeLib::BarcodeRects& marks, const SymbolPlacement& placement, bool oneBit,
                                    kest::gfx::Rect& r, const CanvasWindow& window) {
   r = SymbolBitmapRect(marks, placement.quietZone, window);
-  const bool withText = marks.HasText();
-  kest::gfx::Bitmap bitmap(r.width, r.height,
-                           oneBit && !withText ? kest::gfx::PixelFormat::Mono1 : kest::gfx::PixelFormat::Rgb24);
-  if (bitmap.IsNull()) return {};
   const bool lightOnDark = IsLightOnDark(placement);
+  if (marks.HasText())
+    return oneBit ? SymbolTextRaster(marks, r, lightOnDark) : SymbolPicturePart(marks, r, {0, 0, r.width, r.height}, lightOnDark);
+  kest::gfx::Bitmap bitmap(r.width, r.height, oneBit ? kest::gfx::PixelFormat::Mono1 : kest::gfx::PixelFormat::Rgb24);
+  if (bitmap.IsNull()) return {};
   WriteMarkRows(bitmap, marks.Rects(), {r.x, r.y}, lightOnDark);
-  if (withText) {
-    kest::gfx::Graphics graphics(bitmap);
-    MovePath(marks, -r.x, -r.y);
-    marks.Fill(graphics, kest::gfx::SolidBrush(lightOnDark ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack));
-  }
   return bitmap;
 }
 

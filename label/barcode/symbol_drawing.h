@@ -59,6 +59,9 @@ class SymbolRotation {
 void FillSymbol(bool mono, kest::gfx::Graphics& graphics, BarcodeLib::BarcodePath& path,
                 const SymbolPlacement& placement);
 
+// Moves the path (marks and text) by (dx, dy).
+void MovePath(BarcodeLib::BarcodePath& path, int32_t dx, int32_t dy);
+
 // Black and white output shows light marks on a dark background as white on black.
 bool IsLightOnDark(const SymbolPlacement& placement);
 
@@ -75,8 +78,9 @@ kest::gfx::Bitmap RenderSymbolBitmap(BarcodeLib::BarcodePath& path, const Symbol
                                      kest::gfx::Rect& r, const CanvasWindow& window = {});
 
 // RenderSymbolBitmap's picture of a symbol whose marks lie on whole pixels, the marks written straight
-// into the rows: 1-bit (0 black, row padding white) when oneBit and the symbol has no text, else 24-bit
-// with the text filled over the marks as RenderSymbolBitmap fills it (the text is moved to the bitmap).
+// into the rows. With oneBit it is 1-bit (0 black, row padding white): with a text line, the 24-bit
+// picture at the automatic threshold (SymbolTextRaster). Without oneBit it is 24-bit, the text filled
+// over the marks as RenderSymbolBitmap fills it (the text is moved to the bitmap).
 kest::gfx::Bitmap RenderSymbolRows(BarcodeLib::BarcodeRects& marks, const SymbolPlacement& placement, bool oneBit,
                                    kest::gfx::Rect& r, const CanvasWindow& window = {});
 

@@ -54,10 +54,10 @@ int OtsuThreshold(const Histogram& h) {
   return threshold;
 }
 
-// One row of bits: a pixel is dark below the threshold; dark is scratch of width rounded up to 8,
-// its padding 0.
+// One row of bits, bytes of them (at least the width's): a pixel is dark below the threshold; dark is
+// scratch of width rounded up to 8, its padding 0.
 void PackDarkRow(const uint8_t* luminance, int width, int threshold, bool blackIsOne, uint8_t* dark, uint8_t* bits,
-                 size_t stride) {
+                 size_t bytes) {
   const auto below = static_cast<uint8_t>(threshold);  // 0..255
   for (int x = 0; x < width; ++x) dark[x] = luminance[x] < below ? 1 : 0;
   const size_t used = (static_cast<size_t>(width) + 7) / 8;
@@ -69,16 +69,15 @@ void PackDarkRow(const uint8_t* luminance, int width, int threshold, bool blackI
     static_assert(std::endian::native == std::endian::little);
     bits[i] = static_cast<uint8_t>((eight * 0x8040201008040201ull) >> 56) ^ flip;
   }
-  std::memset(bits + used, flip, stride - used);
-}
-
-// The automatic threshold of a luminance histogram.
-int ThresholdOf(Histogram h) {
-  SmoothHistogram(h);
-  return OtsuThreshold(h);
+  std::memset(bits + used, flip, bytes - used);
 }
 
 }  // namespace
+
+int AutoThreshold(Histogram counts) {
+  SmoothHistogram(counts);
+  return OtsuThreshold(counts);
+}
 
 Histogram MakeHistogram() {
   Histogram h;
@@ -94,27 +93,36 @@ void ReadLuminanceRow(const Bitmap& bitmap, int y, std::vector<uint8_t>& out) {
   LuminanceOfRow(row, bitmap.Width(), bitmap.Format(), out.data());
 }
 
-int ComputeAutoThreshold(const Bitmap& bitmap) {
-  return ThresholdOf(LuminanceRows(bitmap).Counts());
+int ComputeAutoThreshold(const Bitmap& bitmap) { return AutoThreshold(LuminanceRows(bitmap).Counts()); }
+
+void WriteThresholdRows(const LuminanceRows& luminance, int threshold, bool blackIsOne, Bitmap& mono,
+                        kest::gfx::Point at) {
+  const int width = luminance.Width();
+  const int rows = std::min(luminance.Height(), mono.Height() - at.y);
+  const bool toTheEdge = at.x + width == mono.Width();
+  if (mono.Format() != PixelFormat::Mono1 || at.x < 0 || at.x % 8 != 0 || at.y < 0 || rows <= 0 ||
+      (!toTheEdge && (width % 8 != 0 || at.x + width > mono.Width())))
+    return;
+  const auto first = static_cast<size_t>(at.x / 8);
+  // A part that ends inside the rows ends on a whole byte; one that reaches the edge pads the row.
+  const size_t bytes = toTheEdge ? static_cast<size_t>(mono.Stride()) - first : static_cast<size_t>(width) / 8;
+  std::vector<uint8_t> dark(static_cast<size_t>(width + 7) / 8 * 8, 0);  // padding stays background
+  for (int y = 0; y < rows; ++y) {
+    uint8_t* bits = mono.Row(at.y + y) + first;
+    if (luminance.RepeatsAbove(y)) {
+      std::memcpy(bits, mono.Row(at.y + y - 1) + first, bytes);
+      continue;
+    }
+    PackDarkRow(luminance.Row(y), width, threshold, blackIsOne, dark.data(), bits, bytes);
+  }
 }
 
 Bitmap ThresholdToMono(const Bitmap& source, bool blackIsOne) {
   if (source.IsNull()) return {};
   const LuminanceRows luminance(source);
-  const int threshold = ThresholdOf(luminance.Counts());
-  const int width = luminance.Width();
-  Bitmap mono(width, luminance.Height(), PixelFormat::Mono1);
+  Bitmap mono(luminance.Width(), luminance.Height(), PixelFormat::Mono1);
   if (mono.IsNull()) return {};
-  const auto stride = static_cast<size_t>(mono.Stride());
-  std::vector<uint8_t> dark(static_cast<size_t>(width + 7) / 8 * 8, 0);  // padding stays background
-  for (int y = 0; y < luminance.Height(); ++y) {
-    uint8_t* bits = mono.Row(y);
-    if (luminance.RepeatsAbove(y)) {
-      std::memcpy(bits, mono.Row(y - 1), stride);
-      continue;
-    }
-    PackDarkRow(luminance.Row(y), width, threshold, blackIsOne, dark.data(), bits, stride);
-  }
+  WriteThresholdRows(luminance, AutoThreshold(luminance.Counts()), blackIsOne, mono, {0, 0});
   return mono;
 }
 

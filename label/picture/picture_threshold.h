@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
 
 namespace orvane {
 
@@ -19,8 +20,20 @@ Histogram MakeHistogram();
 // null bitmap or a row out of range.
 void ReadLuminanceRow(const kest::gfx::Bitmap& bitmap, int y, std::vector<uint8_t>& out);
 
-// Otsu's threshold on the smoothed luminance histogram; 1 for a bitmap without pixels.
+class LuminanceRows;
+
+// Otsu's threshold on the smoothed histogram of counts; 1 for a histogram without pixels.
+int AutoThreshold(Histogram counts);
+
+// AutoThreshold of the bitmap's luminances.
 int ComputeAutoThreshold(const kest::gfx::Bitmap& bitmap);
+
+// Writes the rows of luminance at threshold into a Mono1 bitmap with their corner at `at`, as
+// ThresholdToMono writes them; rows past the bitmap are left out. at.x is a multiple of 8, and the
+// rows either reach the bitmap's right edge (the row padding takes the background) or end on a whole
+// byte inside it. Nothing for another format or a part that does not fit so.
+void WriteThresholdRows(const LuminanceRows& luminance, int threshold, bool blackIsOne, kest::gfx::Bitmap& mono,
+                        kest::gfx::Point at);
 
 // 1-bit copy at the automatic threshold, every luminance read once: with blackIsOne pixels below
 // the threshold are set bits on a clear background, without it cleared bits on a set background;

@@ -30,8 +30,12 @@ class BoundsSink final : public PathSink {
   }
   void CubicTo(PointF c1, PointF c2, PointF end) override {
     Add(end);
-    AddExtrema(current_.x, c1.x, c2.x, end.x, current_, c1, c2, end);
-    AddExtrema(current_.y, c1.y, c2.y, end.y, current_, c1, c2, end);
+    // The curve lies in the hull of its points, and its extrema, rounded to float, stay within their
+    // range: with all four inside the bounds so far it adds nothing.
+    if (!(Inside(current_) && Inside(c1) && Inside(c2) && Inside(end))) {
+      AddExtrema(current_.x, c1.x, c2.x, end.x, current_, c1, c2, end);
+      AddExtrema(current_.y, c1.y, c2.y, end.y, current_, c1, c2, end);
+    }
     current_ = end;
   }
   void CloseFigure() override {}
@@ -56,6 +60,7 @@ class BoundsSink final : public PathSink {
     maxY_ = std::max(maxY_, y);
   }
   void Add(PointF p) { Add(p.x, p.y); }
+  bool Inside(PointF p) const { return any_ && p.x >= minX_ && p.x <= maxX_ && p.y >= minY_ && p.y <= maxY_; }
 
   static PointF Eval(double t, PointF p0, PointF p1, PointF p2, PointF p3) {
     const double u = 1 - t;

@@ -1,5 +1,6 @@
 // The symbol elements' bitmaps written straight into rows give the pixels of the symbol built as a
-// general path and filled through the graphics, and the 1-bit ones still read back.
+// general path and filled through the graphics (in 1 bit: those pixels at the automatic threshold),
+// and the 1-bit ones still read back.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/barcode/symbol_drawing.h"
+#include "label/picture/picture_threshold.h"
 #include "tests/support/linear_reader.h"
 #include "tests/support/symbol_elements.h"
 #include "tests/support/matrix_reader.h"
@@ -53,6 +55,19 @@ void ExpectSamePixels(const Bitmap& actual, const Bitmap& expected) {
   EXPECT_EQ(differing, 0) << "first at " << first.x << "," << first.y;
 }
 
+// Every byte of the rows, row padding included.
+void ExpectSameBits(const Bitmap& actual, const Bitmap& expected) {
+  ASSERT_FALSE(actual.IsNull());
+  ASSERT_FALSE(expected.IsNull());
+  ASSERT_EQ(actual.Width(), expected.Width());
+  ASSERT_EQ(actual.Height(), expected.Height());
+  ASSERT_EQ(actual.Stride(), expected.Stride());
+  int differing = 0, first = -1;
+  for (int y = 0; y < expected.Height(); ++y)
+    if (!std::equal(actual.Row(y), actual.Row(y) + actual.Stride(), expected.Row(y)) && differing++ == 0) first = y;
+  EXPECT_EQ(differing, 0) << "rows differ, first " << first;
+}
+
 // One variation of an element, and whether its marks still go straight into a 1-bit bitmap.
 template <typename Element>
 struct Variant {
@@ -71,7 +86,11 @@ void ExpectRouteMatchesPath(const Element& element, const Variant<Element>& vari
   ASSERT_FALSE(raster.IsNull());
   EXPECT_EQ(raster.Format(), variant.oneBit ? PixelFormat::Mono1 : PixelFormat::Rgb24);
   EXPECT_EQ(bitmap.Format(), PixelFormat::Rgb24);
-  ExpectSamePixels(raster, reference);
+  // In 1 bit: what the encoders' conversion makes of the 24-bit picture.
+  if (raster.Format() == PixelFormat::Mono1)
+    ExpectSameBits(raster, orvane::ThresholdToMono(reference, false));
+  else
+    ExpectSamePixels(raster, reference);
   ExpectSamePixels(bitmap, reference);
   EXPECT_EQ(rasterOffset, pathOffset);
   EXPECT_EQ(bitmapOffset, pathOffset);
@@ -108,13 +127,36 @@ std::vector<Variant<KBarcode>> LinearVariants() {
          b.heightDots = n.height + 3;
        },
        false},
-      {"text below", [](KBarcode& b) { b.textPosition = 2; }, false},
+      {"text below", [](KBarcode& b) { b.textPosition = 2; }, true},
       {"text above, guard, quiet zone",
-       [](KBarcode& b) { b.textPosition = 1; b.guardExtension = 6; b.quietZone = 5; }, false},
+       [](KBarcode& b) { b.textPosition = 1; b.guardExtension = 6; b.quietZone = 5; }, true},
       {"text above, light on dark",
-       [](KBarcode& b) { b.textPosition = 1; b.barColor = kWhiteRef; b.backgroundColor = kBlackRef; }, false},
+       [](KBarcode& b) { b.textPosition = 1; b.barColor = kWhiteRef; b.backgroundColor = kBlackRef; }, true},
+      {"text below, coloured on grey",
+       [](KBarcode& b) { b.textPosition = 2; b.barColor = 0x0000C0; b.backgroundColor = 0xC0C0C0; }, true},
+      {"text left", [](KBarcode& b) { b.textPosition = 3; }, true},
+      {"text right, spaced", [](KBarcode& b) { b.textPosition = 4; b.textSpacingX = 5; b.textSpacingY = 3; }, true},
+      {"text below at the end, module 1",
+       [](KBarcode& b) { b.textPosition = 2; b.textAlignment = 1; b.moduleWidth = 1; }, true},
+      {"text below centred, module 3, large font",
+       [](KBarcode& b) { b.textPosition = 2; b.textAlignment = 2; b.moduleWidth = 3; b.font.height = 44; }, true},
+      {"text below, turned 90", [](KBarcode& b) { b.textPosition = 2; b.rotation = 90; }, true},
+      {"text above, turned 180", [](KBarcode& b) { b.textPosition = 1; b.rotation = 180; b.quietZone = 3; }, true},
       {"text below, window",
-       [](KBarcode& b) { b.textPosition = 2; }, false, [](const Rect& c) { return Inset(c); }},
+       [](KBarcode& b) { b.textPosition = 2; }, true, [](const Rect& c) { return Inset(c); }},
+      {"text below, window through the text",
+       [](KBarcode& b) { b.textPosition = 2; }, true, [](const Rect& c) { return Rect{3, 0, c.width - 3, c.height - 9}; }},
+      {"text below, window of the bars",
+       [](KBarcode& b) { b.textPosition = 2; }, true, [](const Rect& c) { return Rect{0, 2, c.width, 20}; }},
+      {"text below, fit to an odd size",
+       [](KBarcode& b) {
+         const Rect n = NominalSize(b);
+         b.textPosition = 2;
+         b.fitToBox = 1;
+         b.widthDots = n.width + 7;
+         b.heightDots = n.height + 3;
+       },
+       false},
   };
 }
 
@@ -169,7 +211,10 @@ std::vector<Variant<KBarcode2D>> MatrixVariants() {
          s.heightDots = n.height + 9;
        },
        false},
-      {"text below", [](KBarcode2D& s) { s.textPosition = 2; }, false},
+      {"text below", [](KBarcode2D& s) { s.textPosition = 2; }, true},
+      {"text above, light on dark, turned 270",
+       [](KBarcode2D& s) { s.textPosition = 1; s.darkColor = kWhiteRef; s.backgroundColor = kBlackRef; s.rotation = 270; },
+       true},
   };
 }
 
@@ -201,15 +246,18 @@ TEST(SymbolRasterTest, OneBitSymbolsReadBack) {
       {{u"Interleaved 2 of 5", u"12345678"}, LinearFormat::Itf, "12345678"},
   };
   for (const auto& c : linear) {
-    SCOPED_TRACE(c.expected);
-    const auto barcode = MakeLinear(c.symbol.symbology, c.symbol.value);
-    barcode->quietZone = 20;
-    Point offset;
-    const Bitmap raster = barcode->CreateRaster(offset);
-    ASSERT_EQ(raster.Format(), PixelFormat::Mono1);
-    const LinearReading reading = ReadLinear(raster, c.format);
-    EXPECT_TRUE(reading.valid);
-    EXPECT_EQ(reading.text, c.expected);
+    for (const uint8_t textPosition : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.expected << ", text position " << int(textPosition));
+      const auto barcode = MakeLinear(c.symbol.symbology, c.symbol.value);
+      barcode->quietZone = 20;
+      barcode->textPosition = textPosition;
+      Point offset;
+      const Bitmap raster = barcode->CreateRaster(offset);
+      ASSERT_EQ(raster.Format(), PixelFormat::Mono1);
+      const LinearReading reading = ReadLinear(raster, c.format);
+      EXPECT_TRUE(reading.valid);
+      EXPECT_EQ(reading.text, c.expected);
+    }
   }
   const std::string value = "https://label.example.com/item?id=20261221&lot=A7";
   const struct {
