@@ -131,14 +131,19 @@ std::vector<HostileCase> CallBudgetCases() {
   }
   record += "}";
   LfxTemplate texts = ZplLabel();
-  for (int i = 0; i < kBudgetCaseElements; ++i) texts.Add(TextElement("t" + std::to_string(i % kBudgetCaseMembers), ""));
+  LfxTemplate shrunk = ZplLabel();
+  for (int i = 0; i < kBudgetCaseElements; ++i) {
+    texts.Add(TextElement("t" + std::to_string(i % kBudgetCaseMembers), ""));
+    shrunk.Add(TextElement("t" + std::to_string(i % kBudgetCaseMembers), "", 0, true));
+  }
   std::string rows = "{\"rows\":[";
   for (int i = 0; i < kBudgetCaseGridRows; ++i) rows += std::string(i ? "," : "") + "{\"name\":\"" + std::string(100, 'n') + "\"}";
   rows += "]}";
   return {
       {"scripts_2000_endless", ManyScriptedTextsLabel(kBudgetCaseElements, endless), RecordWith("v")},
-      {"texts_2000x16K_chars", texts.Build(), std::move(record)},
+      {"texts_2000x16K_chars", texts.Build(), record},
       {"data_grid_100k_rows", DataGridLabel(), std::move(rows)},
+      {"shrunk_texts_2000x16K_chars", shrunk.Build(), std::move(record)},
   };
 }
 

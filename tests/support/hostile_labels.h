@@ -31,7 +31,7 @@ std::vector<uint8_t> DataGridLabel();
 
 // Whole print calls too large for any one element's limits: a template of about 1 MB with 2,000
 // elements whose scripts never end, 2,000 elements bound to texts of 16,000 characters from a record
-// of 16 MB, and a data grid of 100,000 rows.
+// of 16 MB, a data grid of 100,000 rows, and the 2,000 texts again, each shrunk to fit its box.
 inline constexpr int kBudgetCaseElements = 2000;
 inline constexpr int kBudgetCaseMembers = 1000;
 inline constexpr int kBudgetCaseGridRows = 100'000;
