@@ -8,6 +8,7 @@
 #include "platform/gfx/fill_coverage_cache.h"
 #include "platform/gfx/graphics_access.h"
 #include "platform/gfx/image_rect_fill.h"
+#include "platform/gfx/path_pieces.h"
 #include "platform/gfx/pixel_rectangles.h"
 #include "platform/gfx/qt_convert.h"
 #include "platform/gfx/surface_painter.h"
@@ -40,6 +41,10 @@ bool Interpolates(const QTransform& world, const RectF& dest, const Rect& source
 }
 bool Antialiased(SmoothingMode mode) { return mode == SmoothingMode::HighQuality || mode == SmoothingMode::AntiAlias; }
 
+// Outlines of more points are filled in pieces of at least the second count where that is exact.
+constexpr int kLargeOutlinePoints = 8192;
+constexpr int kOutlinePiecePoints = 2048;
+
 }  // namespace
 
 struct Graphics::Impl {
@@ -68,6 +73,12 @@ struct Graphics::Impl {
       out.setDashOffset(pen.DashOffset() * deviceWidth);
     }
     return out;
+  }
+  // Text and other outlines: the same fill again on the same device repeats its cached coverage.
+  void FillOutline(const Path& path, Argb color) {
+    QImage* pixels = AlphaOf(color) == 255 ? surface.FillPixels() : nullptr;
+    if (pixels != nullptr && FillWithCachedCoverage(*pixels, path, transform, Antialiased(smoothing), color)) return;
+    Painter().fillPath(ToQPainterPath(path), ToQColor(color));
   }
   // The painter, active and set up for use.
   QPainter& Painter(SurfacePainter::Use use = SurfacePainter::Use::Fill) {
@@ -201,12 +212,22 @@ Status Graphics::FillPath(const SolidBrush& brush, const Path& path) {
     impl_->ApplyTransform();
     return Status::Ok;
   }
-  // Text and other outlines: the same fill again on the same device repeats its cached coverage.
-  QImage* pixels = AlphaOf(brush.Color()) == 255 ? impl_->surface.FillPixels() : nullptr;
-  if (pixels != nullptr &&
-      FillWithCachedCoverage(*pixels, path, impl_->transform, Antialiased(impl_->smoothing), brush.Color()))
-    return Status::Ok;
-  impl_->Painter().fillPath(ToQPainterPath(path), color);
+  if (path.PointCount() > kLargeOutlinePoints) {
+    const std::vector<int> starts = DisjointPieceStarts(path, impl_->transform, kOutlinePiecePoints);
+    if (starts.size() > 1) {
+      const auto points = path.Points();
+      const auto types = path.Types();
+      for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t begin = static_cast<size_t>(starts[i]);
+        const size_t end = i + 1 < starts.size() ? static_cast<size_t>(starts[i + 1]) : points.size();
+        impl_->FillOutline(
+            Path(points.subspan(begin, end - begin), types.subspan(begin, end - begin), path.GetFillMode()),
+            brush.Color());
+      }
+      return Status::Ok;
+    }
+  }
+  impl_->FillOutline(path, brush.Color());
   return Status::Ok;
 }
 

@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/font_family.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/path.h"
+#include "platform/gfx/path_pieces.h"
 #include "platform/gfx/qt_convert.h"
 #include "platform/gfx/qt_image.h"
 #include "platform/gfx/string_format.h"
@@ -142,6 +144,73 @@ TEST(GfxFillCoverage, LongPartlyCoveredEdgesBlendAsTheRasterEngine) {
   const QImage expected = EngineFill(c, wedge);
   EXPECT_EQ(DifferingPixels(GraphicsFill(c, wedge), expected), 0);
   EXPECT_EQ(DifferingPixels(GraphicsFill(c, wedge), expected), 0);
+}
+
+// Rows of text from y = 2, a row every `step` units: a step below the em size makes rows share pixels.
+Path TextRows(int rows, float em, float step) {
+  Path p(FillMode::Winding);
+  for (int r = 0; r < rows; ++r)
+    EXPECT_EQ(p.AddString(u"Kest gjpq 标签 A-100 ÅÉ", FontFamily(r % 2 ? u"SimSun" : u"Arial"), font_style::kRegular,
+                          em, RectF{2, 2 + r * step, 0, 0}, StringFormat()),
+              Status::Ok);
+  return p;
+}
+
+TEST(GfxFillCoverage, LargeOutlinesFilledInPiecesSetTheSamePixelsAsOneFill) {
+  const QSize device(420, 400);
+  const Argb halfBlue = MakeArgb(0x80, 0, 0, 0xFF);
+  struct PiecesCase {
+    float step;
+    bool splits;
+    FillCase fill;
+  };
+  const std::vector<PiecesCase> cases = {
+      {14, true, {u"", u"", 0, 0, {0.3f, 0.6f}, true, Background::White, kOpaqueBlack, device}},
+      {14, true, {u"", u"", 0, 0, {0, 0}, false, Background::Pattern, kOpaqueBlack, device}},
+      {14, true, {u"", u"", 0, 90, {410.5f, 0.5f}, true, Background::Translucent, kOpaqueBlack, device}},
+      {14, true, {u"", u"", 0, 180, {410.5f, 399.5f}, true, Background::Pattern, halfBlue, device}},
+      // Turned rows whose boxes overlap, and rows whose descenders reach into the next: one piece.
+      {14, false, {u"", u"", 0, 20, {60.4f, -30.2f}, true, Background::Pattern, halfBlue, device}},
+      {9.5f, false, {u"", u"", 0, 0, {0.5f, 0.5f}, true, Background::White, kOpaqueBlack, device}},
+  };
+  for (const PiecesCase& c : cases) {
+    const Path path = TextRows(28, 12, c.step);
+    ASSERT_GT(path.PointCount(), 8192);
+    EXPECT_EQ(DisjointPieceStarts(path, DeviceTransform(c.fill), 2048).size() > 1, c.splits) << Describe(c.fill);
+    const QImage expected = EngineFill(c.fill, path);
+    EXPECT_EQ(DifferingPixels(GraphicsFill(c.fill, path), expected), 0) << Describe(c.fill) << " step " << c.step;
+    EXPECT_EQ(DifferingPixels(GraphicsFill(c.fill, path), expected), 0) << Describe(c.fill) << " (again)";
+  }
+}
+
+TEST(GfxFillCoverage, PathsSplitOnlyWhereTheirPiecesTouchDifferentPixels) {
+  const auto squares = [](std::initializer_list<RectF> rects) {
+    Path p(FillMode::Winding);
+    for (const RectF& r : rects) p.AddRectangle(r);
+    return p;
+  };
+  const Matrix identity;
+  // Apart by whole pixels, below and to the right: three pieces.
+  EXPECT_EQ(DisjointPieceStarts(squares({{0, 0, 4, 4}, {0, 4, 4, 4}, {8, 8, 2, 2}}), identity, 1),
+            (std::vector<int>{0, 4, 8}));
+  // Later figures above and to the left of earlier ones.
+  EXPECT_EQ(DisjointPieceStarts(squares({{10, 10, 4, 4}, {10, 0, 4, 4}, {0, 0, 2, 2}}), identity, 1),
+            (std::vector<int>{0, 4, 8}));
+  // The last square reaches back into the first's pixels: no split before the second either.
+  EXPECT_EQ(DisjointPieceStarts(squares({{0, 0, 4, 4}, {0, 4, 4, 4}, {8, 0, 2, 2}}), identity, 1),
+            (std::vector<int>{0, 8}));
+  // Sharing the pixel row 3 (3.5 rounds out to 4), or one square reaching back over an earlier one.
+  EXPECT_EQ(DisjointPieceStarts(squares({{0, 0, 4, 3.5f}, {0, 3.5f, 4, 4}}), identity, 1), (std::vector<int>{0}));
+  EXPECT_EQ(DisjointPieceStarts(squares({{0, 0, 4, 4}, {0, 10, 4, 4}, {1, 1, 1, 1}}), identity, 1),
+            (std::vector<int>{0}));
+  // Pieces keep the least size; a turn that makes them overlap joins them; a point that is not finite.
+  EXPECT_EQ(DisjointPieceStarts(squares({{0, 0, 4, 4}, {0, 4, 4, 4}, {0, 8, 4, 4}}), identity, 5),
+            (std::vector<int>{0, 8}));
+  Matrix turned;
+  turned.Rotate(45);
+  EXPECT_EQ(DisjointPieceStarts(squares({{0, 0, 4, 4}, {0, 4, 4, 4}}), turned, 1), (std::vector<int>{0}));
+  EXPECT_EQ(DisjointPieceStarts(squares({{0, 0, 4, 4}, {0, 4, 4, std::nanf("")}}), identity, 1),
+            (std::vector<int>{0}));
 }
 
 }  // namespace

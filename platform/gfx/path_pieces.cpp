@@ -1,0 +1,68 @@
+#include "platform/gfx/path_pieces.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kest::gfx {
+
+namespace {
+
+// Device pixels a figure can touch: [left, right) x [top, bottom). Its curves lie in the hull of
+// their points, under any affine transform.
+struct PixelBox {
+  double left = std::numeric_limits<double>::infinity();
+  double top = std::numeric_limits<double>::infinity();
+  double right = -std::numeric_limits<double>::infinity();
+  double bottom = -std::numeric_limits<double>::infinity();
+};
+
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// No pixel in both.
+bool Apart(const PixelBox& a, const PixelBox& b) {
+  return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+}
+
+bool IsFigureStart(const Path& path, int i) {
+  return (path.Types()[static_cast<size_t>(i)] & point_type::kTypeMask) == point_type::kStart;
+}
+
+}  // namespace
+
+std::vector<int> DisjointPieceStarts(const Path& path, const Matrix& transform, int minPiecePoints) {
+  const int count = path.PointCount();
+  std::vector<PointF> device(path.Points().begin(), path.Points().end());
+  transform.TransformPoints(device);
+  std::vector<int> figureStarts;
+  std::vector<PixelBox> boxes;
+  for (int i = 0; i < count; ++i) {
+    const PointF p = device[static_cast<size_t>(i)];
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {0};
+    if (i == 0 || IsFigureStart(path, i)) {
+      figureStarts.push_back(i);
+      boxes.emplace_back();
+    }
+    PixelBox& b = boxes.back();
+    b.left = std::min(b.left, std::floor(double{p.x}));
+    b.top = std::min(b.top, std::floor(double{p.y}));
+    b.right = std::max(b.right, std::ceil(double{p.x}));
+    b.bottom = std::max(b.bottom, std::ceil(double{p.y}));
+  }
+  const size_t figures = boxes.size();
+  // The box of all figures from f on.
+  std::vector<PixelBox> after(figures + 1);
+  for (size_t f = figures; f-- > 0;) after[f] = Union(after[f + 1], boxes[f]);
+  std::vector<int> starts{0};
+  PixelBox before;  // the box of all figures before f
+  for (size_t f = 0; f < figures; ++f) {
+    const int start = figureStarts[f];
+    if (f > 0 && start - starts.back() >= minPiecePoints && Apart(before, after[f])) starts.push_back(start);
+    before = Union(before, boxes[f]);
+  }
+  return starts;
+}
+
+}  // namespace kest::gfx
