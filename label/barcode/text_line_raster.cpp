@@ -1,6 +1,7 @@
 #include "label/barcode/text_line_raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -23,13 +24,6 @@ namespace {
 // Pixels around the text's bounds that its antialiased edges may still reach.
 constexpr double kTextMargin = 2;
 
-int CountSetBits(uint64_t eight) {
-  eight -= (eight >> 1) & 0x5555555555555555ull;
-  eight = (eight & 0x3333333333333333ull) + ((eight >> 2) & 0x3333333333333333ull);
-  eight = (eight + (eight >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-  return static_cast<int>((eight * 0x0101010101010101ull) >> 56);
-}
-
 // The set bits of pixels [x0, x1) of a Mono1 row; x0 is a multiple of 8.
 int64_t WhiteInRow(const uint8_t* row, int x0, int x1) {
   int64_t white = 0;
@@ -38,10 +32,10 @@ int64_t WhiteInRow(const uint8_t* row, int x0, int x1) {
   for (; i + 8 <= wholeEnd; i += 8) {
     uint64_t eight;
     std::memcpy(&eight, row + i, sizeof eight);
-    white += CountSetBits(eight);
+    white += std::popcount(eight);
   }
-  for (; i < wholeEnd; ++i) white += CountSetBits(row[i]);
-  if (x1 % 8 != 0 && x1 > x0) white += CountSetBits(row[wholeEnd] & (0xFF00u >> (x1 % 8)) & 0xFFu);
+  for (; i < wholeEnd; ++i) white += std::popcount(row[i]);
+  if (x1 % 8 != 0 && x1 > x0) white += std::popcount(static_cast<uint8_t>(row[wholeEnd] & (0xFF00u >> (x1 % 8))));
   return white;
 }
 
