@@ -204,7 +204,8 @@ bool ZintRaster(zint_symbol* s, const SymbolCase& c) {
 void CompareSymbols() {
   std::printf("%-26s %14s %14s %8s\n", "symbol -> 1-bit raster", "project /s", "zint /s", "ratio");
   for (const SymbolCase& c : SymbolCases()) {
-    if (!g_only.empty() && std::string(c.name).find(g_only) == std::string::npos) continue;
+    const std::string label = std::string(c.name) + (c.text ? " + text" : "");
+    if (!g_only.empty() && label.find(g_only) == std::string::npos) continue;
     std::unique_ptr<orvane::KBarcode> linear;
     std::unique_ptr<orvane::KBarcode2D> matrix;
     std::function<void()> project;
@@ -221,7 +222,6 @@ void CompareSymbols() {
     ZintSymbol zint;
     SetUpZint(zint.symbol, c);
     const bool zintOk = ZintRaster(zint.symbol, c);
-    const std::string label = std::string(c.name) + (c.text ? " + text" : "");
     if (!projectOk || !zintOk) {
       std::printf("%-26s %s\n", label.c_str(), projectOk ? zint.symbol->errtxt : "project refuses the value");
       continue;
