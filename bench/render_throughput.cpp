@@ -8,6 +8,7 @@
 // Rates are medians over rounds that alternate the contenders.
 // Arguments: [rounds] [ms a turn] [part of a case name: only those cases; "labels": only the labels].
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <zint.h>
 
 #include <algorithm>
@@ -298,6 +299,10 @@ int main(int argc, char** argv) {
   if (argc > 1) g_rounds = std::max(1, std::atoi(argv[1]));
   if (argc > 2) g_turnMs = std::max(10, std::atoi(argv[2]));
   if (argc > 3) g_only = argv[3];
+  // Freed memory stays with the allocator: otherwise whichever side frees the block at the top of the
+  // heap hands it back to the system on every call and pays for getting it again.
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_TOP_PAD, 16 << 20);
   kest::gfx::InitGraphics();
   if (g_only != "labels") CompareSymbols();
   if (!g_only.empty() && g_only != "labels") return 0;

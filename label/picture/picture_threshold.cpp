@@ -14,17 +14,35 @@ using kest::gfx::PixelFormat;
 
 namespace {
 
+// The window sum at float precision (exact up to 2^24), divided by 5 and rounded half up: (s + 2) / 5
+// on whole numbers.
+int32_t SmoothedEntry(int64_t sum) {
+  const int64_t s = sum <= (int64_t{1} << 24) ? sum : static_cast<int64_t>(static_cast<float>(sum));
+  return static_cast<int32_t>((s + 2) / 5);
+}
+
 void SmoothHistogram(Histogram& h) {
   // In place and in increasing order, as the threshold depends on it: lower entries are already smoothed.
-  // An entry whose window is empty stays 0.
-  for (int i = 0; i < 256; ++i) {
+  // An entry whose window is empty stays 0. The window is clamped to the histogram at its ends.
+  const auto clampedWindow = [&h](int i) {
     int64_t sum = 0;
     for (int j = i - 2; j <= i + 2; ++j) sum += h[std::clamp(j, 0, 255)];
-    if (sum == 0) continue;
-    // The sum at float precision, divided by 5 and rounded half up: (s + 2) / 5 on whole numbers.
-    const auto s = static_cast<int64_t>(static_cast<float>(sum));
-    h[i] = static_cast<int32_t>((s + 2) / 5);
+    return sum;
+  };
+  const auto smooth = [&h](int i, int64_t sum) {
+    if (sum != 0) h[i] = SmoothedEntry(sum);
+  };
+  for (int i = 0; i < 2; ++i) smooth(i, clampedWindow(i));
+  // The two entries before i, already smoothed, kept at hand.
+  int64_t before2 = h[0], before1 = h[1];
+  for (int i = 2; i < 254; ++i) {
+    const int64_t sum = before2 + before1 + h[i] + h[i + 1] + h[i + 2];
+    const int32_t smoothed = sum != 0 ? SmoothedEntry(sum) : h[i];
+    h[i] = smoothed;
+    before2 = before1;
+    before1 = smoothed;
   }
+  for (int i = 254; i < 256; ++i) smooth(i, clampedWindow(i));
 }
 
 int OtsuThreshold(const Histogram& h) {

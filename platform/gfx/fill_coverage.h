@@ -7,21 +7,10 @@
 #include <QTransform>
 
 #include <cstdint>
-#include <vector>
+
+#include "platform/gfx/coverage_spans.h"
 
 namespace kest::gfx {
-
-// length pixels from (x, y) rightwards, each covered coverage/255 (1..255).
-struct CoverageSpan {
-  std::int32_t x;
-  std::int32_t y;
-  std::int32_t length;
-  std::uint8_t coverage;
-};
-
-struct FillCoverage {
-  std::vector<CoverageSpan> spans;
-};
 
 // The coverage of path filled under transform on a width x height device, with or without
 // antialiasing, as the raster engine computes it for that device. False when it cannot be taken
@@ -35,5 +24,8 @@ bool TakesSolidFill(const QImage& image);
 // Blends the spans of coverage with the opaque colour into image (TakesSolidFill), pixel for pixel as
 // the raster engine's solid fill.
 void SolidFill(QImage& image, const FillCoverage& coverage, std::uint32_t opaqueColor);
+
+// The 32-bit pixel SolidFill leaves where it blends the opaque colour over under at coverage/255.
+std::uint32_t SolidFillPixel(std::uint32_t under, std::uint32_t opaqueColor, std::uint8_t coverage);
 
 }  // namespace kest::gfx

@@ -6,6 +6,7 @@
 
 #include "platform/gfx/bitmap_access.h"
 #include "platform/gfx/fill_coverage_cache.h"
+#include "platform/gfx/fill_route.h"
 #include "platform/gfx/graphics_access.h"
 #include "platform/gfx/image_rect_fill.h"
 #include "platform/gfx/path_pieces.h"
@@ -39,12 +40,6 @@ bool Interpolates(const QTransform& world, const RectF& dest, const Rect& source
   return !map.isAffine() || !unit(map.m11()) || !unit(map.m12()) || !unit(map.m21()) ||
          !unit(map.m22()) || !axisAligned || !whole(map.dx()) || !whole(map.dy());
 }
-bool Antialiased(SmoothingMode mode) { return mode == SmoothingMode::HighQuality || mode == SmoothingMode::AntiAlias; }
-
-// Outlines of more points are filled in pieces of at least the second count where that is exact.
-constexpr int kLargeOutlinePoints = 8192;
-constexpr int kOutlinePiecePoints = 2048;
-
 }  // namespace
 
 struct Graphics::Impl {
