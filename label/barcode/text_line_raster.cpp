@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "label/barcode/mark_rows.h"
@@ -110,16 +111,41 @@ const CoveredLuminance& CoveredLuminanceOf(bool lightOnDark) {
 // The part of the picture covering r that the text may reach: its points (the outline lies in the hull
 // of its control points) and a margin, within the picture, its left edge on a whole byte of 1-bit rows
 // and its right edge too or at the picture's edge. Empty when the text lies outside the picture.
-Rect TextPart(const kest::gfx::Path& text, const Rect& r) {
+// The least and greatest coordinates of points; NaNs are passed over, an infinity is kept.
+struct Extremes {
+  float left, top, right, bottom;
+};
+
+Extremes ExtremesOf(std::span<const kest::gfx::PointF> points) {
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  float left = kInfinity, top = kInfinity, right = -kInfinity, bottom = -kInfinity;
-  // std::min and std::max keep their first argument against a NaN; an infinity takes the whole picture.
-  for (const kest::gfx::PointF& p : text.Points()) {
-    left = std::min(left, p.x);
-    right = std::max(right, p.x);
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
+  // Four points at a time on four sets of extremes: four chains of comparisons instead of one.
+  constexpr size_t kLanes = 4;
+  std::array<Extremes, kLanes> lanes;
+  lanes.fill({kInfinity, kInfinity, -kInfinity, -kInfinity});
+  // std::min and std::max keep their first argument against a NaN.
+  const auto take = [](Extremes& e, const kest::gfx::PointF& p) {
+    e.left = std::min(e.left, p.x);
+    e.right = std::max(e.right, p.x);
+    e.top = std::min(e.top, p.y);
+    e.bottom = std::max(e.bottom, p.y);
+  };
+  size_t i = 0;
+  for (; i + kLanes <= points.size(); i += kLanes)
+    for (size_t k = 0; k < kLanes; ++k) take(lanes[k], points[i + k]);
+  for (; i < points.size(); ++i) take(lanes[0], points[i]);
+  Extremes all = lanes[0];
+  for (size_t k = 1; k < kLanes; ++k) {
+    all.left = std::min(all.left, lanes[k].left);
+    all.right = std::max(all.right, lanes[k].right);
+    all.top = std::min(all.top, lanes[k].top);
+    all.bottom = std::max(all.bottom, lanes[k].bottom);
   }
+  return all;
+}
+
+Rect TextPart(const kest::gfx::Path& text, const Rect& r) {
+  // An infinity takes the whole picture.
+  const auto [left, top, right, bottom] = ExtremesOf(text.Points());
   if (!(left <= right && top <= bottom)) return {};
   const auto within = [](double v, int origin, int size) {
     return static_cast<int>(std::clamp<double>(v - origin, 0, size));
@@ -184,16 +210,17 @@ BoxBytes BytesOfBox(const kest::gfx::FillCoverage& coverage, const Rect& part, i
 enum class Under : uint8_t { kWhite, kBlack, kMixed };
 
 Under MarksUnderBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCoverage& coverage, const BoxBytes& bytes) {
-  bool white = true, black = true;
-  for (int y = coverage.box.y; y < coverage.box.Bottom() && (white || black); ++y) {
+  uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
+  for (int y = coverage.box.y; y < coverage.box.Bottom(); ++y) {
     const uint8_t* row = rows[static_cast<size_t>(y)];
-    for (int i = bytes.first; i < bytes.last; ++i) {
-      const uint8_t in = i + 1 == bytes.last ? bytes.inLast : uint8_t{0xFF};
-      white = white && (row[i] & in) == in;
-      black = black && (row[i] & in) == 0;
+    for (int i = bytes.first; i + 1 < bytes.last; ++i) {
+      all &= row[i];
+      any |= row[i];
     }
+    all &= static_cast<uint8_t>(row[bytes.last - 1] | ~bytes.inLast);
+    any |= static_cast<uint8_t>(row[bytes.last - 1] & bytes.inLast);
   }
-  return white ? Under::kWhite : black ? Under::kBlack : Under::kMixed;
+  return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
 }
 
 // The counts of the picture whose marks are mono's and whose text the coverage (on the part) is.
