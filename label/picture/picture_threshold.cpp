@@ -1,10 +1,10 @@
 #include "label/picture/picture_threshold.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "label/picture/luminance_rows.h"
+#include "label/picture/mono_bits.h"
 #include "platform/gfx/geometry.h"
 
 namespace orvane {
@@ -80,13 +80,7 @@ void PackDarkRow(const uint8_t* luminance, int width, int threshold, bool blackI
   for (int x = 0; x < width; ++x) dark[x] = luminance[x] < below ? 1 : 0;
   const size_t used = (static_cast<size_t>(width) + 7) / 8;
   const uint8_t flip = blackIsOne ? 0x00 : 0xFF;
-  for (size_t i = 0; i < used; ++i) {
-    uint64_t eight;
-    std::memcpy(&eight, dark + 8 * i, sizeof eight);
-    // Gathers the low bit of byte k (pixel k) into bit 7 - k of the top byte.
-    static_assert(std::endian::native == std::endian::little);
-    bits[i] = static_cast<uint8_t>((eight * 0x8040201008040201ull) >> 56) ^ flip;
-  }
+  for (size_t i = 0; i < used; ++i) bits[i] = PackEightFlags(dark + 8 * i) ^ flip;
   std::memset(bits + used, flip, bytes - used);
 }
 
