@@ -25,12 +25,17 @@ int64_t WhitePixels(const uint8_t* row, int x0, int x1) {
 
 void CountMonoPixels(const kest::gfx::Bitmap& mono, int from, int to, int x0, int x1, Histogram& counts) {
   if (x0 >= x1) return;
+  if (from >= to) return;
   const auto stride = static_cast<size_t>(mono.Stride());
+  // Rows one stride apart are stepped through without asking the bitmap for each.
+  const uint8_t* const first = mono.Row(from);
+  const bool contiguous = mono.Row(to - 1) == first + static_cast<size_t>(to - 1 - from) * stride;
+  const auto rowAt = [&](int y) { return contiguous ? first + static_cast<size_t>(y - from) * stride : mono.Row(y); };
   int64_t white = 0, rowWhite = 0;
   // A row equal to the one before it is counted as that one.
   for (int y = from; y < to; ++y) {
-    const uint8_t* row = mono.Row(y);
-    if (y == from || std::memcmp(row, mono.Row(y - 1), stride) != 0) rowWhite = WhitePixels(row, x0, x1);
+    const uint8_t* row = rowAt(y);
+    if (y == from || std::memcmp(row, rowAt(y - 1), stride) != 0) rowWhite = WhitePixels(row, x0, x1);
     white += rowWhite;
   }
   const int64_t pixels = int64_t{x1 - x0} * (to - from);
