@@ -17,8 +17,8 @@ namespace {
 // The window sum at float precision (exact up to 2^24), divided by 5 and rounded half up: (s + 2) / 5
 // on whole numbers.
 int32_t SmoothedEntry(int64_t sum) {
-  const int64_t s = sum <= (int64_t{1} << 24) ? sum : static_cast<int64_t>(static_cast<float>(sum));
-  return static_cast<int32_t>((s + 2) / 5);
+  if (sum >= 0 && sum <= (int64_t{1} << 24)) return static_cast<int32_t>((static_cast<uint32_t>(sum) + 2) / 5);
+  return static_cast<int32_t>((static_cast<int64_t>(static_cast<float>(sum)) + 2) / 5);
 }
 
 void SmoothHistogram(Histogram& h) {
@@ -36,7 +36,7 @@ void SmoothHistogram(Histogram& h) {
   // The two entries before i, already smoothed, kept at hand.
   int64_t before2 = h[0], before1 = h[1];
   for (int i = 2; i < 254; ++i) {
-    const int64_t sum = before2 + before1 + h[i] + h[i + 1] + h[i + 2];
+    const int64_t sum = before1 + (before2 + h[i] + h[i + 1] + h[i + 2]);
     const int32_t smoothed = sum != 0 ? SmoothedEntry(sum) : h[i];
     h[i] = smoothed;
     before2 = before1;
@@ -46,22 +46,24 @@ void SmoothHistogram(Histogram& h) {
 }
 
 int OtsuThreshold(const Histogram& h) {
-  double n = 0;
-  double total = 0;
+  // Counts and their sums are whole numbers far below 2^53: the same in doubles however they are
+  // added up, and added up in integers.
+  int64_t pixels = 0, weighted = 0;
   for (int k = 0; k < 256; ++k) {
-    n += h[k];
-    total += static_cast<double>(k) * h[k];
+    pixels += h[k];
+    weighted += int64_t{k} * h[k];
   }
-  double w0 = 0;
-  double s0 = 0;
+  const auto n = static_cast<double>(pixels), total = static_cast<double>(weighted);
+  int64_t below = 0, belowWeighted = 0;
   double best = -1.0;
   int threshold = 1;
   // An empty entry repeats the variance of the entry before it, which never wins again.
   for (int k = 0; k < 256; ++k) {
     if (h[k] == 0) continue;
-    w0 += h[k];
-    s0 += static_cast<double>(k) * h[k];
-    if (w0 == n) break;
+    below += h[k];
+    belowWeighted += int64_t{k} * h[k];
+    if (below == pixels) break;
+    const auto w0 = static_cast<double>(below), s0 = static_cast<double>(belowWeighted);
     const double d = s0 / w0 - (total - s0) / (n - w0);
     const double sigma = (n - w0) * w0 * d * d;
     if (sigma > best) {
