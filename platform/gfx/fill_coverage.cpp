@@ -22,8 +22,10 @@ inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
 }
 
 // The pixels the fill may touch: the device box of the control points with a margin, on the device.
-QRect TouchedRegion(const QPainterPath& path, const QTransform& transform, int width, int height) {
-  const QRectF box = transform.mapRect(path.controlPointRect());
+QRect TouchedRegion(std::span<const QPainterPath> pieces, const QTransform& transform, int width, int height) {
+  QRectF points;
+  for (const QPainterPath& piece : pieces) points = points.united(piece.controlPointRect());
+  const QRectF box = transform.mapRect(points);
   const double left = std::max(0.0, std::floor(box.left()) - 2);
   const double top = std::max(0.0, std::floor(box.top()) - 2);
   const double right = std::min(double(width), std::ceil(box.right()) + 2);
@@ -69,8 +71,8 @@ bool CollectCoverage(std::uint32_t* pixels, int width, const QRect& region, Fill
 
 }  // namespace
 
-bool CaptureFillCoverage(const QPainterPath& path, const QTransform& transform, bool antialiased, int width,
-                         int height, FillCoverage& out) {
+bool CaptureFillCoverage(std::span<const QPainterPath> pieces, const QTransform& transform, bool antialiased,
+                         int width, int height, FillCoverage& out) {
   out = FillCoverage{};
   if (width <= 0 || height <= 0 || std::size_t(width) * std::size_t(height) > kMaxScratchPixels) return false;
   // Kept all zero between captures.
@@ -83,9 +85,9 @@ bool CaptureFillCoverage(const QPainterPath& path, const QTransform& transform, 
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
     painter.setWorldTransform(transform);
-    painter.fillPath(path, QColor(Qt::white));
+    for (const QPainterPath& piece : pieces) painter.fillPath(piece, QColor(Qt::white));
   }
-  const QRect region = TouchedRegion(path, transform, width, height);
+  const QRect region = TouchedRegion(pieces, transform, width, height);
   if (region.isEmpty()) return true;
   return CollectCoverage(scratch.data(), width, region, out);
 }

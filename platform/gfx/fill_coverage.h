@@ -7,16 +7,18 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <span>
 
 #include "platform/gfx/coverage_spans.h"
 
 namespace kest::gfx {
 
-// The coverage of path filled under transform on a width x height device, with or without
-// antialiasing, as the raster engine computes it for that device. False when it cannot be taken
-// (a device too large for the scratch, or pixels that are not plain coverage).
-bool CaptureFillCoverage(const QPainterPath& path, const QTransform& transform, bool antialiased, int width,
-                         int height, FillCoverage& out);
+// The coverage of the pieces of a path filled one after the other under transform on a width x height
+// device, with or without antialiasing, as the raster engine computes it for that device: the coverage
+// of the whole path where its pieces touch different pixels. False when it cannot be taken (a device
+// too large for the scratch, or pixels that are not plain coverage).
+bool CaptureFillCoverage(std::span<const QPainterPath> pieces, const QTransform& transform, bool antialiased,
+                         int width, int height, FillCoverage& out);
 
 // True when SolidFill blends into image exactly as the raster engine fills an opaque colour there.
 bool TakesSolidFill(const QImage& image);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gfx/fill_coverage.h"
+#include "platform/gfx/path_pieces.h"
 #include "platform/gfx/qt_convert.h"
 #include "platform/gfx/shared_cache.h"
 
@@ -111,6 +112,28 @@ FillProbe ProbeOf(const Path& path, const Matrix& m, int width, int height, bool
   return p;
 }
 
+// The raster engine renders a fill in bands of rows that shrink until the cells of a band fit its
+// small pool, going over the whole outline again for every band: a line of text costs it several
+// times what its glyphs cost one by one. The outline is captured in pieces that touch different
+// pixels (a glyph or a few), which set the same coverage as one fill.
+constexpr int kCapturePiecePoints = 48;
+
+std::vector<QPainterPath> CapturePieces(const Path& path, const Matrix& transform) {
+  const std::vector<int> starts = DisjointPieceStarts(path, transform, kCapturePiecePoints);
+  if (starts.size() <= 1) return {ToQPainterPath(path)};
+  const auto points = path.Points();
+  const auto types = path.Types();
+  std::vector<QPainterPath> pieces;
+  pieces.reserve(starts.size());
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const auto begin = static_cast<size_t>(starts[i]);
+    const size_t end = i + 1 < starts.size() ? static_cast<size_t>(starts[i + 1]) : points.size();
+    pieces.push_back(
+        ToQPainterPath(Path(points.subspan(begin, end - begin), types.subspan(begin, end - begin), path.GetFillMode())));
+  }
+  return pieces;
+}
+
 }  // namespace
 
 std::shared_ptr<const FillCoverage> CachedFillCoverage(const Path& path, const Matrix& transform, bool antialiased,
@@ -120,7 +143,8 @@ std::shared_ptr<const FillCoverage> CachedFillCoverage(const Path& path, const M
   std::shared_ptr<const FillCoverage> coverage = cache.Find(probe);
   if (coverage != nullptr) return coverage;
   auto captured = std::make_shared<FillCoverage>();
-  if (!CaptureFillCoverage(ToQPainterPath(path), ToQTransform(transform), antialiased, width, height, *captured))
+  if (!CaptureFillCoverage(CapturePieces(path, transform), ToQTransform(transform), antialiased, width, height,
+                           *captured))
     return nullptr;
   FillKey key{probe.hash, {probe.points.begin(), probe.points.end()}, {probe.types.begin(), probe.types.end()},
               probe.settings};
