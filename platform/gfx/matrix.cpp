@@ -1,9 +1,26 @@
 #include "platform/gfx/matrix.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace kest::gfx {
+namespace {
+
+bool IsFinite(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7F800000u) != 0x7F800000u; }
+
+// A finite offset other than -0: x + dx in float is then what Map gives for a pure translation. The
+// double sum of two floats rounds to their float sum, and Map's zero products (of either sign) only
+// change the sign of a zero sum, which adding +0 or a nonzero offset erases.
+bool IsPlainOffset(float v) { return IsFinite(v) && std::bit_cast<std::uint32_t>(v) != 0x80000000u; }
+
+bool AllFinite(std::span<const PointF> points) {
+  return std::all_of(points.begin(), points.end(), [](PointF p) { return IsFinite(p.x) && IsFinite(p.y); });
+}
+
+}  // namespace
 
 Matrix operator*(const Matrix& a, const Matrix& b) {
   // Row vectors: p * a * b. Intermediate sums in double to keep float error small.
@@ -71,7 +88,17 @@ PointF Matrix::MapVector(PointF v) const {
   return {float(double(v.x) * m11_ + double(v.y) * m21_), float(double(v.x) * m12_ + double(v.y) * m22_)};
 }
 
+bool Matrix::IsPlainTranslation() const {
+  return m11_ == 1 && m12_ == 0 && m21_ == 0 && m22_ == 1 && IsPlainOffset(dx_) && IsPlainOffset(dy_);
+}
+
 void Matrix::TransformPoints(std::span<PointF> points) const {
+  // Map's products with 0 turn a coordinate beside an infinity or NaN into NaN, so those take Map.
+  if (IsPlainTranslation() && AllFinite(points)) {
+    const float dx = dx_, dy = dy_;
+    for (PointF& p : points) p = {p.x + dx, p.y + dy};
+    return;
+  }
   for (PointF& p : points) p = Map(p);
 }
 
