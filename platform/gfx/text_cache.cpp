@@ -49,6 +49,7 @@ LaidOutText Compute(std::u16string_view text, const FontFamily::Impl& family, in
     engine.AppendOutline(outline);
     out.points.assign(outline.Points().begin(), outline.Points().end());
     out.types.assign(outline.Types().begin(), outline.Types().end());
+    out.outlineBounds = outline.GetBounds();
   }
   return out;
 }
