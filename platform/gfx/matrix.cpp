@@ -1,6 +1,5 @@
 #include "platform/gfx/matrix.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -11,13 +10,13 @@ namespace {
 
 bool IsFinite(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7F800000u) != 0x7F800000u; }
 
-// A finite offset other than -0: x + dx in float is then what Map gives for a pure translation. The
-// double sum of two floats rounds to their float sum, and Map's zero products (of either sign) only
-// change the sign of a zero sum, which adding +0 or a nonzero offset erases.
-bool IsPlainOffset(float v) { return IsFinite(v) && std::bit_cast<std::uint32_t>(v) != 0x80000000u; }
+bool IsNegativeZero(float v) { return std::bit_cast<std::uint32_t>(v) == 0x80000000u; }
 
 bool AllFinite(std::span<const PointF> points) {
-  return std::all_of(points.begin(), points.end(), [](PointF p) { return IsFinite(p.x) && IsFinite(p.y); });
+  // One pass without early exit, so that it runs as vector code.
+  std::uint32_t special = 0;
+  for (PointF p : points) special |= std::uint32_t(!IsFinite(p.x)) | std::uint32_t(!IsFinite(p.y));
+  return special == 0;
 }
 
 }  // namespace
@@ -89,11 +88,13 @@ PointF Matrix::MapVector(PointF v) const {
 }
 
 bool Matrix::IsPlainTranslation() const {
-  return m11_ == 1 && m12_ == 0 && m21_ == 0 && m22_ == 1 && IsPlainOffset(dx_) && IsPlainOffset(dy_);
+  return m11_ == 1 && m12_ == 0 && m21_ == 0 && m22_ == 1 && !IsNegativeZero(dx_) && !IsNegativeZero(dy_);
 }
 
 void Matrix::TransformPoints(std::span<PointF> points) const {
-  // Map's products with 0 turn a coordinate beside an infinity or NaN into NaN, so those take Map.
+  // For finite points x + dx in float is what Map gives: the double sum of two floats rounds to their
+  // float sum, and Map's zero products (of either sign) only change the sign of a zero sum, which adding
+  // an offset other than -0 erases. Beside an infinity or NaN, Map's products with 0 give NaN.
   if (IsPlainTranslation() && AllFinite(points)) {
     const float dx = dx_, dy = dy_;
     for (PointF& p : points) p = {p.x + dx, p.y + dy};

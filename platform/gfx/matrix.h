@@ -50,7 +50,7 @@ class Matrix {
   friend bool operator==(const Matrix&, const Matrix&) = default;
 
  private:
-  // The identity's linear part with a finite translation other than -0, where Map is x + dx in float.
+  // The identity's linear part with an offset other than -0, where Map of a finite point is x + dx in float.
   bool IsPlainTranslation() const;
 
   float m11_ = 1, m12_ = 0, m21_ = 0, m22_ = 1, dx_ = 0, dy_ = 0;
