@@ -262,8 +262,10 @@ void CompareSymbols() {
 }
 
 // Labels a second over all threads, each printing the sample label through its own context.
-double LabelRate(const std::vector<std::unique_ptr<orvane::LFXContext>>& contexts, int threads) {
+// With serial, every label's record carries a new code (the last six digits of "code" count up).
+double LabelRate(const std::vector<std::unique_ptr<orvane::LFXContext>>& contexts, int threads, bool serial = false) {
   const std::string record = kest::test::SampleRecord();
+  const size_t codeEnd = record.find("\"}") ;
   std::atomic<int64_t> labels{0};
   std::atomic<bool> failed{false};
   std::latch ready(threads + 1);
@@ -278,8 +280,14 @@ double LabelRate(const std::vector<std::unique_ptr<orvane::LFXContext>>& context
       ready.arrive_and_wait();
       const auto end = Clock::now() + turn;
       int64_t done = 0;
+      std::string own = record;
       while (Clock::now() < end) {
-        if (context.PrintCommands(0, 1, record.data(), static_cast<int32_t>(record.size()), out) != 0) failed = true;
+        if (serial) {
+          std::string code = own.substr(0, codeEnd);
+          NextSerial(code, t * 100000 + static_cast<int>(done));
+          own.replace(0, codeEnd, code);
+        }
+        if (context.PrintCommands(0, 1, own.data(), static_cast<int32_t>(own.size()), out) != 0) failed = true;
         ++done;
       }
       labels += done;
@@ -314,6 +322,9 @@ void CompareThreads() {
       const double rate = Median(rates[i]);
       std::printf("%-10d %14.0f %10.2f\n", counts[i], rate, rate / one);
     }
+    std::vector<double> serial;
+    for (int r = 0; r < g_rounds; ++r) serial.push_back(LabelRate(contexts, 1, true));
+    std::printf("%-10s %14.0f %10.2f  (a new code on every label)\n", "1", Median(serial), Median(serial) / one);
   }
 }
 
