@@ -108,7 +108,8 @@ Histogram CountsWithText(const Bitmap& mono, const std::vector<uint8_t*>& rows, 
     }
   } else {
     for (const kest::gfx::CoverageSpan& s : coverage.spans) {
-      const auto white = static_cast<int32_t>(WhitePixels(rows[static_cast<size_t>(s.y)], part.x + s.x, part.x + s.x + s.length));
+      const int x0 = part.x + s.x;
+      const auto white = static_cast<int32_t>(WhitePixels(rows[static_cast<size_t>(s.y)], x0, x0 + s.length));
       const int32_t black = s.length - white;
       coveredWhite += white;
       coveredBlack += black;
@@ -139,7 +140,8 @@ void WriteCoveredSpans(const std::vector<uint8_t*>& rows, const kest::gfx::FillC
 }
 
 // Which pixels of the box turn dark at a threshold: those whose coverage is at least `from`, or with
-// darkBelow those below it, as the luminance a fill leaves is monotone in its coverage.
+// darkBelow those below it (the luminance a fill leaves is monotone in its coverage). Null where the
+// dark coverages are not one such run.
 struct CoverageCut {
   int from;  // 0..256
   bool darkBelow;
@@ -173,7 +175,8 @@ void WriteCoveredBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCov
     for (size_t x = 0; x < line.size(); ++x)
       dark[x] = static_cast<uint8_t>((never ? 0 : line[x] >= from ? 1 : 0) ^ flip);
     uint8_t* row = rows[static_cast<size_t>(coverage.box.y + y)] + bytes.first;
-    for (size_t i = 0; i < count; ++i) row[i] = static_cast<uint8_t>(~PackEightFlags(dark.data() + 8 * i));  // 1 is white
+    // 1 is white.
+    for (size_t i = 0; i < count; ++i) row[i] = static_cast<uint8_t>(~PackEightFlags(dark.data() + 8 * i));
     row[count - 1] |= static_cast<uint8_t>(~bytes.inLast);  // row padding stays white
   }
 }

@@ -121,16 +121,9 @@ constexpr int kCapturePiecePoints = 48;
 std::vector<QPainterPath> CapturePieces(const Path& path, const Matrix& transform) {
   const std::vector<int> starts = DisjointPieceStarts(path, transform, kCapturePiecePoints);
   if (starts.size() <= 1) return {ToQPainterPath(path)};
-  const auto points = path.Points();
-  const auto types = path.Types();
   std::vector<QPainterPath> pieces;
   pieces.reserve(starts.size());
-  for (size_t i = 0; i < starts.size(); ++i) {
-    const auto begin = static_cast<size_t>(starts[i]);
-    const size_t end = i + 1 < starts.size() ? static_cast<size_t>(starts[i + 1]) : points.size();
-    pieces.push_back(
-        ToQPainterPath(Path(points.subspan(begin, end - begin), types.subspan(begin, end - begin), path.GetFillMode())));
-  }
+  for (size_t i = 0; i < starts.size(); ++i) pieces.push_back(ToQPainterPath(PathPiece(path, starts, i)));
   return pieces;
 }
 

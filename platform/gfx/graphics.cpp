@@ -210,15 +210,7 @@ Status Graphics::FillPath(const SolidBrush& brush, const Path& path) {
   if (path.PointCount() > kLargeOutlinePoints) {
     const std::vector<int> starts = DisjointPieceStarts(path, impl_->transform, kOutlinePiecePoints);
     if (starts.size() > 1) {
-      const auto points = path.Points();
-      const auto types = path.Types();
-      for (size_t i = 0; i < starts.size(); ++i) {
-        const size_t begin = static_cast<size_t>(starts[i]);
-        const size_t end = i + 1 < starts.size() ? static_cast<size_t>(starts[i + 1]) : points.size();
-        impl_->FillOutline(
-            Path(points.subspan(begin, end - begin), types.subspan(begin, end - begin), path.GetFillMode()),
-            brush.Color());
-      }
+      for (size_t i = 0; i < starts.size(); ++i) impl_->FillOutline(PathPiece(path, starts, i), brush.Color());
       return Status::Ok;
     }
   }

@@ -41,8 +41,8 @@ std::vector<int> DisjointPieceStarts(const Path& path, const Matrix& transform, 
   // Each figure's extremes first, rounded out to pixels once: the floor of the least is the least floor.
   float left = 0, top = 0, right = 0, bottom = 0;
   const auto closeFigure = [&] {
-    if (!figureStarts.empty()) boxes.push_back({std::floor(double{left}), std::floor(double{top}), std::ceil(double{right}),
-                                                std::ceil(double{bottom})});
+    if (figureStarts.empty()) return;
+    boxes.push_back({std::floor(double{left}), std::floor(double{top}), std::ceil(double{right}), std::ceil(double{bottom})});
   };
   for (int i = 0; i < count; ++i) {
     const PointF p = device[static_cast<size_t>(i)];
@@ -72,6 +72,12 @@ std::vector<int> DisjointPieceStarts(const Path& path, const Matrix& transform, 
     before = Union(before, boxes[f]);
   }
   return starts;
+}
+
+Path PathPiece(const Path& path, const std::vector<int>& starts, size_t i) {
+  const auto begin = static_cast<size_t>(starts[i]);
+  const size_t end = i + 1 < starts.size() ? static_cast<size_t>(starts[i + 1]) : path.Points().size();
+  return Path(path.Points().subspan(begin, end - begin), path.Types().subspan(begin, end - begin), path.GetFillMode());
 }
 
 }  // namespace kest::gfx
