@@ -20,7 +20,8 @@ namespace kest::gfx {
 std::shared_ptr<const FillCoverage> OpaqueFillCoverage(const Path& path, const Matrix& transform,
                                                        SmoothingMode smoothing, int width, int height);
 
-// The pixel such a fill of the opaque colour leaves over under where it covers coverage/255 of it.
+// The pixel such a fill of the opaque colour leaves over the opaque pixel under where it covers
+// coverage/255 of it.
 Argb OpaqueFillPixel(Argb under, Argb color, std::uint8_t coverage);
 
 }  // namespace kest::gfx
