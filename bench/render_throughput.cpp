@@ -5,9 +5,11 @@
 //    ZBarcode_Encode_and_Buffer at the same module size;
 //  - template + JSON record -> ZPL of the sample label at 1, 2, 4 and 8 threads, each thread with
 //    its own template context, at 203 and 300 dpi.
-// Rates are medians over rounds that alternate the contenders.
+// Rates are medians over rounds that alternate the contenders. The symbols print the same data on every
+// call, as copies of a label do, except the serial case, whose number changes from call to call.
 // Arguments: [rounds] [ms a turn] [part of a case name: only those cases; "labels": only the labels].
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <zint.h>
 
 #include <algorithm>
@@ -149,6 +151,7 @@ struct SymbolCase {
   const char* zintValue;  // the same data as zint takes it (start/stop characters, check digits)
   bool matrix;
   bool text;  // the human-readable line on both sides
+  bool serial = false;  // the last six digits count up from call to call on both sides
 };
 
 const std::string kHundredBytes =
@@ -165,6 +168,7 @@ std::vector<SymbolCase> SymbolCases() {
       {"Code 93 Extended", "Code93-0417", BARCODE_CODE93, "Code93-0417", false, false},
       {"Code 128", "KEST-2026-000417", BARCODE_CODE128, "KEST-2026-000417", false, false},
       {"Code 128", "KEST-2026-000417", BARCODE_CODE128, "KEST-2026-000417", false, true},
+      {"Code 128", "KEST-2026-000417", BARCODE_CODE128, "KEST-2026-000417", false, true, true},
       {"Code 128 B", "Kest-2026-000417", BARCODE_CODE128B, "Kest-2026-000417", false, false},
       {"Code 128 C", "20261221000417", BARCODE_CODE128, "20261221000417", false, false},
       {"EAN 8", "1234567", BARCODE_EANX, "1234567", false, false},
@@ -193,18 +197,25 @@ void SetUpZint(zint_symbol* s, const SymbolCase& c) {
   }
 }
 
-bool ZintRaster(zint_symbol* s, const SymbolCase& c) {
+bool ZintRaster(zint_symbol* s, const std::string& value) {
   ZBarcode_Clear(s);
-  const int rc = ZBarcode_Encode_and_Buffer(s, reinterpret_cast<const unsigned char*>(c.zintValue),
-                                            static_cast<int>(std::strlen(c.zintValue)), 0);
+  const int rc = ZBarcode_Encode_and_Buffer(s, reinterpret_cast<const unsigned char*>(value.data()),
+                                            static_cast<int>(value.size()), 0);
   benchmark::DoNotOptimize(s->bitmap);
   return rc < ZINT_ERROR;
+}
+
+// The last six characters of value (digits) set to serial, modulo a million.
+void NextSerial(std::string& value, int serial) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%06d", serial % 1000000);
+  value.replace(value.size() - 6, 6, digits);
 }
 
 void CompareSymbols() {
   std::printf("%-26s %14s %14s %8s\n", "symbol -> 1-bit raster", "project /s", "zint /s", "ratio");
   for (const SymbolCase& c : SymbolCases()) {
-    const std::string label = std::string(c.name) + (c.text ? " + text" : "");
+    const std::string label = std::string(c.name) + (c.text ? " + text" : "") + (c.serial ? ", serial" : "");
     if (!g_only.empty() && label.find(g_only) == std::string::npos) continue;
     std::unique_ptr<orvane::KBarcode> linear;
     std::unique_ptr<orvane::KBarcode2D> matrix;
@@ -221,24 +232,40 @@ void CompareSymbols() {
     }
     ZintSymbol zint;
     SetUpZint(zint.symbol, c);
-    const bool zintOk = ZintRaster(zint.symbol, c);
+    std::string zintValue = c.zintValue;
+    const bool zintOk = ZintRaster(zint.symbol, zintValue);
+    std::function<void()> theirs = [&] { ZintRaster(zint.symbol, zintValue); };
+    if (c.serial) {
+      // Each call prints the next number: nothing drawn for one call is the same for the next.
+      project = [&, value = std::string(c.value), serial = 0]() mutable {
+        NextSerial(value, ++serial);
+        linear->text = Utf16(value);
+        ElementRaster(*linear);
+      };
+      theirs = [&, serial = 0]() mutable {
+        NextSerial(zintValue, ++serial);
+        ZintRaster(zint.symbol, zintValue);
+      };
+    }
     if (!projectOk || !zintOk) {
       std::printf("%-26s %s\n", label.c_str(), projectOk ? zint.symbol->errtxt : "project refuses the value");
       continue;
     }
-    std::vector<double> ours, theirs;
+    std::vector<double> ourRates, theirRates;
     for (int r = 0; r < g_rounds; ++r) {
-      ours.push_back(Rate(project));
-      theirs.push_back(Rate([&] { ZintRaster(zint.symbol, c); }));
+      ourRates.push_back(Rate(project));
+      theirRates.push_back(Rate(theirs));
     }
-    const double a = Median(ours), b = Median(theirs);
+    const double a = Median(ourRates), b = Median(theirRates);
     std::printf("%-26s %14.0f %14.0f %8.2f\n", label.c_str(), a, b, a / b);
   }
 }
 
 // Labels a second over all threads, each printing the sample label through its own context.
-double LabelRate(const std::vector<std::unique_ptr<orvane::LFXContext>>& contexts, int threads) {
+// With serial, every label's record carries a new code (the last six digits of "code" count up).
+double LabelRate(const std::vector<std::unique_ptr<orvane::LFXContext>>& contexts, int threads, bool serial = false) {
   const std::string record = kest::test::SampleRecord();
+  const size_t codeEnd = record.find("\"}") ;
   std::atomic<int64_t> labels{0};
   std::atomic<bool> failed{false};
   std::latch ready(threads + 1);
@@ -253,8 +280,14 @@ double LabelRate(const std::vector<std::unique_ptr<orvane::LFXContext>>& context
       ready.arrive_and_wait();
       const auto end = Clock::now() + turn;
       int64_t done = 0;
+      std::string own = record;
       while (Clock::now() < end) {
-        if (context.PrintCommands(0, 1, record.data(), static_cast<int32_t>(record.size()), out) != 0) failed = true;
+        if (serial) {
+          std::string code = own.substr(0, codeEnd);
+          NextSerial(code, t * 100000 + static_cast<int>(done));
+          own.replace(0, codeEnd, code);
+        }
+        if (context.PrintCommands(0, 1, own.data(), static_cast<int32_t>(own.size()), out) != 0) failed = true;
         ++done;
       }
       labels += done;
@@ -289,6 +322,9 @@ void CompareThreads() {
       const double rate = Median(rates[i]);
       std::printf("%-10d %14.0f %10.2f\n", counts[i], rate, rate / one);
     }
+    std::vector<double> serial;
+    for (int r = 0; r < g_rounds; ++r) serial.push_back(LabelRate(contexts, 1, true));
+    std::printf("%-10s %14.0f %10.2f  (a new code on every label)\n", "1", Median(serial), Median(serial) / one);
   }
 }
 
@@ -298,6 +334,10 @@ int main(int argc, char** argv) {
   if (argc > 1) g_rounds = std::max(1, std::atoi(argv[1]));
   if (argc > 2) g_turnMs = std::max(10, std::atoi(argv[2]));
   if (argc > 3) g_only = argv[3];
+  // Freed memory stays with the allocator: otherwise whichever side frees the block at the top of the
+  // heap hands it back to the system on every call and pays for getting it again.
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_TOP_PAD, 16 << 20);
   kest::gfx::InitGraphics();
   if (g_only != "labels") CompareSymbols();
   if (!g_only.empty() && g_only != "labels") return 0;

@@ -25,8 +25,7 @@ StringFormat DigitFormat() {
 }
 
 struct Digit {
-  Path outline;
-  RectF box;
+  BoundedOutline glyph;
   float shiftY = 0;  // brings a smaller digit onto the common baseline
 };
 
@@ -37,8 +36,7 @@ void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSi
                      float textOffsetY, float fontSize, const BarcodeFont& font, bool checkDigit) {
   const GlyphFace face(font, DigitFormat());
   Path whole;
-  AppendTextOutline(whole, text, face, fontSize, RectF{});
-  const RectF t = whole.GetBounds();
+  const RectF t = AppendTextOutline(whole, text, face, fontSize, RectF{});
 
   const float m = targetSize != nullptr ? static_cast<float>(path.width) / static_cast<float>(moduleCount)
                                         : static_cast<float>(moduleWidth);
@@ -52,23 +50,22 @@ void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSi
   for (size_t i = 0; i < text.size(); ++i) {
     const bool outside = i == shape.leftDigit || i == shape.rightDigit;
     const float size = outside && shape.smallOutsideDigits ? fontSize * kSmallDigitScale : fontSize;
-    digits[i].outline = CharacterOutline(std::u16string_view(text).substr(i, 1), face, size, sx);
-    digits[i].box = digits[i].outline.GetBounds();
+    digits[i].glyph = TextOutline(std::u16string_view(text).substr(i, 1), face, size, sx);
     if (size != fontSize) digits[i].shiftY = fullAscent - CellAscent(face, size);
   }
 
   std::vector<float> xs(text.size(), 0.0f);
-  if (shape.leftDigit != kNoDigit) xs[shape.leftDigit] = -digits[shape.leftDigit].box.width - 2 * m;
+  if (shape.leftDigit != kNoDigit) xs[shape.leftDigit] = -digits[shape.leftDigit].glyph.bounds.width - 2 * m;
   if (shape.rightDigit != kNoDigit) xs[shape.rightDigit] = w + 2 * m;
   for (size_t g = 0; g < shape.groupCount; ++g) {
     const DigitGroup& group = shape.groups[g];
     float sum = 0;
-    for (size_t i = group.first; i <= group.last; ++i) sum += digits[i].box.width;
+    for (size_t i = group.first; i <= group.last; ++i) sum += digits[i].glyph.bounds.width;
     const float gap = (group.span * m - sum) / static_cast<float>(group.last - group.first);
     float x = group.start * m;
     for (size_t i = group.first; i <= group.last; ++i) {
       xs[i] = x;
-      x += digits[i].box.width + gap;
+      x += digits[i].glyph.bounds.width + gap;
     }
   }
 
@@ -76,8 +73,8 @@ void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSi
   Path textPath;
   for (size_t i = 0; i < text.size(); ++i) {
     if (i == checkIndex && !checkDigit) continue;
-    digits[i].outline.Translate(xs[i] - digits[i].box.x, y - t.y + digits[i].shiftY);
-    textPath.AddPath(digits[i].outline);
+    digits[i].glyph.outline.Translate(xs[i] - digits[i].glyph.bounds.x, y - t.y + digits[i].shiftY);
+    textPath.AddPath(digits[i].glyph.outline);
   }
   const RectF assembled = textPath.GetBounds();
   path.bounds = kest::gfx::UnionRect(path.bounds, RectF{xs[0], y, assembled.width, assembled.height});

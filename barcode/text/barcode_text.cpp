@@ -45,28 +45,20 @@ std::vector<std::u16string_view> Characters(const std::u16string& text) {
   return characters;
 }
 
-struct Placed {
-  Path outline;
-  RectF box;  // the outline's bounds before it is moved
-};
-
-std::vector<Placed> CharacterOutlines(const std::vector<std::u16string_view>& characters, const GlyphFace& face,
-                                      float fontSize, float sx) {
-  std::vector<Placed> placed;
+// Each character's outline with its bounds before it is moved.
+std::vector<BoundedOutline> CharacterOutlines(const std::vector<std::u16string_view>& characters,
+                                              const GlyphFace& face, float fontSize, float sx) {
+  std::vector<BoundedOutline> placed;
   placed.reserve(characters.size());
-  for (std::u16string_view c : characters) {
-    Path outline = CharacterOutline(c, face, fontSize, sx);
-    const RectF box = outline.GetBounds();
-    placed.push_back({std::move(outline), box});
-  }
+  for (std::u16string_view c : characters) placed.push_back(TextOutline(c, face, fontSize, sx));
   return placed;
 }
 
 // Moves each character so its left edge lands on xs[i] and its top follows the text's top.
-Path Assemble(std::vector<Placed>& placed, const std::vector<float>& xs, float dy) {
+Path Assemble(std::vector<BoundedOutline>& placed, const std::vector<float>& xs, float dy) {
   Path text;
   for (size_t i = 0; i < placed.size(); ++i) {
-    placed[i].outline.Translate(xs[i] - placed[i].box.x, dy);
+    placed[i].outline.Translate(xs[i] - placed[i].bounds.x, dy);
     text.AddPath(placed[i].outline);
   }
   return text;
@@ -82,12 +74,11 @@ bool AddBarcodeText(const std::vector<int>& segments, int32_t moduleCount, Barco
   const GlyphFace face(font, TextFormat(textPosition, textAlignment, noWrap));
   const float sx = font.HorizontalScale();
 
-  Path textPath;
   // An unbounded layout from the origin: no line wraps or is clipped, the alignment only arranges the
   // lines against each other, and the outlines stay near the origin where floats are precise.
-  AppendTextOutline(textPath, text, face, fontSize, RectF{});
-  if (font.width >= 1 && font.width != 10000) textPath.Scale(sx, 1.0f);
-  const RectF b = textPath.GetBounds();
+  BoundedOutline whole = TextOutline(text, face, fontSize, sx);
+  Path& textPath = whole.outline;
+  const RectF b = whole.bounds;
   const auto w = static_cast<float>(path.width);
   const auto h = static_cast<float>(path.height);
 
@@ -119,16 +110,16 @@ bool AddBarcodeText(const std::vector<int>& segments, int32_t moduleCount, Barco
   if (horizontal && (alignment == kAlignSpread || alignment == kAlignPerCharacter)) {
     if (alignment == kAlignPerCharacter && (moduleCount == 0 || segments.size() < characters.size()))
       return false;
-    std::vector<Placed> placed = CharacterOutlines(characters, face, fontSize, sx);
+    std::vector<BoundedOutline> placed = CharacterOutlines(characters, face, fontSize, sx);
     std::vector<float> xs(placed.size());
     if (alignment == kAlignSpread) {
       float sum = 0;
-      for (const Placed& p : placed) sum += p.box.width;
+      for (const BoundedOutline& p : placed) sum += p.bounds.width;
       const float gap = (w - sum) / static_cast<float>(placed.size() - 1);
       float next = 0;
       for (size_t i = 0; i < placed.size(); ++i) {
         xs[i] = next;
-        next += gap + placed[i].box.width;
+        next += gap + placed[i].bounds.width;
       }
     } else {
       const auto count = static_cast<float>(static_cast<uint32_t>(moduleCount));

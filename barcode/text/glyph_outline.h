@@ -25,13 +25,19 @@ struct GlyphFace {
 inline constexpr float kMaxEmSize = 65536.0f;
 
 // Appends the outlines of text laid out in layout at emSize to out; nothing for an em size that is
-// not positive or above kMaxEmSize.
-void AppendTextOutline(kest::gfx::Path& out, std::u16string_view text, const GlyphFace& face, float emSize,
-                       const kest::gfx::RectF& layout);
+// not positive or above kMaxEmSize. Returns the bounds (Path::GetBounds) of what was appended.
+kest::gfx::RectF AppendTextOutline(kest::gfx::Path& out, std::u16string_view text, const GlyphFace& face,
+                                   float emSize, const kest::gfx::RectF& layout);
 
-// One character (a code unit, or a surrogate pair) alone from the origin, unbounded, at emSize,
-// scaled horizontally by sx.
-kest::gfx::Path CharacterOutline(std::u16string_view character, const GlyphFace& face, float emSize, float sx);
+// An outline with its bounds (Path::GetBounds).
+struct BoundedOutline {
+  kest::gfx::Path outline;
+  kest::gfx::RectF bounds;
+};
+
+// Text (a whole text, or one character: a code unit or a surrogate pair) alone from the origin,
+// unbounded, at emSize, scaled horizontally by sx.
+BoundedOutline TextOutline(std::u16string_view text, const GlyphFace& face, float emSize, float sx);
 
 // The distance from the top of a line to its baseline at emSize; 0 for a family that does not exist.
 float CellAscent(const GlyphFace& face, float emSize);

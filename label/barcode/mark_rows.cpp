@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "label/picture/mono_bits.h"
+
 namespace orvane {
 
 using kest::gfx::Bitmap;
@@ -36,18 +38,9 @@ std::vector<Span> ClippedSpans(std::span<const Rect> rects, kest::gfx::Point ori
 
 // Bits [x0, x1) of a row, leftmost pixel in the most significant bit, set or cleared.
 void SetBits(uint8_t* row, int x0, int x1, bool on) {
-  if (x0 >= x1) return;
-  const int first = x0 >> 3, last = (x1 - 1) >> 3;
-  const auto head = static_cast<uint8_t>(0xFFu >> (x0 & 7));
-  const auto tail = static_cast<uint8_t>(0xFFu << (7 - ((x1 - 1) & 7)));
-  auto apply = [&](int i, uint8_t mask) { row[i] = on ? uint8_t(row[i] | mask) : uint8_t(row[i] & ~mask); };
-  if (first == last) {
-    apply(first, uint8_t(head & tail));
-    return;
-  }
-  apply(first, head);
-  if (last > first + 1) std::memset(row + first + 1, on ? 0xFF : 0x00, size_t(last - first - 1));
-  apply(last, tail);
+  ForEachByteOfPixels(x0, x1, [&](int i, uint8_t mask) {
+    row[i] = on ? static_cast<uint8_t>(row[i] | mask) : static_cast<uint8_t>(row[i] & ~mask);
+  });
 }
 
 class RowComposer {

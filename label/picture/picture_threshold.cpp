@@ -1,10 +1,10 @@
 #include "label/picture/picture_threshold.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "label/picture/luminance_rows.h"
+#include "label/picture/mono_bits.h"
 #include "platform/gfx/geometry.h"
 
 namespace orvane {
@@ -14,36 +14,56 @@ using kest::gfx::PixelFormat;
 
 namespace {
 
+// The window sum at float precision (exact up to 2^24), divided by 5 and rounded half up: (s + 2) / 5
+// on whole numbers.
+int32_t SmoothedEntry(int64_t sum) {
+  if (sum >= 0 && sum <= (int64_t{1} << 24)) return static_cast<int32_t>((static_cast<uint32_t>(sum) + 2) / 5);
+  return static_cast<int32_t>((static_cast<int64_t>(static_cast<float>(sum)) + 2) / 5);
+}
+
 void SmoothHistogram(Histogram& h) {
   // In place and in increasing order, as the threshold depends on it: lower entries are already smoothed.
-  // An entry whose window is empty stays 0.
-  for (int i = 0; i < 256; ++i) {
+  // An entry whose window is empty stays 0. The window is clamped to the histogram at its ends.
+  const auto clampedWindow = [&h](int i) {
     int64_t sum = 0;
     for (int j = i - 2; j <= i + 2; ++j) sum += h[std::clamp(j, 0, 255)];
-    if (sum == 0) continue;
-    // The sum at float precision, divided by 5 and rounded half up: (s + 2) / 5 on whole numbers.
-    const auto s = static_cast<int64_t>(static_cast<float>(sum));
-    h[i] = static_cast<int32_t>((s + 2) / 5);
+    return sum;
+  };
+  const auto smooth = [&h](int i, int64_t sum) {
+    if (sum != 0) h[i] = SmoothedEntry(sum);
+  };
+  for (int i = 0; i < 2; ++i) smooth(i, clampedWindow(i));
+  // The two entries before i, already smoothed, kept at hand.
+  int64_t before2 = h[0], before1 = h[1];
+  for (int i = 2; i < 254; ++i) {
+    const int64_t sum = before1 + (before2 + h[i] + h[i + 1] + h[i + 2]);
+    const int32_t smoothed = sum != 0 ? SmoothedEntry(sum) : h[i];
+    h[i] = smoothed;
+    before2 = before1;
+    before1 = smoothed;
   }
+  for (int i = 254; i < 256; ++i) smooth(i, clampedWindow(i));
 }
 
 int OtsuThreshold(const Histogram& h) {
-  double n = 0;
-  double total = 0;
+  // Counts and their sums are whole numbers far below 2^53: the same in doubles however they are
+  // added up, and added up in integers.
+  int64_t pixels = 0, weighted = 0;
   for (int k = 0; k < 256; ++k) {
-    n += h[k];
-    total += static_cast<double>(k) * h[k];
+    pixels += h[k];
+    weighted += int64_t{k} * h[k];
   }
-  double w0 = 0;
-  double s0 = 0;
+  const auto n = static_cast<double>(pixels), total = static_cast<double>(weighted);
+  int64_t below = 0, belowWeighted = 0;
   double best = -1.0;
   int threshold = 1;
   // An empty entry repeats the variance of the entry before it, which never wins again.
   for (int k = 0; k < 256; ++k) {
     if (h[k] == 0) continue;
-    w0 += h[k];
-    s0 += static_cast<double>(k) * h[k];
-    if (w0 == n) break;
+    below += h[k];
+    belowWeighted += int64_t{k} * h[k];
+    if (below == pixels) break;
+    const auto w0 = static_cast<double>(below), s0 = static_cast<double>(belowWeighted);
     const double d = s0 / w0 - (total - s0) / (n - w0);
     const double sigma = (n - w0) * w0 * d * d;
     if (sigma > best) {
@@ -62,13 +82,7 @@ void PackDarkRow(const uint8_t* luminance, int width, int threshold, bool blackI
   for (int x = 0; x < width; ++x) dark[x] = luminance[x] < below ? 1 : 0;
   const size_t used = (static_cast<size_t>(width) + 7) / 8;
   const uint8_t flip = blackIsOne ? 0x00 : 0xFF;
-  for (size_t i = 0; i < used; ++i) {
-    uint64_t eight;
-    std::memcpy(&eight, dark + 8 * i, sizeof eight);
-    // Gathers the low bit of byte k (pixel k) into bit 7 - k of the top byte.
-    static_assert(std::endian::native == std::endian::little);
-    bits[i] = static_cast<uint8_t>((eight * 0x8040201008040201ull) >> 56) ^ flip;
-  }
+  for (size_t i = 0; i < used; ++i) bits[i] = PackEightFlags(dark + 8 * i) ^ flip;
   std::memset(bits + used, flip, bytes - used);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace kest::gfx {
 namespace {
@@ -21,8 +22,10 @@ inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
 }
 
 // The pixels the fill may touch: the device box of the control points with a margin, on the device.
-QRect TouchedRegion(const QPainterPath& path, const QTransform& transform, int width, int height) {
-  const QRectF box = transform.mapRect(path.controlPointRect());
+QRect TouchedRegion(std::span<const QPainterPath> pieces, const QTransform& transform, int width, int height) {
+  QRectF points;
+  for (const QPainterPath& piece : pieces) points = points.united(piece.controlPointRect());
+  const QRectF box = transform.mapRect(points);
   const double left = std::max(0.0, std::floor(box.left()) - 2);
   const double top = std::max(0.0, std::floor(box.top()) - 2);
   const double right = std::min(double(width), std::ceil(box.right()) + 2);
@@ -32,9 +35,13 @@ QRect TouchedRegion(const QPainterPath& path, const QTransform& transform, int w
 }
 
 // Zero pixels around a path filled white: each pixel holds its coverage in all four bytes.
-// Collects the spans of region and clears it again; false when a pixel is not plain coverage.
-bool CollectSpans(std::uint32_t* pixels, int width, const QRect& region, FillCoverage& out) {
+// Collects the spans and the plane of region and clears it again; false when a pixel is not plain
+// coverage.
+bool CollectCoverage(std::uint32_t* pixels, int width, const QRect& region, FillCoverage& out) {
   bool plain = true;
+  out.box = {region.left(), region.top(), region.width(), region.height()};
+  out.plane.assign(std::size_t(region.width()) * std::size_t(region.height()), 0);
+  std::uint8_t* plane = out.plane.data();
   for (int y = region.top(); y <= region.bottom(); ++y) {
     std::uint32_t* row = pixels + std::size_t(y) * std::size_t(width);
     int x = region.left();
@@ -50,18 +57,23 @@ bool CollectSpans(std::uint32_t* pixels, int width, const QRect& region, FillCov
       int run = x + 1;
       while (run < end && row[run] == value) ++run;
       out.spans.push_back({x, y, run - x, std::uint8_t(coverage)});
+      std::fill(plane + (x - region.left()), plane + (run - region.left()), std::uint8_t(coverage));
+      out.pixelsAt[coverage] += run - x;
       x = run;
     }
     std::fill(row + region.left(), row + end, 0u);
+    plane += region.width();
   }
+  out.pixelsAt[0] = out.box.width * out.box.height;
+  for (int c = 1; c < 256; ++c) out.pixelsAt[0] -= out.pixelsAt[c];
   return plain;
 }
 
 }  // namespace
 
-bool CaptureFillCoverage(const QPainterPath& path, const QTransform& transform, bool antialiased, int width,
-                         int height, FillCoverage& out) {
-  out.spans.clear();
+bool CaptureFillCoverage(std::span<const QPainterPath> pieces, const QTransform& transform, bool antialiased,
+                         int width, int height, FillCoverage& out) {
+  out = FillCoverage{};
   if (width <= 0 || height <= 0 || std::size_t(width) * std::size_t(height) > kMaxScratchPixels) return false;
   // Kept all zero between captures.
   thread_local std::vector<std::uint32_t> scratch;
@@ -73,11 +85,11 @@ bool CaptureFillCoverage(const QPainterPath& path, const QTransform& transform, 
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
     painter.setWorldTransform(transform);
-    painter.fillPath(path, QColor(Qt::white));
+    for (const QPainterPath& piece : pieces) painter.fillPath(piece, QColor(Qt::white));
   }
-  const QRect region = TouchedRegion(path, transform, width, height);
+  const QRect region = TouchedRegion(pieces, transform, width, height);
   if (region.isEmpty()) return true;
-  return CollectSpans(scratch.data(), width, region, out);
+  return CollectCoverage(scratch.data(), width, region, out);
 }
 
 bool TakesSolidFill(const QImage& image) {
@@ -97,6 +109,11 @@ void SolidFill(QImage& image, const FillCoverage& coverage, std::uint32_t opaque
     const std::uint32_t keep = 255u - s.coverage;
     for (int i = 0; i < s.length; ++i) target[i] = ink + ByteMul(target[i], keep);
   }
+}
+
+std::uint32_t SolidFillPixel(std::uint32_t under, std::uint32_t opaqueColor, std::uint8_t coverage) {
+  if (coverage == 255) return opaqueColor;
+  return ByteMul(opaqueColor, coverage) + ByteMul(under, 255u - coverage);
 }
 
 }  // namespace kest::gfx

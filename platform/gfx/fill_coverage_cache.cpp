@@ -2,12 +2,12 @@
 
 #include <array>
 #include <bit>
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/gfx/fill_coverage.h"
+#include "platform/gfx/path_pieces.h"
 #include "platform/gfx/qt_convert.h"
 #include "platform/gfx/shared_cache.h"
 
@@ -65,11 +65,34 @@ struct FillHash {
 struct FillCost {
   std::size_t operator()(const FillKey& k, const FillCoverage& c) const {
     return sizeof(FillKey) + sizeof(FillCoverage) + k.points.size() * sizeof(PointF) + k.types.size() +
-           c.spans.size() * sizeof(CoverageSpan);
+           c.spans.size() * sizeof(CoverageSpan) + c.plane.size();
   }
 };
 
 using CoverageCache = SharedCache<FillKey, FillCoverage, FillHash, kBytesPerShard, FillCost>;
+
+// Outlines are hashed by at most kHashedPoints points spread evenly over them and by their length:
+// hashing every point of a long text cost as much as the rest of its fill. Keys of equal hash are
+// still told apart by their whole outlines, and a shard's byte budget bounds how many a lookup compares.
+constexpr std::size_t kHashedPoints = 64;
+
+std::size_t OutlineHash(std::span<const PointF> points, std::span<const std::uint8_t> types) {
+  const std::size_t n = points.size();
+  static_assert(sizeof(PointF) == sizeof(std::uint64_t));
+  constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = (std::uint64_t(n) ^ (std::uint64_t(types.size()) << 32)) * kOdd;
+  const std::size_t step = n / kHashedPoints + 1;
+  const auto mix = [&h](std::uint64_t v) {
+    h = (h ^ v) * kOdd;
+    h ^= h >> 32;
+  };
+  for (std::size_t i = 0; i < n; i += step) {
+    mix(std::bit_cast<std::uint64_t>(points[i]));
+    if (i < types.size()) mix(types[i]);
+  }
+  if (n > 0) mix(std::bit_cast<std::uint64_t>(points[n - 1]));
+  return std::size_t(h ^ (h >> 29));
+}
 
 FillProbe ProbeOf(const Path& path, const Matrix& m, int width, int height, bool antialiased) {
   FillProbe p{0, path.Points(), path.Types(),
@@ -80,8 +103,7 @@ FillProbe ProbeOf(const Path& path, const Matrix& m, int width, int height, bool
                            height,
                            antialiased,
                            std::uint8_t(path.GetFillMode())}};
-  std::size_t h = std::hash<std::string_view>{}(BytesOf(p.points));
-  h = (h ^ std::hash<std::string_view>{}(BytesOf(p.types))) * 0x100000001B3ull;
+  std::size_t h = OutlineHash(p.points, p.types);
   for (std::uint32_t v : p.settings.transform) h = (h ^ v) * 0x100000001B3ull;
   for (std::uint32_t v : {std::uint32_t(width), std::uint32_t(height), std::uint32_t(antialiased),
                           std::uint32_t(p.settings.fillMode)})
@@ -90,23 +112,44 @@ FillProbe ProbeOf(const Path& path, const Matrix& m, int width, int height, bool
   return p;
 }
 
+// The raster engine renders a fill in bands of rows that shrink until the cells of a band fit its
+// small pool, going over the whole outline again for every band: a line of text costs it several
+// times what its glyphs cost one by one. The outline is captured in pieces that touch different
+// pixels (a glyph or a few), which set the same coverage as one fill.
+constexpr int kCapturePiecePoints = 48;
+
+std::vector<QPainterPath> CapturePieces(const Path& path, const Matrix& transform) {
+  const std::vector<int> starts = DisjointPieceStarts(path, transform, kCapturePiecePoints);
+  if (starts.size() <= 1) return {ToQPainterPath(path)};
+  std::vector<QPainterPath> pieces;
+  pieces.reserve(starts.size());
+  for (size_t i = 0; i < starts.size(); ++i) pieces.push_back(ToQPainterPath(PathPiece(path, starts, i)));
+  return pieces;
+}
+
 }  // namespace
+
+std::shared_ptr<const FillCoverage> CachedFillCoverage(const Path& path, const Matrix& transform, bool antialiased,
+                                                       int width, int height) {
+  static CoverageCache cache;
+  const FillProbe probe = ProbeOf(path, transform, width, height, antialiased);
+  std::shared_ptr<const FillCoverage> coverage = cache.Find(probe);
+  if (coverage != nullptr) return coverage;
+  auto captured = std::make_shared<FillCoverage>();
+  if (!CaptureFillCoverage(CapturePieces(path, transform), ToQTransform(transform), antialiased, width, height,
+                           *captured))
+    return nullptr;
+  FillKey key{probe.hash, {probe.points.begin(), probe.points.end()}, {probe.types.begin(), probe.types.end()},
+              probe.settings};
+  return cache.Insert(std::move(key), std::move(captured));
+}
 
 bool FillWithCachedCoverage(QImage& image, const Path& path, const Matrix& transform, bool antialiased,
                             Argb opaqueColor) {
   if (AlphaOf(opaqueColor) != 255 || !TakesSolidFill(image)) return false;
-  static CoverageCache cache;
-  const FillProbe probe = ProbeOf(path, transform, image.width(), image.height(), antialiased);
-  std::shared_ptr<const FillCoverage> coverage = cache.Find(probe);
-  if (coverage == nullptr) {
-    auto captured = std::make_shared<FillCoverage>();
-    if (!CaptureFillCoverage(ToQPainterPath(path), ToQTransform(transform), antialiased, image.width(),
-                             image.height(), *captured))
-      return false;
-    FillKey key{probe.hash, {probe.points.begin(), probe.points.end()}, {probe.types.begin(), probe.types.end()},
-                probe.settings};
-    coverage = cache.Insert(std::move(key), std::move(captured));
-  }
+  const std::shared_ptr<const FillCoverage> coverage =
+      CachedFillCoverage(path, transform, antialiased, image.width(), image.height());
+  if (coverage == nullptr) return false;
   SolidFill(image, *coverage, opaqueColor);
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/gfx/bitmap_access.h"
 #include "platform/gfx/fill_coverage_cache.h"
+#include "platform/gfx/fill_route.h"
 #include "platform/gfx/graphics_access.h"
 #include "platform/gfx/image_rect_fill.h"
 #include "platform/gfx/path_pieces.h"
@@ -39,12 +40,6 @@ bool Interpolates(const QTransform& world, const RectF& dest, const Rect& source
   return !map.isAffine() || !unit(map.m11()) || !unit(map.m12()) || !unit(map.m21()) ||
          !unit(map.m22()) || !axisAligned || !whole(map.dx()) || !whole(map.dy());
 }
-bool Antialiased(SmoothingMode mode) { return mode == SmoothingMode::HighQuality || mode == SmoothingMode::AntiAlias; }
-
-// Outlines of more points are filled in pieces of at least the second count where that is exact.
-constexpr int kLargeOutlinePoints = 8192;
-constexpr int kOutlinePiecePoints = 2048;
-
 }  // namespace
 
 struct Graphics::Impl {
@@ -215,15 +210,7 @@ Status Graphics::FillPath(const SolidBrush& brush, const Path& path) {
   if (path.PointCount() > kLargeOutlinePoints) {
     const std::vector<int> starts = DisjointPieceStarts(path, impl_->transform, kOutlinePiecePoints);
     if (starts.size() > 1) {
-      const auto points = path.Points();
-      const auto types = path.Types();
-      for (size_t i = 0; i < starts.size(); ++i) {
-        const size_t begin = static_cast<size_t>(starts[i]);
-        const size_t end = i + 1 < starts.size() ? static_cast<size_t>(starts[i + 1]) : points.size();
-        impl_->FillOutline(
-            Path(points.subspan(begin, end - begin), types.subspan(begin, end - begin), path.GetFillMode()),
-            brush.Color());
-      }
+      for (size_t i = 0; i < starts.size(); ++i) impl_->FillOutline(PathPiece(path, starts, i), brush.Color());
       return Status::Ok;
     }
   }

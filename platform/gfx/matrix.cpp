@@ -1,9 +1,25 @@
 #include "platform/gfx/matrix.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace kest::gfx {
+namespace {
+
+bool IsFinite(float v) { return (std::bit_cast<std::uint32_t>(v) & 0x7F800000u) != 0x7F800000u; }
+
+bool IsNegativeZero(float v) { return std::bit_cast<std::uint32_t>(v) == 0x80000000u; }
+
+bool AllFinite(std::span<const PointF> points) {
+  // One pass without early exit, so that it runs as vector code.
+  std::uint32_t special = 0;
+  for (PointF p : points) special |= std::uint32_t(!IsFinite(p.x)) | std::uint32_t(!IsFinite(p.y));
+  return special == 0;
+}
+
+}  // namespace
 
 Matrix operator*(const Matrix& a, const Matrix& b) {
   // Row vectors: p * a * b. Intermediate sums in double to keep float error small.
@@ -71,7 +87,19 @@ PointF Matrix::MapVector(PointF v) const {
   return {float(double(v.x) * m11_ + double(v.y) * m21_), float(double(v.x) * m12_ + double(v.y) * m22_)};
 }
 
+bool Matrix::IsPlainTranslation() const {
+  return m11_ == 1 && m12_ == 0 && m21_ == 0 && m22_ == 1 && !IsNegativeZero(dx_) && !IsNegativeZero(dy_);
+}
+
 void Matrix::TransformPoints(std::span<PointF> points) const {
+  // For finite points x + dx in float is what Map gives: the double sum of two floats rounds to their
+  // float sum, and Map's zero products (of either sign) only change the sign of a zero sum, which adding
+  // an offset other than -0 erases. Beside an infinity or NaN, Map's products with 0 give NaN.
+  if (IsPlainTranslation() && AllFinite(points)) {
+    const float dx = dx_, dy = dy_;
+    for (PointF& p : points) p = {p.x + dx, p.y + dy};
+    return;
+  }
   for (PointF& p : points) p = Map(p);
 }
 

@@ -44,11 +44,15 @@ class Matrix {
   }
   // Linear part only (no translation).
   PointF MapVector(PointF v) const;
+  // Every point as Map gives it, bit for bit.
   void TransformPoints(std::span<PointF> points) const;
 
   friend bool operator==(const Matrix&, const Matrix&) = default;
 
  private:
+  // The identity's linear part with an offset other than -0, where Map of a finite point is x + dx in float.
+  bool IsPlainTranslation() const;
+
   float m11_ = 1, m12_ = 0, m21_ = 0, m22_ = 1, dx_ = 0, dy_ = 0;
 };
 

@@ -220,13 +220,16 @@ void Path::AddEllipse(const RectF& rect) {
   CloseFigure();
 }
 
-void Path::AddPath(const Path& other) {
-  if (other.IsEmpty()) return;
+void Path::AppendFigures(std::span<const PointF> points, std::span<const std::uint8_t> types, bool newFigureAfter) {
   const std::size_t first = points_.size();
-  points_.insert(points_.end(), other.points_.begin(), other.points_.end());
-  types_.insert(types_.end(), other.types_.begin(), other.types_.end());
+  points_.insert(points_.end(), points.begin(), points.end());
+  types_.insert(types_.end(), types.begin(), types.end());
   types_[first] = std::uint8_t((types_[first] & ~kTypeMask) | kStart);
-  newFigure_ = other.newFigure_;
+  newFigure_ = newFigureAfter;
+}
+
+void Path::AddPath(const Path& other) {
+  if (!other.IsEmpty()) AppendFigures(other.points_, other.types_, other.newFigure_);
 }
 
 void Path::CloseFigure() {

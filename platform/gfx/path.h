@@ -86,6 +86,10 @@ class Path {
   // InvalidParameter for an em size that is not positive.
   Status AddString(std::u16string_view text, const FontFamily& family, int style, float emSize,
                    const RectF& layout, const StringFormat& format);
+  // The same; addedBounds receives the bounds (as GetBounds gives them) of the figures added alone,
+  // {0,0,0,0} when none are, kept with the laid-out text so that no figure is walked again.
+  Status AddString(std::u16string_view text, const FontFamily& family, int style, float emSize,
+                   const RectF& layout, const StringFormat& format, RectF& addedBounds);
 
   void StartFigure() { newFigure_ = true; }
   void CloseFigure();  // sets the close flag on the last point
@@ -112,6 +116,9 @@ class Path {
  private:
   void AppendConnected(PointF p, std::uint8_t type);
   void AppendFigureStart(PointF p);
+  // Appends points and types (same count, not empty) unconnected; newFigureAfter: the next connected
+  // addition starts a figure.
+  void AppendFigures(std::span<const PointF> points, std::span<const std::uint8_t> types, bool newFigureAfter);
 
   std::vector<PointF> points_;
   std::vector<std::uint8_t> types_;

@@ -38,19 +38,28 @@ std::vector<int> DisjointPieceStarts(const Path& path, const Matrix& transform, 
   transform.TransformPoints(device);
   std::vector<int> figureStarts;
   std::vector<PixelBox> boxes;
+  // Each figure's extremes first, rounded out to pixels once: the floor of the least is the least floor.
+  float left = 0, top = 0, right = 0, bottom = 0;
+  const auto closeFigure = [&] {
+    if (figureStarts.empty()) return;
+    boxes.push_back({std::floor(double{left}), std::floor(double{top}), std::ceil(double{right}), std::ceil(double{bottom})});
+  };
   for (int i = 0; i < count; ++i) {
     const PointF p = device[static_cast<size_t>(i)];
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {0};
     if (i == 0 || IsFigureStart(path, i)) {
+      closeFigure();
       figureStarts.push_back(i);
-      boxes.emplace_back();
+      left = right = p.x;
+      top = bottom = p.y;
+      continue;
     }
-    PixelBox& b = boxes.back();
-    b.left = std::min(b.left, std::floor(double{p.x}));
-    b.top = std::min(b.top, std::floor(double{p.y}));
-    b.right = std::max(b.right, std::ceil(double{p.x}));
-    b.bottom = std::max(b.bottom, std::ceil(double{p.y}));
+    left = std::min(left, p.x);
+    top = std::min(top, p.y);
+    right = std::max(right, p.x);
+    bottom = std::max(bottom, p.y);
   }
+  closeFigure();
   const size_t figures = boxes.size();
   // The box of all figures from f on.
   std::vector<PixelBox> after(figures + 1);
@@ -63,6 +72,12 @@ std::vector<int> DisjointPieceStarts(const Path& path, const Matrix& transform, 
     before = Union(before, boxes[f]);
   }
   return starts;
+}
+
+Path PathPiece(const Path& path, const std::vector<int>& starts, size_t i) {
+  const auto begin = static_cast<size_t>(starts[i]);
+  const size_t end = i + 1 < starts.size() ? static_cast<size_t>(starts[i + 1]) : path.Points().size();
+  return Path(path.Points().subspan(begin, end - begin), path.Types().subspan(begin, end - begin), path.GetFillMode());
 }
 
 }  // namespace kest::gfx

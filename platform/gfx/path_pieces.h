@@ -15,4 +15,7 @@ namespace kest::gfx {
 // the last; one piece when no split is exact or a point is not finite.
 std::vector<int> DisjointPieceStarts(const Path& path, const Matrix& transform, int minPiecePoints);
 
+// Piece i of path, its points from starts[i] to the next start or the end.
+Path PathPiece(const Path& path, const std::vector<int>& starts, size_t i);
+
 }  // namespace kest::gfx

@@ -3,6 +3,8 @@
 #include <bit>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "platform/gfx/path.h"
 #include "platform/gfx/shared_cache.h"
@@ -13,20 +15,35 @@ namespace {
 
 constexpr std::size_t kMaxTextsPerShard = 256;
 
-// Floats by their bits, so that every value (NaN included) finds itself again.
-struct TextKey {
-  std::u16string text;
-  std::u16string family;
+// Floats by their bits, so that every value (NaN included) finds itself again. A lookup probes with
+// views of the text and the family (String = std::u16string_view); the cache keeps copies.
+template <typename String>
+struct TextFields {
+  String text;
+  String family;
   int style;
   std::uint32_t em, x, y, width, height;
   int flags, alignment, lineAlignment;
   bool withOutline;
-  bool operator==(const TextKey&) const = default;
+
+  auto Tied() const {
+    return std::tuple(std::u16string_view(text), std::u16string_view(family), style, em, x, y, width, height, flags,
+                      alignment, lineAlignment, withOutline);
+  }
+  template <typename Other>
+  bool operator==(const TextFields<Other>& other) const {
+    return Tied() == other.Tied();
+  }
 };
 
+using TextKey = TextFields<std::u16string>;
+using TextProbe = TextFields<std::u16string_view>;
+
 struct TextKeyHash {
-  std::size_t operator()(const TextKey& k) const {
-    std::size_t h = std::hash<std::u16string>{}(k.text) ^ (std::hash<std::u16string>{}(k.family) * 31);
+  using is_transparent = void;
+  template <typename String>
+  std::size_t operator()(const TextFields<String>& k) const {
+    std::size_t h = std::hash<std::u16string_view>{}(k.text) ^ (std::hash<std::u16string_view>{}(k.family) * 31);
     for (std::uint32_t v : {std::uint32_t(k.style), k.em, k.x, k.y, k.width, k.height, std::uint32_t(k.flags),
                             std::uint32_t(k.alignment), std::uint32_t(k.lineAlignment), std::uint32_t(k.withOutline)})
       h = (h ^ v) * 0x100000001B3ull;
@@ -49,6 +66,7 @@ LaidOutText Compute(std::u16string_view text, const FontFamily::Impl& family, in
     engine.AppendOutline(outline);
     out.points.assign(outline.Points().begin(), outline.Points().end());
     out.types.assign(outline.Types().begin(), outline.Types().end());
+    out.outlineBounds = outline.GetBounds();
   }
   return out;
 }
@@ -59,19 +77,22 @@ std::shared_ptr<const LaidOutText> LayOutText(std::u16string_view text, const Fo
                                               float emSize, const RectF& layout, const StringFormat& format,
                                               bool withOutline) {
   static TextCache cache;
-  TextKey key{std::u16string(text),
-              std::u16string(reinterpret_cast<const char16_t*>(family.family.utf16()), std::size_t(family.family.size())),
-              style,
-              std::bit_cast<std::uint32_t>(emSize),
-              std::bit_cast<std::uint32_t>(layout.x),
-              std::bit_cast<std::uint32_t>(layout.y),
-              std::bit_cast<std::uint32_t>(layout.width),
-              std::bit_cast<std::uint32_t>(layout.height),
-              format.Flags(),
-              int(format.Alignment()),
-              int(format.LineAlignment()),
-              withOutline};
-  if (auto found = cache.Find(key)) return found;
+  const TextProbe probe{text,
+                        std::u16string_view(reinterpret_cast<const char16_t*>(family.family.utf16()),
+                                            std::size_t(family.family.size())),
+                        style,
+                        std::bit_cast<std::uint32_t>(emSize),
+                        std::bit_cast<std::uint32_t>(layout.x),
+                        std::bit_cast<std::uint32_t>(layout.y),
+                        std::bit_cast<std::uint32_t>(layout.width),
+                        std::bit_cast<std::uint32_t>(layout.height),
+                        format.Flags(),
+                        int(format.Alignment()),
+                        int(format.LineAlignment()),
+                        withOutline};
+  if (auto found = cache.Find(probe)) return found;
+  TextKey key{std::u16string(probe.text), std::u16string(probe.family), probe.style, probe.em, probe.x, probe.y,
+              probe.width, probe.height, probe.flags, probe.alignment, probe.lineAlignment, probe.withOutline};
   auto computed = std::make_shared<const LaidOutText>(Compute(text, family, style, emSize, layout, format, withOutline));
   return cache.Insert(std::move(key), std::move(computed));
 }

@@ -20,6 +20,7 @@ struct LaidOutText {
   int lineCount = 0;
   std::vector<PointF> points;  // outline figures, empty when only measured
   std::vector<std::uint8_t> types;
+  RectF outlineBounds;  // Path::GetBounds of the outline
 };
 
 // The layout of text as TextLayout gives it; withOutline also collects the outline. Never null.

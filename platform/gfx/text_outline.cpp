@@ -6,10 +6,19 @@ namespace kest::gfx {
 
 Status Path::AddString(std::u16string_view text, const FontFamily& family, int style, float emSize,
                        const RectF& layout, const StringFormat& format) {
+  RectF addedBounds;
+  return AddString(text, family, style, emSize, layout, format, addedBounds);
+}
+
+Status Path::AddString(std::u16string_view text, const FontFamily& family, int style, float emSize,
+                       const RectF& layout, const StringFormat& format, RectF& addedBounds) {
+  addedBounds = {};
   if (!family.Exists()) return Status::FontFamilyNotFound;
   const auto laid = LayOutText(text, *family.GetImpl(), style, emSize, layout, format, true);
   if (!laid->laidOut) return Status::InvalidParameter;
-  if (!laid->points.empty()) AddPath(Path(laid->points, laid->types));
+  if (laid->points.empty()) return Status::Ok;
+  AppendFigures(laid->points, laid->types, (laid->types.back() & point_type::kClose) != 0);
+  addedBounds = laid->outlineBounds;
   return Status::Ok;
 }
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "barcode/text/barcode_text.h"
+#include "platform/gfx/font_family.h"
+#include "platform/gfx/string_format.h"
 #include "tests/barcode/path_test_util.h"
 
 namespace {
@@ -121,6 +126,50 @@ TEST(AddBarcodeText, PerCharacterFollowsTheSegments) {
     EXPECT_TRUE(refused.text.IsEmpty());
     EXPECT_EQ(refused.bounds, (RectF{0, 0, kW, kH}));
   }
+}
+
+// The outline of text alone from the origin, scaled as a font width scales it.
+kest::gfx::Path FreshOutline(std::u16string_view text, const BarcodeLib::BarcodeFont& font) {
+  kest::gfx::Path outline;
+  outline.AddString(text, kest::gfx::FontFamily(font.faceName), font.style, kFontSize, RectF{},
+                    kest::gfx::StringFormat(kest::gfx::string_format_flags::kNoWrap));
+  outline.Scale(font.HorizontalScale(), 1.0f);
+  return outline;
+}
+
+TEST(AddBarcodeText, PlacedOutlinesAreTheFreshOutlinesMovedByTheirFreshBounds) {
+  // Start alignment moves the whole text to (offset x, below the bars); per-character alignment moves
+  // each character's left edge to its segment. Every point is checked bit for bit.
+  const std::u16string text = u"K7é中";
+  for (const std::u16string face : {u"Arial", u"SimSun"})
+    for (int width : {0, 5000, 10000, 12345}) {
+      const BarcodeLib::BarcodeFont font{face, 0, width};
+      const RectF whole = FreshOutline(text, font).GetBounds();
+      const float dy = kH + 3 + 2 - whole.y;
+      for (uint8_t alignment : {0, 4}) {
+        BarcodePathEx path;
+        Bars(path);
+        ASSERT_TRUE(AddBarcodeText({0, 10, 20, 25}, 30, path, text, 2, alignment, 1.5f, 3, kFontSize, font, true));
+        kest::gfx::Path want;
+        if (alignment == 0) {
+          want = FreshOutline(text, font);
+          want.Translate(1.5f - whole.x, dy);
+        } else {
+          const int segments[] = {0, 10, 20, 25};
+          for (size_t i = 0; i < text.size(); ++i) {
+            kest::gfx::Path character = FreshOutline(std::u16string_view(text).substr(i, 1), font);
+            character.Translate(static_cast<float>(segments[i]) * kW / 30 - character.GetBounds().x, dy);
+            want.AddPath(character);
+          }
+        }
+        ASSERT_EQ(path.text.PointCount(), want.PointCount()) << width << " " << int(alignment);
+        for (int i = 0; i < want.PointCount(); ++i) {
+          ASSERT_EQ(std::bit_cast<uint64_t>(path.text.GetPoint(i)), std::bit_cast<uint64_t>(want.GetPoint(i)))
+              << width << " " << int(alignment) << " point " << i;
+          ASSERT_EQ(path.text.GetType(i), want.GetType(i));
+        }
+      }
+    }
 }
 
 TEST(AddBarcodeText, MultiLineTextIsCentredLineByLine) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace orvane {
@@ -38,6 +40,59 @@ TEST(ThresholdToMono, EveryPixelAgainstTheThresholdWhateverRowsRepeat) {
       }
     }
   }
+}
+
+// The threshold as defined: each entry in turn (lower ones already smoothed) the mean of its window
+// of five, clamped at the ends, taken at float precision and rounded half up; then Otsu's threshold,
+// the first entry of the highest between-class variance.
+int DefinedThreshold(Histogram h) {
+  for (int i = 0; i < 256; ++i) {
+    int64_t sum = 0;
+    for (int j = i - 2; j <= i + 2; ++j) sum += h[std::clamp(j, 0, 255)];
+    if (sum != 0) h[i] = static_cast<int32_t>((static_cast<int64_t>(static_cast<float>(sum)) + 2) / 5);
+  }
+  double n = 0, total = 0;
+  for (int k = 0; k < 256; ++k) {
+    n += h[k];
+    total += double(k) * h[k];
+  }
+  double w0 = 0, s0 = 0, best = -1;
+  int threshold = 1;
+  for (int k = 0; k < 256 && w0 < n; ++k) {
+    w0 += h[k];
+    s0 += double(k) * h[k];
+    if (h[k] == 0 || w0 == n) continue;
+    const double d = s0 / w0 - (total - s0) / (n - w0);
+    if ((n - w0) * w0 * d * d > best) {
+      best = (n - w0) * w0 * d * d;
+      threshold = k;
+    }
+  }
+  return threshold;
+}
+
+// Sparse and dense histograms, counts near the ends, and window sums past 2^24 where float
+// precision rounds them.
+TEST(AutoThreshold, AgreesWithItsDefinition) {
+  std::mt19937 random(20261227);
+  for (int round = 0; round < 3000; ++round) {
+    Histogram h = MakeHistogram();
+    const int entries = 1 + static_cast<int>(random() % 40);
+    const int32_t scale = round % 3 == 0 ? (1 << 26) : round % 3 == 1 ? 5000 : 7;
+    for (int e = 0; e < entries; ++e) {
+      const int at = round % 5 == 0 ? static_cast<int>(random() % 6) * 51 : static_cast<int>(random() % 256);
+      h[at] += static_cast<int32_t>(random() % static_cast<uint32_t>(scale)) + 1;
+    }
+    ASSERT_EQ(AutoThreshold(h), DefinedThreshold(h)) << "round " << round;
+  }
+  Histogram empty = MakeHistogram();
+  EXPECT_EQ(AutoThreshold(empty), 1);
+  Histogram twoPeaks = MakeHistogram();
+  twoPeaks[20] = 1000;
+  twoPeaks[230] = 3000;
+  const int between = AutoThreshold(twoPeaks);
+  EXPECT_GT(between, 20);
+  EXPECT_LT(between, 230);
 }
 
 }  // namespace

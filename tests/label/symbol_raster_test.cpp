@@ -148,6 +148,10 @@ std::vector<Variant<KBarcode>> LinearVariants() {
        [](KBarcode& b) { b.textPosition = 2; }, true, [](const Rect& c) { return Rect{3, 0, c.width - 3, c.height - 9}; }},
       {"text below, window of the bars",
        [](KBarcode& b) { b.textPosition = 2; }, true, [](const Rect& c) { return Rect{0, 2, c.width, 20}; }},
+      {"text below, drawn over the bars", [](KBarcode& b) { b.textPosition = 2; b.textSpacingY = -14; }, true},
+      {"text above, light on dark, over the bars",
+       [](KBarcode& b) { b.textPosition = 1; b.textSpacingY = -9; b.barColor = kWhiteRef; b.backgroundColor = kBlackRef; },
+       true},
       {"text below, fit to an odd size",
        [](KBarcode& b) {
          const Rect n = NominalSize(b);
@@ -184,6 +188,30 @@ TEST(SymbolRasterTest, LinearRowsMatchThePathRoute) {
       v.apply(*barcode);
       ExpectRouteMatchesPath(*barcode, v);
     }
+  }
+}
+
+// A text line of more than ten thousand outline points is filled in pieces, beside the bars or over them.
+TEST(SymbolRasterTest, LongTextLinesMatchThePathRoute) {
+  std::u16string value;
+  while (value.size() < 240) value += u"KEST-2026-000417-ABCDEFGHIJKLMNOPQRSTUVWXYZ-gjpq-@&%-";
+  const Variant<KBarcode> variants[] = {
+      {"below", [](KBarcode& b) { b.textPosition = 2; b.moduleWidth = 1; }, true},
+      {"over the bars, light on dark",
+       [](KBarcode& b) {
+         b.textPosition = 2;
+         b.moduleWidth = 1;
+         b.textSpacingY = -12;
+         b.barColor = kWhiteRef;
+         b.backgroundColor = kBlackRef;
+       },
+       true},
+  };
+  for (const Variant<KBarcode>& v : variants) {
+    SCOPED_TRACE(v.name);
+    const auto barcode = MakeLinear(u"Code 128", value.c_str());
+    v.apply(*barcode);
+    ExpectRouteMatchesPath(*barcode, v);
   }
 }
 

@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/gfx/font_family.h"
 #include "platform/gfx/graphics.h"
+#include "platform/gfx/opaque_fill.h"
 #include "platform/gfx/path.h"
 #include "platform/gfx/path_pieces.h"
 #include "platform/gfx/qt_convert.h"
@@ -144,6 +146,65 @@ TEST(GfxFillCoverage, LongPartlyCoveredEdgesBlendAsTheRasterEngine) {
   const QImage expected = EngineFill(c, wedge);
   EXPECT_EQ(DifferingPixels(GraphicsFill(c, wedge), expected), 0);
   EXPECT_EQ(DifferingPixels(GraphicsFill(c, wedge), expected), 0);
+}
+
+// Outlines of thousands of points that differ in one point only: the second is not served the
+// first one's coverage.
+TEST(GfxFillCoverage, OutlinesDifferingInOnePointAreKeptApart) {
+  const FillCase c{u"Arial", u"KEST-2026-000417 Kest A-100 500 g", 30, 0, {3.25f, 4.5f}, true, Background::White,
+                   kOpaqueBlack, QSize(560, 60)};
+  const Path original = TextOutline(c);
+  ASSERT_GT(original.PointCount(), 1000);
+  for (const int moved : {1, original.PointCount() / 2 + 1, original.PointCount() - 2}) {
+    std::vector<PointF> points(original.Points().begin(), original.Points().end());
+    points[static_cast<size_t>(moved)].y += 6;
+    const Path changed(points, original.Types(), original.GetFillMode());
+    const QImage first = GraphicsFill(c, original);
+    EXPECT_EQ(DifferingPixels(first, EngineFill(c, original)), 0);
+    const QImage second = GraphicsFill(c, changed);
+    EXPECT_EQ(DifferingPixels(second, EngineFill(c, changed)), 0) << "point " << moved;
+    EXPECT_GT(DifferingPixels(first, second), 0) << "point " << moved;
+  }
+}
+
+// The coverage without a bitmap: its spans, its plane and its counts give the pixels Graphics sets.
+TEST(GfxFillCoverage, OpaqueFillCoverageIsWhatGraphicsBlends) {
+  const QSize device(260, 70);
+  const FillCase c{u"Arial", u"KEST-2026 标签", 31.5f, 0, {5.5f, 7.25f}, true, Background::Pattern, kOpaqueBlack, device};
+  const Path path = TextOutline(c);
+  const QImage drawn = GraphicsFill(c, path);
+  const Bitmap background = MakeBackground(c.background, device);
+  const auto coverage = OpaqueFillCoverage(path, DeviceTransform(c), SmoothingMode::AntiAlias, device.width(),
+                                           device.height());
+  ASSERT_NE(coverage, nullptr);
+  ASSERT_FALSE(coverage->spans.empty());
+  std::vector<int> plane(size_t(device.width()) * device.height(), 0);
+  std::array<int32_t, 256> counted{};
+  for (const CoverageSpan& s : coverage->spans)
+    for (int x = s.x; x < s.x + s.length; ++x) {
+      plane[size_t(s.y) * device.width() + x] = s.coverage;
+      ++counted[s.coverage];
+    }
+  int differing = 0;
+  for (int y = 0; y < device.height(); ++y)
+    for (int x = 0; x < device.width(); ++x) {
+      const int c8 = plane[size_t(y) * device.width() + x];
+      const Argb under = background.GetPixel(x, y);
+      const Argb expected = c8 == 0 ? under : OpaqueFillPixel(under, c.color, std::uint8_t(c8));
+      differing += (Argb(drawn.pixel(x, y)) | kOpaqueBlack) != (expected | kOpaqueBlack) ? 1 : 0;
+      const Rect& box = coverage->box;
+      const bool inBox = x >= box.x && x < box.Right() && y >= box.y && y < box.Bottom();
+      const int fromPlane = inBox ? coverage->plane[size_t(y - box.y) * box.width + (x - box.x)] : 0;
+      ASSERT_EQ(fromPlane, c8) << x << "," << y;
+    }
+  EXPECT_EQ(differing, 0);
+  counted[0] = coverage->box.width * coverage->box.height;
+  for (int v = 1; v < 256; ++v) counted[0] -= counted[v];
+  EXPECT_EQ(counted, coverage->pixelsAt);
+  // Whole-pixel rectangles and huge outlines are filled another way.
+  Path bar(FillMode::Winding);
+  bar.AddRectangle(RectF{2, 2, 10, 20});
+  EXPECT_EQ(OpaqueFillCoverage(bar, Matrix(), SmoothingMode::None, 40, 40), nullptr);
 }
 
 // Rows of text from y = 2, a row every `step` units: a step below the em size makes rows share pixels.

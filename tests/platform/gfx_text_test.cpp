@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <thread>
 
 #include "gfx_test_util.h"
@@ -276,6 +279,56 @@ TEST(GfxText, LaidOutTextIsKeptApartByEveryInput) {
       EXPECT_FALSE(first[j].PointCount() == first[i].PointCount() && first[j].GetBounds() == first[i].GetBounds())
           << j << " and " << i << " share an outline";
   }
+}
+
+std::array<std::uint32_t, 4> BitsOf(const RectF& r) {
+  return {std::bit_cast<std::uint32_t>(r.x), std::bit_cast<std::uint32_t>(r.y), std::bit_cast<std::uint32_t>(r.width),
+          std::bit_cast<std::uint32_t>(r.height)};
+}
+
+TEST(GfxText, AddStringGivesTheBoundsOfTheFiguresItAdds) {
+  // The bounds are kept with the laid-out text: they must be those a fresh walk of the added figures gives.
+  const std::u16string faces[] = {u"Arial", u"SimSun", u"Courier New", u"Times New Roman", u"Microsoft YaHei",
+                                  u"Calibri"};
+  const std::u16string texts[] = {u"KEST-2026-000417", u"Ag\nbyé Qj", u"中文12", u"(@&%)"};
+  const float ems[] = {7.5f, 24.0f, 37.3f, 100.0f};
+  const int styles[] = {font_style::kRegular, font_style::kBold | font_style::kItalic,
+                        font_style::kUnderline | font_style::kStrikeout};
+  StringFormat centred;
+  centred.SetAlignment(StringAlignment::Center);
+  centred.SetLineAlignment(StringAlignment::Far);
+  const std::pair<RectF, StringFormat> layouts[] = {
+      {RectF{}, StringFormat()}, {RectF{3.5f, 7.25f, 60, 40}, centred}, {RectF{-20, 0, 0, 0}, centred}};
+  for (const std::u16string& face : faces)
+    for (const std::u16string& text : texts)
+      for (float em : ems)
+        for (int style : styles)
+          for (const auto& [layout, format] : layouts) {
+            Path alone;
+            ASSERT_EQ(alone.AddString(text, FontFamily(face), style, em, layout, format), Status::Ok);
+            Path after;
+            after.AddRectangle(RectF{-500, -500, 1, 1});
+            RectF added{1, 2, 3, 4};
+            ASSERT_EQ(after.AddString(text, FontFamily(face), style, em, layout, format, added), Status::Ok);
+            EXPECT_EQ(BitsOf(added), BitsOf(alone.GetBounds()));
+            ASSERT_EQ(after.PointCount(), alone.PointCount() + 4);
+            EXPECT_TRUE(std::equal(alone.Types().begin(), alone.Types().end(), after.Types().begin() + 4));
+          }
+}
+
+TEST(GfxText, AddStringBoundsAreEmptyWhenNothingIsAdded) {
+  Path p;
+  RectF added{1, 2, 3, 4};
+  EXPECT_EQ(p.AddString(u"H", FontFamily(u"No Such Face"), 0, kEm, {}, StringFormat(), added),
+            Status::FontFamilyNotFound);
+  EXPECT_EQ(added, RectF{});
+  added = {1, 2, 3, 4};
+  EXPECT_EQ(p.AddString(u"H", Sans(), 0, -1, {}, StringFormat(), added), Status::InvalidParameter);
+  EXPECT_EQ(added, RectF{});
+  added = {1, 2, 3, 4};
+  EXPECT_EQ(p.AddString(u"   ", Sans(), 0, kEm, {}, StringFormat(), added), Status::Ok);
+  EXPECT_EQ(added, RectF{});
+  EXPECT_TRUE(p.IsEmpty());
 }
 
 }  // namespace

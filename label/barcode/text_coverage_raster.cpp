@@ -1,0 +1,206 @@
+#include "label/barcode/text_coverage_raster.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "label/picture/luminance_rows.h"
+#include "label/picture/mono_bits.h"
+#include "label/picture/picture_threshold.h"
+#include "platform/gfx/opaque_fill.h"
+
+namespace orvane {
+
+using kest::gfx::Bitmap;
+using kest::gfx::PixelFormat;
+using kest::gfx::Rect;
+
+namespace {
+
+// The luminance of each pixel the text's fill leaves at each coverage, over a white and over a black
+// pixel of the marks' rows, as the 24-bit picture would hold it.
+struct CoveredLuminance {
+  std::array<uint8_t, 256> overWhite;
+  std::array<uint8_t, 256> overBlack;
+};
+
+uint8_t LuminanceOfPixel(kest::gfx::Argb pixel) {
+  static_assert(std::endian::native == std::endian::little);  // a 24-bit row holds 32-bit words
+  uint8_t bytes[4];
+  std::memcpy(bytes, &pixel, sizeof bytes);
+  uint8_t luminance = 0;
+  LuminanceOfRow(bytes, 1, PixelFormat::Rgb24, &luminance);
+  return luminance;
+}
+
+const CoveredLuminance& CoveredLuminanceOf(bool lightOnDark) {
+  static const std::array<CoveredLuminance, 2> tables = [] {
+    std::array<CoveredLuminance, 2> t{};
+    for (const bool light : {false, true}) {
+      const kest::gfx::Argb ink = light ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack;
+      for (int c = 0; c < 256; ++c) {
+        const auto coverage = static_cast<uint8_t>(c);
+        t[light].overWhite[c] = LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueWhite, ink, coverage));
+        t[light].overBlack[c] = LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueBlack, ink, coverage));
+      }
+    }
+    return t;
+  }();
+  return tables[lightOnDark ? 1 : 0];
+}
+
+// The rows of mono that the part spans, taken once for the spans of the text.
+std::vector<uint8_t*> PartRows(Bitmap& mono, const Rect& part) {
+  std::vector<uint8_t*> rows(static_cast<size_t>(part.height));
+  for (int y = 0; y < part.height; ++y) rows[static_cast<size_t>(y)] = mono.Row(part.y + y);
+  return rows;
+}
+
+// The whole bytes of 1-bit rows that hold the coverage's box, in the part's rows.
+struct BoxBytes {
+  int first;       // byte of the box's left edge
+  int last;        // past the byte of its right edge
+  int offset;      // pixels from the first byte's left edge to the box
+  uint8_t inLast;  // the pixels of the last byte that lie in the picture (the rest is row padding)
+};
+
+BoxBytes BytesOfBox(const kest::gfx::FillCoverage& coverage, const Rect& part, int pictureWidth) {
+  const int left = part.x + coverage.box.x;
+  const int last = (left + coverage.box.width + 7) / 8;
+  const int beyond = std::clamp(8 * last - pictureWidth, 0, 8);
+  return {left / 8, last, left % 8, static_cast<uint8_t>(0xFFu << beyond)};
+}
+
+// The marks under the box: all white, all black, or both.
+enum class Under : uint8_t { kWhite, kBlack, kMixed };
+
+Under MarksUnderBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCoverage& coverage, const BoxBytes& bytes) {
+  uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
+  for (int y = coverage.box.y; y < coverage.box.Bottom(); ++y) {
+    const uint8_t* row = rows[static_cast<size_t>(y)];
+    for (int i = bytes.first; i + 1 < bytes.last; ++i) {
+      all &= row[i];
+      any |= row[i];
+    }
+    all &= static_cast<uint8_t>(row[bytes.last - 1] | ~bytes.inLast);
+    any |= static_cast<uint8_t>(row[bytes.last - 1] & bytes.inLast);
+  }
+  return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
+}
+
+// The counts of the picture whose marks are mono's and whose text the coverage (on the part) is.
+Histogram CountsWithText(const Bitmap& mono, const std::vector<uint8_t*>& rows, const kest::gfx::FillCoverage& coverage,
+                         const Rect& part, const CoveredLuminance& covered, Under under) {
+  Histogram counts = MakeHistogram();
+  CountMonoPixels(mono, 0, mono.Height(), 0, mono.Width(), counts);
+  // Each covered pixel moves from its mark's count to its luminance under the text.
+  int64_t coveredWhite = 0, coveredBlack = 0;
+  if (under != Under::kMixed) {
+    const std::array<uint8_t, 256>& luminance = under == Under::kWhite ? covered.overWhite : covered.overBlack;
+    int64_t& moved = under == Under::kWhite ? coveredWhite : coveredBlack;
+    for (int c = 1; c < 256; ++c) {
+      moved += coverage.pixelsAt[c];
+      counts[luminance[c]] += coverage.pixelsAt[c];
+    }
+  } else {
+    for (const kest::gfx::CoverageSpan& s : coverage.spans) {
+      const int x0 = part.x + s.x;
+      const auto white = static_cast<int32_t>(WhitePixels(rows[static_cast<size_t>(s.y)], x0, x0 + s.length));
+      const int32_t black = s.length - white;
+      coveredWhite += white;
+      coveredBlack += black;
+      counts[covered.overWhite[s.coverage]] += white;
+      counts[covered.overBlack[s.coverage]] += black;
+    }
+  }
+  counts[255] -= static_cast<int32_t>(coveredWhite);
+  counts[0] -= static_cast<int32_t>(coveredBlack);
+  return counts;
+}
+
+// Writes the covered pixels at the threshold into the rows, whose other pixels (black and white)
+// already are what the threshold makes of them.
+void WriteCoveredSpans(const std::vector<uint8_t*>& rows, const kest::gfx::FillCoverage& coverage, const Rect& part,
+                       const CoveredLuminance& covered, int threshold) {
+  for (const kest::gfx::CoverageSpan& s : coverage.spans) {
+    // 1 is white: a pixel over white stays white unless its luminance is below the threshold.
+    const uint8_t overWhite = covered.overWhite[s.coverage] < threshold ? 0x00 : 0xFF;
+    const uint8_t overBlack = covered.overBlack[s.coverage] < threshold ? 0x00 : 0xFF;
+    uint8_t* row = rows[static_cast<size_t>(s.y)];
+    ForEachByteOfPixels(part.x + s.x, part.x + s.x + s.length, [&](int i, uint8_t mask) {
+      const uint8_t byte = row[i];
+      const auto shown = static_cast<uint8_t>((byte & overWhite) | (~byte & overBlack));
+      row[i] = static_cast<uint8_t>((byte & ~mask) | (shown & mask));
+    });
+  }
+}
+
+// Which pixels of the box turn dark at a threshold: those whose coverage is at least `from`, or with
+// darkBelow those below it (the luminance a fill leaves is monotone in its coverage). Null where the
+// dark coverages are not one such run.
+struct CoverageCut {
+  int from;  // 0..256
+  bool darkBelow;
+};
+
+std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int threshold) {
+  const auto dark = [&](int c) { return luminance[c] < threshold; };
+  int rises = 0, falls = 0, from = 256;
+  for (int c = 1; c < 256; ++c) {
+    if (dark(c) == dark(c - 1)) continue;
+    from = c;
+    ++(dark(c) ? rises : falls);
+  }
+  if (rises + falls > 1) return std::nullopt;
+  if (rises + falls == 0) return CoverageCut{dark(0) ? 0 : 256, false};
+  return CoverageCut{from, falls == 1};
+}
+
+// Writes the box's bytes, whose marks are all of one colour, from the plane at the threshold.
+void WriteCoveredBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCoverage& coverage, const BoxBytes& bytes,
+                     const CoverageCut& cut) {
+  const auto count = static_cast<size_t>(bytes.last - bytes.first);
+  std::vector<uint8_t> line(count * 8, 0);  // the box's row within its bytes, uncovered around it
+  std::vector<uint8_t> dark(count * 8, 0);  // 1 where the pixel turns dark
+  const auto width = static_cast<size_t>(coverage.box.width);
+  const auto flip = static_cast<uint8_t>(cut.darkBelow ? 1 : 0);
+  const auto from = static_cast<uint8_t>(std::min(cut.from, 255));
+  const bool never = cut.from > 255;
+  for (int y = 0; y < coverage.box.height; ++y) {
+    std::memcpy(line.data() + bytes.offset, coverage.plane.data() + static_cast<size_t>(y) * width, width);
+    for (size_t x = 0; x < line.size(); ++x)
+      dark[x] = static_cast<uint8_t>((never ? 0 : line[x] >= from ? 1 : 0) ^ flip);
+    uint8_t* row = rows[static_cast<size_t>(coverage.box.y + y)] + bytes.first;
+    // 1 is white.
+    for (size_t i = 0; i < count; ++i) row[i] = static_cast<uint8_t>(~PackEightFlags(dark.data() + 8 * i));
+    row[count - 1] |= static_cast<uint8_t>(~bytes.inLast);  // row padding stays white
+  }
+}
+
+}  // namespace
+
+void ThresholdTextCoverage(Bitmap& mono, const kest::gfx::FillCoverage& coverage, const Rect& part, bool lightOnDark) {
+  const CoveredLuminance& covered = CoveredLuminanceOf(lightOnDark);
+  const std::vector<uint8_t*> rows = PartRows(mono, part);
+  const BoxBytes bytes = BytesOfBox(coverage, part, mono.Width());
+  const Under under = MarksUnderBox(rows, coverage, bytes);
+  const int threshold = AutoThreshold(CountsWithText(mono, rows, coverage, part, covered, under));
+  // Black (luminance 0) stays black unless the threshold darkens nothing; white never darkens.
+  if (threshold <= 0) {
+    WhitenAll(mono);
+    return;
+  }
+  std::optional<CoverageCut> cut;
+  if (under != Under::kMixed && !coverage.spans.empty())
+    cut = CutOf(under == Under::kWhite ? covered.overWhite : covered.overBlack, threshold);
+  if (cut)
+    WriteCoveredBox(rows, coverage, bytes, *cut);
+  else
+    WriteCoveredSpans(rows, coverage, part, covered, threshold);
+}
+
+}  // namespace orvane

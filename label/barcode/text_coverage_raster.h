@@ -1,0 +1,17 @@
+#pragma once
+// A text filled over the marks of a 1-bit picture, thresholded from the coverage of its fill: what the
+// 24-bit picture of the marks and the text gives at its automatic threshold, without drawing it.
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/coverage_spans.h"
+#include "platform/gfx/geometry.h"
+
+namespace orvane {
+
+// mono holds the marks (black on white, or white on black for lightOnDark, the text's colour then
+// white); coverage is the text's opaque fill on the device of part, a part of mono whose left edge
+// lies on a whole byte. Writes mono at the automatic threshold of the picture with the text.
+void ThresholdTextCoverage(kest::gfx::Bitmap& mono, const kest::gfx::FillCoverage& coverage,
+                           const kest::gfx::Rect& part, bool lightOnDark);
+
+}  // namespace orvane

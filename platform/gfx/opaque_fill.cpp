@@ -1,0 +1,26 @@
+#include "platform/gfx/opaque_fill.h"
+
+#include <vector>
+
+#include "platform/gfx/fill_coverage.h"
+#include "platform/gfx/fill_coverage_cache.h"
+#include "platform/gfx/fill_route.h"
+#include "platform/gfx/pixel_rectangles.h"
+
+namespace kest::gfx {
+
+std::shared_ptr<const FillCoverage> OpaqueFillCoverage(const Path& path, const Matrix& transform,
+                                                       SmoothingMode smoothing, int width, int height) {
+  if (path.IsEmpty()) return std::make_shared<const FillCoverage>();
+  const bool antialiased = Antialiased(smoothing);
+  if (!antialiased && path.GetFillMode() == FillMode::Winding) {
+    std::vector<Rect> rects;
+    if (AsPixelRectangles(path, transform, rects)) return nullptr;
+  }
+  if (path.PointCount() > kLargeOutlinePoints) return nullptr;
+  return CachedFillCoverage(path, transform, antialiased, width, height);
+}
+
+Argb OpaqueFillPixel(Argb under, Argb color, std::uint8_t coverage) { return SolidFillPixel(under, color, coverage); }
+
+}  // namespace kest::gfx

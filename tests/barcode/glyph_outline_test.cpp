@@ -1,0 +1,65 @@
+// Outlines of symbol texts with the bounds their placement uses.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "barcode/text/glyph_outline.h"
+
+namespace {
+
+using BarcodeLib::BarcodeFont;
+using BarcodeLib::GlyphFace;
+using kest::gfx::Path;
+using kest::gfx::RectF;
+using kest::gfx::StringFormat;
+
+std::array<std::uint32_t, 4> BitsOf(const RectF& r) {
+  return {std::bit_cast<std::uint32_t>(r.x), std::bit_cast<std::uint32_t>(r.y), std::bit_cast<std::uint32_t>(r.width),
+          std::bit_cast<std::uint32_t>(r.height)};
+}
+
+bool SameBits(const Path& a, const Path& b) {
+  if (a.PointCount() != b.PointCount()) return false;
+  for (int i = 0; i < a.PointCount(); ++i)
+    if (std::bit_cast<std::uint64_t>(a.GetPoint(i)) != std::bit_cast<std::uint64_t>(b.GetPoint(i)) ||
+        a.GetType(i) != b.GetType(i))
+      return false;
+  return true;
+}
+
+TEST(TextOutline, IsTheScaledLayoutWithTheBoundsAFreshWalkGives) {
+  const std::u16string faces[] = {u"Arial", u"SimSun", u"Courier New", u"Times New Roman", u"Microsoft YaHei"};
+  const std::u16string texts[] = {u"KEST-2026-000417", u"7", u"Q", u"é", u"中", u"1\n2222", u"\U0001F600"};
+  const float sizes[] = {7.5f, 24.0f, 37.3f};
+  const float scales[] = {1.0f, 0.5f, 1.2345f, 3.0f};
+  for (const std::u16string& name : faces)
+    for (int style : {0, 3})
+      for (const std::u16string& text : texts)
+        for (float size : sizes)
+          for (float sx : scales) {
+            const GlyphFace face(BarcodeFont{name, style, 0}, StringFormat());
+            const BarcodeLib::BoundedOutline got = BarcodeLib::TextOutline(text, face, size, sx);
+            Path fresh;
+            fresh.AddString(text, face.family, face.style, size, RectF{}, face.format);
+            fresh.Scale(sx, 1.0f);
+            EXPECT_TRUE(SameBits(got.outline, fresh)) << size << " x " << sx;
+            EXPECT_EQ(BitsOf(got.bounds), BitsOf(fresh.GetBounds())) << size << " x " << sx;
+          }
+}
+
+TEST(TextOutline, NothingForAnEmSizeOutOfRangeOrAMissingFace) {
+  const GlyphFace arial(BarcodeFont{u"Arial", 0, 0}, StringFormat());
+  for (float size : {0.0f, -3.0f, BarcodeLib::kMaxEmSize * 2}) {
+    const BarcodeLib::BoundedOutline none = BarcodeLib::TextOutline(u"X", arial, size, 0.5f);
+    EXPECT_TRUE(none.outline.IsEmpty());
+    EXPECT_EQ(none.bounds, RectF{});
+  }
+  const GlyphFace missing(BarcodeFont{u"No Such Face Anywhere", 0, 0}, StringFormat());
+  EXPECT_TRUE(BarcodeLib::TextOutline(u"X", missing, 24, 1).outline.IsEmpty());
+}
+
+}  // namespace
