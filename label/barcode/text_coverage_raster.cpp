@@ -160,7 +160,7 @@ std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int 
   return CoverageCut{from, falls == 1};
 }
 
-// Writes the box's bytes, whose marks are all of one colour, from the plane at the threshold.
+// Writes the box's bytes, whose marks are all of one colour, from the plane (not empty) at the threshold.
 void WriteCoveredBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCoverage& coverage, const BoxBytes& bytes,
                      const CoverageCut& cut) {
   const auto count = static_cast<size_t>(bytes.last - bytes.first);
@@ -195,7 +195,7 @@ void ThresholdTextCoverage(Bitmap& mono, const kest::gfx::FillCoverage& coverage
     return;
   }
   std::optional<CoverageCut> cut;
-  if (under != Under::kMixed && !coverage.spans.empty())
+  if (under != Under::kMixed && !coverage.spans.empty() && !coverage.plane.empty())
     cut = CutOf(under == Under::kWhite ? covered.overWhite : covered.overBlack, threshold);
   if (cut)
     WriteCoveredBox(rows, coverage, bytes, *cut);

@@ -24,8 +24,7 @@ int64_t WhitePixels(const uint8_t* row, int x0, int x1) {
 }
 
 void CountMonoPixels(const kest::gfx::Bitmap& mono, int from, int to, int x0, int x1, Histogram& counts) {
-  if (x0 >= x1) return;
-  if (from >= to) return;
+  if (x0 >= x1 || from >= to) return;
   const auto stride = static_cast<size_t>(mono.Stride());
   // Rows one stride apart are stepped through without asking the bitmap for each.
   const uint8_t* const first = mono.Row(from);

@@ -20,11 +20,13 @@ struct CoverageSpan {
 struct FillCoverage {
   // In row order, left to right within a row; no pixel is in two of them.
   std::vector<CoverageSpan> spans;
-  // The same as a plane: one byte a pixel of box (device pixels; 0 where nothing is covered), row
-  // after row, and the number of pixels of the box at each coverage.
+  // The device pixels the spans lie in, and the number of them at each coverage (0: none).
   Rect box;
-  std::vector<std::uint8_t> plane;
   std::array<std::int32_t, 256> pixelsAt{};
+  // The same as a plane, one byte a pixel of box row after row (0 where nothing is covered); empty
+  // when box holds more than kMaxPlanePixels, so that a large fill costs its cache no more than its spans.
+  static constexpr std::int64_t kMaxPlanePixels = std::int64_t{1} << 16;
+  std::vector<std::uint8_t> plane;
 };
 
 }  // namespace kest::gfx

@@ -35,13 +35,14 @@ QRect TouchedRegion(std::span<const QPainterPath> pieces, const QTransform& tran
 }
 
 // Zero pixels around a path filled white: each pixel holds its coverage in all four bytes.
-// Collects the spans and the plane of region and clears it again; false when a pixel is not plain
-// coverage.
+// Collects the spans, the counts and the plane of region and clears it again; false when a pixel is
+// not plain coverage.
 bool CollectCoverage(std::uint32_t* pixels, int width, const QRect& region, FillCoverage& out) {
   bool plain = true;
   out.box = {region.left(), region.top(), region.width(), region.height()};
-  out.plane.assign(std::size_t(region.width()) * std::size_t(region.height()), 0);
-  std::uint8_t* plane = out.plane.data();
+  const std::size_t boxPixels = std::size_t(region.width()) * std::size_t(region.height());
+  if (boxPixels <= std::size_t(FillCoverage::kMaxPlanePixels)) out.plane.assign(boxPixels, 0);
+  std::uint8_t* plane = out.plane.empty() ? nullptr : out.plane.data();
   for (int y = region.top(); y <= region.bottom(); ++y) {
     std::uint32_t* row = pixels + std::size_t(y) * std::size_t(width);
     int x = region.left();
@@ -57,12 +58,13 @@ bool CollectCoverage(std::uint32_t* pixels, int width, const QRect& region, Fill
       int run = x + 1;
       while (run < end && row[run] == value) ++run;
       out.spans.push_back({x, y, run - x, std::uint8_t(coverage)});
-      std::fill(plane + (x - region.left()), plane + (run - region.left()), std::uint8_t(coverage));
+      if (plane != nullptr)
+        std::fill(plane + (x - region.left()), plane + (run - region.left()), std::uint8_t(coverage));
       out.pixelsAt[coverage] += run - x;
       x = run;
     }
     std::fill(row + region.left(), row + end, 0u);
-    plane += region.width();
+    if (plane != nullptr) plane += region.width();
   }
   out.pixelsAt[0] = out.box.width * out.box.height;
   for (int c = 1; c < 256; ++c) out.pixelsAt[0] -= out.pixelsAt[c];

@@ -148,6 +148,8 @@ std::vector<Variant<KBarcode>> LinearVariants() {
        [](KBarcode& b) { b.textPosition = 2; }, true, [](const Rect& c) { return Rect{3, 0, c.width - 3, c.height - 9}; }},
       {"text below, window of the bars",
        [](KBarcode& b) { b.textPosition = 2; }, true, [](const Rect& c) { return Rect{0, 2, c.width, 20}; }},
+      {"text below in a font of 150 dots (a coverage without its plane)",
+       [](KBarcode& b) { b.textPosition = 2; b.font.height = 150; }, true},
       {"text below, drawn over the bars", [](KBarcode& b) { b.textPosition = 2; b.textSpacingY = -14; }, true},
       {"text above, light on dark, over the bars",
        [](KBarcode& b) { b.textPosition = 1; b.textSpacingY = -9; b.barColor = kWhiteRef; b.backgroundColor = kBlackRef; },
