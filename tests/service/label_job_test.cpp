@@ -23,19 +23,8 @@ using service_test::RunningService;
 
 // The sample label with a QR code turned by 90 degrees, which ZPL receives as a graphic.
 std::vector<uint8_t> LabelWithQr(int rows = 1, int columns = 1) {
-  kest::test::LfxTemplate label = kest::test::SampleLabel();
+  kest::test::LfxTemplate label = kest::test::SampleLabelWithSymbol("QR Code");
   label.Sheet(rows, columns);
-  label.Add(LfxRecord::Make(kest::test::lfx_code::kBarcode2D)
-                .Box(4200, 300, 1500, 1500)
-                .Rotation(90)
-                .Symbology("QR Code")
-                .I32(32, 4)
-                .I32(36, 4)
-                .I32(48, 0)
-                .I32(52, -1)
-                .I32(60, 1)
-                .I32(68, -1)
-                .DataSource("qr"));
   return label.Build();
 }
 
