@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "service/ports/done_event.h"
 #include "tests/support/process_counts.h"
 
 namespace kest::service {
@@ -24,20 +23,11 @@ constexpr char kName[] = "QueueTestJob";
 // A gate the test opens; jobs wait at it (bounded, so a broken queue cannot hang the test).
 class Gate {
  public:
-  void Open() {
-    std::lock_guard<std::mutex> hold(mutex_);
-    open_ = true;
-    changed_.notify_all();
-  }
-  void Pass() {
-    std::unique_lock<std::mutex> hold(mutex_);
-    changed_.wait_for(hold, std::chrono::seconds(10), [this] { return open_; });
-  }
+  void Open() { event_.Set(); }
+  void Pass() { event_.WaitFor(std::chrono::seconds(10)); }
 
  private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool open_ = false;
+  DoneEvent event_;
 };
 
 bool WaitUntil(const std::function<bool()>& done, milliseconds limit = std::chrono::seconds(10)) {
