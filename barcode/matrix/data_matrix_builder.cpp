@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "barcode/matrix/matrix_builders.h"
@@ -18,6 +19,18 @@ struct FreeGrid {
   void operator()(unsigned char* grid) const { std::free(grid); }
 };
 
+// The library frees and rebuilds process-wide error-correction tables on every call: one call at
+// a time, whatever thread makes it.
+std::unique_ptr<unsigned char, FreeGrid> EncodeEcc200(int& width, int& height, std::string& bytes,
+                                                      std::vector<char>& encoding) {
+  static std::mutex libraryLock;
+  std::lock_guard<std::mutex> hold(libraryLock);
+  char* encodingPtr = encoding.data();
+  return std::unique_ptr<unsigned char, FreeGrid>(
+      iec16022ecc200(&width, &height, &encodingPtr, static_cast<int>(bytes.size()),
+                     reinterpret_cast<unsigned char*>(bytes.data()), nullptr, nullptr, nullptr));
+}
+
 }  // namespace
 
 bool BuildDataMatrixPath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& value,
@@ -31,11 +44,8 @@ bool BuildDataMatrixPath(BarcodePath& path, const TargetSize* targetSize, const 
   // ASCII encodation for every byte.
   std::vector<char> encoding(bytes.size() + 1, 'A');
   encoding.back() = '\0';
-  char* encodingPtr = encoding.data();
   int width = 0, height = 0;
-  std::unique_ptr<unsigned char, FreeGrid> modules(
-      iec16022ecc200(&width, &height, &encodingPtr, static_cast<int>(bytes.size()),
-                     reinterpret_cast<unsigned char*>(bytes.data()), nullptr, nullptr, nullptr));
+  const std::unique_ptr<unsigned char, FreeGrid> modules = EncodeEcc200(width, height, bytes, encoding);
   if (modules == nullptr) return false;
   const ModuleGrid grid(width, height, moduleWidth, moduleHeight);
   if (!grid.Fits()) return false;

@@ -136,6 +136,9 @@ class LFXContext {
   std::u16string message;
   // What the last print call dropped; cleared when the next one starts.
   PrintDropReport drops;
+  // Set when a serial, parallel or USB route failed because its device took no more bytes within
+  // the write time-out (a printer that stopped reading); cleared when such a route starts.
+  bool writeTimedOut = false;
   std::vector<std::unique_ptr<KElement>> elements;  // in index order
   std::vector<std::u16string> keyNames;
   std::set<std::u16string> flowIds;

@@ -19,6 +19,7 @@ bool IsAcceptedBaudRate(int32_t rate) {
 
 int32_t LFXContext::WriteCom(const char* bytes, int32_t length, const std::u16string& portName, int32_t baudRate,
                              uint8_t byteSize, uint8_t parity, uint8_t stopBits) {
+  writeTimedOut = false;
   const RouteSettings settings = CurrentRouteSettings();
   kest::devices::DeviceFile port;
   if (!port.Open(DevicePathOfPort(settings, portName))) return Fail(kComOpenFailed, kComOpenFailedText);
@@ -32,9 +33,11 @@ int32_t LFXContext::WriteCom(const char* bytes, int32_t length, const std::u16st
       return Fail(kComSettingsInvalid, kComSettingsInvalidText);
   }
   size_t written = 0;
-  if (length < 0 || (bytes == nullptr && length > 0) ||
-      !port.WriteAll(bytes, static_cast<size_t>(length), settings.deviceWriteTimeoutMs, written))
+  if (length < 0 || (bytes == nullptr && length > 0)) return Fail(kComWriteFailed, kComWriteFailedText);
+  if (!port.WriteAll(bytes, static_cast<size_t>(length), settings.deviceWriteTimeoutMs, written)) {
+    writeTimedOut = port.TimedOut();
     return Fail(kComWriteFailed, kComWriteFailedText);
+  }
   return Succeed(kPrintedText);
 }
 

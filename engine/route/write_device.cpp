@@ -9,14 +9,17 @@
 namespace orvane {
 int32_t LFXContext::WriteDevice(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
                                 const std::string& devicePath, const DeviceRouteCodes& codes) {
+  writeTimedOut = false;
   std::string commands;
   if (const int32_t printed = PrintCommands(printDefault, copies, data, dataLength, commands); printed != 0)
     return printed;
   kest::devices::DeviceFile device;
   if (!device.Open(devicePath)) return Fail(codes.openFailed, codes.openFailedText);
   size_t written = 0;
-  if (!device.WriteAll(commands.data(), commands.size(), CurrentRouteSettings().deviceWriteTimeoutMs, written))
+  if (!device.WriteAll(commands.data(), commands.size(), CurrentRouteSettings().deviceWriteTimeoutMs, written)) {
+    writeTimedOut = device.TimedOut();
     return Fail(codes.writeFailed, codes.writeFailedText);
+  }
   return Succeed(kPrintedText);
 }
 

@@ -42,6 +42,7 @@ bool DeviceFile::Open(const std::string& path) {
 
 bool DeviceFile::WriteAll(const void* data, size_t length, int timeoutMs, size_t& written) {
   written = 0;
+  timedOut_ = false;
   if (fd_ < 0) return false;
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
@@ -57,7 +58,10 @@ bool DeviceFile::WriteAll(const void* data, size_t length, int timeoutMs, size_t
     if (n < 0 && errno == EINTR) continue;
     if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return false;
+    if (left <= 0) {
+      timedOut_ = true;
+      return false;
+    }
     // Drivers without a wait of their own (parallel ports) report ready at once: pace the retries.
     if (reportedReady) std::this_thread::sleep_for(std::chrono::milliseconds(kBusyRetryMs));
     pollfd entry{fd_, POLLOUT, 0};

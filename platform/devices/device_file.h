@@ -19,8 +19,10 @@ class DeviceFile {
   // or another job holds it.
   bool Open(const std::string& path);
   // Writes every byte or fails; written counts what went out. timeoutMs bounds the whole write
-  // (a device that takes nothing for that long fails).
+  // (a device that takes nothing for that long fails, and TimedOut() tells so).
   bool WriteAll(const void* data, size_t length, int timeoutMs, size_t& written);
+  // True when the last WriteAll failed because its time ran out.
+  bool TimedOut() const { return timedOut_; }
   void Close();
 
   bool IsOpen() const { return fd_ >= 0; }
@@ -28,6 +30,7 @@ class DeviceFile {
 
  private:
   int fd_ = -1;
+  bool timedOut_ = false;
 };
 
 }  // namespace kest::devices

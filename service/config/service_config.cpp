@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "common/ini/ini_file.h"
 #include "platform/codepage/codepage.h"
 #include "platform/profile/profile.h"
@@ -28,6 +30,8 @@ ConfigError ReadServerSection(const std::string& iniPath, ServiceConfig& config)
   config.linkPort = kest::profile::ReadInt(iniPath, kServerSection, u"SockPort", 19200);
   config.defaultInterval = kest::profile::ReadInt(iniPath, kServerSection, u"Interval", 10);
   config.maxFileJobBytes = kest::profile::ReadInt(iniPath, kServerSection, u"MaxFileLength", 64 << 20);
+  const int jobThreads = kest::profile::ReadInt(iniPath, kServerSection, u"MaxJobThreads", kDefaultJobThreads);
+  config.maxJobThreads = jobThreads < 1 ? kDefaultJobThreads : std::min(jobThreads, kMaxJobThreads);
 
   CIniFile ini(kest::codepage::Utf8ToUtf16(iniPath).c_str());
   ini.ReadString(kServerSection, u"ServiceName", config.serviceName);

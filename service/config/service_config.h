@@ -2,6 +2,7 @@
 // The values of one run of the service, read once at start-up from the `Server` section of the
 // shared ini file and read-only afterwards.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,12 @@ namespace kest::service {
 
 inline constexpr char16_t kServiceName[] = u"KestLanPrintService";
 inline constexpr char16_t kServerSection[] = u"Server";
+
+// Job threads that run at once (`MaxJobThreads`); further jobs wait their turn, up to
+// kMaxWaitingJobs of them.
+inline constexpr int kDefaultJobThreads = 16;
+inline constexpr int kMaxJobThreads = 256;
+inline constexpr size_t kMaxWaitingJobs = 10000;
 
 struct ServiceConfig {
   std::string programFolder;  // UTF-8, no trailing slash
@@ -23,6 +30,7 @@ struct ServiceConfig {
   std::string appSecret;  // signs data-service requests; never logged
   std::string tagAccessPassword;  // RFID lock password of the PPLE and DP printers; never logged
   int maxFileJobBytes = 64 << 20;  // largest document of a file job
+  int maxJobThreads = kDefaultJobThreads;  // 1 to kMaxJobThreads
 };
 
 enum class ConfigError { kNone, kMissingFile, kNoServiceName, kNoServerAddress };

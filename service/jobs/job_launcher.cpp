@@ -1,6 +1,5 @@
 #include "service/jobs/job_launcher.h"
 
-#include <thread>
 #include <utility>
 
 #include "service/jobs/file_job.h"
@@ -12,19 +11,26 @@ namespace {
 
 template <typename Body>
 void Launch(const std::shared_ptr<ServiceRuntime>& runtime, Body body) {
-  runtime->jobs.Started();
-  try {
-    std::thread([runtime, body = std::move(body)]() mutable {
-      try {
-        body(*runtime);
-      } catch (...) {
-        runtime->log.LogText(kLogAlways, u"打印失败: 打印线程异常结束\r\n");
-      }
-      runtime->jobs.Finished();
-    }).detach();
-  } catch (...) {
-    runtime->jobs.Finished();
-    runtime->log.LogText(kLogAlways, u"打印失败：打印线程创建失败！\r\n");
+  const JobQueue::Submitted submitted = runtime->jobs.Submit([runtime, body = std::move(body)]() mutable {
+    try {
+      body(*runtime);
+    } catch (...) {
+      runtime->log.LogText(kLogAlways, u"打印失败: 打印线程异常结束\r\n");
+    }
+  });
+  switch (submitted) {
+    case JobQueue::Submitted::kStarted:
+    case JobQueue::Submitted::kWaiting:
+      break;
+    case JobQueue::Submitted::kFull:
+      runtime->log.LogText(kLogAlways, u"打印失败：等待中的打印任务过多！\r\n");
+      break;
+    case JobQueue::Submitted::kClosed:
+      runtime->log.LogText(kLogAlways, u"打印失败：服务正在停止！\r\n");
+      break;
+    case JobQueue::Submitted::kNoThread:
+      runtime->log.LogText(kLogAlways, u"打印失败：打印线程创建失败！\r\n");
+      break;
   }
 }
 

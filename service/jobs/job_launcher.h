@@ -1,6 +1,6 @@
 #pragma once
-// Starts one detached thread per accepted job command; each thread holds the runtime, counts
-// itself in the runtime's job tracker and catches everything.
+// Hands each accepted job command to the runtime's job queue, which runs it on a job thread at
+// once or when its turn comes; each job holds the runtime and catches everything.
 
 #include <cstdint>
 #include <memory>

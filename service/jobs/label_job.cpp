@@ -98,28 +98,48 @@ struct SheetCounts {
   int32_t failed = 0;
 };
 
-// Uploads and prints every sheet under the port's lock; the entries go into the result.
+void RecordFailure(Json::Value& entry, int32_t code, const std::u16string& message, SheetCounts& counts) {
+  ++counts.failed;
+  entry["ret"] = code;
+  entry["msg"] = kest::codepage::Utf16ToUtf8(message);
+}
+
+// Uploads and prints every sheet under the port's lock; the entries go into the result. Once a
+// write timed out (the printer stopped reading), the sheets after it fail at once with the same
+// code and message, neither uploaded nor printed.
 void PrintSheets(ServiceRuntime& runtime, CPrintParams& port, orvane::LFXContext& context, const LabelJob& job,
                  const std::vector<Json::Value>& sheets, const std::string& flowSources,
                  const std::u16string& primaryKey, Json::Value& entries, SheetCounts& counts) {
   const std::u16string labelId = kest::codepage::Utf8ToUtf16(job.id);
+  bool stalled = false;
+  int32_t stalledCode = 0;
+  std::u16string stalledMessage;
   for (size_t i = 0; i < sheets.size(); ++i) {
     Json::Value entry(Json::objectValue);
     entry["index"] = static_cast<Json::UInt>(i);
+    if (stalled) {
+      RecordFailure(entry, stalledCode, stalledMessage, counts);
+      entries.append(entry);
+      continue;
+    }
     const UploadOutcome upload = ServicePrintLabel(runtime.dataService, labelId, job.copies, primaryKey,
                                                    job.unique != 0, flowSources, orvane::WriteStyledJson(sheets[i]));
     if (upload.code != 0) {
-      ++counts.failed;
-      entry["ret"] = upload.code;
-      entry["msg"] = kest::codepage::Utf16ToUtf8(upload.message);
+      RecordFailure(entry, upload.code, upload.message, counts);
     } else {
       const int32_t printed = port.Print(context, job.printDefault, job.copies, upload.data.data(),
                                          static_cast<int32_t>(std::min<size_t>(upload.data.size(), INT32_MAX)));
       if (!context.drops.Empty()) LogPrintDrops(runtime.log, i, context.drops);
       if (printed != 0) {
-        ++counts.failed;
-        entry["ret"] = printed;
-        entry["msg"] = kest::codepage::Utf16ToUtf8(context.message);
+        RecordFailure(entry, printed, context.message, counts);
+        if (context.writeTimedOut && i + 1 < sheets.size()) {
+          stalled = true;
+          stalledCode = printed;
+          stalledMessage = context.message;
+          runtime.log.LogText(kLogAlways, u"打印失败: 打印机停止接收数据，本任务其余" +
+                                              DecimalText(static_cast<int64_t>(sheets.size() - i - 1)) +
+                                              u"页不再打印\r\n");
+        }
       } else {
         entry["ret"] = 0;
         entry["msg"] = "打印成功";

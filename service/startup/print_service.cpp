@@ -35,11 +35,16 @@ std::set<std::u16string> InstalledPrinters(const ServiceEnvironment& environment
   return names;
 }
 
-// Ends the run in order: the link first, then a bounded wait for the jobs, then the last flush.
+// Ends the run in order: the jobs still waiting for a thread are dropped, the link ends, the
+// running jobs get a bounded wait, then the last flush.
 void StopInOrder(ServiceRuntime& runtime, std::thread& link) {
+  // Closed first, so that no waiting job starts while the running ones end.
+  const size_t dropped = runtime.jobs.Close();
   runtime.stopping.store(true);
   runtime.ports.ForEach([](CPrintParams& port) { port.doneEvent.Set(); });
   if (link.joinable()) link.join();
+  if (dropped > 0)
+    runtime.log.LogText(kLogAlways, u"服务停止: 丢弃" + DecimalText(dropped) + u"个等待中的打印任务\r\n");
   if (!runtime.jobs.WaitIdle(runtime.timings.jobStopWait))
     runtime.log.LogText(kLogAlways, u"服务停止: 仍有" + DecimalText(runtime.jobs.Running()) + u"个打印任务未结束\r\n");
   runtime.log.LogText(kLogAlways, u"服务已停止。\r\n");
@@ -67,6 +72,7 @@ std::shared_ptr<ServiceRuntime> StartPrintService(const ServiceEnvironment& envi
   }
   kest::gfx::InitGraphics();  // drawing and the PDF reader need the application object
   runtime->log.SetLevel(config.logLevel);
+  runtime->jobs.SetLimits(static_cast<size_t>(config.maxJobThreads), kMaxWaitingJobs);
 
   DataServiceSettings& data = runtime->dataService;
   data.appSecret = config.appSecret;

@@ -1,6 +1,6 @@
 #pragma once
 // Everything one run of the service shares between its threads: built by start-up, read-only
-// afterwards apart from the stop flag, the log and the job count. Job threads hold it by shared
+// afterwards apart from the stop flag, the log and the job queue. Job threads hold it by shared
 // pointer, so nothing they use is torn down while they run.
 
 #include <atomic>
@@ -8,9 +8,9 @@
 #include <string>
 
 #include "service/config/service_config.h"
+#include "service/jobs/job_queue.h"
 #include "service/log/service_log.h"
 #include "service/ports/port_map.h"
-#include "service/startup/job_tracker.h"
 #include "service/startup/service_timings.h"
 #include "service/upload/data_service_settings.h"
 
@@ -26,7 +26,7 @@ struct ServiceRuntime {
   std::string registrationText;
   ServiceTimings timings;
   ServiceLog log;
-  JobTracker jobs;
+  JobQueue jobs{kDefaultJobThreads, kMaxWaitingJobs, "KestJob"};  // limits set by start-up
   std::atomic<bool> stopping{false};
 };
 

@@ -146,6 +146,7 @@ TEST(WriteCom, ADeviceThatTakesNothingFailsAfterTheWriteTimeOut) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(WriteCom(context, large, 9600, 8, 0, 0), -75);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_TRUE(context.writeTimedOut);
 }
 
 TEST(WriteCom, DefaultPortNamesMapToTheUsualDevices) {
@@ -211,6 +212,22 @@ TEST(WriteUsb, OnlyAnExistingDeviceIsOpenedAndNoFileIsCreated) {
   EXPECT_EQ(dir.Read("lp0"), "kept");
 }
 
+TEST(DeviceRoutes, APrinterThatStoppedReadingTimesOutOnTheParallelAndUsbRoutes) {
+  PseudoTerminal device;
+  ASSERT_TRUE(device.ok());
+  ASSERT_TRUE(device.Fill());
+  RouteSettingsScope scope(MapPorts("", device.path()));
+  orvane::LFXContext context;
+  LoadBoxLabel(context);
+  const std::u16string path(device.path().begin(), device.path().end());
+  EXPECT_EQ(context.WriteLpt(0, "{}", 2, 1, u"LPT1"), -73);
+  EXPECT_TRUE(context.writeTimedOut);
+  EXPECT_EQ(context.WriteUsb(0, "{}", 2, 0, path), -1);  // a new route starts without the flag
+  EXPECT_FALSE(context.writeTimedOut);
+  EXPECT_EQ(context.WriteUsb(0, "{}", 2, 1, path), -93);
+  EXPECT_TRUE(context.writeTimedOut);
+}
+
 // /dev/full takes no byte. One test uses it, so that no other test holds it at the same time.
 TEST(DeviceRoutes, AWriteTheDeviceRefusesFailsOnEveryRoute) {
   orvane::RouteSettings settings = MapPorts("/dev/full", "/dev/full");
@@ -223,6 +240,7 @@ TEST(DeviceRoutes, AWriteTheDeviceRefusesFailsOnEveryRoute) {
   EXPECT_EQ(context.message, u"打印失败：写入数据到LPT端口失败！");
   EXPECT_EQ(context.WriteUsb(0, "{}", 2, 1, u"/dev/full"), -93);
   EXPECT_EQ(context.message, u"打印失败：写入数据到USB端口失败！");
+  EXPECT_FALSE(context.writeTimedOut);  // refused, not stalled
   EXPECT_EQ(context.WriteUsb(0, "{}", 2, 0, u"/dev/full"), -1);  // command printing first
 }
 

@@ -6,8 +6,11 @@
 #include "common/crypto/md5.h"
 #include "common/json/json_bytes.h"
 #include "service/jobs/group_print_data.h"
+#include "engine/route/route_settings.h"
+#include "tests/engine/route_settings_scope.h"
 #include "tests/service/running_service.h"
 #include "tests/support/hostile_labels.h"
+#include "tests/support/pseudo_terminal.h"
 #include "tests/support/sample_label.h"
 #include "tests/support/graphic_decoders.h"
 #include "tests/support/zxing_dots.h"
@@ -23,19 +26,8 @@ using service_test::RunningService;
 
 // The sample label with a QR code turned by 90 degrees, which ZPL receives as a graphic.
 std::vector<uint8_t> LabelWithQr(int rows = 1, int columns = 1) {
-  kest::test::LfxTemplate label = kest::test::SampleLabel();
+  kest::test::LfxTemplate label = kest::test::SampleLabelWithSymbol("QR Code");
   label.Sheet(rows, columns);
-  label.Add(LfxRecord::Make(kest::test::lfx_code::kBarcode2D)
-                .Box(4200, 300, 1500, 1500)
-                .Rotation(90)
-                .Symbology("QR Code")
-                .I32(32, 4)
-                .I32(36, 4)
-                .I32(48, 0)
-                .I32(52, -1)
-                .I32(60, 1)
-                .I32(68, -1)
-                .DataSource("qr"));
   return label.Build();
 }
 
@@ -217,6 +209,31 @@ TEST(LabelJobTest, EverySheetFailureIsRecordedAndTheResultStillSent) {
   ASSERT_TRUE(printed.gotResult);
   EXPECT_EQ(printed.result["data"][0]["ret"].asInt(), -92);
   EXPECT_EQ(printed.result["data"][0]["msg"].asString(), "打印失败：无法打开USB端口！");
+}
+
+TEST(LabelJobTest, APrinterThatStopsReadingFailsTheJobsRemainingSheetsAtOnce) {
+  kest::test::PseudoTerminal stalled;
+  ASSERT_TRUE(stalled.Fill());
+  orvane::RouteSettings settings;
+  settings.deviceWriteTimeoutMs = 1000;
+  kest::test::RouteSettingsScope scope(settings);
+  RunningService service("[USB1]\nEnable=1\nType=USB\nPath=" + stalled.path() + "\n");
+  for (int i = 0; i < 3; ++i) service.data.Enqueue(Accept("{}"));
+  const auto start = std::chrono::steady_clock::now();
+  const JobRun run = RunJob(service, LabelJobText("USB1", Base64Of(LabelWithQr()), "[{},{},{}]"));
+  const auto took = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(run.gotResult) << service.Log();
+  EXPECT_EQ(run.result["ret"].asInt(), 0);
+  EXPECT_EQ(run.result["msg"].asString(), "共打印3条记录，成功0，失败3");
+  ASSERT_EQ(run.result["data"].size(), 3u);
+  for (Json::ArrayIndex i = 0; i < 3; ++i) {
+    EXPECT_EQ(run.result["data"][i]["index"].asUInt(), i);
+    EXPECT_EQ(run.result["data"][i]["ret"].asInt(), -93) << i;
+    EXPECT_EQ(run.result["data"][i]["msg"].asString(), "打印失败：写入数据到USB端口失败！") << i;
+  }
+  EXPECT_LT(took, std::chrono::milliseconds(2000));  // one write time-out, not three
+  EXPECT_EQ(service.data.Requests().size(), 1u);      // the sheets not printed were not uploaded
+  EXPECT_TRUE(service.WaitForLog("打印失败: 打印机停止接收数据，本任务其余2页不再打印\r\n")) << service.Log();
 }
 
 TEST(LabelJobTest, WhatASheetDroppedIsLoggedWithoutItsData) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -12,42 +11,17 @@
 
 #include "common/json/json_bytes.h"
 #include "common/text/text_encode.h"
+#include "tests/service/program_process.h"
 #include "tests/support/http_stand_in.h"
 #include "tests/support/label_server_stand_in.h"
 #include "tests/support/pty_capture.h"
 #include "tests/support/sample_label.h"
-#include "tests/support/temp_dir.h"
-
-extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string DailyLogOf(const kest::test::TempDir& dir) {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.File("Logs"), error))
-    if (entry.path().filename() != "error.log") return dir.Read("Logs/" + entry.path().filename().string());
-  return {};
-}
-
-bool WaitForLog(const kest::test::TempDir& dir, const std::string& text, std::chrono::seconds limit) {
-  const auto until = Clock::now() + limit;
-  while (Clock::now() < until) {
-    if (DailyLogOf(dir).find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return false;
-}
-
-// The program copied into the folder and started there with "/run".
-pid_t StartProgram(const kest::test::TempDir& dir) {
-  const std::string program = dir.File("KestLanPrintService");
-  std::filesystem::copy_file(KEST_SERVICE_PROGRAM, program);
-  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("/run"), nullptr};
-  pid_t child = 0;
-  return posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) == 0 ? child : -1;
-}
+using service_test::DailyLogOf;
+using service_test::StartProgram;
 
 TEST(ProgramProcessTest, RegistersPrintsALabelJobAndAnswersIt) {
   kest::test::LabelServerStandIn server;
@@ -96,7 +70,7 @@ TEST(ProgramProcessTest, RunsFromItsOwnFolderAndStopsCleanlyOnSigterm) {
   dir.Write("KestLanPrintService.ini", "[Server]\nServiceName=A\nIPAddr=127.0.0.1\nSockPort=1\nAppSecret=x\n");
   const pid_t child = StartProgram(dir);
   ASSERT_GT(child, 0);
-  const bool connecting = WaitForLog(dir, "寻址服务消息：连接服务器失败！10秒后重试", std::chrono::seconds(10));
+  const bool connecting = service_test::WaitForProgramLog(dir, "寻址服务消息：连接服务器失败！10秒后重试", std::chrono::seconds(10));
   kill(child, SIGTERM);
   const auto asked = Clock::now();
   int status = 0;

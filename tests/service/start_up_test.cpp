@@ -78,6 +78,20 @@ TEST(StartUpTest, NumbersOfTheServerSection) {
   EXPECT_EQ(runtime->config.defaultInterval, -4);  // clamped per job
 }
 
+TEST(StartUpTest, TheJobThreadBoundOfTheServerSection) {
+  const std::pair<const char*, int> cases[] = {
+      {"", 16}, {"MaxJobThreads=3\n", 3}, {"MaxJobThreads=1\n", 1}, {"MaxJobThreads=0\n", 16},
+      {"MaxJobThreads=-2\n", 16}, {"MaxJobThreads=many\n", 16}, {"MaxJobThreads=5000\n", 256},
+  };
+  for (const auto& [line, bound] : cases) {
+    kest::test::TempDir dir;
+    WriteIni(dir, std::string("[Server]\nServiceName=A\nIPAddr=127.0.0.1\nAppSecret=x\n") + line);
+    std::shared_ptr<ServiceRuntime> runtime = StartPrintService(EnvironmentIn(dir));
+    ASSERT_NE(runtime, nullptr);
+    EXPECT_EQ(runtime->config.maxJobThreads, bound) << line;
+  }
+}
+
 TEST(StartUpTest, TheTagAccessPasswordReachesTheLockCommands) {
   kest::test::TempDir dir;
   WriteIni(dir, "[Server]\nServiceName=A\nIPAddr=127.0.0.1\nAppSecret=00\nTagAccessPassword=a94c06d2\n");

@@ -20,6 +20,9 @@ class PseudoTerminal {
   const std::string& path() const { return path_; }
   // A descriptor of the slave held by the test, for reading its settings.
   int slave() const { return slave_; }
+  // Writes into the line until it takes no more byte, as a printer that stopped reading; false
+  // when that could not be done.
+  bool Fill();
   // Everything that has arrived, waiting until nothing more comes for quietMs.
   std::string Read(std::chrono::milliseconds quiet = std::chrono::milliseconds(150)) const;
 

@@ -32,6 +32,22 @@ LfxTemplate SampleLabel() {
   return t;
 }
 
+LfxTemplate SampleLabelWithSymbol(const char* symbology) {
+  LfxTemplate label = SampleLabel();
+  label.Add(LfxRecord::Make(lfx_code::kBarcode2D)
+                .Box(4200, 300, 1500, 1500)
+                .Rotation(90)
+                .Symbology(symbology)
+                .I32(32, 4)
+                .I32(36, 4)
+                .I32(48, 0)
+                .I32(52, -1)
+                .I32(60, 1)
+                .I32(68, -1)
+                .DataSource("qr"));
+  return label;
+}
+
 std::string SampleRecord() {
   return R"({"name": "Kest 标签 A-100", "spec": "500 g x 12", "batch": "B2026-12-21", "code": "KEST2026000123"})";
 }

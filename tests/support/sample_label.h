@@ -9,6 +9,9 @@
 namespace kest::test {
 
 LfxTemplate SampleLabel();
+// The sample label with a 2D symbol ("QR Code", "Data Matrix", "PDF 417") bound to "qr" and
+// turned by 90 degrees, so that printer languages receive it as a graphic.
+LfxTemplate SampleLabelWithSymbol(const char* symbology);
 // A record with the members the sample label binds.
 std::string SampleRecord();
 
