@@ -28,6 +28,9 @@ ConfigError ReadServerSection(const std::string& iniPath, ServiceConfig& config)
   config.linkPort = kest::profile::ReadInt(iniPath, kServerSection, u"SockPort", 19200);
   config.defaultInterval = kest::profile::ReadInt(iniPath, kServerSection, u"Interval", 10);
   config.maxFileJobBytes = kest::profile::ReadInt(iniPath, kServerSection, u"MaxFileLength", 64 << 20);
+  config.pdfRenderTimeoutMs =
+      kest::profile::ReadInt(iniPath, kServerSection, u"PdfRenderTimeout", kDefaultPdfRenderTimeoutMs);
+  if (config.pdfRenderTimeoutMs < 1) config.pdfRenderTimeoutMs = kDefaultPdfRenderTimeoutMs;
 
   CIniFile ini(kest::codepage::Utf8ToUtf16(iniPath).c_str());
   ini.ReadString(kServerSection, u"ServiceName", config.serviceName);

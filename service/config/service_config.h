@@ -9,6 +9,9 @@ namespace kest::service {
 
 inline constexpr char16_t kServiceName[] = u"KestLanPrintService";
 inline constexpr char16_t kServerSection[] = u"Server";
+// The program beside the service that reads and renders the PDF documents of file jobs.
+inline constexpr char kPdfRendererProgram[] = "KestPdfRenderer";
+inline constexpr int kDefaultPdfRenderTimeoutMs = 30000;
 
 struct ServiceConfig {
   std::string programFolder;  // UTF-8, no trailing slash
@@ -23,6 +26,8 @@ struct ServiceConfig {
   std::string appSecret;  // signs data-service requests; never logged
   std::string tagAccessPassword;  // RFID lock password of the PPLE and DP printers; never logged
   int maxFileJobBytes = 64 << 20;  // largest document of a file job
+  // How long the PDF renderer may take for the load of a document or the render of one page.
+  int pdfRenderTimeoutMs = kDefaultPdfRenderTimeoutMs;
 };
 
 enum class ConfigError { kNone, kMissingFile, kNoServiceName, kNoServerAddress };

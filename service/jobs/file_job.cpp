@@ -53,8 +53,11 @@ bool FileJobThreadProc(ServiceRuntime& runtime, const FileJobParams& params) {
   log.LogFormatted(kLogAlways, u"打印数据接收完成，共" + DecimalText(static_cast<int64_t>(document.size())) +
                                    u"字节。开始执行打印...\r\n");
   PrintResult result;
-  if (!PrintPdfDocument(runtime.ports, params.printer, document, params.copies, result)) {
+  const PdfRendering rendering{runtime.pdfRenderer, std::chrono::milliseconds(runtime.config.pdfRenderTimeoutMs)};
+  std::u16string rendererNote;
+  if (!PrintPdfDocument(runtime.ports, rendering, params.printer, document, params.copies, result, rendererNote)) {
     connection.Close();
+    if (!rendererNote.empty()) log.LogText(kLogAlways, rendererNote);
     log.LogFormatted(kLogAlways, u"打印失败: " + result.msg + u"\r\n耗时" + ElapsedText(start) + u"毫秒\r\n");
     return false;
   }

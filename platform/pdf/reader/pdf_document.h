@@ -1,19 +1,17 @@
 #pragma once
-// A PDF document read from memory, its pages rendered into bitmaps. The PDF reader is not made for
-// use by several threads at once: each document holds one process-wide lock from its creation to
-// its destruction, so documents are read one after the other.
+// A PDF document read from memory, its pages rendered into pixels. Only the renderer process
+// reads documents: a hostile document can keep the reader busy for ever and the reader keeps
+// memory of documents that fail, so the service itself never loads one.
 
 #include <cstddef>
 #include <memory>
-#include <mutex>
+#include <string>
 
-#include "platform/gfx/bitmap.h"
-
-namespace kest::gfx {
+namespace kest::pdf {
 
 class PdfDocument {
  public:
-  PdfDocument();  // waits for the lock
+  PdfDocument();
   ~PdfDocument();
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
@@ -23,14 +21,13 @@ class PdfDocument {
   int PageCount() const;
   // The page's size in points; false for a page that is not there or has no area.
   bool PageSize(int page, double& width, double& height) const;
-  // The page drawn over the whole bitmap (any format but 1-bit) on white; false when it cannot be
-  // rendered.
-  bool RenderPage(int page, Bitmap& into) const;
+  // The page drawn over width x height pixels on white, as R, G, B bytes, rows top down without
+  // padding; false when it cannot be rendered.
+  bool RenderPage(int page, int width, int height, std::string& rgb) const;
 
  private:
   struct Impl;
-  std::unique_lock<std::mutex> lock_;
   std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace kest::gfx
+}  // namespace kest::pdf
