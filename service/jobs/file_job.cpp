@@ -14,6 +14,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The result code of a document whose announced length is not accepted.
+constexpr int32_t kFileLengthRefused = -210;
+
 bool SameDigest(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -31,13 +34,18 @@ bool FileJobThreadProc(ServiceRuntime& runtime, const FileJobParams& params) {
   const Clock::time_point start = Clock::now();
   ServiceLog& log = runtime.log;
   log.LogText(kLogAlways, u"打印线程已启动\r\n");
-  // Refused before a buffer is made for it.
-  if (params.length <= 0 || params.length > runtime.config.maxFileJobBytes) {
-    log.LogFormatted(kLogAlways, u"打印失败: 文件长度" + DecimalText(params.length) + u"不正确\r\n");
-    return false;
-  }
   kest::net::TcpClient connection;
   if (!OpenJobConnection(runtime, params.serverIp, params.port, connection)) return false;
+  // Refused before a buffer is made for it, and answered: the server waits on the job port.
+  if (params.length <= 0 || params.length > runtime.config.maxFileJobBytes) {
+    log.LogFormatted(kLogAlways, u"打印失败: 文件长度" + DecimalText(params.length) + u"不正确\r\n");
+    PrintResult refused;
+    refused.ret = kFileLengthRefused;
+    refused.msg = u"PDF文件长度不正确！";
+    const bool sent = SendJobResult(runtime, connection, refused.ToJson(), u"打印失败: 发送打印结果失败\r\n");
+    connection.Close();
+    return sent;
+  }
   std::string document;
   if (!ReceiveJobBytes(connection, runtime, static_cast<size_t>(params.length), document)) {
     connection.Close();

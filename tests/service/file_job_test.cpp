@@ -191,4 +191,17 @@ TEST(FileJobTest, AHangingDocumentIsEndedAtItsDeadlineAndTheNextDocumentPrints) 
   });
 }
 
+TEST(FileJobTest, ALengthOutOfRangeIsAnsweredOnTheJobPort) {
+  RunningService service(RunningService::DefaultPorts(), "MaxFileLength=100000\n");
+  const std::string pdf = kest::test::BlackPagesPdf({QSizeF(200, 200)});
+  for (const int refused : {0, -5, 100001}) {
+    const FileJobRun run = RunFileJob(service, pdf, "USB1", 1, refused, Md5Of(pdf), std::chrono::seconds(10));
+    ASSERT_TRUE(run.gotResult) << refused << service.Log();
+    EXPECT_EQ(run.result["ret"].asInt(), -210) << refused;
+    EXPECT_EQ(run.result["msg"].asString(), "PDF文件长度不正确！") << refused;
+    EXPECT_TRUE(run.result["data"].isNull()) << refused;
+    EXPECT_TRUE(service.WaitForLog("打印失败: 文件长度" + std::to_string(refused) + "不正确\r\n")) << refused;
+  }
+}
+
 }  // namespace
