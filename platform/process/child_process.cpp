@@ -4,9 +4,11 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <thread>
@@ -94,6 +96,7 @@ bool ChildProcess::Start(const std::vector<std::string>& command) {
     closeAll();
     return false;
   }
+  const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
   if (pid < 0) {
     closeAll();
@@ -104,7 +107,10 @@ bool ChildProcess::Start(const std::vector<std::string>& command) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (::dup2(toChild[0], 0) == 0 && ::dup2(fromChild[1], 1) == 1) {
+    // A child whose parent has gone (or went before this line) is ended by the kernel: nothing it
+    // reads is wanted any more.
+    const bool watchesParent = ::prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && ::getppid() == parent;
+    if (watchesParent && ::dup2(toChild[0], 0) == 0 && ::dup2(fromChild[1], 1) == 1) {
       // Descriptors of other threads that lack close-on-exec do not reach the program.
       ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
       ::execv(argv[0], argv.data());

@@ -2,7 +2,8 @@
 // A program run as a child process that this object talks to over two pipes: the child's standard
 // input and output. Its standard error is the parent's. Every wait is bounded by a deadline; a
 // child that went away is an error, never a signal. The child is always reaped: no zombie and no
-// descriptor outlives the object.
+// descriptor outlives the object. The kernel kills the child when the thread that started it ends
+// (and so when the parent process ends): start and end it on one thread.
 
 #include <sys/types.h>
 
