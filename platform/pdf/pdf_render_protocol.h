@@ -28,7 +28,7 @@ enum class ReplyStatus : uint32_t {
 };
 
 // Bounds that both sides check.
-inline constexpr uint64_t kMaxDocumentBytes = uint64_t{1} << 31;
+inline constexpr uint64_t kMaxDocumentBytes = INT32_MAX;
 inline constexpr uint32_t kMaxPages = uint32_t{1} << 20;
 inline constexpr int64_t kMaxPixels = int64_t{1} << 27;  // a page bitmap's width * height
 inline constexpr size_t kBytesPerPixel = 3;
