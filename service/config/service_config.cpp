@@ -32,6 +32,9 @@ ConfigError ReadServerSection(const std::string& iniPath, ServiceConfig& config)
   config.maxFileJobBytes = kest::profile::ReadInt(iniPath, kServerSection, u"MaxFileLength", 64 << 20);
   const int jobThreads = kest::profile::ReadInt(iniPath, kServerSection, u"MaxJobThreads", kDefaultJobThreads);
   config.maxJobThreads = jobThreads < 1 ? kDefaultJobThreads : std::min(jobThreads, kMaxJobThreads);
+  config.pdfRenderTimeoutMs =
+      kest::profile::ReadInt(iniPath, kServerSection, u"PdfRenderTimeout", kDefaultPdfRenderTimeoutMs);
+  if (config.pdfRenderTimeoutMs < 1) config.pdfRenderTimeoutMs = kDefaultPdfRenderTimeoutMs;
 
   CIniFile ini(kest::codepage::Utf8ToUtf16(iniPath).c_str());
   ini.ReadString(kServerSection, u"ServiceName", config.serviceName);

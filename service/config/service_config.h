@@ -10,6 +10,9 @@ namespace kest::service {
 
 inline constexpr char16_t kServiceName[] = u"KestLanPrintService";
 inline constexpr char16_t kServerSection[] = u"Server";
+// The program beside the service that reads and renders the PDF documents of file jobs.
+inline constexpr char kPdfRendererProgram[] = "KestPdfRenderer";
+inline constexpr int kDefaultPdfRenderTimeoutMs = 30000;
 
 // Job threads that run at once (`MaxJobThreads`); further jobs wait their turn, up to
 // kMaxWaitingJobs of them.
@@ -31,6 +34,8 @@ struct ServiceConfig {
   std::string tagAccessPassword;  // RFID lock password of the PPLE and DP printers; never logged
   int maxFileJobBytes = 64 << 20;  // largest document of a file job
   int maxJobThreads = kDefaultJobThreads;  // 1 to kMaxJobThreads
+  // How long the PDF renderer may take for the load of a document or the render of one page.
+  int pdfRenderTimeoutMs = kDefaultPdfRenderTimeoutMs;
 };
 
 enum class ConfigError { kNone, kMissingFile, kNoServiceName, kNoServerAddress };

@@ -5,7 +5,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/gfx/graphics.h"
-#include "platform/gfx/pdf_document.h"
+#include "platform/pdf/pdf_render_process.h"
 #include "platform/spooler/drawn_document.h"
 
 namespace kest::service {
@@ -15,6 +15,25 @@ namespace {
 constexpr char kDocumentTitle[] = "Kest Printing";
 // Pages of a queue that names no resolution of its own are drawn at this one.
 constexpr int kFallbackDpi = 300;
+
+// The log line of a renderer that failed; empty when it only refused the document or page.
+std::u16string RendererNote(kest::pdf::RenderProblem problem) {
+  using kest::pdf::RenderProblem;
+  switch (problem) {
+    case RenderProblem::kNotStarted:
+      return u"PDF处理进程: 无法启动\r\n";
+    case RenderProblem::kTimedOut:
+      return u"PDF处理进程: 处理超时，进程已终止\r\n";
+    case RenderProblem::kEnded:
+      return u"PDF处理进程: 进程意外结束\r\n";
+    case RenderProblem::kBadReply:
+      return u"PDF处理进程: 应答不正确，进程已终止\r\n";
+    case RenderProblem::kNone:
+    case RenderProblem::kRefused:
+      break;
+  }
+  return {};
+}
 
 bool Fail(PrintResult& result, int32_t code, const char16_t* message) {
   result.ret = code;
@@ -45,15 +64,21 @@ bool PrintPage(kest::spooler::DrawnDocument& document, const kest::gfx::Bitmap& 
 
 }  // namespace
 
-bool PrintPdfDocument(const CPrintParamsMap& ports, const std::string& printer, const std::string& bytes,
-                      int32_t copies, PrintResult& result) {
-  kest::gfx::PdfDocument pdf;
-  if (!pdf.Load(bytes.data(), bytes.size())) return Fail(result, -201, u"PDF加载失败！");
-  const int pages = pdf.PageCount();
-  if (pages < 1) return Fail(result, -202, u"PDF没有内容！");
+bool PrintPdfDocument(const CPrintParamsMap& ports, const PdfRendering& rendering, const std::string& printer,
+                      const std::string& bytes, int32_t copies, PrintResult& result, std::u16string& rendererNote) {
+  // The port first: a document for a port that cannot print it is not read at all.
   const CPrintParams* port = ports.FindPortParams(printer);
   if (port == nullptr) return Fail(result, -203, u"未知打印机类型！");
   if (port->kind != kPortPrinter) return Fail(result, -204, u"不支持打印到此类型端口！");
+
+  kest::pdf::PdfRenderProcess pdf({rendering.program}, rendering.limit);
+  const auto failed = [&](int32_t code, const char16_t* message) {
+    rendererNote = RendererNote(pdf.Problem());
+    return Fail(result, code, message);
+  };
+  if (!pdf.Load(bytes.data(), bytes.size())) return failed(-201, u"PDF加载失败！");
+  const int pages = pdf.PageCount();
+  if (pages < 1) return Fail(result, -202, u"PDF没有内容！");
 
   kest::spooler::DrawnDocument document;
   int errorCode = 0;
@@ -65,7 +90,7 @@ bool PrintPdfDocument(const CPrintParamsMap& ports, const std::string& printer, 
     double pageWidth = 0, pageHeight = 0;
     if (!pdf.PageSize(i, pageWidth, pageHeight)) {
       document.Abort();
-      return Fail(result, -206, u"加载PDF页失败！");
+      return failed(-206, u"加载PDF页失败！");
     }
     int width = 0, height = 0;
     FittedSize(pageWidth, pageHeight, document.PrintableWidth(), document.PrintableHeight(), width, height);
@@ -76,7 +101,7 @@ bool PrintPdfDocument(const CPrintParamsMap& ports, const std::string& printer, 
     }
     if (!pdf.RenderPage(i, bitmap)) {
       document.Abort();
-      return Fail(result, -208, u"创建位图数据失败！");
+      return failed(-208, u"创建位图数据失败！");
     }
     for (int copy = 0; copy < std::max(copies, 1); ++copy) {
       if (!PrintPage(document, bitmap)) {

@@ -7,6 +7,7 @@
 #include "engine/rfid/baobi_addin.h"
 #include "platform/fs/program_folder.h"
 #include "platform/registry/registry_store.h"
+#include "service/config/service_config.h"
 #include "service/startup/command_line.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   environment.service.programFolder = kest::fs::ProgramFolder();
   environment.programPath = kest::fs::ProgramPath();
   environment.service.storePath = kest::registry::SystemStorePath();
+  environment.service.pdfRenderer =
+      environment.service.programFolder + "/" + kest::service::kPdfRendererProgram;
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   return kest::service::ServiceProgramMain(arguments, environment, stopRequested);
 }

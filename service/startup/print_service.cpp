@@ -57,6 +57,7 @@ std::shared_ptr<ServiceRuntime> StartPrintService(const ServiceEnvironment& envi
   const std::string& folder = environment.programFolder;
   auto runtime = std::make_shared<ServiceRuntime>(folder, environment.clock);
   runtime->timings = environment.timings;
+  runtime->pdfRenderer = environment.pdfRenderer;
   ServiceConfig& config = runtime->config;
   config.programFolder = folder;
 

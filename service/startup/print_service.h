@@ -16,6 +16,7 @@ namespace kest::service {
 struct ServiceEnvironment {
   std::string programFolder;  // holds the ini file and the Logs folder
   std::string storePath;      // the registry store: service identifier, saved printer settings
+  std::string pdfRenderer;    // the PDF renderer program of file jobs
   // The installed printers a LOCAL section must name; null asks the print server.
   std::function<std::vector<std::u16string>()> installedPrinters;
   ServiceTimings timings;

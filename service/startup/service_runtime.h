@@ -24,6 +24,7 @@ struct ServiceRuntime {
   DataServiceSettings dataService;
   CPrintParamsMap ports;
   std::string registrationText;
+  std::string pdfRenderer;  // the PDF renderer program of file jobs
   ServiceTimings timings;
   ServiceLog log;
   JobQueue jobs{kDefaultJobThreads, kMaxWaitingJobs, "KestJob"};  // limits set by start-up

@@ -32,6 +32,7 @@ inline kest::service::ServiceEnvironment EnvironmentIn(const kest::test::TempDir
   kest::service::ServiceEnvironment environment;
   environment.programFolder = dir.path();
   environment.storePath = dir.File("KestPrintService.reg");
+  environment.pdfRenderer = KEST_PDF_RENDERER;
   environment.installedPrinters = [printers] { return printers; };
   environment.timings = ShortTimings();
   environment.clock = FixedTime;

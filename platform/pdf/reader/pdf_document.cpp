@@ -1,25 +1,14 @@
-#include "platform/gfx/pdf_document.h"
+#include "platform/pdf/reader/pdf_document.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QPainter>
 #include <QPdfDocument>
 
 #include <cmath>
+#include <cstdint>
 
-#include "platform/gfx/bitmap_access.h"
-
-namespace kest::gfx {
-
-namespace {
-
-std::mutex& ReaderLock() {
-  static std::mutex lock;
-  return lock;
-}
-
-}  // namespace
+namespace kest::pdf {
 
 struct PdfDocument::Impl {
   QByteArray bytes;
@@ -27,12 +16,9 @@ struct PdfDocument::Impl {
   QPdfDocument document;
 };
 
-PdfDocument::PdfDocument() : lock_(ReaderLock()), impl_(std::make_unique<Impl>()) {}
+PdfDocument::PdfDocument() : impl_(std::make_unique<Impl>()) {}
 
-PdfDocument::~PdfDocument() {
-  impl_->document.close();
-  impl_.reset();  // before the lock is released
-}
+PdfDocument::~PdfDocument() { impl_->document.close(); }
 
 bool PdfDocument::Load(const void* bytes, size_t size) {
   if (bytes == nullptr || size == 0 || size > static_cast<size_t>(INT32_MAX)) return false;
@@ -57,17 +43,24 @@ bool PdfDocument::PageSize(int page, double& width, double& height) const {
   return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
 }
 
-bool PdfDocument::RenderPage(int page, Bitmap& into) const {
-  QImage* target = BitmapAccess::Image(into);
-  if (target == nullptr || target->isNull() || target->format() == QImage::Format_Mono || page < 0 ||
-      page >= PageCount())
-    return false;
-  const QImage rendered = impl_->document.render(page, target->size());
-  if (rendered.isNull()) return false;
-  target->fill(Qt::white);
-  QPainter painter(target);
-  painter.drawImage(0, 0, rendered);
-  return painter.end();
+bool PdfDocument::RenderPage(int page, int width, int height, std::string& rgb) const {
+  if (page < 0 || page >= PageCount() || width < 1 || height < 1) return false;
+  const QImage rendered = impl_->document.render(page, QSize(width, height));
+  if (rendered.isNull() || rendered.width() != width || rendered.height() != height) return false;
+  // The reader leaves the paper clear: each pixel over white.
+  const QImage pixels = rendered.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  rgb.resize(size_t(width) * size_t(height) * 3);
+  char* out = rgb.data();
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const int clear = 255 - qAlpha(row[x]);
+      *out++ = static_cast<char>(qRed(row[x]) + clear);
+      *out++ = static_cast<char>(qGreen(row[x]) + clear);
+      *out++ = static_cast<char>(qBlue(row[x]) + clear);
+    }
+  }
+  return true;
 }
 
-}  // namespace kest::gfx
+}  // namespace kest::pdf
