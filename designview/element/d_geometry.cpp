@@ -36,6 +36,10 @@ Turn TurnOf(int32_t degrees) {
 
 }  // namespace
 
+DRect BoxBounds(int32_t x, int32_t y, int32_t width, int32_t height) {
+  return DRect{x, y, Saturate(double(x) + width), Saturate(double(y) + height)};
+}
+
 int32_t RoundHalfAwayToInt(double v) { return Saturate(RoundHalfAway(v)); }
 
 int32_t TruncateToInt(double v) { return Saturate(std::trunc(v)); }

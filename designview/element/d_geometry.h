@@ -28,6 +28,9 @@ struct DPoint {
   friend bool operator==(const DPoint&, const DPoint&) = default;
 };
 
+// The rectangle of a box by its corner and size, its far edges saturated to int32.
+DRect BoxBounds(int32_t x, int32_t y, int32_t width, int32_t height);
+
 // Handle codes: 0-7 the corners and edge middles clockwise from the top-left, 8 an end point of a
 // line, 9 a row divider and 10 a column divider of a table.
 namespace handle_code {

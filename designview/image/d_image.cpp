@@ -24,8 +24,7 @@ bool DImage::GetDataSource(std::u16string& out) const {
 std::u16string DImage::GetDefaultName() const { return u"图片"; }
 
 void DImage::GetBounds(DRect& out) const {
-  const KRect r = BoxRect(x, y, width, height);
-  out = DRect{r.left, r.top, r.right, r.bottom};
+  out = BoxBounds(x, y, width, height);
 }
 
 void DImage::SetBounds(const DRect& b) {

@@ -11,8 +11,7 @@
 namespace orvane {
 
 void DShape::GetBounds(DRect& out) const {
-  const KRect r = BoxRect(x, y, width, height);
-  out = DRect{r.left, r.top, r.right, r.bottom};
+  out = BoxBounds(x, y, width, height);
 }
 
 void DShape::SetBounds(const DRect& b) {

@@ -67,8 +67,7 @@ void DTable::PrepareLayout(const DRect&) {
 std::u16string DTable::GetDefaultName() const { return u"表格"; }
 
 void DTable::GetBounds(DRect& out) const {
-  const KRect r = BoxRect(x, y, TotalWidth(), TotalHeight());
-  out = DRect{r.left, r.top, r.right, r.bottom};
+  out = BoxBounds(x, y, TotalWidth(), TotalHeight());
 }
 
 void DTable::SetBounds(const DRect& b) {

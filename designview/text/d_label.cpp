@@ -38,15 +38,13 @@ bool DLabel::GetSecondDataSource(std::u16string& out) const {
 std::u16string DLabel::GetDefaultName() const { return u"文本"; }
 
 void DLabel::GetBounds(DRect& out) const {
-  const KRect r = BoxRect(x, y, width, height);
-  out = DRect{r.left, r.top, r.right, r.bottom};
+  out = BoxBounds(x, y, width, height);
 }
 
 bool DLabel::HitTest(DPoint p) const {
   DRect r;
   if (autoSize) {
-    const KRect k = BoxRect(AddDots(x, textBounds.x), AddDots(y, textBounds.y), textBounds.width, textBounds.height);
-    r = DRect{k.left, k.top, k.right, k.bottom};
+    r = BoxBounds(AddDots(x, textBounds.x), AddDots(y, textBounds.y), textBounds.width, textBounds.height);
   } else {
     GetBounds(r);
   }
