@@ -191,6 +191,16 @@ TEST(DrawingText, MultiLineSqueezeMakesTheLongestLineFillTheBox) {
   EXPECT_GE(ink.x, 20);
   EXPECT_LE(ink.Right(), 20 + 120);
   EXPECT_GT(ink.width, 120 - 16);
+
+  // The background behind the squeezed lines spans the box width where the text is, not a box
+  // width further right.
+  s.x = 100;
+  s.backColor = 0x00FF00;
+  const kest::gfx::Bitmap drawn = Draw(s, 1.0f, 400, 200);
+  const kest::gfx::Rect behind = InkBounds(drawn);
+  EXPECT_NEAR(behind.x, 100, 2);
+  EXPECT_NEAR(behind.Right(), 100 + 120, 2);
+  EXPECT_EQ(drawn.GetPixel(102, behind.y + 1), 0xFF00FF00u);
 }
 
 TEST(DrawingText, LineSpacingScalesTheDistanceOfEachLineFromTheTop) {
