@@ -34,7 +34,7 @@ bool IsOwnLineSpacing(int32_t percent) { return percent <= 0 || percent == 100; 
 
 class Layouter {
  public:
-  Layouter(const KLabel& label, const LabelFace& face, const LayoutBox& box, LayoutRules rules, bool withBackground)
+  Layouter(const LabelText& label, const LabelFace& face, const LayoutBox& box, LayoutRules rules, bool withBackground)
       : label_(label), face_(face), box_(box), rules_(rules), withBackground_(withBackground) {}
 
   LabelLayout Run() {
@@ -112,7 +112,7 @@ class Layouter {
   float FirstFittingSize(const Fits& fits) const;
   void Compression(const std::u16string& text);
 
-  const KLabel& label_;
+  const LabelText& label_;
   const LabelFace& face_;
   LayoutBox box_;
   LayoutRules rules_;
@@ -151,6 +151,7 @@ void Layouter::SingleLine() {
   Path natural;
   if (shrink || MeasuresBackground()) natural = Outline(text, RectF{});
   const RectF b0 = natural.GetBounds();
+  result_.naturalLeft = b0.x;
   const float naturalWidth = 2 * b0.x + b0.width;
   if (shrink && naturalWidth * face_.scale > box_.width && (!Svg() || b0.width > 0)) {
     Place(natural, box_.width / naturalWidth);
@@ -305,16 +306,30 @@ StringAlignment StringAlignmentOf(int32_t value) {
   return StringAlignment::Near;
 }
 
-LabelFace::LabelFace(const KLabel& label)
-    : family(label.font.FaceName()),
-      measuring(label.font.FaceName(), static_cast<float>(label.font.height), GetFontStyle(label.font)),
-      style(GetFontStyle(label.font)),
-      em(static_cast<float>(label.font.height)),
-      scale(static_cast<float>(label.font.HorizontalScale())) {}
+LabelFace::LabelFace(const KLabel& label) : LabelFace(label.font, static_cast<float>(label.font.height)) {}
+
+LabelFace::LabelFace(const FontBlock& font, float emSize)
+    : family(font.FaceName()),
+      measuring(font.FaceName(), emSize, GetFontStyle(font)),
+      style(GetFontStyle(font)),
+      em(emSize),
+      scale(static_cast<float>(font.HorizontalScale())) {}
+
+LabelText LabelTextOf(const KLabel& label) {
+  return LabelText{label.displayText,         label.singleLine,          label.freeText,
+                   label.backgroundCoversBox, label.shrinkToFit,         label.compress,
+                   label.horizontalAlignment, label.verticalAlignment,   label.lineSpacing,
+                   label.charsPerLine};
+}
+
+LabelLayout LayOutLabel(const LabelText& text, const LabelFace& face, const LayoutBox& box, LayoutRules rules,
+                        bool withBackground) {
+  return Layouter(text, face, box, rules, withBackground).Run();
+}
 
 LabelLayout LayOutLabel(const KLabel& label, const LabelFace& face, const LayoutBox& box, LayoutRules rules,
                         bool withBackground) {
-  return Layouter(label, face, box, rules, withBackground).Run();
+  return LayOutLabel(LabelTextOf(label), face, box, rules, withBackground);
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "label/element/font_block.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/font_family.h"
 #include "platform/gfx/geometry.h"
@@ -35,12 +36,31 @@ enum class LayoutOutcome {
 
 struct LabelLayout {
   LayoutOutcome outcome = LayoutOutcome::kNothing;
+  // A single line that is neither free nor compressed: the left edge of its outline at its natural
+  // size from the origin (its side bearing).
+  float naturalLeft = 0;
   kest::gfx::Path text{kest::gfx::FillMode::Winding};  // placed outlines, filled by winding
   kest::gfx::RectF background;
   BackgroundArea area = BackgroundArea::kBox;
   // SVG of a single line neither free nor compressed writes its rectangle even without a fill.
   bool outlineBoxAlways = false;
 };
+
+// What the layout reads of a text element: its text and the record's placement and fit fields.
+struct LabelText {
+  const std::u16string& displayText;
+  uint8_t singleLine = 0;
+  uint8_t freeText = 0;
+  uint8_t backgroundCoversBox = 0;
+  uint8_t shrinkToFit = 0;
+  uint8_t compress = 0;
+  int32_t horizontalAlignment = 0;
+  int32_t verticalAlignment = 0;
+  int32_t lineSpacing = 0;
+  int32_t charsPerLine = 0;
+};
+
+LabelText LabelTextOf(const KLabel& label);
 
 // The box (x, y, w, h) in which the element's display text is laid out; the element's own dot box
 // or, for the bitmap, the same size at the origin.
@@ -55,6 +75,8 @@ struct LayoutBox {
 // installed), the measuring font (generic sans-serif then), the style bits, em size and glyph scale.
 struct LabelFace {
   explicit LabelFace(const KLabel& label);
+  // The font block's face and scale at the em size `em` in world units.
+  LabelFace(const FontBlock& font, float em);
   kest::gfx::FontFamily family;
   kest::gfx::Font measuring;
   int style;
@@ -66,6 +88,8 @@ struct LabelFace {
 kest::gfx::StringAlignment StringAlignmentOf(int32_t value);
 
 // withBackground: the background rectangle is wanted (measuring it costs a further layout).
+LabelLayout LayOutLabel(const LabelText& text, const LabelFace& face, const LayoutBox& box, LayoutRules rules,
+                        bool withBackground);
 LabelLayout LayOutLabel(const KLabel& label, const LabelFace& face, const LayoutBox& box, LayoutRules rules,
                         bool withBackground);
 

@@ -1,0 +1,148 @@
+#include "designview/reader/element_records.h"
+
+#include "designview/element/d_element.h"
+#include "designview/image/d_image.h"
+#include "designview/shape/d_box.h"
+#include "designview/shape/d_diamond.h"
+#include "designview/shape/d_ellipse.h"
+#include "designview/shape/d_line.h"
+#include "designview/shape/d_triangle.h"
+#include "designview/table/d_table.h"
+#include "designview/text/d_label.h"
+#include "engine/lfx/lfx_format.h"
+#include "engine/lfx/lfx_record_layout.h"
+#include "label/element/record_bytes.h"
+#include "label/picture/picture_threshold.h"
+#include "platform/gfx/image_codec.h"
+
+namespace orvane {
+
+namespace {
+
+// Reads the fixed record; the framing guarantees its size.
+class Fields {
+ public:
+  explicit Fields(const lfx::ByteSpan& record) : record_(record) {}
+  int32_t Int(size_t offset) const { return offset + 4 <= record_.size ? ReadInt32Le(record_.data + offset) : 0; }
+  bool Flag(size_t offset) const { return offset < record_.size && record_.data[offset] != 0; }
+  std::u16string Text(size_t offset) const {
+    return offset + 50 <= record_.size ? ReadUtf8Field(record_.data + offset, 50) : std::u16string();
+  }
+
+ private:
+  lfx::ByteSpan record_;
+};
+
+// Where a shape keeps the fields that differ between the shapes.
+struct ShapeOffsets {
+  size_t angle;
+  size_t strokeWidth;
+};
+
+template <typename Shape>
+std::unique_ptr<Shape> ReadShape(const Fields& f, DPaper& paper, const ShapeOffsets& at) {
+  auto shape = std::make_unique<Shape>(&paper);
+  shape->printable = f.Flag(0);
+  shape->x = f.Int(4);
+  shape->y = f.Int(8);
+  shape->width = f.Int(12);
+  shape->height = f.Int(16);
+  shape->angle = f.Int(at.angle);
+  shape->strokeWidth = f.Int(at.strokeWidth);
+  shape->strokeColor = f.Int(28);
+  shape->fillColor = f.Int(32);
+  shape->dashStyle = f.Int(36);
+  return shape;
+}
+
+std::unique_ptr<DElement> ReadLine(const Fields& f, DPaper& paper) {
+  auto line = std::make_unique<DLine>(&paper);
+  line->printable = f.Flag(0);
+  line->x = f.Int(4);
+  line->y = f.Int(8);
+  line->x2 = f.Int(12);
+  line->y2 = f.Int(16);
+  line->strokeWidth = f.Int(24);
+  line->strokeColor = f.Int(28);
+  line->dashStyle = f.Int(32);
+  return line;
+}
+
+std::unique_ptr<DElement> ReadTable(const lfx::ElementFrame& frame, const Fields& f, DPaper& paper) {
+  auto table = std::make_unique<DTable>(&paper);
+  table->printable = f.Flag(0);
+  table->x = f.Int(4);
+  table->y = f.Int(8);
+  table->angle = f.Int(12);
+  table->strokeWidth = f.Int(24);
+  table->strokeColor = f.Int(28);
+  table->fillColor = f.Int(32);
+  table->dashStyle = f.Int(36);
+  // The framing holds every array the counts ask for.
+  table->Resize(frame.rows, frame.columns);
+  for (size_t i = 0; i < table->rowHeights.size(); ++i)
+    table->rowHeights[i] = ReadInt32Le(frame.rowHeights.data + i * lfx::kTableSizeBytes);
+  for (size_t j = 0; j < table->columnWidths.size(); ++j)
+    table->columnWidths[j] = ReadInt32Le(frame.columnWidths.data + j * lfx::kTableSizeBytes);
+  size_t cell = 0;
+  for (auto& row : table->cells)
+    for (DTableCell& c : row) {
+      const uint8_t* bytes = frame.cells.data + cell++ * lfx::kTableCellBytes;
+      c.bottomLine = ReadInt32Le(bytes);
+      c.rightLine = ReadInt32Le(bytes + 4);
+    }
+  return table;
+}
+
+std::unique_ptr<DElement> ReadImage(const lfx::ElementFrame& frame, const Fields& f, DPaper& paper,
+                                    DrawingBitmaps& bitmaps) {
+  auto image = std::make_unique<DImage>(&paper);
+  image->printable = f.Flag(0);
+  image->x = f.Int(4);
+  image->y = f.Int(8);
+  image->width = f.Int(12);
+  image->height = f.Int(16);
+  image->angle = f.Int(20);
+  image->dataSource = f.Text(28);
+  image->binarize = f.Int(80) != 0;
+  image->threshold = f.Int(84);
+  image->ratio = f.Int(88);
+  image->keepRatio = f.Flag(92);
+  const lfx::ByteSpan& picture = frame.tails[0];
+  if (!picture.empty()) {
+    kest::gfx::Bitmap decoded = kest::gfx::DecodeImage(std::string_view(picture.chars(), picture.size));
+    if (!decoded.IsNull()) {
+      if (image->binarize) BinarizeBitmap(decoded, image->threshold);
+      bitmaps.push_back(std::make_unique<kest::gfx::Bitmap>(std::move(decoded)));
+      image->bitmap = bitmaps.back().get();
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+std::unique_ptr<DElement> ReadDrawingElement(const lfx::ElementFrame& frame, DPaper& paper, DrawingBitmaps& bitmaps) {
+  const Fields f(frame.record);
+  switch (frame.code) {
+    case lfx::kCodeLine: return ReadLine(f, paper);
+    case lfx::kCodeEllipse: return ReadShape<DEllipse>(f, paper, {20, 24});
+    case lfx::kCodeDiamond: return ReadShape<DDiamond>(f, paper, {20, 24});
+    case lfx::kCodeRectangle: {
+      auto box = ReadShape<DBox>(f, paper, {40, 20});
+      box->cornerRadius = f.Int(24);
+      return box;
+    }
+    case lfx::kCodeTriangle: {
+      auto triangle = ReadShape<DTriangle>(f, paper, {40, 20});
+      triangle->triangleType = f.Int(24);
+      return triangle;
+    }
+    case lfx::kCodeTable: return ReadTable(frame, f, paper);
+    case lfx::kCodeImage: return ReadImage(frame, f, paper, bitmaps);
+    case lfx::kCodeText: return ReadTextRecord(frame, paper);
+    default: return nullptr;
+  }
+}
+
+}  // namespace orvane
