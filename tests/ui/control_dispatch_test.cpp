@@ -181,6 +181,24 @@ TEST_F(HostedTree, EnterIsAlwaysHandledAndKeysGoToTheFocusFirst) {
   b->consumeKeys = true;
   EXPECT_TRUE(host.OnKeyDown('A', 0));
   EXPECT_EQ(Take(), (Log{"a:key", "b:key"}));  // focus first, then the root's subtree top-most first
+  b->consumeKeys = false;
+  EXPECT_FALSE(host.OnKeyDown('A', 0));
+  host.OnChar('a');
+  // A key nobody takes reaches the focus control once, not again through the root.
+  EXPECT_EQ(Take(), (Log{"a:key", "b:key", "a:char", "b:char"}));
+}
+
+TEST_F(HostedTree, ADraggedControlHasEachMoveOnce) {
+  Probe* p = Add("p", {0, 0, 50, 50});
+  p->draggable = true;
+  p->focusable = false;
+  Add("q", {60, 0, 100, 50});
+  host.OnLeftButtonDown({10, 10});
+  Take();
+  host.OnMouseMove({20, 20});
+  host.OnMouseMove({70, 20});  // over a sibling: the sibling hovers, the dragged control still moves once
+  EXPECT_EQ(Take(), (Log{"p:move", "p:move", "q:move", "q:enter"}));
+  host.OnLeftButtonUp({70, 20});
 }
 
 TEST_F(HostedTree, DestroyedControlsLeaveNoReferenceBehind) {

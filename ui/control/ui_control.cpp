@@ -87,6 +87,7 @@ void UIControl::Activate() {
 }
 
 bool UIControl::OnKeyDown(uint32_t keyCode, uint16_t shiftState) {
+  if (manager_->HadThisInput(this)) return false;
   return OfferKey([&](UIControl& c) { return c.OnKeyDown(keyCode, shiftState); }, [&] {
     const bool result = OnKeyDownCore(keyCode, shiftState);
     if (keyDownListener != nullptr) keyDownListener->OnKeyDown(this, keyCode, shiftState);
@@ -95,6 +96,7 @@ bool UIControl::OnKeyDown(uint32_t keyCode, uint16_t shiftState) {
 }
 
 bool UIControl::OnKeyUp(uint32_t keyCode, uint16_t shiftState) {
+  if (manager_->HadThisInput(this)) return false;
   return OfferKey([&](UIControl& c) { return c.OnKeyUp(keyCode, shiftState); }, [&] {
     const bool result = OnKeyUpCore(keyCode, shiftState);
     if (keyUpListener != nullptr) keyUpListener->OnKeyUp(this, keyCode, shiftState);
@@ -103,6 +105,7 @@ bool UIControl::OnKeyUp(uint32_t keyCode, uint16_t shiftState) {
 }
 
 bool UIControl::OnChar(uint32_t character) {
+  if (manager_->HadThisInput(this)) return false;
   return OfferKey([&](UIControl& c) { return c.OnChar(character); }, [&] {
     const bool result = OnCharCore(character);
     if (charListener != nullptr) charListener->OnChar(this, character);
@@ -153,6 +156,7 @@ bool UIControl::OnMouseUp(Point point) {
 }
 
 bool UIControl::OnMouseMove(Point point) {
+  if (manager_->HadThisInput(this)) return false;
   if (manager_->dragControl == this) {
     OnMouseMoveCore(point);
     if (mouseMoveListener != nullptr) mouseMoveListener->OnMouseMove(this, point);

@@ -74,6 +74,7 @@ void UIBaseManager::Paint(DeviceContext& dc, const RectL&, const RectL& clipRect
 template <typename Offer>
 bool UIBaseManager::DispatchKey(Offer offer) {
   if (focusControl != nullptr && offer(*focusControl)) return true;
+  const OfferedOnce focused(*this, focusControl);
   if (popupControl != nullptr && popupControl->visible && popupControl->enabled && offer(*popupControl)) return true;
   return rootControl != nullptr && rootControl->visible && rootControl->enabled && offer(*rootControl);
 }
@@ -90,13 +91,20 @@ bool UIBaseManager::DispatchChar(uint32_t character) {
   return DispatchKey([&](UIControl& c) { return c.OnChar(character); });
 }
 
+UIBaseManager::OfferedOnce::OfferedOnce(UIBaseManager& manager, UIControl* control)
+    : manager_(manager), previous_(manager.offeredControl_) {
+  manager_.offeredControl_ = control;
+}
+
+UIBaseManager::OfferedOnce::~OfferedOnce() { manager_.offeredControl_ = previous_; }
+
 void UIBaseManager::Own(UIControl* control) {
   if (control != nullptr) owned_.emplace_back(control);
 }
 
 void UIBaseManager::Forget(UIControl* control) {
   for (UIControl** ref : {&tipControl, &popupControl, &focusControl, &pressedControl, &hoverControl, &dragControl,
-                          &rootControl}) {
+                          &rootControl, &offeredControl_}) {
     if (*ref == control) *ref = nullptr;
   }
 }

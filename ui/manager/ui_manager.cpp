@@ -82,6 +82,7 @@ void UIHost::OnMouseMove(Point point) {
     m.Invalidate();
     if (consumed) return;
   }
+  const UIBaseManager::OfferedOnce dragged(m, m.dragControl);
   if (m.pressedControl != nullptr && m.pressedControl->OnMouseMove(point)) return;
   if (m.popupControl != nullptr && m.popupControl->OnMouseMove(point)) return;
   if (root_ && root_->visible && !root_->OnMouseMove(point)) {
