@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/gfx/bitmap.h"
+#include "platform/window/memory_context.h"
 #include "ui/control/ui_control.h"
 
 namespace orvane {
@@ -56,14 +56,11 @@ void UIBaseManager::Paint(DeviceContext& dc, const RectL&, const RectL& clipRect
     const RectL ghost = Offset(dragControl->HostRect(), mousePoint.x - pressPoint.x, mousePoint.y - pressPoint.y);
     RectL overlap;
     if (kest::window::IntersectRect(ghost, clipRect, overlap)) {
-      kest::gfx::Bitmap picture(dragControl->width, dragControl->height, kest::gfx::PixelFormat::Rgb24);
-      if (!picture.IsNull()) {
-        {
-          DeviceContext memory(picture);
-          const RectL own{0, 0, dragControl->width, dragControl->height};
-          dragControl->Paint(memory, own, own);
-        }
-        dc.AlphaBlend(picture, ghost, kGhostAlpha);
+      kest::window::MemoryContext picture(dc, dragControl->width, dragControl->height);
+      if (picture.IsValid()) {
+        const RectL own{0, 0, dragControl->width, dragControl->height};
+        dragControl->Paint(picture.Dc(), own, own);
+        picture.AlphaBlendTo(dc, ghost, kGhostAlpha);
       }
     }
   }

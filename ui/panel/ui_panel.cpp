@@ -4,6 +4,7 @@
 
 #include "common/image/image_helpers.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/window/memory_context.h"
 #include "ui/control/resource_painting.h"
 #include "ui/manager/ui_base_manager.h"
 
@@ -288,26 +289,21 @@ void UIPanel::Paint(DeviceContext& dc, const RectL& paintRect, const RectL& clip
   if (backgroundColor != kNoColor) PaintBackground(dc, viewHost);
   if (backgroundImage != 0) PaintBackgroundImage(dc, viewHost);
   PaintBars(dc);
-  if (view.Width() > 0 && view.Height() > 0) {
-    kest::gfx::Bitmap picture(view.Width(), view.Height(), kest::gfx::PixelFormat::Rgb24);
-    if (!picture.IsNull()) {
-      {
-        DeviceContext memory(picture);
-        memory.FillSolidRect({0, 0, view.Width(), view.Height()}, kContentBackground);
-        PaintContent(memory, view);
-        const RectL clip = Moved(clipRect, -o.x, -o.y);
-        for (const auto& child : Children()) {
-          if (!child->visible) continue;
-          const RectL own{child->x, child->y, child->x + child->width, child->y + child->height};
-          RectL overlap;
-          if (!kest::window::IntersectRect(own, clip, overlap)) continue;
-          const Edges& i = child->insets;
-          child->Paint(memory, {own.left - i.left, own.top - i.top, own.right - i.right, own.bottom - i.bottom},
-                       overlap);
-        }
-      }
-      dc.DrawBitmap(picture, viewHost, {0, 0, view.Width(), view.Height()});
+  kest::window::MemoryContext picture(dc, view.Width(), view.Height());
+  if (picture.IsValid()) {
+    DeviceContext& memory = picture.Dc();
+    memory.FillSolidRect({0, 0, view.Width(), view.Height()}, kContentBackground);
+    PaintContent(memory, view);
+    const RectL clip = Moved(clipRect, -o.x, -o.y);
+    for (const auto& child : Children()) {
+      if (!child->visible) continue;
+      const RectL own{child->x, child->y, child->x + child->width, child->y + child->height};
+      RectL overlap;
+      if (!kest::window::IntersectRect(own, clip, overlap)) continue;
+      const Edges& i = child->insets;
+      child->Paint(memory, {own.left - i.left, own.top - i.top, own.right - i.right, own.bottom - i.bottom}, overlap);
     }
+    picture.CopyTo(dc, viewHost, {0, 0, view.Width(), view.Height()});
   }
   if (borderWidth > 0) {
     const kest::window::Pen pen{borderWidth, borderColor};

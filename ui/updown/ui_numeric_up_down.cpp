@@ -5,6 +5,7 @@
 
 #include "common/image/image_helpers.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/window/memory_context.h"
 #include "platform/window/virtual_keys.h"
 #include "ui/control/resource_painting.h"
 #include "ui/manager/ui_base_manager.h"
@@ -146,15 +147,11 @@ void UINumericUpDown::PaintContent(DeviceContext& dc, const RectL& r) {
     return;
   }
   if (size.width > 23) {
-    kest::gfx::Bitmap picture(size.width, size.height, kest::gfx::PixelFormat::Rgb24);
-    if (!picture.IsNull()) {
-      {
-        DeviceContext memory(picture);
-        memory.DrawOpaqueText(text, {0, 0, size.width, size.height}, kest::window::text_format::kLeft, font,
-                              kTextColor, 0xFFFFFF);
-      }
-      dc.DrawBitmap(picture, {r.left + 4, y, r.left + 28, y + size.height},
-                    {size.width - 24, 0, size.width, size.height});
+    kest::window::MemoryContext picture(dc, size.width, size.height);
+    if (picture.IsValid()) {
+      picture.Dc().DrawOpaqueText(text, {0, 0, size.width, size.height}, kest::window::text_format::kLeft, font,
+                                  kTextColor, 0xFFFFFF);
+      picture.CopyTo(dc, {r.left + 4, y, r.left + 28, y + size.height}, {size.width - 24, 0, size.width, size.height});
     }
     caretAt(r.left + 28);
   } else {
