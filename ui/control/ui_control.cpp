@@ -11,6 +11,8 @@ namespace {
 constexpr ColorRef kTipFill = 0xB6F8F5;  // pale yellow
 constexpr int kTipOffset = 20;
 constexpr int kTipPadding = 5;
+constexpr ColorRef kDisabledWash = 0xFFFFFF;
+constexpr int kDisabledWashAlpha = 0x80;
 
 }  // namespace
 
@@ -251,6 +253,11 @@ void UIControl::Paint(DeviceContext& dc, const RectL& paintRect, const RectL& cl
     const kest::window::Pen pen{borderWidth, borderColor};
     dc.Rectangle(paintRect, &pen, kNoColor);
   }
+  PaintDisabledLook(dc, paintRect);
+}
+
+void UIControl::PaintDisabledLook(DeviceContext& dc, const RectL& paintRect) {
+  if (!enabled && !HasDisabledLook()) dc.FillTranslucentRect(paintRect, kDisabledWash, kDisabledWashAlpha);
 }
 
 void UIControl::PaintTip(DeviceContext& dc, const RectL& bounds, Point point) { DrawTip(dc, bounds, point); }

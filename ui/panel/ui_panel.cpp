@@ -309,6 +309,7 @@ void UIPanel::Paint(DeviceContext& dc, const RectL& paintRect, const RectL& clip
     const kest::window::Pen pen{borderWidth, borderColor};
     dc.Rectangle(paintRect, &pen, kNoColor);
   }
+  PaintDisabledLook(dc, paintRect);
 }
 
 }  // namespace orvane

@@ -36,6 +36,8 @@ class UINumericUpDown : public UIControl {
   void OnMouseUpCore(Point point) override;
   void OnTimerCore(int timerId, uint32_t tickCount) override;
   void PaintContent(DeviceContext& dc, const RectL& rect) override;
+  // Its disabled picture.
+  bool HasDisabledLook() const override { return true; }
 
   bool caretShown = false;
   int maximum = 100;
