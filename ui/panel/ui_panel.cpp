@@ -53,8 +53,11 @@ bool UIPanel::HorizontalBarNeeded() const {
 void UIPanel::Layout() {
   view = {0, 0, width, height};
   UpdateContentSize();
-  if (VerticalBarNeeded()) view.right -= kBarThickness;
+  const bool verticalFirst = VerticalBarNeeded();
+  if (verticalFirst) view.right -= kBarThickness;
   if (HorizontalBarNeeded()) view.bottom -= kBarThickness;
+  // The horizontal bar's height can make the vertical bar needed after all: it takes its width too.
+  if (!verticalFirst && VerticalBarNeeded()) view.right -= kBarThickness;
   LayOutVerticalBar(VerticalBarNeeded());
   LayOutHorizontalBar(HorizontalBarNeeded());
   Invalidate();
@@ -236,6 +239,8 @@ bool UIPanel::OnMouseUp(Point point) {
 }
 
 bool UIPanel::OnMouseWheel(uint32_t keyState, uint32_t delta, Point point) {
+  // A wheel over a sibling is not the panel's, though its parent's dispatch may offer it here.
+  if (!HitTest(point)) return false;
   const int step = static_cast<int16_t>(delta & 0xFFFF) <= 0 ? -kWheelStep : kWheelStep;
   const Point origin = Origin();
   const Point p{point.x - origin.x, point.y - origin.y};
