@@ -68,7 +68,8 @@ void UINumericUpDown::OnKillFocus() {
 }
 
 bool UINumericUpDown::OnKeyDownCore(uint32_t keyCode, uint16_t) {
-  if (Manager()->focusControl != this) return false;
+  // After a commit (Enter) the control keeps the focus but takes no keys until it is clicked again.
+  if (Manager()->focusControl != this || !editing) return false;
   const int digit = DigitOf(keyCode);
   if (digit >= 0) {
     if (value >= maximum) return true;
@@ -90,6 +91,8 @@ bool UINumericUpDown::OnKeyDownCore(uint32_t keyCode, uint16_t) {
 }
 
 void UINumericUpDown::OnMouseDownCore(Point point) {
+  // A click after a commit edits again; without the focus the dispatch gives it and starts editing.
+  if (!editing && Manager()->focusControl == this) OnSetFocus();
   const Point origin = PointToRoot(0, 0);
   const Point p{point.x - origin.x, point.y - origin.y};
   if (incrementArea.Contains(p)) {

@@ -1,6 +1,6 @@
 #pragma once
 // A 78 x 30 integer spin box: a number field with increment and decrement areas. Digits typed while it
-// has the focus are committed when the focus leaves or Enter is pressed.
+// is being edited (from a click until the focus leaves or Enter commits) build the value.
 
 #include <cstdint>
 
