@@ -13,6 +13,8 @@ packages+=(libzint-dev)
 
 # The tests also start a private print server.
 [[ "${1:-}" == "--test" ]] && packages+=(cups-daemon cups-client cups)
+# The toolkit's number fields are tested under a comma-decimal locale, made from these definitions.
+[[ "${1:-}" == "--test" ]] && packages+=(locales)
 # PDF output is checked with qpdf and pdfimages when they are there.
 [[ "${1:-}" == "--test" ]] && packages+=(qpdf poppler-utils)
 

@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/gfx/font_alias.h"
@@ -73,6 +74,10 @@ DeviceContext::~DeviceContext() = default;
 
 bool DeviceContext::IsValid() const { return impl_->painter != nullptr && impl_->painter->isActive(); }
 
+double DeviceContext::PixelRatio() const {
+  return IsValid() && impl_->painter->device() != nullptr ? impl_->painter->device()->devicePixelRatioF() : 1.0;
+}
+
 void DeviceContext::SetOrigin(Point origin) {
   impl_->origin = origin;
   if (IsValid()) impl_->painter->setTransform(QTransform::fromTranslate(origin.x, origin.y));
@@ -83,6 +88,13 @@ Point DeviceContext::Origin() const { return impl_->origin; }
 void DeviceContext::FillSolidRect(const RectL& rect, ColorRef color) {
   if (!IsValid() || rect.IsEmpty()) return;
   impl_->painter->fillRect(ToQRect(rect), ToQColor(color));
+}
+
+void DeviceContext::FillTranslucentRect(const RectL& rect, ColorRef color, int alpha) {
+  if (!IsValid() || rect.IsEmpty()) return;
+  QColor c = ToQColor(color);
+  c.setAlpha(std::clamp(alpha, 0, 255));
+  impl_->painter->fillRect(ToQRect(rect), c);
 }
 
 void DeviceContext::Rectangle(const RectL& rect, const Pen* pen, ColorRef brush) {

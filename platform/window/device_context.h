@@ -33,11 +33,15 @@ class DeviceContext {
   DeviceContext& operator=(const DeviceContext&) = delete;
 
   bool IsValid() const;
+  // Device pixels per unit of the context's coordinates: 2 on a screen scaled by two, 1 on a bitmap.
+  double PixelRatio() const;
   // Moves the origin: every later coordinate is taken relative to (x, y) of the underlying surface.
   void SetOrigin(Point origin);
   Point Origin() const;
 
   void FillSolidRect(const RectL& rect, ColorRef color);
+  // The colour laid over the rectangle at a constant opacity (0..255).
+  void FillTranslucentRect(const RectL& rect, ColorRef color, int alpha);
   // Outline with the pen (none: no outline) and interior with the brush colour (kNoColor: not filled).
   void Rectangle(const RectL& rect, const Pen* pen, ColorRef brush);
   // The rectangle tiled with the bitmap, aligned to the context's origin.

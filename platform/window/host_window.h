@@ -1,13 +1,16 @@
 #pragma once
 // A window that hosts windowless controls: it turns the window system's events into the calls of
-// HostEvents, paints double-buffered, and runs one periodic timer.
+// HostEvents, paints double-buffered at the screen's pixel ratio, and runs one periodic timer. It claims
+// every key (Tab and Esc too) while it has the focus, as a dialog control that wants all keys.
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+
+#include <QPointer>
 
 #include "platform/window/dc_types.h"
 #include "platform/window/device_context.h"
+#include "platform/window/send_channel.h"
 
 class QWidget;
 
@@ -25,21 +28,31 @@ class HostEvents {
   virtual bool OnChar(uint32_t character) = 0;
   virtual void OnTimer(int timerId) = 0;
   virtual void OnMouseMove(Point point) = 0;
+  // The pointer left the window.
+  virtual void OnMouseLeave() = 0;
   virtual void OnLeftButtonDown(Point point) = 0;
   virtual void OnLeftButtonUp(Point point) = 0;
   virtual void OnLeftButtonDoubleClick(Point point) = 0;
-  // delta as the window system gives it (120 a notch); screen coordinates.
+  virtual void OnRightButtonDown(Point point) = 0;
+  // One call a notch: delta is +120 or -120 (as 16 bits); fine wheel steps are added up to notches.
+  // Screen coordinates.
   virtual void OnMouseWheel(uint32_t delta, Point screenPoint) = 0;
 };
 
 class HostWindow {
  public:
-  // events must outlive the window; parent may be null (a top-level window).
+  static constexpr int kWheelNotch = 120;
+
+  // events must outlive the window; parent may be null (a top-level window). A parent owns the widget
+  // as Qt parents do: deleting the parent first leaves this object without a widget, and every call
+  // below then does nothing.
   HostWindow(HostEvents* events, QWidget* parent = nullptr);
+  // Closes the send channel, then deletes the widget when it still exists.
   ~HostWindow();
   HostWindow(const HostWindow&) = delete;
   HostWindow& operator=(const HostWindow&) = delete;
 
+  // Null once the widget is gone.
   QWidget* Widget() const;
   void Resize(int width, int height);
   void Show();
@@ -47,6 +60,8 @@ class HostWindow {
   void Invalidate();
   // A function that any thread may call to have the window repainted on its own thread.
   std::function<void()> QueuedInvalidate();
+  // The blocking hand-over to this window's thread for workers (copies may go to any thread).
+  SendChannel Sender() const { return sender_; }
   void InvalidateRect(const RectL& rect);
   bool ClientToScreen(Point& point) const;
   Point ScreenToClient(Point point) const;
@@ -63,7 +78,8 @@ class HostWindow {
 
  private:
   class Widget_;
-  std::unique_ptr<Widget_> widget_;
+  QPointer<QWidget> widget_;  // a Widget_
+  SendChannel sender_;
 };
 
 }  // namespace kest::window

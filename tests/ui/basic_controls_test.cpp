@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,32 @@ TEST(Artwork, TheToolkitBitmapsAreCompiledIn) {
   const kest::gfx::Bitmap frame = LoadPngResource(13801);
   EXPECT_EQ(frame.Width(), 32);
   EXPECT_EQ(LoadBitmapResource(13442).Width(), 78);
+}
+
+// The windows' artwork: each picture at least as large as the place or nine-grid centre it is drawn
+// with, so that no corner is cut.
+TEST(Artwork, TheWindowsBitmapsAreCompiledInAtTheirSizes) {
+  struct Expected {
+    int id, width, height;
+  };
+  for (const Expected& e : std::initializer_list<Expected>{
+           // print control view: track and thumb as nine-grids, arrows, fit button, page frame
+           {12531, 17, 34}, {12528, 17, 17}, {12529, 17, 17}, {12530, 17, 17}, {12521, 17, 17}, {12522, 17, 17},
+           {12523, 17, 17}, {12525, 17, 34}, {12526, 17, 34}, {12532, 32, 32}, {12533, 32, 32}, {12527, 57, 59},
+           // preview buttons, with the captions painted in, and the option boxes
+           {13449, 100, 27}, {13450, 100, 27}, {13494, 110, 27}, {13495, 110, 27}, {13387, 50, 27},
+           {13388, 50, 27}, {13386, 50, 27}, {13377, 50, 27}, {13378, 50, 27}, {13392, 57, 27}, {13393, 57, 27},
+           {13435, 21, 21}, {13434, 21, 21},
+           // binder: toolbar, bind button, class panel and tab backgrounds
+           {13276, 42, 38}, {13477, 32, 32}, {13476, 32, 32}, {13478, 32, 32}, {13475, 32, 32}, {13233, 44, 44},
+           {13304, 35, 33},
+           // pickers: the thumbnail placeholder and the tree images
+           {13556, 148, 148}, {14124, 64, 16}}) {
+    const Bitmap b = LoadBitmapResource(e.id);
+    EXPECT_EQ(b.Width(), e.width) << e.id;
+    EXPECT_EQ(b.Height(), e.height) << e.id;
+  }
+  for (int id : {12518, 12519, 12520}) EXPECT_FALSE(LoadPngResource(id).IsNull()) << id;  // paper backgrounds
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/manager/ui_manager.h"
+#include "ui/panel/ui_panel.h"
 
 namespace {
 
@@ -13,6 +14,19 @@ using orvane::RectL;
 using ui_test::Probe;
 
 using Log = std::vector<std::string>;
+
+// A 100 x 100 panel at the origin whose content is 1000 pixels high.
+class ScrollingPanel : public orvane::UIPanel {
+ public:
+  explicit ScrollingPanel(orvane::UIBaseManager* m) : UIPanel(m) {
+    SetSize(100, 100);
+    Layout();
+  }
+  void UpdateContentSize() override {
+    content.right = content.left + 50;
+    content.bottom = content.top + 1000;
+  }
+};
 
 // A host (offscreen window) with a 200 x 100 root and the probes the test adds.
 class HostedTree : public ::testing::Test {
@@ -181,6 +195,40 @@ TEST_F(HostedTree, EnterIsAlwaysHandledAndKeysGoToTheFocusFirst) {
   b->consumeKeys = true;
   EXPECT_TRUE(host.OnKeyDown('A', 0));
   EXPECT_EQ(Take(), (Log{"a:key", "b:key"}));  // focus first, then the root's subtree top-most first
+  b->consumeKeys = false;
+  EXPECT_FALSE(host.OnKeyDown('A', 0));
+  host.OnChar('a');
+  // A key nobody takes reaches the focus control once, not again through the root.
+  EXPECT_EQ(Take(), (Log{"a:key", "b:key", "a:char", "b:char"}));
+}
+
+TEST_F(HostedTree, ADraggedControlHasEachMoveOnce) {
+  Probe* p = Add("p", {0, 0, 50, 50});
+  p->draggable = true;
+  p->focusable = false;
+  Add("q", {60, 0, 100, 50});
+  host.OnLeftButtonDown({10, 10});
+  Take();
+  host.OnMouseMove({20, 20});
+  host.OnMouseMove({70, 20});  // over a sibling: the sibling hovers, the dragged control still moves once
+  EXPECT_EQ(Take(), (Log{"p:move", "p:move", "q:move", "q:enter"}));
+  host.OnLeftButtonUp({70, 20});
+}
+
+TEST_F(HostedTree, AWheelOverASiblingIsNotThePanels) {
+  Add("beside", {120, 0, 200, 100});
+  auto* panel = new ScrollingPanel(&host.Manager());
+  host.Root()->AddChild(panel);  // added last: offered the wheel first
+  const auto wheelAt = [&](Point p) {
+    host.Window().ClientToScreen(p);
+    host.OnMouseWheel(0xFF88, p);  // one notch down
+  };
+  wheelAt({150, 50});
+  EXPECT_EQ(panel->content.top, 0);
+  EXPECT_EQ(Take(), Log{"beside:wheel"});
+  wheelAt({50, 50});
+  EXPECT_EQ(panel->content.top, -30);
+  EXPECT_EQ(Take(), Log{});
 }
 
 TEST_F(HostedTree, DestroyedControlsLeaveNoReferenceBehind) {

@@ -41,8 +41,9 @@ TEST(HostWindow, WindowEventsReachTheTree) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
   QCoreApplication::sendEvent(w, &enter);
   EXPECT_TRUE(enter.isAccepted());
-  // Not consumed by the focus control, the key goes on to the root's subtree, which holds it again.
-  EXPECT_EQ(log, (Log{"p:key", "p:key", "p:char", "p:char"}));
+  // Not consumed by the focus control, the key goes on to the rest of the root's subtree, not to the
+  // focus control a second time.
+  EXPECT_EQ(log, (Log{"p:key", "p:char"}));
 
   const QImage shown = w->grab().toImage();
   EXPECT_EQ(shown.pixelColor(30, 30), QColor(255, 0, 0));

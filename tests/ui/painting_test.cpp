@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/gfx/bitmap.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/control/ui_control.h"
+#include "ui/controls/ui_text_button.h"
+#include "ui/manager/ui_base_manager.h"
 
 namespace {
 
@@ -44,6 +48,47 @@ TEST(Painting, ChildrenPaintFirstToLastAndHiddenOnesNot) {
   EXPECT_EQ(b.GetPixel(10, 10), kRed);
   EXPECT_EQ(b.GetPixel(30, 10), kBlue);  // the later child is on top
   EXPECT_EQ(b.GetPixel(50, 10), kBlue);
+}
+
+// Washed out: every channel moved halfway or more towards white.
+bool Washed(Argb pixel, Argb from) {
+  for (int shift : {0, 8, 16}) {
+    const int was = int(from >> shift & 0xFF), now = int(pixel >> shift & 0xFF);
+    if (now < was + (255 - was) * 4 / 10) return false;
+  }
+  return pixel != from;
+}
+
+TEST(Painting, ALockedTreeAndADisabledTextButtonLookDisabled) {
+  ui_test::TestManager m;
+  UIControl root(&m);
+  root.SetSize(120, 20);
+  m.rootControl = &root;
+  Child(m, root, {0, 0, 40, 20}, kRedRef);
+  auto* plain = new orvane::UITextButton(&m);
+  auto* coloured = new orvane::UITextButton(&m);
+  for (auto [button, left] : {std::pair{plain, 40}, std::pair{coloured, 80}}) {
+    button->x = left;
+    button->SetSize(40, 20);
+    button->SetStateColor(0, 0, kBlueRef);
+    root.AddChild(button);
+  }
+  coloured->SetStateColor(0x10, 0xA3A3A3, 0xF1F1F1);
+  EXPECT_EQ(PaintTree(m, 120, 20).GetPixel(60, 10), kBlue);
+  {
+    const orvane::UILocker lock(&root);
+    const Bitmap locked = PaintTree(m, 120, 20);
+    EXPECT_TRUE(Washed(locked.GetPixel(10, 10), kRed));
+    EXPECT_TRUE(Washed(locked.GetPixel(60, 10), kBlue));
+  }
+  EXPECT_EQ(PaintTree(m, 120, 20).GetPixel(10, 10), kRed);  // unlocked: as before
+
+  plain->SetEnabled(false);
+  coloured->SetEnabled(false);
+  const Bitmap disabled = PaintTree(m, 120, 20);
+  EXPECT_EQ(disabled.GetPixel(10, 10), kRed);
+  EXPECT_TRUE(Washed(disabled.GetPixel(60, 10), kBlue));  // no disabled colours: washed out
+  EXPECT_EQ(disabled.GetPixel(100, 10), 0xFFF1F1F1u);     // its own disabled colours, nothing over them
 }
 
 TEST(Painting, InsetsShiftThePaintRectangleAndTheBorder) {

@@ -51,6 +51,19 @@ TEST(UIPanel, TheSecondBarComesWithTheFirst) {
   EXPECT_EQ(panel.hTrack, (RectL{16, 385, 185 - 16, 400}));
 }
 
+TEST(UIPanel, AVerticalBarNeededOnlyForTheHorizontalOneStillHasItsWidth) {
+  ui_test::TestManager m;
+  SizedPanel panel(&m, 200, 400, 250, 395);  // 395 fits 400 but not the 385 the horizontal bar leaves
+  EXPECT_EQ(panel.view, (RectL{0, 0, 185, 385}));
+  EXPECT_EQ(panel.upArrow, (RectL{185, 0, 200, 16}));
+  EXPECT_EQ(panel.vTrack, (RectL{185, 16, 200, 385 - 16}));
+  EXPECT_EQ(panel.hTrack.right, 185 - 16);
+  panel.ScrollToY(-10000);
+  EXPECT_EQ(panel.content.bottom, panel.view.bottom);  // the bottom of the content can be reached
+  EXPECT_TRUE(panel.OnMouseDown({190, 5}));
+  EXPECT_EQ(panel.hotPart, orvane::UIPanel::kUpArrow);
+}
+
 TEST(UIPanel, ShortTracksAndArrowSteps) {
   ui_test::TestManager m;
   SizedPanel tall(&m, 100, 100, 50, 100000);

@@ -101,3 +101,42 @@ TEST(UITab, ItemsLineUpAndPagesFollowTheSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UITree, ClearedSelectedFromCodeAndWalked) {
+  ui_test::TestManager m;
+  orvane::UITree tree(&m);
+  tree.SetSize(200, 300);
+  Selection selection;
+  tree.itemListener = &selection;
+  const int root = tree.InsertItem(0, 0, 0, u"root", u"0");
+  tree.InsertItem(root, 1, 1, u"Kitchen", u"K1");
+  const int bath = tree.InsertItem(root, 1, 1, u"Bath", u"B7");
+  tree.Layout();
+
+  int found = -1;
+  for (const orvane::UITreeItem& item : tree.Items()) {
+    if (item.tag == u"B7") found = item.id;
+  }
+  EXPECT_EQ(found, bath);
+  tree.SelectItem(found);
+  EXPECT_EQ(tree.SelectedId(), bath);
+  EXPECT_TRUE(selection.ids.empty());  // selected by the program, not by the user
+  tree.SelectItem(42);
+  EXPECT_EQ(tree.SelectedId(), -1);
+
+  tree.SelectItem(bath);
+  tree.Clear();
+  tree.Layout();
+  EXPECT_TRUE(tree.Items().empty());
+  EXPECT_TRUE(tree.VisibleRows().empty());
+  EXPECT_EQ(tree.SelectedId(), -1);
+  EXPECT_EQ(tree.Item(bath), nullptr);
+  EXPECT_EQ(tree.InsertItem(0, 0, 0, u"again", u""), 1);  // numbering restarts
+  tree.Layout();
+  EXPECT_EQ(Rows(tree), std::vector<std::u16string>{u"again"});
+  EXPECT_TRUE(tree.vThumb.IsEmpty());
+}
+
+}  // namespace

@@ -45,6 +45,26 @@ TEST_F(UpDown, DigitsBuildTheNumberWithinTheMaximum) {
   EXPECT_EQ(values.reported, std::vector<int>{0});
 }
 
+TEST_F(UpDown, AfterEnterKeysWaitForTheNextClick) {
+  Focus();
+  Type('5');
+  EXPECT_EQ(box.value, 15);
+  Type(0x0D);
+  EXPECT_FALSE(box.editing);
+  EXPECT_EQ(m.focusControl, &box);  // the focus stays
+  EXPECT_FALSE(box.OnKeyDown('7', 0));
+  EXPECT_FALSE(box.OnKeyDown(0x08, 0));
+  EXPECT_EQ(box.value, 15);
+  Focus();  // a click edits again
+  EXPECT_TRUE(box.editing);
+  Type('7');
+  EXPECT_EQ(box.value, 15);  // 157 is above the maximum: the field takes keys again
+  Type(0x08);
+  EXPECT_EQ(box.value, 1);
+  Type(0x0D);
+  EXPECT_EQ(values.reported, (std::vector<int>{15, 1}));
+}
+
 TEST_F(UpDown, AtTheMaximumDigitsAreIgnoredAndBackspaceWorks) {
   box.value = 100;
   Focus();

@@ -3,8 +3,6 @@
 
 #include <QApplication>
 
-#include <clocale>
-
 namespace {
 
 QApplication* MakeApplication() {
@@ -12,10 +10,9 @@ QApplication* MakeApplication() {
   static int argc = 1;
   static char name[] = "kest-ui-tests";
   static char* argv[] = {name, nullptr};
-  auto* app = new QApplication(argc, argv);
-  std::setlocale(LC_NUMERIC, "C");
-  std::setlocale(LC_TIME, "C");
-  return app;
+  // The application takes the process locale from the environment; the controls read and write
+  // numbers without it, so it is left as it is.
+  return new QApplication(argc, argv);
 }
 
 QApplication* const application = MakeApplication();

@@ -11,6 +11,8 @@ namespace {
 constexpr ColorRef kTipFill = 0xB6F8F5;  // pale yellow
 constexpr int kTipOffset = 20;
 constexpr int kTipPadding = 5;
+constexpr ColorRef kDisabledWash = 0xFFFFFF;
+constexpr int kDisabledWashAlpha = 0x80;
 
 }  // namespace
 
@@ -87,6 +89,7 @@ void UIControl::Activate() {
 }
 
 bool UIControl::OnKeyDown(uint32_t keyCode, uint16_t shiftState) {
+  if (manager_->HadThisInput(this)) return false;
   return OfferKey([&](UIControl& c) { return c.OnKeyDown(keyCode, shiftState); }, [&] {
     const bool result = OnKeyDownCore(keyCode, shiftState);
     if (keyDownListener != nullptr) keyDownListener->OnKeyDown(this, keyCode, shiftState);
@@ -95,6 +98,7 @@ bool UIControl::OnKeyDown(uint32_t keyCode, uint16_t shiftState) {
 }
 
 bool UIControl::OnKeyUp(uint32_t keyCode, uint16_t shiftState) {
+  if (manager_->HadThisInput(this)) return false;
   return OfferKey([&](UIControl& c) { return c.OnKeyUp(keyCode, shiftState); }, [&] {
     const bool result = OnKeyUpCore(keyCode, shiftState);
     if (keyUpListener != nullptr) keyUpListener->OnKeyUp(this, keyCode, shiftState);
@@ -103,6 +107,7 @@ bool UIControl::OnKeyUp(uint32_t keyCode, uint16_t shiftState) {
 }
 
 bool UIControl::OnChar(uint32_t character) {
+  if (manager_->HadThisInput(this)) return false;
   return OfferKey([&](UIControl& c) { return c.OnChar(character); }, [&] {
     const bool result = OnCharCore(character);
     if (charListener != nullptr) charListener->OnChar(this, character);
@@ -153,6 +158,7 @@ bool UIControl::OnMouseUp(Point point) {
 }
 
 bool UIControl::OnMouseMove(Point point) {
+  if (manager_->HadThisInput(this)) return false;
   if (manager_->dragControl == this) {
     OnMouseMoveCore(point);
     if (mouseMoveListener != nullptr) mouseMoveListener->OnMouseMove(this, point);
@@ -247,6 +253,11 @@ void UIControl::Paint(DeviceContext& dc, const RectL& paintRect, const RectL& cl
     const kest::window::Pen pen{borderWidth, borderColor};
     dc.Rectangle(paintRect, &pen, kNoColor);
   }
+  PaintDisabledLook(dc, paintRect);
+}
+
+void UIControl::PaintDisabledLook(DeviceContext& dc, const RectL& paintRect) {
+  if (!enabled && !HasDisabledLook()) dc.FillTranslucentRect(paintRect, kDisabledWash, kDisabledWashAlpha);
 }
 
 void UIControl::PaintTip(DeviceContext& dc, const RectL& bounds, Point point) { DrawTip(dc, bounds, point); }

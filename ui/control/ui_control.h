@@ -68,6 +68,9 @@ class UIControl {
   virtual void PaintContent(DeviceContext& dc, const RectL& rect) {}
   virtual void DrawTip(DeviceContext& dc, const RectL& bounds, Point point);
   virtual void PaintChildren(DeviceContext& dc, const RectL& paintRect, const RectL& clipRect);
+  // A disabled control (a locked tree among them) is painted washed out over its children, unless it
+  // shows a disabled look of its own (a disabled image or colours).
+  virtual bool HasDisabledLook() const { return false; }
 
   // Refused (and kept by the caller) when CanAddChild says no; otherwise owned and top-most. Run a
   // layout afterwards for docking to take effect.
@@ -127,6 +130,10 @@ class UIControl {
   // The host rectangle with each edge moved by minus the inset on that side: the paint rectangle that
   // the parent (or the manager) hands to the control.
   static RectL PaintRectOf(const UIControl& control);
+
+ protected:
+  // The washed-out look of a disabled control without a look of its own, over what it painted.
+  void PaintDisabledLook(DeviceContext& dc, const RectL& paintRect);
 
  private:
   void SetHover(Point point);

@@ -29,6 +29,13 @@ int UIImage::GetStateImage() {
   return normal != images_.end() ? normal->second : 0;
 }
 
+bool UIImage::HasDisabledLook() const {
+  if ((flags_ & state::kDisabled) == 0) return false;
+  if (images_.count(flags_) != 0) return true;
+  const auto disabled = images_.find(state::kDisabled);
+  return disabled != images_.end() && disabled->second != 0;
+}
+
 void UIImage::PaintContent(DeviceContext& dc, const RectL& rect) {
   const int id = GetStateImage();
   if (id != 0) PaintResourceBitmap(dc, rect, stateImageCentre, id);

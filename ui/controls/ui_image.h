@@ -20,6 +20,8 @@ class UIImage : public UIControl {
   // The entry of exactly the current flags; else that of the first of disabled, checked, pressed that
   // is set, when it exists and is not 0; else the normal entry (0 when there is none).
   virtual int GetStateImage();
+  // Disabled with an image for it: its own entry or a non-zero one of the disabled flag.
+  bool HasDisabledLook() const override;
 
   void SetStateImage(uint32_t stateFlags, int bitmapId) { images_[stateFlags] = bitmapId; }
   uint32_t StateFlags() const { return flags_; }

@@ -30,6 +30,15 @@ void UITextButton::SetFlag(uint32_t flag, bool on) {
   Invalidate();
 }
 
+void UITextButton::SetEnabled(bool value) {
+  UIControl::SetEnabled(value);
+  SetFlag(state::kDisabled, !value);
+}
+
+bool UITextButton::HasDisabledLook() const {
+  return (flags_ & state::kDisabled) != 0 && (colors_.count(flags_) != 0 || colors_.count(state::kDisabled) != 0);
+}
+
 void UITextButton::OnMouseDownCore(Point) { SetFlag(state::kPressed, true); }
 void UITextButton::OnMouseUpCore(Point) { SetFlag(state::kPressed, false); }
 void UITextButton::OnMouseEnterCore(Point) { SetFlag(state::kHover, true); }

@@ -30,6 +30,10 @@ class UITextButton : public UIControl {
   StateColor CurrentColors() const;
   uint32_t StateFlags() const { return flags_; }
 
+  // Stores the flag and sets (false) or clears (true) the disabled state, as image buttons do.
+  void SetEnabled(bool enabled) override;
+  // Disabled with colours for it: its own entry or that of the disabled flag.
+  bool HasDisabledLook() const override;
   void OnMouseDownCore(Point point) override;
   void OnMouseUpCore(Point point) override;
   void OnMouseEnterCore(Point point) override;

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/gfx/bitmap.h"
+#include "platform/window/memory_context.h"
 #include "ui/control/ui_control.h"
 
 namespace orvane {
@@ -56,14 +56,11 @@ void UIBaseManager::Paint(DeviceContext& dc, const RectL&, const RectL& clipRect
     const RectL ghost = Offset(dragControl->HostRect(), mousePoint.x - pressPoint.x, mousePoint.y - pressPoint.y);
     RectL overlap;
     if (kest::window::IntersectRect(ghost, clipRect, overlap)) {
-      kest::gfx::Bitmap picture(dragControl->width, dragControl->height, kest::gfx::PixelFormat::Rgb24);
-      if (!picture.IsNull()) {
-        {
-          DeviceContext memory(picture);
-          const RectL own{0, 0, dragControl->width, dragControl->height};
-          dragControl->Paint(memory, own, own);
-        }
-        dc.AlphaBlend(picture, ghost, kGhostAlpha);
+      kest::window::MemoryContext picture(dc, dragControl->width, dragControl->height);
+      if (picture.IsValid()) {
+        const RectL own{0, 0, dragControl->width, dragControl->height};
+        dragControl->Paint(picture.Dc(), own, own);
+        picture.AlphaBlendTo(dc, ghost, kGhostAlpha);
       }
     }
   }
@@ -74,6 +71,7 @@ void UIBaseManager::Paint(DeviceContext& dc, const RectL&, const RectL& clipRect
 template <typename Offer>
 bool UIBaseManager::DispatchKey(Offer offer) {
   if (focusControl != nullptr && offer(*focusControl)) return true;
+  const OfferedOnce focused(*this, focusControl);
   if (popupControl != nullptr && popupControl->visible && popupControl->enabled && offer(*popupControl)) return true;
   return rootControl != nullptr && rootControl->visible && rootControl->enabled && offer(*rootControl);
 }
@@ -90,13 +88,20 @@ bool UIBaseManager::DispatchChar(uint32_t character) {
   return DispatchKey([&](UIControl& c) { return c.OnChar(character); });
 }
 
+UIBaseManager::OfferedOnce::OfferedOnce(UIBaseManager& manager, UIControl* control)
+    : manager_(manager), previous_(manager.offeredControl_) {
+  manager_.offeredControl_ = control;
+}
+
+UIBaseManager::OfferedOnce::~OfferedOnce() { manager_.offeredControl_ = previous_; }
+
 void UIBaseManager::Own(UIControl* control) {
   if (control != nullptr) owned_.emplace_back(control);
 }
 
 void UIBaseManager::Forget(UIControl* control) {
   for (UIControl** ref : {&tipControl, &popupControl, &focusControl, &pressedControl, &hoverControl, &dragControl,
-                          &rootControl}) {
+                          &rootControl, &offeredControl_}) {
     if (*ref == control) *ref = nullptr;
   }
 }

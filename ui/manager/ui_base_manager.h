@@ -39,6 +39,21 @@ class UIBaseManager {
   bool DispatchKeyDown(uint32_t keyCode, uint16_t shiftState);
   bool DispatchKeyUp(uint32_t keyCode, uint16_t shiftState);
   bool DispatchChar(uint32_t character);
+  // While it lives, the control has had the input being dispatched (the focus control a key, the drag
+  // control a move): the rest of the dispatch passes it by, so that no control gets one input twice.
+  class OfferedOnce {
+   public:
+    OfferedOnce(UIBaseManager& manager, UIControl* control);
+    ~OfferedOnce();
+    OfferedOnce(const OfferedOnce&) = delete;
+    OfferedOnce& operator=(const OfferedOnce&) = delete;
+
+   private:
+    UIBaseManager& manager_;
+    UIControl* previous_;
+  };
+  bool HadThisInput(const UIControl* control) const { return control != nullptr && control == offeredControl_; }
+
   // Takes over the control's lifetime.
   void Own(UIControl* control);
   // Clears every reference to the control (its destructor calls this).
@@ -66,6 +81,7 @@ class UIBaseManager {
 
   std::vector<std::unique_ptr<UIControl>> owned_;
   std::function<uint32_t()> tickSource_;
+  UIControl* offeredControl_ = nullptr;
 };
 
 // Disables a control (normally the root) for its own lifetime.

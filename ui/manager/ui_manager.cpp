@@ -82,16 +82,28 @@ void UIHost::OnMouseMove(Point point) {
     m.Invalidate();
     if (consumed) return;
   }
+  const UIBaseManager::OfferedOnce dragged(m, m.dragControl);
   if (m.pressedControl != nullptr && m.pressedControl->OnMouseMove(point)) return;
   if (m.popupControl != nullptr && m.popupControl->OnMouseMove(point)) return;
-  if (root_ && root_->visible && !root_->OnMouseMove(point)) {
-    if (m.hoverControl != nullptr) m.hoverControl->MouseLeave(Point{-1, -1});
-    m.hoverControl = nullptr;
-    if (m.tipControl != nullptr) {
-      m.tipControl = nullptr;
-      m.Invalidate();
-    }
+  if (root_ && root_->visible && !root_->OnMouseMove(point)) LeaveTree();
+}
+
+void UIHost::OnMouseLeave() {
+  if (manager_) LeaveTree();
+}
+
+void UIHost::LeaveTree() {
+  UIBaseManager& m = *manager_;
+  if (m.hoverControl != nullptr) m.hoverControl->MouseLeave(Point{-1, -1});
+  m.hoverControl = nullptr;
+  if (m.tipControl != nullptr) {
+    m.tipControl = nullptr;
+    m.Invalidate();
   }
+}
+
+void UIHost::OnRightButtonDown(Point point) {
+  if (rightButtonListener != nullptr) rightButtonListener->OnRightButtonDown(point);
 }
 
 void UIHost::OnLeftButtonDown(Point point) {

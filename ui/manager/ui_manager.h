@@ -30,8 +30,17 @@ class UIManager : public UIBaseManager {
   kest::window::HostWindow* host_;
 };
 
-// A window hosting one tree: it owns the window, the manager and the root control, runs timer 1
-// every 200 ms for tips, and forwards every event by the toolkit's host rules.
+// The right button, which the control tree has no part in, goes to the host's user.
+class OnRightButtonDownListener {
+ public:
+  virtual ~OnRightButtonDownListener() = default;
+  // Point in host coordinates; true when it was handled.
+  virtual bool OnRightButtonDown(Point point) = 0;
+};
+
+// A window hosting one tree: it owns the manager and the root control and has the window, runs timer 1
+// every 200 ms for tips, and forwards every event by the toolkit's host rules. The window may go first
+// (its parent dialog deleted): the host then stays harmless until it is destroyed.
 class UIHost : public kest::window::HostEvents {
  public:
   static constexpr int kTimerId = 1;
@@ -53,13 +62,19 @@ class UIHost : public kest::window::HostEvents {
   bool OnChar(uint32_t character) override;
   void OnTimer(int timerId) override;
   void OnMouseMove(Point point) override;
+  // As a move that the tree does not take: the hover control is left and the tip hidden.
+  void OnMouseLeave() override;
   void OnLeftButtonDown(Point point) override;
   void OnLeftButtonUp(Point point) override;
   void OnLeftButtonDoubleClick(Point point) override;
+  void OnRightButtonDown(Point point) override;
   void OnMouseWheel(uint32_t delta, Point screenPoint) override;
+
+  OnRightButtonDownListener* rightButtonListener = nullptr;
 
  private:
   bool RootTakesInput() const;
+  void LeaveTree();
 
   std::unique_ptr<kest::window::HostWindow> window_;
   std::unique_ptr<UIManager> manager_;

@@ -4,6 +4,7 @@
 
 #include "common/image/image_helpers.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/window/memory_context.h"
 #include "ui/control/resource_painting.h"
 #include "ui/manager/ui_base_manager.h"
 
@@ -52,8 +53,11 @@ bool UIPanel::HorizontalBarNeeded() const {
 void UIPanel::Layout() {
   view = {0, 0, width, height};
   UpdateContentSize();
-  if (VerticalBarNeeded()) view.right -= kBarThickness;
+  const bool verticalFirst = VerticalBarNeeded();
+  if (verticalFirst) view.right -= kBarThickness;
   if (HorizontalBarNeeded()) view.bottom -= kBarThickness;
+  // The horizontal bar's height can make the vertical bar needed after all: it takes its width too.
+  if (!verticalFirst && VerticalBarNeeded()) view.right -= kBarThickness;
   LayOutVerticalBar(VerticalBarNeeded());
   LayOutHorizontalBar(HorizontalBarNeeded());
   Invalidate();
@@ -235,6 +239,8 @@ bool UIPanel::OnMouseUp(Point point) {
 }
 
 bool UIPanel::OnMouseWheel(uint32_t keyState, uint32_t delta, Point point) {
+  // A wheel over a sibling is not the panel's, though its parent's dispatch may offer it here.
+  if (!HitTest(point)) return false;
   const int step = static_cast<int16_t>(delta & 0xFFFF) <= 0 ? -kWheelStep : kWheelStep;
   const Point origin = Origin();
   const Point p{point.x - origin.x, point.y - origin.y};
@@ -288,31 +294,27 @@ void UIPanel::Paint(DeviceContext& dc, const RectL& paintRect, const RectL& clip
   if (backgroundColor != kNoColor) PaintBackground(dc, viewHost);
   if (backgroundImage != 0) PaintBackgroundImage(dc, viewHost);
   PaintBars(dc);
-  if (view.Width() > 0 && view.Height() > 0) {
-    kest::gfx::Bitmap picture(view.Width(), view.Height(), kest::gfx::PixelFormat::Rgb24);
-    if (!picture.IsNull()) {
-      {
-        DeviceContext memory(picture);
-        memory.FillSolidRect({0, 0, view.Width(), view.Height()}, kContentBackground);
-        PaintContent(memory, view);
-        const RectL clip = Moved(clipRect, -o.x, -o.y);
-        for (const auto& child : Children()) {
-          if (!child->visible) continue;
-          const RectL own{child->x, child->y, child->x + child->width, child->y + child->height};
-          RectL overlap;
-          if (!kest::window::IntersectRect(own, clip, overlap)) continue;
-          const Edges& i = child->insets;
-          child->Paint(memory, {own.left - i.left, own.top - i.top, own.right - i.right, own.bottom - i.bottom},
-                       overlap);
-        }
-      }
-      dc.DrawBitmap(picture, viewHost, {0, 0, view.Width(), view.Height()});
+  kest::window::MemoryContext picture(dc, view.Width(), view.Height());
+  if (picture.IsValid()) {
+    DeviceContext& memory = picture.Dc();
+    memory.FillSolidRect({0, 0, view.Width(), view.Height()}, kContentBackground);
+    PaintContent(memory, view);
+    const RectL clip = Moved(clipRect, -o.x, -o.y);
+    for (const auto& child : Children()) {
+      if (!child->visible) continue;
+      const RectL own{child->x, child->y, child->x + child->width, child->y + child->height};
+      RectL overlap;
+      if (!kest::window::IntersectRect(own, clip, overlap)) continue;
+      const Edges& i = child->insets;
+      child->Paint(memory, {own.left - i.left, own.top - i.top, own.right - i.right, own.bottom - i.bottom}, overlap);
     }
+    picture.CopyTo(dc, viewHost, {0, 0, view.Width(), view.Height()});
   }
   if (borderWidth > 0) {
     const kest::window::Pen pen{borderWidth, borderColor};
     dc.Rectangle(paintRect, &pen, kNoColor);
   }
+  PaintDisabledLook(dc, paintRect);
 }
 
 }  // namespace orvane

@@ -25,6 +25,23 @@ int UITree::InsertItem(int parentId, int icon, int level, const std::u16string& 
   return nextId_++;
 }
 
+void UITree::Clear() {
+  visibleRows_.clear();
+  itemsById_.clear();
+  childCounts_.clear();
+  items_.clear();
+  nextId_ = 1;
+  selectedId_ = -1;
+  Invalidate();
+}
+
+void UITree::SelectItem(int id) {
+  const int selected = itemsById_.count(id) != 0 ? id : -1;
+  if (selected == selectedId_) return;
+  selectedId_ = selected;
+  Invalidate();
+}
+
 const UITreeItem* UITree::Item(int id) const {
   const auto found = itemsById_.find(id);
   return found != itemsById_.end() ? found->second : nullptr;

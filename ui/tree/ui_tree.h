@@ -45,7 +45,15 @@ class UITree : public UIPanel {
   void PaintContent(DeviceContext& dc, const RectL& rect) override;
   void OnMouseDownCore(Point point) override;
 
+  // Empties the tree: ids start at 1 again and nothing is selected. Lay out afterwards.
+  void Clear();
+  // Selects the item from code (-1 or an unknown id: nothing selected) and repaints; the item listener,
+  // which hears the user's choices, is not called.
+  void SelectItem(int id);
+
   const std::vector<const UITreeItem*>& VisibleRows() const { return visibleRows_; }
+  // Every item in insertion order, shown or not.
+  const std::list<UITreeItem>& Items() const { return items_; }
   const UITreeItem* Item(int id) const;
   int SelectedId() const { return selectedId_; }
 

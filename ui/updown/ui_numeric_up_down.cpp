@@ -5,6 +5,7 @@
 
 #include "common/image/image_helpers.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/window/memory_context.h"
 #include "platform/window/virtual_keys.h"
 #include "ui/control/resource_painting.h"
 #include "ui/manager/ui_base_manager.h"
@@ -67,7 +68,8 @@ void UINumericUpDown::OnKillFocus() {
 }
 
 bool UINumericUpDown::OnKeyDownCore(uint32_t keyCode, uint16_t) {
-  if (Manager()->focusControl != this) return false;
+  // After a commit (Enter) the control keeps the focus but takes no keys until it is clicked again.
+  if (Manager()->focusControl != this || !editing) return false;
   const int digit = DigitOf(keyCode);
   if (digit >= 0) {
     if (value >= maximum) return true;
@@ -89,6 +91,8 @@ bool UINumericUpDown::OnKeyDownCore(uint32_t keyCode, uint16_t) {
 }
 
 void UINumericUpDown::OnMouseDownCore(Point point) {
+  // A click after a commit edits again; without the focus the dispatch gives it and starts editing.
+  if (!editing && Manager()->focusControl == this) OnSetFocus();
   const Point origin = PointToRoot(0, 0);
   const Point p{point.x - origin.x, point.y - origin.y};
   if (incrementArea.Contains(p)) {
@@ -146,15 +150,11 @@ void UINumericUpDown::PaintContent(DeviceContext& dc, const RectL& r) {
     return;
   }
   if (size.width > 23) {
-    kest::gfx::Bitmap picture(size.width, size.height, kest::gfx::PixelFormat::Rgb24);
-    if (!picture.IsNull()) {
-      {
-        DeviceContext memory(picture);
-        memory.DrawOpaqueText(text, {0, 0, size.width, size.height}, kest::window::text_format::kLeft, font,
-                              kTextColor, 0xFFFFFF);
-      }
-      dc.DrawBitmap(picture, {r.left + 4, y, r.left + 28, y + size.height},
-                    {size.width - 24, 0, size.width, size.height});
+    kest::window::MemoryContext picture(dc, size.width, size.height);
+    if (picture.IsValid()) {
+      picture.Dc().DrawOpaqueText(text, {0, 0, size.width, size.height}, kest::window::text_format::kLeft, font,
+                                  kTextColor, 0xFFFFFF);
+      picture.CopyTo(dc, {r.left + 4, y, r.left + 28, y + size.height}, {size.width - 24, 0, size.width, size.height});
     }
     caretAt(r.left + 28);
   } else {

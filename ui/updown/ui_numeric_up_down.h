@@ -1,6 +1,6 @@
 #pragma once
 // A 78 x 30 integer spin box: a number field with increment and decrement areas. Digits typed while it
-// has the focus are committed when the focus leaves or Enter is pressed.
+// is being edited (from a click until the focus leaves or Enter commits) build the value.
 
 #include <cstdint>
 
@@ -36,6 +36,8 @@ class UINumericUpDown : public UIControl {
   void OnMouseUpCore(Point point) override;
   void OnTimerCore(int timerId, uint32_t tickCount) override;
   void PaintContent(DeviceContext& dc, const RectL& rect) override;
+  // Its disabled picture.
+  bool HasDisabledLook() const override { return true; }
 
   bool caretShown = false;
   int maximum = 100;

@@ -16,5 +16,5 @@ void CDrawButton::paintEvent(QPaintEvent*) {
   p.setBrush(ToQColor(faceColor));
   p.drawRect(item.adjusted(0, 0, -1, -1));
   p.setPen(ToQColor(textColor));
-  p.drawText(item, Qt::AlignCenter | Qt::TextSingleLine, text);
+  p.drawText(item, Qt::AlignCenter | Qt::TextSingleLine, text());
 }

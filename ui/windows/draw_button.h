@@ -1,8 +1,8 @@
 #pragma once
-// A push button drawn in three colours set by its owner; it looks the same in every state.
+// A push button drawn in three colours set by its owner, with its text (setText) centred on one line; it
+// looks the same in every state.
 
 #include <QPushButton>
-#include <QString>
 
 #include "platform/window/dc_types.h"
 
@@ -13,7 +13,6 @@ class CDrawButton : public QPushButton {
   kest::window::ColorRef backgroundColor = 0xFFFFFF;
   kest::window::ColorRef textColor = 0;
   kest::window::ColorRef faceColor = 0xFFFFFF;
-  QString text;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -3,10 +3,13 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -15,6 +18,21 @@ int DecimalsOf(int scale) {
   int decimals = 0;
   for (int rest = scale - 1; rest > 0; rest /= 10) ++decimals;
   return decimals;
+}
+
+// The decimal number at the start of the text after blanks (sign, digits, point, exponent), whatever the
+// process locale says a decimal point is; 0 when there is none.
+double LeadingNumber(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  while (first != last && std::isspace(static_cast<unsigned char>(*first))) ++first;
+  if (first != last && *first == '+') {
+    ++first;
+    if (first != last && *first == '-') return 0;  // one sign only
+  }
+  double number = 0;
+  const std::from_chars_result read = std::from_chars(first, last, number, std::chars_format::general);
+  return read.ec == std::errc() ? number : 0;
 }
 
 int ClampToInt(double v) {
@@ -41,9 +59,7 @@ void CFloatEdit::SetRange(int minimum, int maximum) {
 }
 
 int CFloatEdit::GetValue() const {
-  const std::string digits = text().toStdString();
-  const double number = std::strtod(digits.c_str(), nullptr);
-  const double units = number * scale_;
+  const double units = LeadingNumber(text().toStdString()) * scale_;
   return ClampToInt(units < 0 ? std::ceil(units - 0.5) : std::floor(units + 0.5));
 }
 

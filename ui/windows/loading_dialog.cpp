@@ -66,6 +66,12 @@ void CLoadingDlg::StartTask() {
   worker_->start();
 }
 
+void CLoadingDlg::reject() {
+  // A started task ends the dialog itself (accept once the worker has finished).
+  if (worker_ != nullptr) return;
+  QDialog::reject();
+}
+
 void CLoadingDlg::timerEvent(QTimerEvent* event) {
   if (event->timerId() != timer_) return QDialog::timerEvent(event);
   frameIndex_ = frames_.empty() ? 0 : (frameIndex_ + 1) % int(frames_.size());
@@ -74,7 +80,9 @@ void CLoadingDlg::timerEvent(QTimerEvent* event) {
 
 void CLoadingDlg::paintEvent(QPaintEvent*) {
   const int w = width(), h = height();
-  QImage buffer(w, h, QImage::Format_RGB32);
+  const qreal ratio = devicePixelRatioF();
+  QImage buffer((QSizeF(w, h) * ratio).toSize(), QImage::Format_RGB32);
+  buffer.setDevicePixelRatio(ratio);
   buffer.fill(QColor(qBlue(kBackground), qGreen(kBackground), qRed(kBackground)));
   {
     QPainter p(&buffer);
@@ -94,5 +102,5 @@ void CLoadingDlg::paintEvent(QPaintEvent*) {
     }
   }
   QPainter screen(this);
-  screen.drawImage(0, 0, buffer);
+  screen.drawImage(QPoint(0, 0), buffer);
 }

@@ -22,6 +22,9 @@ class CLoadingDlg : public QDialog {
   // Runs the task and returns once it has finished (or the user closed a dialog that could not start it).
   int DoModal();
   int FrameIndex() const { return frameIndex_; }
+
+  // Esc and closing the window end the dialog only when it has no task running (it could not start one).
+  void reject() override;
   int FrameCount() const { return int(frames_.size()); }
 
  protected:
