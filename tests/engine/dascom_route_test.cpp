@@ -117,6 +117,17 @@ TEST(DascomRoute, Iso15693BlocksOfFourBytes) {
   EXPECT_NE(written[4].find(R"("BlockData":"FE000000")"), std::string::npos) << written[4];
 }
 
+TEST(DascomRoute, AnIso15693MessageTooLargeForItsContainerIsRefused) {
+  FakeDascom kit;
+  kit.LoadAndOpen();
+  orvane::LFXContext context;
+  Load(context, TextTag());
+  EXPECT_EQ(Print(context, R"({"tag":")" + std::string(2015, 't') + R"("})", 1), -1004);
+  EXPECT_EQ(context.message, Failure(-1004));
+  EXPECT_TRUE(kit.Requests().empty());
+  EXPECT_TRUE(kit.Prints().empty());
+}
+
 TEST(DascomRoute, EachTagIsWrittenOncePerOpen) {
   FakeDascom kit;
   kit.LoadAndOpen();
