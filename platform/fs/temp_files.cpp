@@ -5,20 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
 
 namespace kest::fs {
 
-std::string PrivateTempFolder() {
-  static std::mutex lock;
-  static std::string folder;
-  std::lock_guard guard(lock);
-  if (!folder.empty() && access(folder.c_str(), W_OK | X_OK) == 0) return folder;
+std::string MakePrivateTempFolder() {
   const char* base = getenv("TMPDIR");
   std::string pattern = std::string(base != nullptr && *base == '/' ? base : "/tmp") + "/kest-XXXXXX";
-  folder = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();  // mode 0700
-  return folder;
+  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();  // mode 0700
 }
+
+bool RemoveEmptyFolder(const std::string& path) { return !path.empty() && rmdir(path.c_str()) == 0; }
 
 bool WriteNewFile(const std::string& path, std::string_view bytes) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

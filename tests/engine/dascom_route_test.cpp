@@ -70,6 +70,7 @@ TEST(DascomRoute, ALabelWithoutTagPrintsItsImageOnly) {
   EXPECT_TRUE(kit.PrintImageSeen(0));
   const std::string image = ImageOf(prints[0]);
   EXPECT_FALSE(std::filesystem::exists(image));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(image).parent_path()));  // nor its folder
   const std::string name = std::filesystem::path(image).filename().string();
   ASSERT_EQ(name.size(), 40u);
   EXPECT_EQ(name.substr(36), ".png");
