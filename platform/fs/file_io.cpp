@@ -73,12 +73,22 @@ ReadResult ReadWholeFile(const std::string& path, size_t maxBytes, std::string& 
   return ReadResult::kOk;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t mode) {
+namespace {
+
+// Gives the file the owner and group of the file it replaces, as far as this process may: root
+// gives both, an owner the group when it is a member of it. False when not even the group.
+bool TakeOwnership(int fd, const struct stat& replaced) {
+  return fchown(fd, replaced.st_uid, replaced.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0;
+}
+
+bool Replace(const std::string& path, std::string_view bytes, mode_t mode, const struct stat* replaced) {
   const std::string name = NameOf(path);
   if (name.empty()) return false;
   std::string temp = FolderOf(path) + "/" + TemporaryPrefix(name) + std::string(kTemporarySuffix, 'X');
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
+  // A replacement that cannot take them keeps the writer's own owner and group.
+  if (replaced != nullptr) static_cast<void>(TakeOwnership(fd, *replaced));
   const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
   if (close(fd) != 0 || !written || rename(temp.c_str(), path.c_str()) != 0) {
     unlink(temp.c_str());
@@ -91,6 +101,18 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode
     close(dir);
   }
   return true;
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t mode) {
+  return Replace(path, bytes, mode, nullptr);
+}
+
+bool ReplaceKeepingAccess(const std::string& path, std::string_view bytes, mode_t newFileMode) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Replace(path, bytes, newFileMode, nullptr);
+  return Replace(path, bytes, st.st_mode & 0770, &st);
 }
 
 void RemoveStaleReplacements(const std::string& path) {
@@ -109,12 +131,6 @@ void RemoveStaleReplacements(const std::string& path) {
     if (lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(stale.c_str());
   }
   closedir(dir);
-}
-
-mode_t FileModeOr(const std::string& path, mode_t fallback) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return fallback;
-  return st.st_mode & 07777;
 }
 
 ExclusiveFileLock::ExclusiveFileLock(const std::string& lockPath) {
