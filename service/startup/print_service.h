@@ -21,6 +21,8 @@ struct ServiceEnvironment {
   std::function<std::vector<std::u16string>()> installedPrinters;
   ServiceTimings timings;
   LocalClock clock = LocalNow;
+  // When set (a run in the console), every text start-up writes to the error log is also given here.
+  std::function<void(const std::u16string&)> echoErrors;
 };
 
 // Reads the configuration and builds the ports and the registration text. A failure is written to
