@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "platform/fs/new_file.h"
+#include "platform/fs/write_all.h"
 
 namespace kest::fs {
 
@@ -18,14 +19,8 @@ bool MakeFolder(const std::string& path, mode_t mode) {
 bool AppendToFile(const std::string& path, std::string_view bytes, mode_t mode) {
   const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, mode);
   if (fd < 0) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  return close(fd) == 0 && done == bytes.size();
+  const bool written = WriteAllTo(fd, bytes);
+  return close(fd) == 0 && written;
 }
 
 }  // namespace kest::fs

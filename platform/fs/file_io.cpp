@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/fs/write_all.h"
+
 namespace kest::fs {
 namespace {
 
@@ -26,19 +28,6 @@ std::string NameOf(const std::string& path) {
 // The name of a temporary file for path: "." + name + "." + six characters of mkostemp.
 constexpr size_t kTemporarySuffix = 6;
 std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; }
-
-bool WriteAll(int fd, std::string_view bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -89,7 +78,7 @@ bool Replace(const std::string& path, std::string_view bytes, mode_t mode, const
   if (fd < 0) return false;
   // A replacement that cannot take them keeps the writer's own owner and group.
   if (replaced != nullptr) static_cast<void>(TakeOwnership(fd, *replaced));
-  const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  const bool written = fchmod(fd, mode) == 0 && WriteAllTo(fd, bytes) && fsync(fd) == 0;
   if (close(fd) != 0 || !written || rename(temp.c_str(), path.c_str()) != 0) {
     unlink(temp.c_str());
     return false;

@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include "platform/fs/write_all.h"
 
 namespace kest::fs {
 
@@ -19,14 +19,8 @@ bool RemoveEmptyFolder(const std::string& path) { return !path.empty() && rmdir(
 bool WriteNewFile(const std::string& path, std::string_view bytes) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
-  const bool ok = close(fd) == 0 && written == bytes.size();
+  const bool written = WriteAllTo(fd, bytes);
+  const bool ok = close(fd) == 0 && written;
   if (!ok) unlink(path.c_str());
   return ok;
 }
