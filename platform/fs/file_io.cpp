@@ -67,7 +67,8 @@ namespace {
 // Gives the file the owner and group of the file it replaces, as far as this process may: root
 // gives both, an owner the group when it is a member of it. False when not even the group.
 bool TakeOwnership(int fd, const struct stat& replaced) {
-  return fchown(fd, replaced.st_uid, replaced.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0;
+  return fchown(fd, replaced.st_uid, replaced.st_gid) == 0 ||
+         fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0;
 }
 
 bool Replace(const std::string& path, std::string_view bytes, mode_t mode, const struct stat* replaced) {

@@ -29,7 +29,6 @@ bool ReplaceKeepingAccess(const std::string& path, std::string_view bytes, mode_
 // writer of path, so no live write is in progress.
 void RemoveStaleReplacements(const std::string& path);
 
-
 // Exclusive advisory lock (flock) on a lock file, held for the object's lifetime. Threads and
 // processes that lock the same lock file run one at a time.
 class ExclusiveFileLock {

@@ -64,8 +64,7 @@ void WriteToStandardError(const std::u16string& text) {
 // False when the service could not start.
 bool Run(const ServiceEnvironment& environment, std::atomic<bool>& stopRequested, const char16_t* signalError) {
   if (!kest::servicectl::InstallStopSignals(stopRequested)) {
-    WriteErrorLog(environment.programFolder, signalError, environment.clock);
-    if (environment.echoErrors) environment.echoErrors(signalError);
+    ReportStartUpText(environment, signalError);
     return false;
   }
   return RunPrintService(environment, stopRequested);

@@ -25,6 +25,9 @@ struct ServiceEnvironment {
   std::function<void(const std::u16string&)> echoErrors;
 };
 
+// Writes a text to the error log, and gives it to echoErrors when that is set.
+void ReportStartUpText(const ServiceEnvironment& environment, const std::u16string& text);
+
 // Reads the configuration and builds the ports and the registration text. A failure is written to
 // the error log and gives null.
 std::shared_ptr<ServiceRuntime> StartPrintService(const ServiceEnvironment& environment);

@@ -5,7 +5,6 @@
 #include <json/value.h>
 
 #include "common/json/json_bytes.h"
-
 #include "tests/engine/route_settings_scope.h"
 #include "tests/service/running_service.h"
 #include "tests/support/sample_label.h"
@@ -17,12 +16,12 @@ using service_test::RunningService;
 // One sample label job to the port; true when its one sheet printed.
 bool PrintSample(RunningService& service, const std::string& port) {
   service.data.Enqueue(service_test::Accept(kest::test::SampleRecord()));
-  kest::test::JobPortStandIn job(service_test::LabelJobText(port, service_test::Base64Of(kest::test::SampleLabel().Build()),
-                                                            kest::test::SampleRecord()) +
-                                 '\0');
+  const std::string label = service_test::Base64Of(kest::test::SampleLabel().Build());
+  kest::test::JobPortStandIn job(service_test::LabelJobText(port, label, kest::test::SampleRecord()) + '\0');
   service.CommandLabelJob(job.Port());
+  if (!job.WaitDone() || !job.GotResult()) return false;
   Json::Value result;
-  return job.WaitDone() && job.GotResult() && orvane::ParseJsonBytes(job.Result().data(), job.Result().size(), result) &&
+  return orvane::ParseJsonBytes(job.Result().data(), job.Result().size(), result) &&
          result["msg"].asString() == "共打印1条记录，成功1，失败0";
 }
 

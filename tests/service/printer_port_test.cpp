@@ -96,7 +96,9 @@ TEST(PrinterPortTest, AutoAdaptiveDrawsOnThePaperOfTheSavedSettings) {
       ASSERT_TRUE(kest::registry::Store(service.Folder().File("KestPrintService.reg"))
                       .WriteBinary(u"KestSaved", kest::spooler::SerializePrinterSettings(saved)));
       const Json::Value result = RunJob(service, "KestSaved");
-      EXPECT_EQ(result["msg"].asString(), "共打印1条记录，成功1，失败0") << c.media << "\n" << service.Log();
+      EXPECT_EQ(result["msg"].asString(), "共打印1条记录，成功1，失败0")
+          << c.media << "\n"
+          << service.Log();
       ASSERT_TRUE(queue.WaitFor(i + 1)) << c.media;
       const QSizeF size = FirstPageSize(queue.Document(i));
       // The writer keeps whole points.
