@@ -227,7 +227,7 @@ BigInt BigInt::ModPow(const BigInt& exponent, const BigInt& modulus) const {
   if (m.IsZero() || 2 * k >= kWords) return BigInt();
   const bool negativeBase = IsNegative();
   BigInt square = Magnitude().Modulo(m);
-  BigInt result(1);
+  BigInt result = BigInt(1).Modulo(m);  // 0 for a modulus of 1, also when no bit of e is walked
 
   BigInt power;
   power.words[2 * k] = 1;

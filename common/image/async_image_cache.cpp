@@ -36,7 +36,10 @@ AsyncImageCache::~AsyncImageCache() {
   {
     std::lock_guard<std::mutex> guard(workersLock_);
     workers.swap(workers_);
+    for (std::thread& worker : finished_) workers.push_back(std::move(worker));
+    finished_.clear();
   }
+  // A worker joins only those that finished before it, so these joins always end.
   for (std::thread& worker : workers) worker.join();
   std::lock_guard<std::mutex> guard(lock_);
   map_.clear();
@@ -49,13 +52,33 @@ const kest::gfx::Bitmap* AsyncImageCache::GetImage(const Notify& notify, const s
     if (found != map_.end()) return found->second ? found->second.get() : defaultBitmap_;
     map_.emplace(key, nullptr);
   }
+  // The worker retires under this lock, so it finds itself in the list.
   std::lock_guard<std::mutex> guard(workersLock_);
   try {
-    workers_.emplace_back([this, notify, key] { FetchThread(notify, key); });
+    workers_.emplace_back([this, notify, key] {
+      FetchThread(notify, key);
+      RetireWorker();
+    });
   } catch (const std::exception&) {
     // No thread: the entry stays failed, as after a failed download.
   }
   return defaultBitmap_;
+}
+
+void AsyncImageCache::RetireWorker() {
+  std::vector<std::thread> done;
+  {
+    std::lock_guard<std::mutex> guard(workersLock_);
+    done.swap(finished_);
+    const std::thread::id self = std::this_thread::get_id();
+    for (auto it = workers_.begin(); it != workers_.end(); ++it) {
+      if (it->get_id() != self) continue;
+      finished_.push_back(std::move(*it));
+      workers_.erase(it);
+      break;
+    }
+  }
+  for (std::thread& worker : done) worker.join();
 }
 
 void AsyncImageCache::Store(const std::u16string& key, kest::gfx::Bitmap bitmap) {

@@ -39,11 +39,15 @@ class AsyncImageCache {
 
  private:
   void FetchThread(const Notify& notify, const std::u16string& key);
+  // Called by a worker as its last step: joins the workers that finished before it and leaves its
+  // own thread to be joined by the next one, so a finished download keeps no stack for long.
+  void RetireWorker();
 
   Fetch fetch_;
   std::mutex lock_;
   std::map<std::u16string, std::unique_ptr<kest::gfx::Bitmap>> map_;
   const kest::gfx::Bitmap* defaultBitmap_ = nullptr;
   std::mutex workersLock_;
-  std::vector<std::thread> workers_;
+  std::vector<std::thread> workers_;   // downloads running
+  std::vector<std::thread> finished_;  // downloads done, not joined yet
 };

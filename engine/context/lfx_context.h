@@ -87,17 +87,18 @@ class LFXContext {
 
   // Output routes. Each opens its device, queue or connection, writes, closes it again and
   // returns the new status (with the exception noted for raw documents).
-  // Command bytes to the serial port portName ("COM1"; a route setting maps it to its device).
+  // Command bytes to the serial port portName ("COM1"; a route setting maps it to its device,
+  // unless the port has a devicePath of its own).
   // byteSize 5 to 8, parity 0 none, 1 odd, 2 even, 3 mark, 4 space; stopBits 0 one, 2 two.
   int32_t WriteCom(const char* bytes, int32_t length, const std::u16string& portName, int32_t baudRate,
-                   uint8_t byteSize, uint8_t parity, uint8_t stopBits);
+                   uint8_t byteSize, uint8_t parity, uint8_t stopBits, const std::u16string& devicePath = {});
   // Command bytes to a network printer at a dotted IPv4 address; the printer's reply code and
   // text become status and message.
   int32_t WriteNetwork(const char* bytes, int32_t length, const std::u16string& address, int32_t port);
   // The sheet's command bytes (PrintCommands with these arguments) to the parallel port portName
-  // ("LPT1") or to a USB printer device.
+  // ("LPT1", mapped like the serial port names) or to a USB printer device.
   int32_t WriteLpt(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
-                   const std::u16string& portName);
+                   const std::u16string& portName, const std::u16string& devicePath = {});
   int32_t WriteUsb(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
                    const std::u16string& devicePath);
 

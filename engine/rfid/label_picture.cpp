@@ -15,7 +15,9 @@ TemporaryPicture::~TemporaryPicture() { Remove(); }
 
 void TemporaryPicture::Remove() {
   if (!path.empty()) kest::fs::RemoveFile(path);
+  if (!folder.empty()) kest::fs::RemoveEmptyFolder(folder);
   path.clear();
+  folder.clear();
 }
 
 bool NewGuidText(bool lowerThirdGroup, std::string& out) {
@@ -36,14 +38,18 @@ int32_t LFXContext::SaveRecordPicture(int32_t printDefault, const char* data, in
                                       const char* extension, bool lowerThirdGroup, TemporaryPicture& picture) {
   kest::gfx::Bitmap label;
   if (const int32_t rendered = RenderRecordBitmap(printDefault, data, dataLength, label); rendered != 0) return rendered;
-  const std::string folder = kest::fs::PrivateTempFolder();
   std::string guid;
-  if (folder.empty() || !NewGuidText(lowerThirdGroup, guid)) return Fail(kPictureNameFailed, kPictureNameFailedText);
+  if (!NewGuidText(lowerThirdGroup, guid)) return Fail(kPictureNameFailed, kPictureNameFailedText);
   if (!kest::gfx::EncoderExists(mimeType)) return Fail(kPictureEncoderMissing, kPictureEncoderMissingText);
+  picture.Remove();
+  picture.folder = kest::fs::MakePrivateTempFolder();
+  if (picture.folder.empty()) return Fail(kPictureNameFailed, kPictureNameFailedText);
   std::string bytes;
-  const std::string path = folder + "/" + guid + extension;
-  if (!kest::gfx::EncodeImage(label, mimeType, bytes) || !kest::fs::WriteNewFile(path, bytes))
+  const std::string path = picture.folder + "/" + guid + extension;
+  if (!kest::gfx::EncodeImage(label, mimeType, bytes) || !kest::fs::WriteNewFile(path, bytes)) {
+    picture.Remove();
     return Fail(kPictureNotSaved, kPictureNotSavedText);
+  }
   picture.path = path;
   picture.width = label.Width();
   picture.height = label.Height();

@@ -1,6 +1,7 @@
 #pragma once
-// A record's label as a temporary picture file for an RFID kit: named after a new GUID in the
-// process's private temporary folder, created exclusively, removed with the object.
+// A record's label as a temporary picture file for an RFID kit: named after a new GUID in a
+// private temporary folder of its own, created exclusively; file and folder are removed with the
+// object.
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,8 @@ class TemporaryPicture {
 
   void Remove();
 
-  std::string path;  // UTF-8; empty while no file exists
+  std::string folder;  // UTF-8; empty while no folder exists
+  std::string path;    // UTF-8; empty while no file exists
   int32_t width = 0;
   int32_t height = 0;
 };

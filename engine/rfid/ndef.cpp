@@ -14,6 +14,7 @@ constexpr std::string_view kUriPrefixes[] = {
 };
 
 constexpr uint8_t kMessageBegin = 0x80, kMessageEnd = 0x40, kShortRecord = 0x10, kIdPresent = 0x08;
+constexpr size_t kMaxType5Units = 255;
 
 void AppendTlvLength(Bytes& out, size_t length) {
   if (length <= 254) {
@@ -101,7 +102,14 @@ bool NdefMessage::EncodeType5(Bytes& out) const {
   const size_t padding = 4 - out.size() % 4;  // 1 to 4 zero bytes
   out.insert(out.end(), padding, 0x00);
   out.insert(out.end(), {0xFE, 0x00, 0x00, 0x00});
-  out[2] = static_cast<uint8_t>((out.size() + 7) / 8);
+  // The four-byte container declares the size in one byte of eight-byte units; 0 would announce
+  // the eight-byte container instead, so a larger layout cannot be written.
+  const size_t units = (out.size() + 7) / 8;
+  if (units > kMaxType5Units) {
+    out.clear();
+    return false;
+  }
+  out[2] = static_cast<uint8_t>(units);
   return true;
 }
 

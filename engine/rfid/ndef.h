@@ -35,7 +35,7 @@ class NdefMessage {
   // 00 00 03 <length> <message> FE; false when the message writes no bytes.
   bool EncodeTlv(Bytes& out) const;
   // Capability container, message TLV, padding and terminator of a Type 5 tag; false when the
-  // message writes no bytes.
+  // message writes no bytes or the layout is larger than the container can declare (2,040 bytes).
   bool EncodeType5(Bytes& out) const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/codepage/codepage.h"
 #include "platform/codepage/compare.h"
 
 namespace orvane {
@@ -49,6 +50,12 @@ std::string DevicePathOfPort(const RouteSettings& settings, const std::u16string
   if (const int com = PortNumber(portName, u"COM", 256)) return "/dev/ttyS" + std::to_string(com - 1);
   if (const int lpt = PortNumber(portName, u"LPT", 3)) return "/dev/lp" + std::to_string(lpt - 1);
   return {};
+}
+
+std::string DevicePathOfPort(const RouteSettings& settings, const std::u16string& portName,
+                             const std::u16string& configuredPath) {
+  if (!configuredPath.empty()) return kest::codepage::Utf16ToUtf8(configuredPath);
+  return DevicePathOfPort(settings, portName);
 }
 
 }  // namespace orvane

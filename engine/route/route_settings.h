@@ -27,5 +27,8 @@ void SetRouteSettings(const RouteSettings& settings);
 
 // The device path of a serial or parallel port name; empty when the name maps to none.
 std::string DevicePathOfPort(const RouteSettings& settings, const std::u16string& portName);
+// The port's own device path when one is configured, else the mapping of its name.
+std::string DevicePathOfPort(const RouteSettings& settings, const std::u16string& portName,
+                             const std::u16string& configuredPath);
 
 }  // namespace orvane

@@ -18,11 +18,11 @@ bool IsAcceptedBaudRate(int32_t rate) {
 }  // namespace
 
 int32_t LFXContext::WriteCom(const char* bytes, int32_t length, const std::u16string& portName, int32_t baudRate,
-                             uint8_t byteSize, uint8_t parity, uint8_t stopBits) {
+                             uint8_t byteSize, uint8_t parity, uint8_t stopBits, const std::u16string& devicePath) {
   writeTimedOut = false;
   const RouteSettings settings = CurrentRouteSettings();
   kest::devices::DeviceFile port;
-  if (!port.Open(DevicePathOfPort(settings, portName))) return Fail(kComOpenFailed, kComOpenFailedText);
+  if (!port.Open(DevicePathOfPort(settings, portName, devicePath))) return Fail(kComOpenFailed, kComOpenFailedText);
 
   // A device whose settings cannot be read is written as it is set; settings the line cannot
   // take fail before anything is written.

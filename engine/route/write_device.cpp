@@ -24,8 +24,9 @@ int32_t LFXContext::WriteDevice(int32_t printDefault, const char* data, int32_t 
 }
 
 int32_t LFXContext::WriteLpt(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
-                             const std::u16string& portName) {
-  return WriteDevice(printDefault, data, dataLength, copies, DevicePathOfPort(CurrentRouteSettings(), portName),
+                             const std::u16string& portName, const std::u16string& devicePath) {
+  return WriteDevice(printDefault, data, dataLength, copies,
+                     DevicePathOfPort(CurrentRouteSettings(), portName, devicePath),
                      {kLptOpenFailed, kLptOpenFailedText, kLptWriteFailed, kLptWriteFailedText});
 }
 

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/fs/write_all.h"
+
 namespace kest::fs {
 namespace {
 
@@ -26,19 +28,6 @@ std::string NameOf(const std::string& path) {
 // The name of a temporary file for path: "." + name + "." + six characters of mkostemp.
 constexpr size_t kTemporarySuffix = 6;
 std::string TemporaryPrefix(const std::string& name) { return "." + name + "."; }
-
-bool WriteAll(int fd, std::string_view bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -73,13 +62,24 @@ ReadResult ReadWholeFile(const std::string& path, size_t maxBytes, std::string& 
   return ReadResult::kOk;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t mode) {
+namespace {
+
+// Gives the file the owner and group of the file it replaces, as far as this process may: root
+// gives both, an owner the group when it is a member of it. False when not even the group.
+bool TakeOwnership(int fd, const struct stat& replaced) {
+  return fchown(fd, replaced.st_uid, replaced.st_gid) == 0 ||
+         fchown(fd, static_cast<uid_t>(-1), replaced.st_gid) == 0;
+}
+
+bool Replace(const std::string& path, std::string_view bytes, mode_t mode, const struct stat* replaced) {
   const std::string name = NameOf(path);
   if (name.empty()) return false;
   std::string temp = FolderOf(path) + "/" + TemporaryPrefix(name) + std::string(kTemporarySuffix, 'X');
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  // A replacement that cannot take them keeps the writer's own owner and group.
+  if (replaced != nullptr) static_cast<void>(TakeOwnership(fd, *replaced));
+  const bool written = fchmod(fd, mode) == 0 && WriteAllTo(fd, bytes) && fsync(fd) == 0;
   if (close(fd) != 0 || !written || rename(temp.c_str(), path.c_str()) != 0) {
     unlink(temp.c_str());
     return false;
@@ -91,6 +91,18 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode
     close(dir);
   }
   return true;
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t mode) {
+  return Replace(path, bytes, mode, nullptr);
+}
+
+bool ReplaceKeepingAccess(const std::string& path, std::string_view bytes, mode_t newFileMode) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Replace(path, bytes, newFileMode, nullptr);
+  return Replace(path, bytes, st.st_mode & 0770, &st);
 }
 
 void RemoveStaleReplacements(const std::string& path) {
@@ -109,12 +121,6 @@ void RemoveStaleReplacements(const std::string& path) {
     if (lstat(stale.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(stale.c_str());
   }
   closedir(dir);
-}
-
-mode_t FileModeOr(const std::string& path, mode_t fallback) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return fallback;
-  return st.st_mode & 07777;
 }
 
 ExclusiveFileLock::ExclusiveFileLock(const std::string& lockPath) {

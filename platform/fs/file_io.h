@@ -19,13 +19,15 @@ ReadResult ReadWholeFile(const std::string& path, size_t maxBytes, std::string& 
 // permission bits (umask not applied). False with the old file untouched on any failure.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, mode_t mode);
 
+// The same for a file that more than one program or user shares: an existing file's replacement
+// keeps its owner and group (as far as this process may give them) and its permission bits, less
+// any for other users; a new file gets newFileMode.
+bool ReplaceKeepingAccess(const std::string& path, std::string_view bytes, mode_t newFileMode);
+
 // Removes the temporary files that ReplaceFileAtomically leaves for path when its writer is killed
 // between creating and renaming one. Call it only while holding the lock that serialises every
 // writer of path, so no live write is in progress.
 void RemoveStaleReplacements(const std::string& path);
-
-// Permission bits of an existing file, or fallback when it does not exist.
-mode_t FileModeOr(const std::string& path, mode_t fallback);
 
 // Exclusive advisory lock (flock) on a lock file, held for the object's lifetime. Threads and
 // processes that lock the same lock file run one at a time.

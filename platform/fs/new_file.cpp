@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/fs/write_all.h"
+
 namespace kest::fs {
 
 bool IsDirectory(const std::string& path) {
@@ -36,15 +38,9 @@ NewFile::CreateResult NewFile::Create(const std::string& path) {
 
 bool NewFile::Write(std::string_view bytes) {
   if (fd_ < 0 || failed_) return false;
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd_, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      failed_ = true;
-      return false;
-    }
-    done += static_cast<size_t>(n);
+  if (!WriteAllTo(fd_, bytes)) {
+    failed_ = true;
+    return false;
   }
   size_ += static_cast<int64_t>(bytes.size());
   return true;

@@ -4,33 +4,23 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <mutex>
+#include "platform/fs/write_all.h"
 
 namespace kest::fs {
 
-std::string PrivateTempFolder() {
-  static std::mutex lock;
-  static std::string folder;
-  std::lock_guard guard(lock);
-  if (!folder.empty() && access(folder.c_str(), W_OK | X_OK) == 0) return folder;
+std::string MakePrivateTempFolder() {
   const char* base = getenv("TMPDIR");
   std::string pattern = std::string(base != nullptr && *base == '/' ? base : "/tmp") + "/kest-XXXXXX";
-  folder = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();  // mode 0700
-  return folder;
+  return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();  // mode 0700
 }
+
+bool RemoveEmptyFolder(const std::string& path) { return !path.empty() && rmdir(path.c_str()) == 0; }
 
 bool WriteNewFile(const std::string& path, std::string_view bytes) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
-  const bool ok = close(fd) == 0 && written == bytes.size();
+  const bool written = WriteAllTo(fd, bytes);
+  const bool ok = close(fd) == 0 && written;
   if (!ok) unlink(path.c_str());
   return ok;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/fs/file_io.h"
+#include "platform/fs/file_modes.h"
 #include "platform/profile/ini_document.h"
 
 namespace kest::profile {
@@ -47,7 +48,8 @@ bool Modify(const std::string& path, const std::function<bool(IniDocument&)>& ch
   // A file the readers would refuse is never written: every value would read as missing.
   const std::string bytes = doc.Serialize();
   if (bytes.size() > kMaxFileBytes) return false;
-  return fs::ReplaceFileAtomically(path, bytes, fs::FileModeOr(path, 0644));
+  // Ini files hold secrets (the application secret, kit keys): new ones are the writer's only.
+  return fs::ReplaceKeepingAccess(path, bytes, fs::kOwnerOnlyFile);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/codepage/compare.h"
 #include "platform/codepage/percent_escape.h"
 #include "platform/fs/file_io.h"
+#include "platform/fs/file_modes.h"
 #include "platform/fs/program_folder.h"
 
 namespace kest::registry {
@@ -103,7 +104,9 @@ bool Save(const std::string& path, const Contents& contents) {
   for (const std::string& line : contents.otherLines) bytes += line + '\n';
   // A store that Load would refuse is never written: every value would read as missing.
   if (bytes.size() > kMaxStoreBytes) return false;
-  return fs::ReplaceFileAtomically(path, bytes, 0644);
+  // The service makes the store and the tray program of a desktop user reads it: readable by the
+  // file's group (the folder's, when the program folder is set-group-ID), never by everyone.
+  return fs::ReplaceKeepingAccess(path, bytes, fs::kGroupReadableFile);
 }
 
 bool Read(const std::string& path, std::u16string_view name, char type, std::string& data) {

@@ -1,8 +1,8 @@
 #pragma once
-// The registry key of the system as one file: named string and binary values, readable by every
-// user, written by its owner. Names are compared without regard to case and are only ever data
-// inside the file, never part of a path. Each write replaces the file atomically under a lock
-// shared by every process that uses the store.
+// The registry key of the system as one file: named string and binary values, readable by the
+// members of its group, written by its owner. Names are compared without regard to case and are
+// only ever data inside the file, never part of a path. Each write replaces the file atomically
+// under a lock shared by every process that uses the store.
 
 #include <functional>
 #include <string>

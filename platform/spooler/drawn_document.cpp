@@ -54,8 +54,8 @@ bool DrawnDocument::Open(const std::string& printer, const PrinterSettings* sett
   impl_->printer = printer;
   impl_->settings = settings != nullptr ? *settings : PrinterSettings{};
   int width = 0, length = 0;
-  impl_->pageSize = CustomPaperOf(impl_->settings, width, length)
-                        ? QPageSize(QSizeF(width / 10.0, length / 10.0), QPageSize::Millimeter, QString(),
+  impl_->pageSize = PaperSizeOf(impl_->settings, width, length)
+                        ? QPageSize(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter, QString(),
                                     QPageSize::ExactMatch)
                         : info.defaultPageSize().isValid() ? info.defaultPageSize()
                                                            : queue.pageLayout().pageSize();

@@ -1,6 +1,10 @@
 // The paper, orientation and copy options of saved printer settings.
+#include <cups/cups.h>  // before pwg.h, which needs its types
+#include <cups/pwg.h>
+
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <string_view>
 
 #include "platform/spooler/printer_settings.h"
@@ -47,6 +51,55 @@ const std::string* Find(const PrinterSettings& settings, std::string_view name) 
   return nullptr;
 }
 
+// A positive whole number of at most five digits taking all of text.
+bool ParsePositive(std::string_view text, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && text.size() <= 5 && error == std::errc() && end == text.data() + text.size() && value > 0;
+}
+
+// "w288h432": a driver's size in points.
+bool PointSizeOf(std::string_view name, int& width, int& length) {
+  const size_t h = name.find('h');
+  int points[2] = {};
+  if (!name.starts_with('w') || h == std::string_view::npos || !ParsePositive(name.substr(1, h - 1), points[0]) ||
+      !ParsePositive(name.substr(h + 1), points[1]))
+    return false;
+  width = (points[0] * 2540 + 36) / 72;
+  length = (points[1] * 2540 + 36) / 72;
+  return true;
+}
+
+// "Custom.104x30.5mm", the custom media of a label sheet, in 0.1 mm.
+bool CustomSizeOfName(std::string_view text, int& widthTenthMm, int& lengthTenthMm) {
+  if (!text.starts_with(kCustomPrefix) || !text.ends_with("mm")) return false;
+  text = text.substr(kCustomPrefix.size(), text.size() - kCustomPrefix.size() - 2);
+  const size_t by = text.find('x');
+  int width = 0, length = 0;
+  if (by == std::string_view::npos || !ParseTenths(text.substr(0, by), width) ||
+      !ParseTenths(text.substr(by + 1), length) || width <= 0 || length <= 0)
+    return false;
+  widthTenthMm = width;
+  lengthTenthMm = length;
+  return true;
+}
+
+// One media or page size name in 0.01 mm.
+bool SizeOfName(const std::string& name, int& width, int& length) {
+  if (CustomSizeOfName(name, width, length)) {
+    width *= 10;
+    length *= 10;
+    return true;
+  }
+  if (PointSizeOf(name, width, length)) return true;
+  const pwg_media_t* media = pwgMediaForPWG(name.c_str());
+  if (media == nullptr) media = pwgMediaForLegacy(name.c_str());
+  if (media == nullptr) media = pwgMediaForPPD(name.c_str());
+  if (media == nullptr || media->width <= 0 || media->length <= 0) return false;
+  width = media->width;  // 2540ths of an inch are hundredths of a millimetre
+  length = media->length;
+  return true;
+}
+
 }  // namespace
 
 void SetCustomPaper(PrinterSettings& settings, int widthTenthMm, int lengthTenthMm) {
@@ -62,18 +115,22 @@ void SetCustomPaper(PrinterSettings& settings, int widthTenthMm, int lengthTenth
 
 bool CustomPaperOf(const PrinterSettings& settings, int& widthTenthMm, int& lengthTenthMm) {
   const std::string* media = Find(settings, "media");
-  if (media == nullptr) return false;
-  std::string_view text(*media);
-  if (!text.starts_with(kCustomPrefix) || !text.ends_with("mm")) return false;
-  text = text.substr(kCustomPrefix.size(), text.size() - kCustomPrefix.size() - 2);
-  const size_t by = text.find('x');
-  int width = 0, length = 0;
-  if (by == std::string_view::npos || !ParseTenths(text.substr(0, by), width) ||
-      !ParseTenths(text.substr(by + 1), length) || width <= 0 || length <= 0)
-    return false;
-  widthTenthMm = width;
-  lengthTenthMm = length;
-  return true;
+  return media != nullptr && CustomSizeOfName(*media, widthTenthMm, lengthTenthMm);
+}
+
+bool PaperSizeOf(const PrinterSettings& settings, int& widthHundredthMm, int& lengthHundredthMm) {
+  for (std::string_view option : {"media", "PageSize", "PageRegion"}) {
+    const std::string* value = Find(settings, option);
+    if (value == nullptr) continue;
+    std::string_view names(*value);
+    while (!names.empty()) {
+      const size_t comma = names.find(',');
+      const std::string name(names.substr(0, comma));
+      names.remove_prefix(comma == std::string_view::npos ? names.size() : comma + 1);
+      if (SizeOfName(name, widthHundredthMm, lengthHundredthMm)) return true;
+    }
+  }
+  return false;
 }
 
 bool ResolutionOf(const PrinterSettings& settings, int& dotsPerInch) {

@@ -21,6 +21,11 @@ bool ReadPrinterSettings(const std::string& printer, PrinterSettings& settings);
 void SetCustomPaper(PrinterSettings& settings, int widthTenthMm, int lengthTenthMm);
 // The custom paper the settings name, in 0.1 mm; false when they name none.
 bool CustomPaperOf(const PrinterSettings& settings, int& widthTenthMm, int& lengthTenthMm);
+// The paper the settings name, in 0.01 mm: the first size in "media" (a list of media names may
+// hold a source and a type as well), else in "PageSize" or "PageRegion". Sizes are custom media
+// ("Custom.104x30mm"), self-describing names ("iso_a6_105x148mm"), the print server's standard
+// names ("A6", "Letter", "iso-a6") or driver sizes in points ("w288h432"). False when none.
+bool PaperSizeOf(const PrinterSettings& settings, int& widthHundredthMm, int& lengthHundredthMm);
 // The resolution the settings name ("printer-resolution", e.g. "203dpi"); false when none.
 bool ResolutionOf(const PrinterSettings& settings, int& dotsPerInch);
 

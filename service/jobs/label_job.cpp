@@ -177,7 +177,7 @@ bool ExecuteLabelJob(ServiceRuntime& runtime, const std::string& jobText, PrintR
   std::vector<Json::Value> sheets;
   const bool grouped = GroupPrintData(RecordsPerSheet(context.paper), job.data, sheets);
   if (!grouped || sheets.empty()) {
-    runtime.log.LogText(kLogAlways, kest::codepage::Utf8ToUtf16(orvane::WriteStyledJson(job.data)) + u"\r\n");
+    runtime.log.LogText(kLogAlways, DataExcerpt(orvane::WriteStyledJson(job.data)) + u"\r\n");
     return grouped ? Fail(result, -115, u"打印数据不能为空！") : Fail(result, -114, u"打印数据格式不正确！");
   }
 

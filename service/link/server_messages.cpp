@@ -60,7 +60,7 @@ bool ServerMessageDispatcher::Act(const std::string& text) {
   if (!orvane::ParseJsonBytes(text.data(), text.size(), message) || !message.isObject() ||
       !MemberInt(message, "ret", ret)) {
     log_.LogText(kLogAlways, u"\r\n====================命令解析失败====================\r\n");
-    log_.LogText(kLogAlways, kest::codepage::Utf8ToUtf16(text));
+    log_.LogText(kLogAlways, DataExcerpt(text));
     return false;
   }
   switch (ret) {
@@ -81,13 +81,13 @@ bool ServerMessageDispatcher::Act(const std::string& text) {
       return true;
     case 500:
       if (message.isMember("msg") && message["msg"].isString())
-        log_.LogText(kLogAlways, kest::codepage::Utf8ToUtf16(message["msg"].asString()));
+        log_.LogText(kLogAlways, DataExcerpt(message["msg"].asString()));
       else
         log_.LogText(kLogAlways, u"\r\n====================未知错误====================\r\n");
       return false;
     default:
       log_.LogText(kLogAlways, u"\r\n====================未知命令====================\r\n");
-      log_.LogText(kLogAlways, kest::codepage::Utf8ToUtf16(text));
+      log_.LogText(kLogAlways, DataExcerpt(text));
       return false;
   }
 }

@@ -1,10 +1,10 @@
 #include "service/log/service_log.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/codepage/codepage.h"
+#include "platform/fs/append_file.h"
+#include "platform/fs/file_modes.h"
 
 namespace kest::service {
 
@@ -23,20 +23,16 @@ std::string Stamp(const kest::clock::LocalTime& time) {
   return "[" + TwoDigits(time.hour) + ":" + TwoDigits(time.minute) + ":" + TwoDigits(time.second) + "] ";
 }
 
-bool EnsureFolder(const std::string& folder) {
-  std::error_code error;
-  if (std::filesystem::is_directory(folder, error)) return true;
-  std::filesystem::create_directories(folder, error);
-  return std::filesystem::is_directory(folder, error);
+// Only the service reads its logs: they may hold parts of print data.
+bool AppendToLog(const std::string& programFolder, const std::string& path, const std::string& bytes) {
+  return kest::fs::MakeFolder(LogFolder(programFolder), kest::fs::kOwnerOnlyFolder) &&
+         kest::fs::AppendToFile(path, bytes, kest::fs::kOwnerOnlyFile);
 }
 
-// Appends the bytes in one write; false when the file cannot be opened or written.
-bool AppendBytes(const std::string& path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "ab");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool closed = std::fclose(file) == 0;
-  return written && closed;
+size_t TextBytes(const std::u16string& text) { return text.size() * sizeof(char16_t); }
+
+std::u16string DroppedText(size_t count) {
+  return u"日志队列已满: " + DecimalText(static_cast<int64_t>(count)) + u"条日志未能写入\r\n";
 }
 
 }  // namespace
@@ -62,12 +58,26 @@ std::string DailyLogPath(const std::string& programFolder, const kest::clock::Lo
 
 std::string ErrorLogPath(const std::string& programFolder) { return LogFolder(programFolder) + "/error.log"; }
 
-ServiceLog::ServiceLog(std::string programFolder, int level, LocalClock clock)
-    : programFolder_(std::move(programFolder)), level_(level), clock_(std::move(clock)) {}
+std::u16string DataExcerpt(std::string_view data, size_t maxBytes) {
+  if (data.size() <= maxBytes) return kest::codepage::Utf8ToUtf16(data);
+  size_t cut = maxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(data[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  return kest::codepage::Utf8ToUtf16(data.substr(0, cut)) + u"…（共" +
+         DecimalText(static_cast<int64_t>(data.size())) + u"字节）";
+}
+
+ServiceLog::ServiceLog(std::string programFolder, int level, LocalClock clock, size_t maxQueuedBytes)
+    : programFolder_(std::move(programFolder)), level_(level), clock_(std::move(clock)),
+      maxQueuedBytes_(maxQueuedBytes) {}
 
 void ServiceLog::LogText(int level, std::u16string text) {
   if (!Qualifies(level)) return;
   std::lock_guard<std::mutex> hold(lock_);
+  if (TextBytes(text) > maxQueuedBytes_ - queuedBytes_) {
+    ++dropped_;
+    return;
+  }
+  queuedBytes_ += TextBytes(text);
   queue_.push_back(std::move(text));
 }
 
@@ -83,24 +93,25 @@ size_t ServiceLog::QueuedCount() const {
 
 bool ServiceLog::FlushLogQueue() {
   std::lock_guard<std::mutex> hold(lock_);
-  if (queue_.empty()) return true;
+  if (queue_.empty() && dropped_ == 0) return true;
   const kest::clock::LocalTime now = clock_();
-  if (!EnsureFolder(LogFolder(programFolder_))) return false;
   const std::string stamp = Stamp(now);
   std::string bytes;
   for (const std::u16string& text : queue_) {
     bytes += stamp;
     bytes += kest::codepage::Utf16ToUtf8(text);
   }
-  if (!AppendBytes(DailyLogPath(programFolder_, now), bytes)) return false;
+  if (dropped_ > 0) bytes += stamp + kest::codepage::Utf16ToUtf8(DroppedText(dropped_));
+  if (!AppendToLog(programFolder_, DailyLogPath(programFolder_, now), bytes)) return false;
   queue_.clear();
+  queuedBytes_ = 0;
+  dropped_ = 0;
   return true;
 }
 
 void WriteErrorLog(const std::string& programFolder, const std::u16string& text, const LocalClock& clock) {
   const std::u16string cut = text.size() > kErrorTextChars ? text.substr(0, kErrorTextChars) : text;
-  if (!EnsureFolder(LogFolder(programFolder))) return;
-  AppendBytes(ErrorLogPath(programFolder), Stamp(clock()) + kest::codepage::Utf16ToUtf8(cut));
+  AppendToLog(programFolder, ErrorLogPath(programFolder), Stamp(clock()) + kest::codepage::Utf16ToUtf8(cut));
 }
 
 }  // namespace kest::service

@@ -9,7 +9,7 @@ namespace kest::service {
 
 int32_t CParamLPT::Print(orvane::LFXContext& context, int32_t printDefault, int32_t copies, const char* data,
                          int32_t dataLength) {
-  return context.WriteLpt(printDefault, data, dataLength, copies, name);
+  return context.WriteLpt(printDefault, data, dataLength, copies, name, devicePath);
 }
 
 int32_t CParamCOM::Print(orvane::LFXContext& context, int32_t printDefault, int32_t copies, const char* data,
@@ -18,7 +18,7 @@ int32_t CParamCOM::Print(orvane::LFXContext& context, int32_t printDefault, int3
   if (const int32_t printed = context.PrintCommands(printDefault, copies, data, dataLength, commands); printed != 0)
     return printed;
   return context.WriteCom(commands.data(), static_cast<int32_t>(commands.size()), name, baudRate, byteSize, parity,
-                          stopBits);
+                          stopBits, devicePath);
 }
 
 int32_t CParamUSB::Print(orvane::LFXContext& context, int32_t printDefault, int32_t copies, const char* data,

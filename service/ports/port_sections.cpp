@@ -72,7 +72,7 @@ std::unique_ptr<CPrintParams> BuildCom(const std::u16string& section, SectionRea
   if (parity > 4) warnings.push_back(port + u"校验位" + DecimalText(parity) + u"无效\r\n");
   if (stopBits == 1) warnings.push_back(port + u"不支持1.5位停止位\r\n");
   else if (stopBits > 2) warnings.push_back(port + u"停止位" + DecimalText(stopBits) + u"无效\r\n");
-  return std::make_unique<CParamCOM>(section, rate, byteSize, parity, stopBits);
+  return std::make_unique<CParamCOM>(section, keys.Text(u"Path"), rate, byteSize, parity, stopBits);
 }
 
 std::unique_ptr<CPrintParams> BuildLocal(const std::u16string& section, SectionReader& keys,
@@ -92,7 +92,7 @@ std::unique_ptr<CPrintParams> BuildPort(SectionType type, const std::u16string& 
   const std::u16string port = u"端口[" + section + u"]: ";
   switch (type) {
     case SectionType::kLpt:
-      return std::make_unique<CParamLPT>(section);
+      return std::make_unique<CParamLPT>(section, keys.Text(u"Path"));
     case SectionType::kCom:
       return BuildCom(section, keys, warnings);
     case SectionType::kUsb: {

@@ -15,11 +15,13 @@ CPrintParams::~CPrintParams() = default;
 int32_t CPrintParams::Open(orvane::LFXContext&) { return 0; }
 int32_t CPrintParams::Close(orvane::LFXContext&) { return 0; }
 
-CParamLPT::CParamLPT(std::u16string sectionName) : CPrintParams(kPortLpt, 1, 0, 0, std::move(sectionName)) {}
+CParamLPT::CParamLPT(std::u16string sectionName, std::u16string devicePath)
+    : CPrintParams(kPortLpt, 1, 0, 0, std::move(sectionName)), devicePath(std::move(devicePath)) {}
 
-CParamCOM::CParamCOM(std::u16string sectionName, int32_t baudRate, uint8_t byteSize, uint8_t parity,
-                     uint8_t stopBits)
+CParamCOM::CParamCOM(std::u16string sectionName, std::u16string devicePath, int32_t baudRate, uint8_t byteSize,
+                     uint8_t parity, uint8_t stopBits)
     : CPrintParams(kPortCom, 1, 0, 0, std::move(sectionName)),
+      devicePath(std::move(devicePath)),
       baudRate(baudRate),
       byteSize(byteSize),
       parity(parity),

@@ -40,19 +40,25 @@ class CPrintParams {
   std::mutex portLock;  // held by a label job from Open to Close
 };
 
+// devicePath of LPT and COM ports: the section's Path; empty maps the section name ("LPT1",
+// "COM3") through the route settings.
 class CParamLPT : public CPrintParams {
  public:
-  explicit CParamLPT(std::u16string sectionName);
+  CParamLPT(std::u16string sectionName, std::u16string devicePath);
   int32_t Print(orvane::LFXContext& context, int32_t printDefault, int32_t copies, const char* data,
                 int32_t dataLength) override;
+
+  const std::u16string devicePath;
 };
 
 class CParamCOM : public CPrintParams {
  public:
-  CParamCOM(std::u16string sectionName, int32_t baudRate, uint8_t byteSize, uint8_t parity, uint8_t stopBits);
+  CParamCOM(std::u16string sectionName, std::u16string devicePath, int32_t baudRate, uint8_t byteSize,
+            uint8_t parity, uint8_t stopBits);
   int32_t Print(orvane::LFXContext& context, int32_t printDefault, int32_t copies, const char* data,
                 int32_t dataLength) override;
 
+  const std::u16string devicePath;
   const int32_t baudRate;
   const uint8_t byteSize;
   const uint8_t parity;

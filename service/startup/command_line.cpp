@@ -1,5 +1,8 @@
 #include "service/startup/command_line.h"
 
+#include <cstdio>
+#include <string>
+
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/compare.h"
 #include "platform/servicectl/stop_signals.h"
@@ -50,12 +53,21 @@ void Uninstall(const ProgramEnvironment& environment) {
   if (text != nullptr) WriteErrorLog(environment.service.programFolder, text, environment.service.clock);
 }
 
-void Run(const ProgramEnvironment& environment, std::atomic<bool>& stopRequested, const char16_t* signalError) {
+// A start-up text on the console, with plain line ends.
+void WriteToStandardError(const std::u16string& text) {
+  std::string line = kest::codepage::Utf16ToUtf8(text);
+  std::erase(line, '\r');
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+}
+
+// False when the service could not start.
+bool Run(const ServiceEnvironment& environment, std::atomic<bool>& stopRequested, const char16_t* signalError) {
   if (!kest::servicectl::InstallStopSignals(stopRequested)) {
-    WriteErrorLog(environment.service.programFolder, signalError, environment.service.clock);
-    return;
+    ReportStartUpText(environment, signalError);
+    return false;
   }
-  RunPrintService(environment.service, stopRequested);
+  return RunPrintService(environment, stopRequested);
 }
 
 }  // namespace
@@ -63,13 +75,16 @@ void Run(const ProgramEnvironment& environment, std::atomic<bool>& stopRequested
 int ServiceProgramMain(const std::vector<std::string>& arguments, const ProgramEnvironment& environment,
                        std::atomic<bool>& stopRequested) {
   if (arguments.empty()) {
-    Run(environment, stopRequested, u"Register Service Main Function Error!\r\n");
+    Run(environment.service, stopRequested, u"Register Service Main Function Error!\r\n");
   } else if (Is(arguments[0], u"/install")) {
     Install(environment);
   } else if (Is(arguments[0], u"/uninstall")) {
     Uninstall(environment);
   } else if (Is(arguments[0], u"/run")) {
-    Run(environment, stopRequested, u"错误: 无法安装停止信号处理\r\n");
+    // In the console the reason of a failed start is shown there too, and the exit status says so.
+    ServiceEnvironment console = environment.service;
+    if (!console.echoErrors) console.echoErrors = WriteToStandardError;
+    if (!Run(console, stopRequested, u"错误: 无法安装停止信号处理\r\n")) return 1;
   }
   return 0;
 }

@@ -17,7 +17,9 @@ struct ProgramEnvironment {
 };
 
 // arguments exclude the program name; only the first is looked at, without regard to case.
-// Runs until stopRequested turns true (SIGTERM and SIGINT set it). Always 0.
+// Runs until stopRequested turns true (SIGTERM and SIGINT set it). 0, except for a "/run" that
+// could not start: its reasons go to the standard error too (unless the environment's
+// echoErrors takes them), and the result is 1.
 int ServiceProgramMain(const std::vector<std::string>& arguments, const ProgramEnvironment& environment,
                        std::atomic<bool>& stopRequested);
 

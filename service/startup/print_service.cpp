@@ -53,6 +53,11 @@ void StopInOrder(ServiceRuntime& runtime, std::thread& link) {
 
 }  // namespace
 
+void ReportStartUpText(const ServiceEnvironment& environment, const std::u16string& text) {
+  WriteErrorLog(environment.programFolder, text, environment.clock);
+  if (environment.echoErrors) environment.echoErrors(text);
+}
+
 std::shared_ptr<ServiceRuntime> StartPrintService(const ServiceEnvironment& environment) {
   const std::string& folder = environment.programFolder;
   auto runtime = std::make_shared<ServiceRuntime>(folder, environment.clock);
@@ -64,11 +69,11 @@ std::shared_ptr<ServiceRuntime> StartPrintService(const ServiceEnvironment& envi
   const std::string iniPath = IniPath(folder);
   const ConfigError error = ReadServerSection(iniPath, config);
   if (error != ConfigError::kNone) {
-    WriteErrorLog(folder, ConfigErrorText(error), environment.clock);
+    ReportStartUpText(environment, ConfigErrorText(error));
     return nullptr;
   }
   if (!GetOrCreateServiceId(config.serviceId, environment.storePath)) {
-    WriteErrorLog(folder, kNoServiceIdText, environment.clock);
+    ReportStartUpText(environment, kNoServiceIdText);
     return nullptr;
   }
   kest::gfx::InitGraphics();  // drawing and the PDF reader need the application object
@@ -79,7 +84,7 @@ std::shared_ptr<ServiceRuntime> StartPrintService(const ServiceEnvironment& envi
   data.appSecret = config.appSecret;
   data.host = config.serverAddress;
   data.port = config.dataPort;
-  if (data.appSecret.empty()) WriteErrorLog(folder, kNoSecretText, environment.clock);
+  if (data.appSecret.empty()) ReportStartUpText(environment, kNoSecretText);
   orvane::SetTagAccessPassword(config.tagAccessPassword);
 
   PortSectionsResult sections =
@@ -92,7 +97,7 @@ std::shared_ptr<ServiceRuntime> StartPrintService(const ServiceEnvironment& envi
   // Without its kit a DASCOM or BaoBi port is kept; its jobs then fail with the kit's text.
   orvane::ThermalBinding& dascom = orvane::ThermalBinding::Instance();
   if (dascom.Load() != 1)
-    WriteErrorLog(folder, dascom.initFailed() ? kDascomInitText : kDascomLoadText, environment.clock);
+    ReportStartUpText(environment, dascom.initFailed() ? kDascomInitText : kDascomLoadText);
   runtime->ports.ForEachNamed([&](const std::string& name, const CPrintParams& port) {
     const bool missing = (port.kind == kPortDascom && !dascom.loaded()) ||
                          (port.kind == kPortBaoBi && orvane::BaoBiPrint() == nullptr);

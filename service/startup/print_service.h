@@ -21,7 +21,12 @@ struct ServiceEnvironment {
   std::function<std::vector<std::u16string>()> installedPrinters;
   ServiceTimings timings;
   LocalClock clock = LocalNow;
+  // When set (a run in the console), every text start-up writes to the error log is also given here.
+  std::function<void(const std::u16string&)> echoErrors;
 };
+
+// Writes a text to the error log, and gives it to echoErrors when that is set.
+void ReportStartUpText(const ServiceEnvironment& environment, const std::u16string& text);
 
 // Reads the configuration and builds the ports and the registration text. A failure is written to
 // the error log and gives null.

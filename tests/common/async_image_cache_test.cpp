@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <future>
 #include <mutex>
 #include <string>
@@ -144,6 +145,28 @@ TEST(AsyncImageCache, DestroyedWhileADownloadRuns) {
   }
   release.join();
   EXPECT_EQ(fetch->calls.load(), 1);
+}
+
+// The process's address space in KiB (VmSize), which holds every thread stack not yet joined.
+long AddressSpaceKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmSize:", 0) == 0) return std::stol(line.substr(7));
+  return -1;
+}
+
+TEST(AsyncImageCache, FinishedDownloadsGiveBackTheirThreads) {
+  GatedFetch fetch;
+  fetch.Release();
+  AsyncImageCache cache([&](auto&&... a) { return fetch(a...); });
+  ASSERT_NE(WaitForImage(cache, u"first"), nullptr);
+  const long before = AddressSpaceKiB();
+  ASSERT_GT(before, 0);
+  constexpr int kIds = 32;
+  for (int i = 0; i < kIds; ++i) ASSERT_NE(WaitForImage(cache, u"id" + std::u16string(1, u'A' + i)), nullptr) << i;
+  // Unjoined, each finished download would keep its stack (8 MiB by default).
+  EXPECT_LT(AddressSpaceKiB() - before, kIds * 1024L) << "KiB grown over " << kIds << " downloads";
 }
 
 TEST(AsyncImageCache, DownloadsThroughThePlatformClient) {

@@ -132,6 +132,10 @@ TEST(BigInt, SignsAndSmallPowers) {
   EXPECT_TRUE(BigInt(3).ModPow(BigInt(-1), BigInt(7)).IsZero());
   EXPECT_EQ(Hex(BigInt(-2).ModPow(BigInt(3), BigInt(5))), "-3");
   EXPECT_TRUE(BigInt(3).ModPow(BigInt(2), BigInt(0)).IsZero());
+  for (const int64_t modulus : {1, -1}) {  // every value is 0 modulo 1
+    EXPECT_TRUE(BigInt(12345).ModPow(BigInt(0), BigInt(modulus)).IsZero()) << modulus;
+    EXPECT_TRUE(BigInt(-3).ModPow(BigInt(3), BigInt(modulus)).IsZero()) << modulus;
+  }
 
   EXPECT_EQ(Hex(BigInt(-7).Divide(BigInt(2))), "-3");
   EXPECT_EQ(Hex(BigInt(-7).Modulo(BigInt(2))), "-1");

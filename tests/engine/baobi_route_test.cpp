@@ -82,6 +82,7 @@ TEST_F(BaoBiRoute, TheElevenArgumentsAndAPictureThatExistsOnlyDuringTheCall) {
   EXPECT_EQ(call.pictureBytes, 54 + 60 * 3 * 40);  // 24-bit rows of 180 bytes
   const std::string path = call.imagePath;
   EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(path).parent_path()));  // nor its folder
   // The GUID name: 36 characters, its third group in lower case.
   const std::string name = std::filesystem::path(path).filename().string();
   ASSERT_EQ(name.size(), 40u) << name;
@@ -96,9 +97,7 @@ TEST_F(BaoBiRoute, TheElevenArgumentsAndAPictureThatExistsOnlyDuringTheCall) {
       EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << name;
     }
   }
-  EXPECT_EQ(std::filesystem::status(std::filesystem::path(path).parent_path()).permissions() &
-                std::filesystem::perms::all,
-            std::filesystem::perms::owner_all);
+  EXPECT_EQ(call.folderMode, 0700u);
 }
 
 TEST_F(BaoBiRoute, ALabelWithoutTagStillCallsWithEmptyTagData) {
@@ -122,6 +121,7 @@ TEST_F(BaoBiRoute, TheAddinsResultIsPassedOnWithItsMessage) {
     const std::string digits = std::to_string(result);
     EXPECT_EQ(context.message, u"调用宝比RFID打印失败：" + std::u16string(digits.begin(), digits.end()));
     EXPECT_FALSE(std::filesystem::exists(lastCall()->imagePath));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(lastCall()->imagePath).parent_path()));
   }
   setResult(0);
 }

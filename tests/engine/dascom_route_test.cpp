@@ -70,6 +70,7 @@ TEST(DascomRoute, ALabelWithoutTagPrintsItsImageOnly) {
   EXPECT_TRUE(kit.PrintImageSeen(0));
   const std::string image = ImageOf(prints[0]);
   EXPECT_FALSE(std::filesystem::exists(image));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(image).parent_path()));  // nor its folder
   const std::string name = std::filesystem::path(image).filename().string();
   ASSERT_EQ(name.size(), 40u);
   EXPECT_EQ(name.substr(36), ".png");
@@ -115,6 +116,17 @@ TEST(DascomRoute, Iso15693BlocksOfFourBytes) {
   ASSERT_EQ(written.size(), 5u);
   EXPECT_NE(written[0].find(R"("BlockAddr":"0","BlockData":"E1400301")"), std::string::npos) << written[0];
   EXPECT_NE(written[4].find(R"("BlockData":"FE000000")"), std::string::npos) << written[4];
+}
+
+TEST(DascomRoute, AnIso15693MessageTooLargeForItsContainerIsRefused) {
+  FakeDascom kit;
+  kit.LoadAndOpen();
+  orvane::LFXContext context;
+  Load(context, TextTag());
+  EXPECT_EQ(Print(context, R"({"tag":")" + std::string(2015, 't') + R"("})", 1), -1004);
+  EXPECT_EQ(context.message, Failure(-1004));
+  EXPECT_TRUE(kit.Requests().empty());
+  EXPECT_TRUE(kit.Prints().empty());
 }
 
 TEST(DascomRoute, EachTagIsWrittenOncePerOpen) {

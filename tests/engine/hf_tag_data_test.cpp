@@ -99,6 +99,26 @@ TEST(NdefMessage, TlvAndType5Layouts) {
   EXPECT_EQ(out, Hex("E1 40 03 01 03 06 D1 01 02 55 05 31 00 00 00 00 FE 00 00 00"));
 }
 
+// The container's size byte counts eight-byte units: a Text record of 2,014 bytes of text makes a
+// layout of 2,040 bytes, the most one byte declares.
+TEST(NdefMessage, Type5OnlyWhatTheContainerCanDeclare) {
+  for (const size_t textBytes : {size_t{0}, size_t{300}, size_t{2014}, size_t{2015}, size_t{3000}}) {
+    NdefMessage message;
+    message.Add(orvane::MakeNdefTextRecord(std::string(textBytes, 'x')));
+    Bytes out;
+    const bool encoded = message.EncodeType5(out);
+    EXPECT_EQ(encoded, textBytes <= 2014) << textBytes;
+    if (!encoded) {
+      EXPECT_TRUE(out.empty()) << textBytes;
+      continue;
+    }
+    ASSERT_GE(out.size(), 8u);
+    EXPECT_NE(out[2], 0) << textBytes;  // 0 would announce an eight-byte container
+    EXPECT_GE(out[2] * 8u, out.size()) << textBytes;
+    EXPECT_EQ(Bytes(out.end() - 4, out.end()), Hex("FE 00 00 00")) << textBytes;
+  }
+}
+
 TEST(MadCrc, PublishedDirectories) {
   Bytes one(31, 0x00);
   one[0] = 0x01;

@@ -86,5 +86,35 @@ TEST(PrinterPaper, CustomPaperReplacesThePaperAndCopyOptions) {
   }
 }
 
+TEST(PrinterPaper, ThePaperOfSettingsByAnyOfItsNames) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> options;
+    int width, length;  // 0.01 mm; 0: none
+  };
+  const Case cases[] = {
+      {{{"media", "A6"}}, 10500, 14800},
+      {{{"media", "iso_a6_105x148mm"}}, 10500, 14800},
+      {{{"media", "iso-a6"}}, 10500, 14800},
+      {{{"media", "iso_a6_105x148mm,tray-1,labels"}}, 10500, 14800},
+      {{{"media", "tray-1,Letter"}}, 21590, 27940},
+      {{{"media", "na_letter_8.5x11in"}}, 21590, 27940},
+      {{{"media", "Custom.104x30.5mm"}}, 10400, 3050},
+      {{{"PageSize", "w288h432"}}, 10160, 15240},
+      {{{"media", "no such paper"}, {"PageSize", "A6"}}, 10500, 14800},
+      {{{"PageRegion", "Letter"}}, 21590, 27940},
+      {{{"media", "no such paper"}}, 0, 0},
+      {{{"media", "w0h432"}}, 0, 0},
+      {{{"Darkness", "12"}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    PrinterSettings settings;
+    settings.options = c.options;
+    int width = 0, length = 0;
+    EXPECT_EQ(PaperSizeOf(settings, width, length), c.width > 0) << c.options.front().second;
+    EXPECT_EQ(width, c.width) << c.options.front().second;
+    EXPECT_EQ(length, c.length) << c.options.front().second;
+  }
+}
+
 }  // namespace
 }  // namespace kest::spooler

@@ -204,6 +204,24 @@ TEST(ProfileWrite, DeletesKeysAndEverySectionOfAName) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("none.ini")));
 }
 
+TEST(ProfileWrite, NewFilesAreTheOwnersOnlyAndExistingOnesKeepTheirModeLessEveryone) {
+  test::TempDir dir;
+  const auto mode = [](const std::string& file) {
+    struct stat st {};
+    return stat(file.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+  };
+  const mode_t old = umask(0);
+  ASSERT_TRUE(WriteString(dir.File("new.ini"), u"Server", u"AppSecret", u"0123456789ABCDEF"));
+  umask(old);
+  EXPECT_EQ(mode(dir.File("new.ini")), 0600u);
+  for (const auto& [before, after] : {std::pair{0640u, 0640u}, std::pair{0644u, 0640u}, std::pair{0666u, 0660u}}) {
+    const std::string path = dir.Write("old.ini", "[A]\n");
+    chmod(path.c_str(), before);
+    ASSERT_TRUE(WriteString(path, u"A", u"k", u"1"));
+    EXPECT_EQ(mode(path), after) << std::oct << before;
+  }
+}
+
 TEST(ProfileWrite, KeepsTheFileModeAndFailsInAReadOnlyFolder) {
   test::TempDir dir;
   const std::string path = dir.Write("a.ini", "[A]\n");

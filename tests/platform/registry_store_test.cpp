@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -57,15 +58,41 @@ TEST(RegistryStore, PrinterNamesNeverBecomePaths) {
   EXPECT_FALSE(store.ReadBinary(u"..%2f", bytes));
 }
 
-TEST(RegistryStore, ReadableByAllWritableByTheOwner) {
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST(RegistryStore, ReadableByItsGroupNeverByEveryone) {
   test::TempDir dir;
-  Store store(dir.File("r.reg"));
-  const mode_t old = umask(0077);
+  const std::string path = dir.File("r.reg");
+  Store store(path);
+  const mode_t old = umask(0);
   ASSERT_TRUE(store.WriteString(u"ServiceId", u"x"));
   umask(old);
+  EXPECT_EQ(ModeOf(path), 0640u);
+  // A mode the administrator chose is kept, less what it gives everyone.
+  chmod(path.c_str(), 0664);
+  ASSERT_TRUE(store.WriteString(u"ServiceId", u"y"));
+  EXPECT_EQ(ModeOf(path), 0660u);
+}
+
+TEST(RegistryStore, ARewriteKeepsTheOwnerAndGroupOfTheStore) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root gives a file to another user";
+  test::TempDir dir;
+  const std::string path = dir.File("r.reg");
+  Store store(path);
+  ASSERT_TRUE(store.WriteString(u"ServiceId", u"x"));
+  // A store a desktop user made, rewritten by the service running as root.
+  ASSERT_EQ(chown(path.c_str(), 4321, 4322), 0);
+  ASSERT_TRUE(store.WriteString(u"ServiceId", u"y"));
   struct stat st {};
-  ASSERT_EQ(stat(dir.File("r.reg").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+  std::u16string value;
+  EXPECT_TRUE(store.ReadString(u"ServiceId", value));
+  EXPECT_EQ(value, u"y");
 }
 
 TEST(RegistryStore, ForeignOrBrokenFilesAreKept) {

@@ -12,9 +12,12 @@ namespace kest::fs {
 namespace {
 
 TEST(TempFiles, PrivateFolderIsOwnerOnlyAndFilesAreCreatedExclusively) {
-  const std::string folder = PrivateTempFolder();
+  const std::string folder = MakePrivateTempFolder();
   ASSERT_FALSE(folder.empty());
-  EXPECT_EQ(PrivateTempFolder(), folder);
+  const std::string second = MakePrivateTempFolder();
+  EXPECT_NE(second, folder);
+  EXPECT_TRUE(RemoveEmptyFolder(second));
+  EXPECT_FALSE(std::filesystem::exists(second));
   struct stat info{};
   ASSERT_EQ(stat(folder.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
@@ -35,6 +38,7 @@ TEST(TempFiles, PrivateFolderIsOwnerOnlyAndFilesAreCreatedExclusively) {
   EXPECT_FALSE(WriteNewFile(path, "x"));
   EXPECT_EQ(other.Read("target"), "kept");
   RemoveFile(path);
+  EXPECT_TRUE(RemoveEmptyFolder(folder));
 }
 
 }  // namespace

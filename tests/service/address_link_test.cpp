@@ -4,6 +4,7 @@
 #include <dirent.h>
 
 #include "common/json/json_bytes.h"
+#include "service/log/service_log.h"
 #include "service/registration/registration_message.h"
 #include "tests/service/running_service.h"
 
@@ -66,6 +67,8 @@ TEST(AddressLinkTest, MessagesThatDropTheLinkAndTheReconnectAfterEach) {
   const std::string nul(1, '\0');
   const DropCase cases[] = {
       {"not json" + nul, "====================命令解析失败====================\r\n[10:20:30] not json"},
+      {"{" + std::string(100000, 'z') + nul,
+       "[10:20:30] {" + std::string(kest::service::kLoggedDataBytes - 1, 'z') + "…（共100001字节）[10:20:30] "},
       {"[1,2]" + nul, "命令解析失败"},
       {"{\"ret\":\"100\",\"port\":1}" + nul, "命令解析失败"},
       {"{\"ret\":100.0,\"port\":1}" + nul, "命令解析失败"},

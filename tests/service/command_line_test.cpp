@@ -73,6 +73,21 @@ TEST(UnitTextTest, QuotesThePathAgainstSpecifiersAndVariables) {
   EXPECT_FALSE(kest::servicectl::UnitText("KestLanPrintService", "relative/path", text));
 }
 
+TEST_F(CommandLineFixture, AConsoleRunThatCannotStartGivesItsReasonAndOne) {
+  std::u16string echoed;
+  environment.service.echoErrors = [&](const std::u16string& text) { echoed += text; };
+  std::atomic<bool> stop{false};
+  EXPECT_EQ(ServiceProgramMain({"/run"}, environment, stop), 1);  // no ini file
+  EXPECT_EQ(echoed, u"错误: 配置文件不存在\r\n");
+  EXPECT_EQ(folder.Read("Logs/error.log"), "[10:20:30] 错误: 配置文件不存在\r\n");
+  // A warning that lets the service start is shown as well.
+  service_test::WriteIni(folder, "[Server]\nServiceName=A\nIPAddr=127.0.0.1\nSockPort=1\n");
+  echoed.clear();
+  stop = true;
+  EXPECT_EQ(ServiceProgramMain({"/run"}, environment, stop), 0);
+  EXPECT_NE(echoed.find(u"未设置应用密钥AppSecret"), std::u16string::npos);
+}
+
 TEST_F(CommandLineFixture, RunStartsTheServiceInTheConsoleUntilStopped) {
   service_test::WriteIni(folder, "[Server]\nServiceName=A\nIPAddr=127.0.0.1\nSockPort=1\nAppSecret=x\n");
   std::atomic<bool> stop{false};

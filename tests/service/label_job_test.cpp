@@ -294,6 +294,24 @@ TEST(LabelJobTest, EachRefusedJobClosesTheConnectionWithoutAResult) {
   EXPECT_TRUE(service.WaitForLog("[10:20:30] [ 1, 2 ]\n\r\n"));  // unusable data is logged
 }
 
+TEST(LabelJobTest, TheDataOfARefusedJobIsLoggedUpToABoundWithItsSize) {
+  RunningService service;
+  const std::string label = Base64Of(LabelWithQr());
+  const std::string records = "[\"" + std::string(1u << 20, 'x') + "\"]";  // a text: no record to print
+  const JobRun run = RunJob(service, LabelJobText("USB1", label, records));
+  EXPECT_FALSE(run.gotResult);
+  ASSERT_TRUE(service.WaitForLog("打印失败: 打印数据格式不正确！")) << service.Log().substr(0, 4000);
+  const std::string log = service.Log();
+  EXPECT_LT(log.size(), 3 * kest::service::kLoggedDataBytes);
+  const size_t cut = log.find("…（共");
+  ASSERT_NE(cut, std::string::npos) << log;
+  ASSERT_GT(cut, 2000u);
+  EXPECT_EQ(log.substr(cut - 2000, 2000), std::string(2000, 'x'));
+  const size_t digits = cut + std::string("…（共").size();
+  EXPECT_GT(std::stoul(log.substr(digits)), 1u << 20) << log.substr(digits, 20);  // the size of the whole text
+  EXPECT_EQ(log.find("字节）\r\n", digits) - digits, 7u);
+}
+
 TEST(LabelJobTest, ReceiveLimitsOfTheJobConnection) {
   RunningService service;
   // Nothing arrives: the receive limit (1 s here) ends the job.

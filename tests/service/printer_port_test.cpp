@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QPdfDocument>
+
 #include "common/json/json_bytes.h"
+#include "platform/registry/registry_store.h"
+#include "platform/spooler/printer_settings.h"
 #include "tests/service/queue_device.h"
 #include "tests/service/running_service.h"
 #include "tests/support/loopback_listener.h"
@@ -56,6 +62,49 @@ TEST(PrinterPortTest, RawAndDrawnLabelsReachTheQueue) {
     EXPECT_NE(turned.Document(0).find("^PW472\r\n^LL0709\r\n"), std::string::npos)
         << turned.Document(0).substr(0, 200);
     EXPECT_EQ(drawn.Document(0).rfind("%PDF", 0), 0u) << drawn.Document(0).substr(0, 40);
+  });
+}
+
+// The size of the first page of a PDF in points; empty when it does not read.
+QSizeF FirstPageSize(const std::string& document) {
+  QByteArray bytes = QByteArray::fromStdString(document);
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument pdf;
+  pdf.load(&buffer);
+  return pdf.status() == QPdfDocument::Status::Ready && pdf.pageCount() > 0 ? pdf.pagePointSize(0) : QSizeF();
+}
+
+TEST(PrinterPortTest, AutoAdaptiveDrawsOnThePaperOfTheSavedSettings) {
+  if (!kest::test::PrivatePrintServer::Installed()) GTEST_SKIP() << kest::test::PrivatePrintServer::kNotInstalled;
+  QueueDevice queue;
+  kest::test::PrivatePrintServer cups;
+  cups.AddRawQueue("KestSaved", queue.Uri());
+  std::string whyNot;
+  ASSERT_TRUE(cups.Start(whyNot)) << whyNot;
+  struct Case {
+    const char* media;
+    double widthMm, lengthMm;
+  };
+  const Case cases[] = {{"A6", 105, 148}, {"iso_a6_105x148mm", 105, 148}, {"na_letter_8.5x11in", 215.9, 279.4}};
+  kest::test::RunWithPrintServer(cups.address(), [&] {
+    RunningService service("[KestSaved]\nEnable=1\nType=LOCAL\nLangSet=0\nAutoAdaptive=1\n", "", {u"KestSaved"});
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      kest::spooler::PrinterSettings saved;
+      saved.options = {{"media", c.media}};
+      ASSERT_TRUE(kest::registry::Store(service.Folder().File("KestPrintService.reg"))
+                      .WriteBinary(u"KestSaved", kest::spooler::SerializePrinterSettings(saved)));
+      const Json::Value result = RunJob(service, "KestSaved");
+      EXPECT_EQ(result["msg"].asString(), "共打印1条记录，成功1，失败0")
+          << c.media << "\n"
+          << service.Log();
+      ASSERT_TRUE(queue.WaitFor(i + 1)) << c.media;
+      const QSizeF size = FirstPageSize(queue.Document(i));
+      // The writer keeps whole points.
+      EXPECT_NEAR(size.width(), c.widthMm * 72 / 25.4, 1.0) << c.media;
+      EXPECT_NEAR(size.height(), c.lengthMm * 72 / 25.4, 1.0) << c.media;
+    }
   });
 }
 

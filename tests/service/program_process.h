@@ -10,8 +10,10 @@
 
 namespace service_test {
 
-// The child's process id, or -1.
-pid_t StartProgram(const kest::test::TempDir& dir);
+// The child's process id, or -1. Its standard error goes to the file errorPath when one is given.
+pid_t StartProgram(const kest::test::TempDir& dir, const std::string& errorPath = "");
+// Waits up to the limit for the child to end; false when it is still running (it is then killed).
+bool WaitForExit(pid_t child, std::chrono::seconds limit, int& status);
 // Sends SIGTERM and waits for the child; true when it exited with 0.
 bool StopProgram(pid_t child);
 // The day's log of the program in the folder (whatever day it is), as flushed so far.

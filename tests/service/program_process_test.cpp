@@ -83,4 +83,27 @@ TEST(ProgramProcessTest, RunsFromItsOwnFolderAndStopsCleanlyOnSigterm) {
   EXPECT_TRUE(std::filesystem::exists(dir.File("KestPrintService.reg")));  // the store beside the program
 }
 
+TEST(ProgramProcessTest, AConsoleRunThatCannotStartSaysWhyAndFails) {
+  const struct Case {
+    const char* name;
+    const char* ini;  // null: none
+    const char* reason;
+  } cases[] = {
+      {"no ini file", nullptr, "错误: 配置文件不存在"},
+      {"no server address", "[Server]\nServiceName=A\n", "错误: 标签服务IP地址不能为空"},
+  };
+  for (const Case& c : cases) {
+    kest::test::TempDir dir;
+    if (c.ini != nullptr) dir.Write("KestLanPrintService.ini", c.ini);
+    const pid_t child = StartProgram(dir, dir.File("stderr.txt"));
+    ASSERT_GT(child, 0) << c.name;
+    int status = 0;
+    ASSERT_TRUE(service_test::WaitForExit(child, std::chrono::seconds(20), status)) << c.name << ": still running";
+    ASSERT_TRUE(WIFEXITED(status)) << c.name;
+    EXPECT_NE(WEXITSTATUS(status), 0) << c.name;
+    EXPECT_EQ(dir.Read("stderr.txt"), std::string(c.reason) + "\n") << c.name;
+    EXPECT_NE(dir.Read("Logs/error.log").find(c.reason), std::string::npos) << c.name;
+  }
+}
+
 }  // namespace

@@ -69,6 +69,56 @@ TEST(ServiceLogTest, ADeletedFolderIsMadeAgainAndAnUnwritableFileKeepsTheTexts) 
   EXPECT_EQ(dir.Read("Logs/2026-01-10.log"), "[08:07:30] kept\r\n");
 }
 
+TEST(ServiceLogTest, WhileTheFolderCannotBeWrittenTheQueueStaysBoundedAndSaysWhatItDropped) {
+  kest::test::TempDir dir;
+  SettableClock clock;
+  ServiceLog log(dir.path(), 5, clock.Function(), 1000);  // room for five texts of 100 units
+  dir.Write("Logs", "a file where the folder should be");
+  for (int i = 0; i < 40; ++i) log.LogText(kLogAlways, std::u16string(98, u'a' + i % 26) + u"\r\n");
+  EXPECT_FALSE(log.FlushLogQueue());
+  EXPECT_EQ(log.QueuedCount(), 5u);
+  log.LogText(kLogAlways, u"too late\r\n");
+  EXPECT_EQ(log.QueuedCount(), 5u);
+
+  std::filesystem::remove(dir.File("Logs"));
+  EXPECT_TRUE(log.FlushLogQueue());
+  std::string expected;
+  for (char c = 'a'; c < 'f'; ++c) expected += "[08:07:06] " + std::string(98, c) + "\r\n";
+  expected += "[08:07:06] 日志队列已满: 36条日志未能写入\r\n";
+  EXPECT_EQ(dir.Read("Logs/2026-01-09.log"), expected);
+  // Said once; the queue takes texts again.
+  log.LogText(kLogAlways, u"again\r\n");
+  EXPECT_TRUE(log.FlushLogQueue());
+  EXPECT_EQ(dir.Read("Logs/2026-01-09.log"), expected + "[08:07:06] again\r\n");
+}
+
+TEST(ServiceLogTest, LogsAreReadableByTheirOwnerOnly) {
+  kest::test::TempDir dir;
+  SettableClock clock;
+  ServiceLog log(dir.path(), 5, clock.Function());
+  log.LogText(kLogAlways, u"x\r\n");
+  ASSERT_TRUE(log.FlushLogQueue());
+  WriteErrorLog(dir.path(), u"y\r\n", clock.Function());
+  const auto mode = [&](const std::string& name) {
+    return std::filesystem::status(dir.File(name)).permissions() & std::filesystem::perms::all;
+  };
+  EXPECT_EQ(mode("Logs"), std::filesystem::perms::owner_all);
+  const auto ownerReadWrite = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  EXPECT_EQ(mode("Logs/2026-01-09.log"), ownerReadWrite);
+  EXPECT_EQ(mode("Logs/error.log"), ownerReadWrite);
+}
+
+TEST(ServiceLogTest, OutsideDataIsShownUpToABoundWithItsSize) {
+  EXPECT_EQ(DataExcerpt("[ 1, 2 ]\n"), u"[ 1, 2 ]\n");
+  EXPECT_EQ(DataExcerpt(std::string(kLoggedDataBytes, 'd')), std::u16string(kLoggedDataBytes, u'd'));
+  EXPECT_EQ(DataExcerpt(std::string(4u << 20, 'd')),
+            std::u16string(kLoggedDataBytes, u'd') + u"…（共4194304字节）");
+  // Three-byte characters: the cut never splits one.
+  std::string chinese;
+  for (int i = 0; i < 1000; ++i) chinese += "打";
+  EXPECT_EQ(DataExcerpt(chinese, 10), u"打打打…（共3000字节）");
+}
+
 TEST(ServiceLogTest, FormattedTextsAreCutLikeTheFormatBuffer) {
   kest::test::TempDir dir;
   SettableClock clock;

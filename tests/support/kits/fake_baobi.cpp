@@ -3,8 +3,11 @@
 
 #include "tests/support/kits/fake_baobi.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -43,6 +46,9 @@ __attribute__((visibility("default"))) int BaoBiPrint(int copies, const char* pr
     std::fseek(file, 0, SEEK_END);
     lastCall.pictureBytes = std::ftell(file);
     std::fclose(file);
+    const std::string path(imagePath);
+    struct stat folder {};
+    if (stat(path.substr(0, path.find_last_of('/')).c_str(), &folder) == 0) lastCall.folderMode = folder.st_mode & 0777;
   }
   return result;
 }

@@ -18,6 +18,7 @@ struct FakeBaoBiCall {
   int lockFlag;
   int pictureExisted;  // the image file was there, a BMP, during the call
   long pictureBytes;
+  unsigned folderMode;  // permission bits of the picture's folder during the call
 };
 
 // Control entries of the stand-in.
