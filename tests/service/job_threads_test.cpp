@@ -53,7 +53,8 @@ TEST(JobThreadsTest, AStopDropsTheWaitingJobsAndEndsWithoutWaitingForThem) {
     service.CommandLabelJob(waiting.back()->Port());
   }
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (service.Runtime().jobs.Waiting() < 5 && std::chrono::steady_clock::now() < until)
+  while ((service.Runtime().jobs.Waiting() < 5 || !running.Connected()) &&
+         std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(milliseconds(5));
   ASSERT_TRUE(running.Connected());
 
