@@ -1,17 +1,19 @@
 #include "label/path/k_path.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "label/element/color.h"
 #include "label/element/dot_math.h"
+#include "label/element/drawn_picture.h"
 #include "label/element/fixed_record.h"
-#include "label/element/rotation_transform.h"
 #include "label/element/svg_attributes.h"
 #include "label/element/units.h"
 #include "platform/gfx/brush.h"
 #include "platform/gfx/graphics.h"
+#include "platform/gfx/matrix.h"
 #include "platform/gfx/path.h"
 
 namespace orvane {
@@ -79,21 +81,37 @@ kest::gfx::Path KPath::Figure() const {
   return kest::gfx::Path(xy, types, kest::gfx::FillMode::Alternate);
 }
 
-void KPath::Draw(bool mono, kest::gfx::Graphics& graphics) {
-  if (points.empty()) return;
-  const kest::gfx::Path figure = Figure();
-  // A figure without width or height cannot be stretched to the box.
+kest::gfx::Path KPath::DrawnFigure() const {
+  kest::gfx::Path figure = Figure();
   const kest::gfx::Rect bounds = figure.GetIntBounds();
-  if (bounds.width <= 0 || bounds.height <= 0) return;
-  const kest::gfx::GraphicsState outer = graphics.Save();
+  if (bounds.width <= 0 || bounds.height <= 0) return kest::gfx::Path(kest::gfx::FillMode::Alternate);
+  kest::gfx::Matrix m;
+  m.Scale(static_cast<float>(double(widthDots) / bounds.width), static_cast<float>(double(heightDots) / bounds.height));
+  m.Translate(static_cast<float>(xDots), static_cast<float>(yDots), kest::gfx::MatrixOrder::Append);
   if (rotation != 0)
-    PrependRotationAbout(graphics, rotation, static_cast<float>(xDots + widthDots * 0.5),
-                         static_cast<float>(yDots + heightDots * 0.5));
-  graphics.TranslateTransform(static_cast<float>(xDots), static_cast<float>(yDots));
-  graphics.ScaleTransform(static_cast<float>(double(widthDots) / bounds.width),
-                          static_cast<float>(double(heightDots) / bounds.height));
+    m.RotateAt(static_cast<float>(rotation),
+               kest::gfx::PointF{static_cast<float>(xDots + widthDots * 0.5), static_cast<float>(yDots + heightDots * 0.5)},
+               kest::gfx::MatrixOrder::Append);
+  figure.Transform(m);
+  return figure;
+}
+
+void KPath::Draw(bool mono, kest::gfx::Graphics& graphics) {
+  if (points.empty() || !Filled()) return;
+  const kest::gfx::Path figure = DrawnFigure();
+  if (figure.IsEmpty()) return;
   graphics.FillPath(kest::gfx::SolidBrush(mono ? kest::gfx::kOpaqueBlack : ColorToArgb(fillColor)), figure);
-  graphics.Restore(outer);
+}
+
+kest::gfx::Bitmap KPath::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
+  if (points.empty() || !Filled()) return {};
+  const kest::gfx::Path figure = DrawnFigure();
+  if (figure.IsEmpty()) return {};
+  // A pixel of room for the smoothed edges.
+  return RenderDrawnPicture(
+      CoveringPixels(figure.GetBounds(), 1), {xDots, yDots}, window,
+      [&](kest::gfx::Graphics& graphics) { graphics.FillPath(kest::gfx::SolidBrush(kest::gfx::kOpaqueBlack), figure); },
+      offset);
 }
 
 void KPath::WriteSvg(std::string& out) {

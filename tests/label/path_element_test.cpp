@@ -88,15 +88,21 @@ TEST(PathElement, RotationTurnsDrawingAndSvgAboutTheCentre) {
   }
 }
 
-TEST(PathElement, MonoFillsBlackAndColourFillsWithTheStoredColour) {
+TEST(PathElement, MonoFillsBlackColourTheStoredColourAndFillNoneNothing) {
   PathFields f;
-  f.fill = -1;  // not "none": white
-  const auto whiteOwner = MakePath(f);
-  KPath& white = *whiteOwner;
-  EXPECT_EQ(CountDark(DrawOnWhite(white, 300, 120, false)), 0);
-  EXPECT_GT(CountDark(DrawOnWhite(white, 300, 120, true)), 9000);
-  const Bitmap onBlack = DrawOnWhite(white, 300, 120, false, kest::gfx::kOpaqueBlack);
-  EXPECT_EQ(onBlack.GetPixel(100, 50), kest::gfx::kOpaqueWhite);
+  f.fill = 0xFF;  // red
+  const auto redOwner = MakePath(f);
+  EXPECT_EQ(DrawOnWhite(*redOwner, 300, 120, false).GetPixel(100, 50), 0xFFFF0000u);
+  EXPECT_EQ(DrawOnWhite(*redOwner, 300, 120, true).GetPixel(100, 50), kest::gfx::kOpaqueBlack);
+  f.fill = -1;
+  const auto noneOwner = MakePath(f);
+  KPath& none = *noneOwner;
+  for (const bool mono : {false, true}) {
+    const Bitmap onBlack = DrawOnWhite(none, 300, 120, mono, kest::gfx::kOpaqueBlack);
+    EXPECT_EQ(onBlack.GetPixel(100, 50), kest::gfx::kOpaqueBlack) << mono;  // nothing painted over it
+  }
+  kest::gfx::Point offset;
+  EXPECT_TRUE(none.CreateBitmap(offset).IsNull());
 }
 
 TEST(PathElement, FigureWithoutWidthOrHeightDrawsAndWritesNothing) {
