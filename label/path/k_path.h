@@ -38,6 +38,7 @@ class KPath : public KElement {
   void Offset(int32_t dx, int32_t dy) override;
   // Fills the figure in the fill colour (black in mono); a fill below 0 is no fill and draws nothing.
   void Draw(bool mono, kest::gfx::Graphics& graphics) override;
+  // Non-finite points are left out.
   void WriteSvg(std::string& out) override;
   // Black on white, what Draw draws, of the area the figure covers (only the part the window
   // chooses); offset receives the picture's corner relative to the box's. Null when Draw draws

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "label/path/k_path.h"
@@ -103,6 +105,26 @@ TEST(PathElement, MonoFillsBlackColourTheStoredColourAndFillNoneNothing) {
   }
   kest::gfx::Point offset;
   EXPECT_TRUE(none.CreateBitmap(offset).IsNull());
+}
+
+TEST(PathElement, SvgLeavesOutPointsThatAreNotFinite) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  PathFields f;
+  f.points = {{0, 0, 0}, {1, 100, 0}, {1, inf, 50}, {1, 100, 100}, {1, nan, nan}, {0x81, 0, 100}};
+  const auto pathOwner = MakePath(f);
+  std::string svg;
+  pathOwner->WriteSvg(svg);
+  EXPECT_EQ(svg.find("inf"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("nan"), std::string::npos) << svg;
+  EXPECT_EQ(svg,
+            "<path d=\"M20.000000,30.000000 L220.000000,30.000000 L220.000000,80.000000 L20.000000,80.000000 Z\""
+            " stroke=\"none\" fill=\"rgb(0,0,0)\"/>");
+  // A start point left out hands its start to the next point.
+  f.points = {{0, 0, 0}, {1, 100, 0}, {0x81, 100, 100}, {0, nan, 0}, {1, 0, 50}, {0x81, 50, 50}};
+  const auto twoFigures = MakePath(f);
+  svg.clear();
+  twoFigures->WriteSvg(svg);
+  EXPECT_NE(svg.find("Z M20.000000,55.000000 L120.000000,55.000000 Z\""), std::string::npos) << svg;
 }
 
 TEST(PathElement, FigureWithoutWidthOrHeightDrawsAndWritesNothing) {
