@@ -1,5 +1,7 @@
 #include "label/encoders/element_values.h"
 
+#include <algorithm>
+
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/element/dot_math.h"
@@ -182,7 +184,8 @@ bool ReadTable(const KTable& table, TableValues& out) {
   out.x = table.xDots;
   out.y = table.yDots;
   out.angle = table.rotation;
-  out.strokeWidth = table.strokeWidthDots;
+  // A ruling under one dot shows one pixel wide on the label.
+  out.strokeWidth = std::max(table.strokeWidthDots, 1);
   out.dashStyle = table.dashStyle;
   out.columnWidths = table.columnWidthsDots;
   out.rowHeights = table.rowHeightsDots;
