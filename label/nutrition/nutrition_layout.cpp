@@ -6,6 +6,7 @@
 
 #include "common/json/json_bytes.h"
 #include "common/text/text_convert.h"
+#include "label/call/print_call.h"
 #include "label/element/dot_math.h"
 #include "label/grid/cell_text_layout.h"
 #include "label/grid/grid_bitmap.h"
@@ -140,7 +141,7 @@ void KNutritionFacts::Render(GridCanvas& canvas, int32_t left, int32_t top, int3
   rowY += double(rowH + g);
 
   if (rows.IsRowList()) {
-    for (int64_t j = 0; j < d; ++j) {
+    for (int64_t j = 0; j < d && TakeGridCells(columns.size()); ++j) {
       const double yj = rowY + double(j) * D;
       const size_t k = static_cast<size_t>(j);
       columnX = x;
