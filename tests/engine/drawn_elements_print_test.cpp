@@ -30,6 +30,7 @@ struct Case {
   const char* name;
   LfxRecord element;
   const char* data = "{}";
+  bool blank = false;  // the label shows nothing of the element
 };
 
 // An L of two bars in the figure's own units: its turn about the box's centre and about the box's
@@ -104,10 +105,11 @@ std::vector<Case> Cases() {
       {"path turned 90 about its box's centre", Path(120, 80, 160, 100, 90, 0, Ell())},
       {"path whose figure reaches past its box", Path(40, 40, 160, 80, 0, 0,
                                                       {{0, 50, 50}, {1, 150, 50}, {1, 150, 150}, {0x81, 50, 150}})},
-      {"path without fill", Path(40, 40, 200, 100, 0, -1, Ell())},
+      {"path without fill", Path(40, 40, 200, 100, 0, -1, Ell()), "{}", true},
       {"word art on an ellipse", WordArt(1)},
       {"word art on an arch", WordArt(6)},
       {"word art in a dip", WordArt(7)},
+      {"outlined word art turned 30 about its corner", WordArt(0).Rotation(30).U8(1, 1).I32(36, 30)},
       {"data grid with thick lines", DataGrid(300, 6), kGridRows},
       {"data grid whose columns round past its width", DataGrid(302, 2), kGridRows},
       {"text grid with thick lines", TextGrid(), kGridRows},
@@ -159,6 +161,7 @@ TEST_P(DrawnElementsPrint, PrintedLabelIsTheLabelBitmap) {
     ASSERT_EQ(printed.height, drawn.height);
     // Smoothed edges may fall a dot apart; every shape is the same.
     const int dark = encoders_test::DarkDots(drawn);
+    EXPECT_EQ(dark == 0, c.blank);
     EXPECT_LE(encoders_test::UnmatchedDots(drawn, printed, 1), 4 + dark / 100) << "of " << dark;
   }
 }
