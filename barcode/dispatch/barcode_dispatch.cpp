@@ -99,6 +99,10 @@ const Entry* FindEntry(const Entry (&table)[N], const std::u16string& symbology)
 
 }  // namespace
 
+bool IsKnownSymbology(const std::u16string& symbology) { return FindEntry(kLinearBuilders, symbology) != nullptr; }
+
+bool IsKnown2DSymbology(const std::u16string& symbology) { return FindEntry(kMatrixBuilders, symbology) != nullptr; }
+
 bool BuildBarcodePath(BarcodePath& path, const TargetSize* targetSize, const std::u16string& symbology,
                       const std::u16string& value, const std::u16string& displayText, int32_t moduleWidth,
                       int32_t barHeight, bool checkDigit, bool showStartStop, float wideRatio,

@@ -12,6 +12,10 @@
 
 namespace BarcodeLib {
 
+// Whether a 1D (2D) symbol builder knows the name.
+bool IsKnownSymbology(const std::u16string& symbology);
+bool IsKnown2DSymbology(const std::u16string& symbology);
+
 // A 1D symbol. targetSize (may be null) stretches the symbol to exactly that size when both values
 // are positive. displayText (may be empty) is shown in place of the value (not by EAN and UPC).
 // textPosition 0 none, 1 above, 2 below, 3 left, 4 right; textAlignment 0 start, 1 end, 2 centre,

@@ -6,7 +6,8 @@ bool BindBarcode2D(KBarcode2D& symbol, LuaData* store, const Json::Value& record
                    BindRoute route) {
   const CodeTextFields fields{symbol.text,       symbol.displayText, symbol.defaultText,
                               symbol.dataSource, symbol.contentRules, symbol.rulesKind};
-  return BindCodeText(fields, store, true, record, printDefaultValues, route);
+  return BindCodeText(fields, store, true, record, printDefaultValues, route) &&
+         SymbologyDrawable(symbol.symbology, true);
 }
 
 }  // namespace orvane

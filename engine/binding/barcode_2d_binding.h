@@ -9,7 +9,7 @@
 namespace orvane {
 
 // As BindBarcode, with GS separators between GS1 elements and without a text check: true when the
-// element has a text to print.
+// element has a text to print in a symbology a builder knows.
 bool BindBarcode2D(KBarcode2D& symbol, LuaData* store, const Json::Value& record, bool printDefaultValues,
                    BindRoute route);
 

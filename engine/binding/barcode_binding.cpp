@@ -1,5 +1,6 @@
 #include "engine/binding/barcode_binding.h"
 
+#include "barcode/dispatch/barcode_dispatch.h"
 #include "barcode/dispatch/barcode_text_rules.h"
 #include "engine/datasource/text_evaluation.h"
 #include "engine/record/json_record.h"
@@ -32,11 +33,18 @@ bool BindCodeText(const CodeTextFields& fields, LuaData* store, bool gsSeparator
   return !fields.text.empty();
 }
 
+bool SymbologyDrawable(const std::u16string& symbology, bool twoD) {
+  if (twoD ? BarcodeLib::IsKnown2DSymbology(symbology) : BarcodeLib::IsKnownSymbology(symbology)) return true;
+  ReportDrop(DropKind::kElementLeftOut, DropReason::kUnknownSymbology);
+  return false;
+}
+
 bool BindBarcode(KBarcode& barcode, LuaData* store, const Json::Value& record, bool printDefaultValues,
                  BindRoute route) {
   const CodeTextFields fields{barcode.text,       barcode.displayText, barcode.defaultText,
                               barcode.dataSource, barcode.contentRules, barcode.rulesKind};
   if (!BindCodeText(fields, store, false, record, printDefaultValues, route)) return false;
+  if (!SymbologyDrawable(barcode.symbology, false)) return false;
   if (BarcodeLib::IsValidBarcodeText(barcode.symbology, barcode.text)) return true;
   ReportDrop(DropKind::kElementLeftOut, DropReason::kSymbolRefusesText);
   return false;

@@ -31,8 +31,13 @@ struct CodeTextFields {
 bool BindCodeText(const CodeTextFields& fields, LuaData* store, bool gsSeparators, const Json::Value& record,
                   bool printDefaultValues, BindRoute route);
 
-// As BindCodeText without GS separators; false also when the symbology's text check refuses the
-// text, which leaves the element out of this record.
+// Whether a symbol builder knows the symbology (2D names when twoD): one that none knows prints on
+// no record, so the element is reported as a drop that fails its record.
+bool SymbologyDrawable(const std::u16string& symbology, bool twoD);
+
+// As BindCodeText without GS separators; false also when no builder knows the symbology
+// (SymbologyDrawable) or the symbology's text check refuses the text, which leaves the element out
+// of this record.
 bool BindBarcode(KBarcode& barcode, LuaData* store, const Json::Value& record, bool printDefaultValues,
                  BindRoute route);
 

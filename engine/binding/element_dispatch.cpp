@@ -77,12 +77,18 @@ void PrintWithRows(Grid& grid, const std::string& rows, RecordCall& call, Print&
   grid.ReleaseSource();
 }
 
+// Whether a grid can draw its cells: symbol grids need a symbology a builder knows.
+bool CellsDrawable(const KGrid&) { return true; }
+bool CellsDrawable(const KLabelGrid&) { return true; }
+bool CellsDrawable(const KBarcodeGrid& grid) { return SymbologyDrawable(grid.symbology, false); }
+bool CellsDrawable(const KBarcode2DGrid& grid) { return SymbologyDrawable(grid.symbology, true); }
+
 // Row-showing elements take the rows of the member they name ("[]" when there is none) and evaluate
 // their cells with the record's data store while they are printed.
 template <class Grid, class Print>
 void BindAndPrintGrid(KElement& element, RecordCall& call, Print& print) {
   auto* grid = dynamic_cast<Grid*>(&element);
-  if (grid == nullptr) return;
+  if (grid == nullptr || !CellsDrawable(*grid)) return;
   std::string rows;
   if (!GridRowsText(call.record, grid->dataSource, rows)) rows = "[]";
   PrintWithRows(*grid, rows, call, print);

@@ -53,7 +53,7 @@ void CutToElementLength(std::u16string& text) {
   if (length > kMaxElementTextLength) length = kMaxElementTextLength;
   if (call != nullptr && call->TextUnitsLeft() < length) {
     length = call->TextUnitsLeft();
-    why = DropReason::kCallTextBudget;
+    why = DropReason::kRecordTextBudget;
   }
   if (length < text.size()) {
     const char16_t last = length > 0 ? text[length - 1] : 0;

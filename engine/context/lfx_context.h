@@ -135,7 +135,8 @@ class LFXContext {
   KPaper paper;  // margins may be changed through its setters between loading and printing
   RfidContent rfid;
   std::u16string message;
-  // What the last print call dropped; cleared when the next one starts.
+  // What the last print call dropped; cleared when the next one starts. A drop that fails its record
+  // (a budget used up, an element no record can draw) fails the whole call: nothing is handed out.
   PrintDropReport drops;
   // Set when a serial, parallel or USB route failed because its device took no more bytes within
   // the write time-out (a printer that stopped reading); cleared when such a route starts.
@@ -164,6 +165,8 @@ class LFXContext {
                             int32_t dataLength, std::string& output);
   // The status of an encoder that refused the job.
   int32_t FailRefused(const BaseEncoder& encoder);
+  // The status and message of the record that failed the print call (drops.failure is set).
+  int32_t FailRecord();
   int32_t Fail(int32_t code, const char16_t* text);
   int32_t Fail(int32_t code, const std::u16string& text);
   int32_t Succeed(const char16_t* text);

@@ -26,6 +26,7 @@ int32_t LFXContext::DrawPages(int32_t printDefault, const char* data, int32_t da
   const SheetShape shape = PlaceRecords(paper, record, cells);
   if (shape != SheetShape::kOk) return Fail(SheetShapeStatus(shape), SheetShapeText(shape));
   if (!DrawSheetCells(*this, cells, printDefault, mono != 0, CellBackground{}, sheet)) return Fail(-2, kBitmapText);
+  if (drops.failure) return FailRecord();
 
   const kest::gfx::RectF sheetRect{0, 0, static_cast<float>(sheet.Width()), static_cast<float>(sheet.Height())};
   for (int32_t page = 0; page < copies; ++page) {

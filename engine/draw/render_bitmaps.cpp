@@ -28,6 +28,7 @@ int32_t LFXContext::RenderSheetBitmap(int32_t mono, int32_t transparent, int32_t
   if (shape != SheetShape::kOk) return Fail(SheetShapeStatus(shape), SheetShapeText(shape));
   const CellBackground background{withBackground != 0, transparent != 0, backgroundArg};
   if (!DrawSheetCells(*this, cells, printDefault, mono != 0, background, sheet)) return Fail(-3, kBitmapText);
+  if (drops.failure) return FailRecord();
   out = std::move(sheet);
   return 0;
 }
@@ -51,6 +52,7 @@ int32_t LFXContext::RenderRecordBitmap(int32_t printDefault, const char* data, i
   graphics.SetSmoothingMode(kest::gfx::SmoothingMode::HighQuality);
   paper.DrawBackground(false, false, 0, graphics);
   DrawRecord(printDefault, *record, graphics, 0);
+  if (drops.failure) return FailRecord();
   out = std::move(label);
   return 0;
 }

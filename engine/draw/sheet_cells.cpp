@@ -39,6 +39,7 @@ bool DrawSheetCells(LFXContext& context, const std::vector<CellPlacement>& cells
     else
       graphics.Clear(kest::gfx::kOpaqueWhite);
     context.DrawRecord(printDefault, *place.record, graphics, mono ? 1 : 0);
+    if (context.drops.failure) return true;  // the caller fails the call
     kest::gfx::CopyInto(sheet, cell, place.x, place.y);
   }
   return true;

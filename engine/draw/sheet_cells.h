@@ -28,7 +28,7 @@ kest::gfx::Bitmap NewSheetBitmap(const LFXContext& context, bool transparent);
 
 // Draws each placed record into a cell-sized bitmap of the sheet's format, prepared by
 // `background`, and copies the cell 1:1 into the sheet at its place. False, with nothing drawn,
-// when the cell bitmap cannot be made.
+// when the cell bitmap cannot be made. Stops at a record that fails the call (drops.failure).
 bool DrawSheetCells(LFXContext& context, const std::vector<CellPlacement>& cells, int32_t printDefault,
                     bool mono, const CellBackground& background, kest::gfx::Bitmap& sheet);
 

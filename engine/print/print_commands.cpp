@@ -44,8 +44,12 @@ int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const ch
     if (EvaluateRfidContent(rfid, printDefault != 0, data, dataLength, tagData)) encoder->EncodeRfid(rfid, tagData);
     // A tag the language cannot write stops the job before any record is bound.
     if (encoder->Refused()) return FailRefused(*encoder);
+    if (drops.failure) return FailRecord();
   }
-  for (const CellPlacement& cell : cells) EncodeRecord(printDefault, *cell.record, *encoder, cell.x, cell.y);
+  for (const CellPlacement& cell : cells) {
+    EncodeRecord(printDefault, *cell.record, *encoder, cell.x, cell.y);
+    if (drops.failure) return FailRecord();
+  }
   encoder->EndLabel();
   if (encoder->Refused()) return FailRefused(*encoder);
   encoder->TakeOutput(output);

@@ -19,7 +19,7 @@ int32_t LFXContext::PrintSheetPicture(PrinterLanguage language, int32_t printDef
 
   kest::gfx::Bitmap sheet;
   if (RenderSheetBitmap(0, 0, 0, 0, printDefault, data, dataLength, sheet) != 0)
-    return Fail(kSheetPictureStatus, kSheetPictureText);
+    return drops.failure ? status : Fail(kSheetPictureStatus, kSheetPictureText);
 
   if (language != PrinterLanguage::kDp) {
     std::string bytes;

@@ -114,9 +114,9 @@ void LuaSandbox::ApplyCallBudget() {
 
 bool LuaSandbox::LimitReason(DropReason& why) const {
   if (instructionLimitHit_)
-    why = callBoundsInstructions_ ? DropReason::kCallScriptBudget : DropReason::kScriptInstructionLimit;
+    why = callBoundsInstructions_ ? DropReason::kRecordScriptBudget : DropReason::kScriptInstructionLimit;
   else if (timeLimitHit_)
-    why = callBoundsTime_ ? DropReason::kCallScriptBudget : DropReason::kScriptTimeLimit;
+    why = callBoundsTime_ ? DropReason::kRecordScriptBudget : DropReason::kScriptTimeLimit;
   else if (memoryRefused_)
     why = DropReason::kScriptMemoryLimit;
   else

@@ -29,10 +29,19 @@ void SetDefaultPrintCallLimits(const PrintCallLimits& limits) {
 
 PrintCall::PrintCall(PrintDropReport& report, const PrintCallLimits& limits)
     : report_(report),
+      limits_(limits),
       scriptInstructionsLeft_(limits.scriptInstructions),
       scriptCpuNanosecondsLeft_(int64_t{limits.scriptCpuMilliseconds} * 1'000'000),
       textUnitsLeft_(limits.textUnits),
       gridCellsLeft_(limits.gridCells) {}
+
+void PrintCall::BeginRecord() {
+  ++record_;
+  scriptInstructionsLeft_ = limits_.scriptInstructions;
+  scriptCpuNanosecondsLeft_ = int64_t{limits_.scriptCpuMilliseconds} * 1'000'000;
+  textUnitsLeft_ = limits_.textUnits;
+  gridCellsLeft_ = limits_.gridCells;
+}
 
 PrintCallScope::PrintCallScope(PrintDropReport& report, const PrintCallLimits& limits) {
   if (PrintCall::Current() != nullptr) return;
@@ -77,7 +86,7 @@ bool PrintCall::TakeGridCells(size_t cells) {
 bool TakeGridCells(size_t cells) {
   PrintCall* call = PrintCall::Current();
   if (call == nullptr || call->TakeGridCells(cells)) return true;
-  call->Report(DropKind::kCellsLeftOut, DropReason::kCallCellBudget);
+  call->Report(DropKind::kCellsLeftOut, DropReason::kRecordCellBudget);
   return false;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// One print call: what its label scripts and bound texts may still spend, and the report of what it
-// dropped. A print operation opens the call for its thread (PrintCallScope); binding, scripts, the
-// data store and the encoders reach it through PrintCall::Current(), which is null outside a print
-// call: nothing is then charged or reported.
+// One print call: what the label scripts, bound texts and grid cells of its current record may still
+// spend, and the report of what it dropped. Every record starts with the whole budgets. A print
+// operation opens the call for its thread (PrintCallScope); binding, scripts, the data store and the
+// encoders reach it through PrintCall::Current(), which is null outside a print call: nothing is
+// then charged or reported.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,8 @@
 
 namespace orvane {
 
-// What one print call may spend across all its records and elements; a process-wide setting.
+// What each record of a print call may spend across its elements; a process-wide setting. A record
+// that a budget cuts fails (PrintDropReport::failure).
 struct PrintCallLimits {
   // Instructions of all label scripts, with the work charged for library calls.
   uint64_t scriptInstructions = 40'000'000;
@@ -20,8 +22,9 @@ struct PrintCallLimits {
   uint32_t scriptCpuMilliseconds = 400;
   // UTF-16 units of all texts bound into text elements.
   size_t textUnits = 65'536;
-  // Grid cells drawn (row cells of data grids, cells of text, barcode and 2D-symbol grids).
-  size_t gridCells = 2'048;
+  // Grid cells drawn (row cells of data grids and nutrition panels, cells of text, barcode and
+  // 2D-symbol grids): about a second of cells, far more than a label shows.
+  size_t gridCells = 20'000;
 };
 
 PrintCallLimits DefaultPrintCallLimits();
@@ -48,8 +51,8 @@ class PrintCall {
   // The open call of this thread, or null.
   static PrintCall* Current();
 
-  // The next record of the call begins (records count from 0).
-  void BeginRecord() { ++record_; }
+  // The next record of the call begins (records count from 0), with the whole budgets.
+  void BeginRecord();
   void Report(DropKind what, DropReason why);
 
   uint64_t ScriptInstructionsLeft() const { return scriptInstructionsLeft_; }
@@ -65,6 +68,7 @@ class PrintCall {
 
  private:
   PrintDropReport& report_;
+  PrintCallLimits limits_;
   uint64_t scriptInstructionsLeft_;
   int64_t scriptCpuNanosecondsLeft_;
   size_t textUnitsLeft_;

@@ -18,29 +18,37 @@ const char* KindText(DropKind what) {
 const char* ReasonText(DropReason why) {
   switch (why) {
     case DropReason::kElementTextLimit: return "longer than an element takes";
-    case DropReason::kCallTextBudget: return "print call text budget used up";
+    case DropReason::kRecordTextBudget: return "the record's text budget used up";
     case DropReason::kScriptInstructionLimit: return "script instruction limit";
     case DropReason::kScriptTimeLimit: return "script time limit";
     case DropReason::kScriptMemoryLimit: return "script memory limit";
-    case DropReason::kCallScriptBudget: return "print call script budget used up";
-    case DropReason::kCallCellBudget: return "print call grid cell budget used up";
+    case DropReason::kRecordScriptBudget: return "the record's script budget used up";
+    case DropReason::kRecordCellBudget: return "the record's grid cell budget used up";
     case DropReason::kStoreCapacity: return "data store full";
     case DropReason::kSymbolRefusesText: return "the symbol cannot hold or encode the text";
     case DropReason::kOutsideCommandRange: return "outside the printer commands' range";
+    case DropReason::kUnknownSymbology: return "no builder knows the symbology";
   }
   return "limit";
 }
 
 }  // namespace
 
+bool FailsRecord(DropReason why) {
+  return why == DropReason::kRecordTextBudget || why == DropReason::kRecordScriptBudget ||
+         why == DropReason::kRecordCellBudget || why == DropReason::kUnknownSymbology;
+}
+
 void PrintDropReport::Clear() {
   listed.clear();
   total = 0;
+  failure.reset();
 }
 
 void PrintDropReport::Add(const PrintDrop& drop) {
   if (listed.size() < kMaxListed) listed.push_back(drop);
   ++total;
+  if (!failure && FailsRecord(drop.why)) failure = drop;
 }
 
 std::string DropText(const PrintDrop& drop) {

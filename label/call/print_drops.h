@@ -1,10 +1,12 @@
 #pragma once
 // The report of what a print call dropped: each element whose text was cut, whose script failed on a
 // limit, whose store write was refused or which an encoder left out, with the reason. It names
-// elements and reasons only, never the data.
+// elements and reasons only, never the data. The first drop that fails its record is kept apart: the
+// print call then hands nothing out.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,16 +22,21 @@ enum class DropKind : uint8_t {
 
 enum class DropReason : uint8_t {
   kElementTextLimit,        // the text is longer than an element takes
-  kCallTextBudget,          // the call's texts used up their total
+  kRecordTextBudget,        // the record's texts used up their total
   kScriptInstructionLimit,  // the script's own instruction limit
   kScriptTimeLimit,         // the script's own processor-time limit
   kScriptMemoryLimit,       // the script's memory limit
-  kCallScriptBudget,        // the call's scripts used up their total instructions or time
-  kCallCellBudget,          // the call's grids used up their total cells
+  kRecordScriptBudget,      // the record's scripts used up their total instructions or time
+  kRecordCellBudget,        // the record's grids and panels used up their total cells
   kStoreCapacity,           // the store is full
   kSymbolRefusesText,       // the symbol cannot hold or encode the text
   kOutsideCommandRange,     // the element lies where the printer commands cannot place it
+  kUnknownSymbology,        // no symbol builder knows the symbology the element names
 };
+
+// Whether a drop of this reason fails its record: a budget cut the record short, or an element the
+// print cannot draw on any record. Such a record is not printed.
+bool FailsRecord(DropReason why);
 
 struct PrintDrop {
   int32_t element = -1;  // index among the template's elements; -1 outside any element
@@ -44,13 +51,14 @@ struct PrintDropReport {
   static constexpr size_t kMaxListed = 64;
   std::vector<PrintDrop> listed;
   size_t total = 0;
+  std::optional<PrintDrop> failure;  // the first drop that fails its record
 
   void Clear();
   void Add(const PrintDrop& drop);
   bool Empty() const { return total == 0; }
 };
 
-// "element 3, record 0: text cut (print call text budget used up)".
+// "element 3, record 0: text cut (the record's text budget used up)".
 std::string DropText(const PrintDrop& drop);
 
 }  // namespace orvane

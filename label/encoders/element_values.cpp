@@ -1,5 +1,7 @@
 #include "label/encoders/element_values.h"
 
+#include <algorithm>
+
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
 #include "label/element/dot_math.h"
@@ -138,16 +140,17 @@ bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSou
 
 namespace {
 
-// A grid's bitmap at the top-left of its bounds, only the part that windows chooses; grids are not
-// turned.
-template <typename Grid>
-bool RenderGrid(const Grid& grid, ElementBitmap& out, const WindowSource& windows) {
-  const kest::gfx::Point corner = TopLeft(grid);
-  kest::gfx::Point partCorner;
-  out.bitmap = grid.CreateBitmap(NotingPartCorner(windows ? windows(corner, 0) : CanvasWindow{}, partCorner));
+// An element's own picture (grids, panels, paths, word art) anchored at the top-left of its bounds,
+// only the part that windows chooses; the picture holds any turn of the element's own, so only the
+// page turns it.
+template <typename Element>
+bool RenderDrawing(const Element& element, ElementBitmap& out, const WindowSource& windows) {
+  const kest::gfx::Point corner = TopLeft(element);
+  kest::gfx::Point offset;
+  out.bitmap = element.CreateBitmap(offset, windows ? windows(corner, 0) : CanvasWindow{});
   if (out.bitmap.IsNull()) return false;
   out.anchor = corner;
-  out.position = partCorner;
+  out.position = offset;
   out.rotation = 0;
   return true;
 }
@@ -155,19 +158,25 @@ bool RenderGrid(const Grid& grid, ElementBitmap& out, const WindowSource& window
 }  // namespace
 
 bool RenderElement(const KGrid& grid, ElementBitmap& out, const WindowSource& windows) {
-  return RenderGrid(grid, out, windows);
+  return RenderDrawing(grid, out, windows);
 }
 bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const WindowSource& windows) {
-  return RenderGrid(panel, out, windows);
+  return RenderDrawing(panel, out, windows);
 }
 bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const WindowSource& windows) {
-  return RenderGrid(grid, out, windows);
+  return RenderDrawing(grid, out, windows);
 }
 bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out, const WindowSource& windows) {
-  return RenderGrid(grid, out, windows);
+  return RenderDrawing(grid, out, windows);
 }
 bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out, const WindowSource& windows) {
-  return RenderGrid(grid, out, windows);
+  return RenderDrawing(grid, out, windows);
+}
+bool RenderElement(const KPath& path, ElementBitmap& out, const WindowSource& windows) {
+  return RenderDrawing(path, out, windows);
+}
+bool RenderElement(const KWordArt& wordArt, ElementBitmap& out, const WindowSource& windows) {
+  return RenderDrawing(wordArt, out, windows);
 }
 
 bool ReadTable(const KTable& table, TableValues& out) {
@@ -175,40 +184,14 @@ bool ReadTable(const KTable& table, TableValues& out) {
   out.x = table.xDots;
   out.y = table.yDots;
   out.angle = table.rotation;
-  out.strokeWidth = table.strokeWidthDots;
+  // A ruling under one dot shows one pixel wide on the label.
+  out.strokeWidth = std::max(table.strokeWidthDots, 1);
   out.dashStyle = table.dashStyle;
   out.columnWidths = table.columnWidthsDots;
   out.rowHeights = table.rowHeightsDots;
   out.cells.clear();
   out.cells.reserve(table.cells.size());
   for (const TableCell& cell : table.cells) out.cells.push_back(TableCellBorders{cell.bottom, cell.right});
-  return true;
-}
-
-bool ReadPath(const KPath& path, PathValues& out) {
-  if (path.points.empty()) return false;
-  out.anchor = TopLeft(path);
-  out.width = path.widthDots;
-  out.height = path.heightDots;
-  out.rotation = path.rotation;
-  out.items.clear();
-  out.items.reserve(path.points.size());
-  for (const KPathPoint& p : path.points) out.items.push_back(PathItem{p.type, p.x, p.y});
-  return true;
-}
-
-bool ReadWordArt(const KWordArt& wordArt, WordArtValues& out) {
-  if (wordArt.text.empty()) return false;
-  out.anchor = TopLeft(wordArt);
-  out.rotation = wordArt.rotation;
-  out.params.text = wordArt.text;
-  out.params.font = wordArt.font;
-  out.params.width = wordArt.widthDots;
-  out.params.height = wordArt.heightDots;
-  out.params.style = wordArt.layout;
-  out.params.stepAngle = static_cast<float>(wordArt.arcStep);
-  out.params.penWidth = static_cast<float>(wordArt.outlineWidthDots);
-  out.params.outline = wordArt.outline;
   return true;
 }
 

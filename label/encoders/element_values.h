@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "label/element/canvas_window.h"
-#include "label/encoders/shape_render.h"
-#include "label/encoders/word_art_render.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/geometry.h"
 
@@ -74,19 +72,6 @@ struct ImageValues {
   size_t length = 0;
 };
 
-struct PathValues {
-  kest::gfx::Point anchor;
-  int32_t width = 0, height = 0;
-  int32_t rotation = 0;
-  std::vector<PathItem> items;
-};
-
-struct WordArtValues {
-  kest::gfx::Point anchor;
-  int32_t rotation = 0;
-  WordArtParams params;
-};
-
 struct Barcode2DValues {
   std::u16string kind;  // "QR Code", "Data Matrix", "PDF 417"
   std::u16string text;
@@ -124,8 +109,6 @@ bool ReadEllipse(const KEllipse& ellipse, ShapeValues& out);
 bool ReadDiamond(const KDiamond& diamond, ShapeValues& out);
 bool ReadTriangle(const KTriangle& triangle, ShapeValues& out);
 bool ReadImage(const KImage& image, ImageValues& out);
-bool ReadPath(const KPath& path, PathValues& out);
-bool ReadWordArt(const KWordArt& wordArt, WordArtValues& out);
 bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out);
 
 // The canvas window of an element anchored at a sheet point with its own rotation (BaseEncoder::Windows).
@@ -147,5 +130,7 @@ bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const Windo
 bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
 bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
 bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KPath& path, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KWordArt& wordArt, ElementBitmap& out, const WindowSource& windows = {});
 
 }  // namespace orvane

@@ -149,12 +149,6 @@ bool RuleGraphic(GraphicFamily family, int length, int penWidth, int32_t dashSty
                        StartCorner(family, position, out), position, out);
 }
 
-bool PathGraphic(GraphicFamily family, int width, int height, std::span<const PathItem> items, int angle,
-                 Point* position, GraphicOutput& out) {
-  const CanvasRender render = [&](const Rect* window) { return RenderPathBitmap(width, height, items, window); };
-  return CanvasGraphic(family, width, height, render, angle, StartCorner(family, position, out), position, out);
-}
-
 bool EllipseGraphic(GraphicFamily family, int width, int height, float penWidth, int32_t dashStyle, int32_t fill,
                     int angle, Point* position, GraphicOutput& out) {
   const CanvasRender render = [&](const Rect* window) {

@@ -4,7 +4,6 @@
 // label clip only the part that lands on the label is rendered, and the picture is cut to the label.
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -55,8 +54,6 @@ bool PolygonGraphic(GraphicFamily family, int width, int height, float penWidth,
                     const kest::gfx::Point* points, int count, int angle, kest::gfx::Point* position,
                     GraphicOutput& out);
 bool RuleGraphic(GraphicFamily family, int length, int penWidth, int32_t dashStyle, bool vertical, int angle,
-                 kest::gfx::Point* position, GraphicOutput& out);
-bool PathGraphic(GraphicFamily family, int width, int height, std::span<const PathItem> items, int angle,
                  kest::gfx::Point* position, GraphicOutput& out);
 bool EllipseGraphic(GraphicFamily family, int width, int height, float penWidth, int32_t dashStyle, int32_t fill,
                     int angle, kest::gfx::Point* position, GraphicOutput& out);

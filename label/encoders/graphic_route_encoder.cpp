@@ -132,22 +132,6 @@ void GraphicRouteEncoder::EncodeImageValues(const ImageValues& image) {
                graphic, image.anchor, offset);
 }
 
-void GraphicRouteEncoder::EncodePathValues(const PathValues& path) {
-  GraphicOutput graphic = ClippedGraphic(path.anchor);
-  Point offset;
-  PlaceGraphic(
-      PathGraphic(family_, path.width, path.height, path.items, ElementAngle(path.rotation), &offset, graphic),
-      graphic, path.anchor, offset);
-}
-
-void GraphicRouteEncoder::EncodeWordArtValues(const WordArtValues& wordArt) {
-  GraphicOutput graphic = ClippedGraphic(wordArt.anchor);
-  Point offset;
-  PlaceGraphic(BitmapGraphic(family_, RenderWordArtBitmap(wordArt.params), ElementAngle(wordArt.rotation), &offset,
-                             graphic),
-               graphic, wordArt.anchor, offset);
-}
-
 void GraphicRouteEncoder::EncodeElementBitmap(ElementBitmap element) {
   GraphicOutput graphic = ClippedGraphic(element.anchor);
   Point offset = element.position;

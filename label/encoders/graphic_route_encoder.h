@@ -40,8 +40,6 @@ class GraphicRouteEncoder : public BaseEncoder {
   void EncodeDiamondValues(const ShapeValues& diamond);
   void EncodeTriangleValues(const ShapeValues& triangle);
   void EncodeImageValues(const ImageValues& image);
-  void EncodePathValues(const PathValues& path);
-  void EncodeWordArtValues(const WordArtValues& wordArt);
   // An element's own bitmap at its anchor, turned by its rotation plus the page rotation.
   void EncodeElementBitmap(ElementBitmap element);
 

@@ -1,5 +1,6 @@
 // The element operations of the graphic-route languages: each reads its element, tries the language's
-// native command where it has one and otherwise encodes the element as a graphic.
+// native command where it has one and otherwise encodes the element as a graphic. Paths, word art,
+// grids and panels print the picture of their own drawing.
 #include "label/encoders/graphic_route_encoder.h"
 
 #include "label/barcode/k_barcode.h"
@@ -32,16 +33,6 @@ void GraphicRouteEncoder::EncodeImage(const KImage& image) {
   if (ReadImage(image, v)) EncodeImageValues(v);
 }
 
-void GraphicRouteEncoder::EncodePath(const KPath& path) {
-  PathValues v;
-  if (ReadPath(path, v)) EncodePathValues(v);
-}
-
-void GraphicRouteEncoder::EncodeWordArt(const KWordArt& wordArt) {
-  WordArtValues v;
-  if (ReadWordArt(wordArt, v)) EncodeWordArtValues(v);
-}
-
 void GraphicRouteEncoder::EncodeText(const KLabel& text) {
   TextValues v;
   if (ReadText(text, v) && WriteText(v)) return;
@@ -69,6 +60,8 @@ void GraphicRouteEncoder::EncodeBarcode2D(const KBarcode2D& symbol) {
     if (RenderElement(element, b, Windows())) EncodeElementBitmap(std::move(b)); \
   }
 
+KEST_GRAPHIC_ROUTE_BITMAP_OPERATION(EncodePath, KPath)
+KEST_GRAPHIC_ROUTE_BITMAP_OPERATION(EncodeWordArt, KWordArt)
 KEST_GRAPHIC_ROUTE_BITMAP_OPERATION(EncodeGrid, KGrid)
 KEST_GRAPHIC_ROUTE_BITMAP_OPERATION(EncodeNutritionFacts, KNutritionFacts)
 KEST_GRAPHIC_ROUTE_BITMAP_OPERATION(EncodeLabelGrid, KLabelGrid)

@@ -19,15 +19,14 @@ using kest::gfx::PointF;
 
 namespace {
 
-// The part `window` of a width x height canvas (all of it without a window), the figure scaled first.
+// The part `window` of a width x height canvas (all of it without a window).
 Bitmap DrawFigure(int width, int height, const Path& figure, const kest::gfx::Pen* pen, bool filled,
-                  const kest::gfx::Rect* window, float scaleX = 1, float scaleY = 1) {
+                  const kest::gfx::Rect* window) {
   const kest::gfx::Rect area = window != nullptr ? *window : kest::gfx::Rect{0, 0, width, height};
   Bitmap bitmap(area.width, area.height, kest::gfx::PixelFormat::Rgb24);
   if (bitmap.IsNull()) return {};
   kest::gfx::Graphics g(bitmap);
   g.TranslateTransform(static_cast<float>(-area.x), static_cast<float>(-area.y));
-  g.ScaleTransform(scaleX, scaleY);
   g.Clear(kest::gfx::kOpaqueWhite);
   if (filled) g.FillPath(kest::gfx::SolidBrush(kest::gfx::kOpaqueBlack), figure);
   if (pen != nullptr) g.DrawPath(*pen, figure);
@@ -133,21 +132,6 @@ Bitmap RenderRuleBitmap(int length, int penWidth, int32_t dashStyle, bool vertic
   const kest::gfx::Pen pen = MakeDashPen(float(penWidth), dashStyle);
   return vertical ? DrawFigure(penWidth, length, figure, &pen, false, window)
                   : DrawFigure(length, penWidth, figure, &pen, false, window);
-}
-
-Bitmap RenderPathBitmap(int width, int height, std::span<const PathItem> items, const kest::gfx::Rect* window) {
-  if (width <= 0 || height <= 0) return {};
-  std::vector<PointF> points;
-  std::vector<uint8_t> types;
-  for (const PathItem& item : items) {
-    points.push_back({item.x, item.y});
-    types.push_back(item.type);
-  }
-  const Path path(points, types, kest::gfx::FillMode::Alternate);
-  const kest::gfx::Rect bounds = path.GetIntBounds();
-  if (bounds.width <= 0 || bounds.height <= 0) return {};
-  return DrawFigure(width, height, path, nullptr, true, window, float(width) / float(bounds.width),
-                    float(height) / float(bounds.height));
 }
 
 Bitmap RenderEllipseBitmap(int width, int height, float penWidth, int32_t dashStyle, int32_t fill,

@@ -3,20 +3,12 @@
 // Lengths in dots; a fill colour below 0 means no fill, any other value fills opaque black.
 
 #include <cstdint>
-#include <span>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/pen.h"
 
 namespace orvane {
-
-// One point of a stored path: a point-type byte and its position.
-struct PathItem {
-  uint8_t type = 0;
-  float x = 0;
-  float y = 0;
-};
 
 // Opaque black pen of that width with the dash pattern of the style (0 and unknown styles: solid).
 kest::gfx::Pen MakeDashPen(float width, int32_t dashStyle);
@@ -44,11 +36,6 @@ kest::gfx::Bitmap RenderPolygonBitmap(int width, int height, float penWidth, int
 // A straight rule of the given length, horizontal or vertical, stroked along the middle of a canvas
 // length x penWidth (penWidth x length when vertical). Null for a length or width below 1.
 kest::gfx::Bitmap RenderRuleBitmap(int length, int penWidth, int32_t dashStyle, bool vertical,
-                                   const kest::gfx::Rect* window = nullptr);
-
-// The path filled black (alternate mode), stretched by width and height over its integer bounds.
-// Null for a size of 0 or less or bounds without width or height.
-kest::gfx::Bitmap RenderPathBitmap(int width, int height, std::span<const PathItem> items,
                                    const kest::gfx::Rect* window = nullptr);
 
 // The ellipse of width x height with its stroke centred on the outline, on a canvas of

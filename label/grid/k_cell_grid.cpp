@@ -92,12 +92,13 @@ void KCellGrid::Render(GridCanvas& canvas, int32_t left, int32_t top, int32_t ri
   const bool byRows = fillOrder == 0;
   const int64_t across = std::min<int32_t>(byRows ? columnCount : rowCount, kMaxGridLines);
   const bool lines = linesHidden == 0 && lineWidthDots > 0;
+  // Cells whose shares round past the box end at its edges.
   if (lines) {
     if (byRows) {
       canvas.Line(left, top, right, top);
-      canvas.Line(left, top, left, top + cellH * used);
+      canvas.Line(left, top, left, EdgeWithin(top, cellH * used, bottom));
     } else {
-      canvas.Line(left, top, left + cellW * used, top);
+      canvas.Line(left, top, EdgeWithin(left, cellW * used, right), top);
       canvas.Line(left, top, left, bottom);
     }
   }
@@ -108,14 +109,15 @@ void KCellGrid::Render(GridCanvas& canvas, int32_t left, int32_t top, int32_t ri
     for (int64_t i = 0; i < across && k < kMaxGridCells; ++i, ++k) {
       if (!TakeGridCells(1)) return;
       const int64_t r = byRows ? line : i, c = byRows ? i : line;
-      const int64_t cellX = left + c * cellW, cellY = top + r * cellH;
+      const int64_t cellX = EdgeWithin(left, c * cellW, right), cellY = EdgeWithin(top, r * cellH, bottom);
+      const int64_t cellRight = EdgeWithin(cellX, cellW, right), cellBottom = EdgeWithin(cellY, cellH, bottom);
       if (lines) {
-        canvas.Line(cellX, cellY + cellH, cellX + cellW, cellY + cellH);
-        canvas.Line(cellX + cellW, cellY, cellX + cellW, cellY + cellH);
+        canvas.Line(cellX, cellBottom, cellRight, cellBottom);
+        canvas.Line(cellRight, cellY, cellRight, cellBottom);
       }
-      const double boxWidth = double(cellW) - (svg ? 2.0 * double(lw) : 0.0) - 2.0 * double(margin);
+      const double boxWidth = double(cellRight - cellX) - (svg ? 2.0 * double(lw) : 0.0) - 2.0 * double(margin);
       PaintCell(canvas, static_cast<size_t>(k),
-                CellTextBox{double(cellX + margin), double(cellY + lw), boxWidth, double(cellH - lw)});
+                CellTextBox{double(cellX + margin), double(cellY + lw), boxWidth, double(cellBottom - cellY - lw)});
     }
   }
 }
@@ -125,11 +127,10 @@ void KCellGrid::Draw(bool mono, kest::gfx::Graphics& graphics) {
   Render(canvas, xDots, yDots, AddDots(xDots, widthDots), AddDots(yDots, heightDots));
 }
 
-kest::gfx::Bitmap KCellGrid::CreateBitmap(const CanvasWindow& window) const {
-  return RenderGridBitmap(widthDots, heightDots, window, [&](kest::gfx::Graphics& graphics) {
-    GraphicsGridCanvas canvas(graphics, true, GridLineStyle{lineWidthDots, dashStyle, lineColor});
-    Render(canvas, 0, 0, widthDots, heightDots);
-  });
+kest::gfx::Bitmap KCellGrid::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
+  return RenderGridBitmap(
+      widthDots, heightDots, GridLineStyle{lineWidthDots, dashStyle, lineColor}, window,
+      [&](GridCanvas& canvas) { Render(canvas, 0, 0, widthDots, heightDots); }, offset);
 }
 
 void KCellGrid::WriteSvg(std::string& out) {

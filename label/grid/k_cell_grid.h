@@ -43,8 +43,9 @@ class KCellGrid : public KElement {
   void Offset(int32_t dx, int32_t dy) override;
   void Draw(bool mono, kest::gfx::Graphics& graphics) override;
   void WriteSvg(std::string& out) override;
-  // Black on white at the origin, dot width x dot height; null without size.
-  kest::gfx::Bitmap CreateBitmap(const CanvasWindow& window = {}) const;
+  // Black on white, the dot box with room for its lines (only the part the window chooses); offset
+  // receives the picture's corner relative to the grid's. Null without size.
+  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
 
   // Rows (fill order 0) or columns (any other order) of cells in use; every used line is whole.
   int32_t UsedLines() const;

@@ -122,14 +122,16 @@ void KGrid::Render(GridCanvas& canvas, int32_t left, int32_t top, int32_t right,
   if (totalWeight < 1) return;
   const CellTextFace face(font);
   const int64_t rh = rowHeightDots, lw = lineWidthDots;
-  // One row of cells at y: the edges of each cell, then its text.
+  // One row of cells at y: the edges of each cell, then its text. Columns whose shares round past
+  // the width end at the grid's right edge.
   const auto row = [&](int64_t y, bool header, size_t dataRow) {
     int64_t cellX = left;
     for (const KGridColumn& column : columns) {
-      const int64_t cw = ShareOf(widthDots, column.weight, totalWeight);
+      const int64_t cellRight = EdgeWithin(cellX, ShareOf(widthDots, column.weight, totalWeight), right);
+      const int64_t cw = cellRight - cellX;
       if (lines) {
-        canvas.Line(cellX, y + rh, cellX + cw, y + rh);
-        canvas.Line(cellX + cw, y, cellX + cw, y + rh);
+        canvas.Line(cellX, y + rh, cellRight, y + rh);
+        canvas.Line(cellRight, y, cellRight, y + rh);
       }
       const std::u16string text = header ? column.name : CellText(dataRow, column);
       if (!text.empty()) {
@@ -139,7 +141,7 @@ void KGrid::Render(GridCanvas& canvas, int32_t left, int32_t top, int32_t right,
         if (LayOutCellText(face, text, header ? 0 : column.multiline, header ? 1 : column.align, box, svg, outline))
           canvas.Fill(outline, kBlack);
       }
-      cellX += cw;
+      cellX = cellRight;
     }
   };
   int64_t y = top;
@@ -157,13 +159,12 @@ void KGrid::Draw(bool mono, kest::gfx::Graphics& graphics) {
   Render(canvas, xDots, yDots, AddDots(xDots, widthDots), AddDots(yDots, HeightDots()));
 }
 
-kest::gfx::Bitmap KGrid::CreateBitmap(const CanvasWindow& window) const {
+kest::gfx::Bitmap KGrid::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
   if (columns.empty()) return {};
   const int32_t height = HeightDots();
-  return RenderGridBitmap(widthDots, height, window, [&](kest::gfx::Graphics& graphics) {
-    GraphicsGridCanvas canvas(graphics, true, GridLineStyle{lineWidthDots, dashStyle, lineColor});
-    Render(canvas, 0, 0, widthDots, height);
-  });
+  return RenderGridBitmap(
+      widthDots, height, GridLineStyle{lineWidthDots, dashStyle, lineColor}, window,
+      [&](GridCanvas& canvas) { Render(canvas, 0, 0, widthDots, height); }, offset);
 }
 
 void KGrid::WriteSvg(std::string& out) {

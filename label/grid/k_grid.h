@@ -39,9 +39,9 @@ class KGrid : public KElement {
   void Offset(int32_t dx, int32_t dy) override;
   void Draw(bool mono, kest::gfx::Graphics& graphics) override;
   void WriteSvg(std::string& out) override;
-  // Black on white at the origin, dot width x dot height (only the part the window chooses); null
-  // without columns or without size.
-  kest::gfx::Bitmap CreateBitmap(const CanvasWindow& window = {}) const;
+  // Black on white, the dot box with room for its lines (only the part the window chooses); offset
+  // receives the picture's corner relative to the grid's. Null without columns or without size.
+  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
 
   // Data rows shown by the rows rule, at most kMaxGridLines.
   int32_t ShownRows() const;

@@ -102,12 +102,11 @@ void KNutritionFacts::Draw(bool mono, kest::gfx::Graphics& graphics) {
   Render(canvas, xDots, yDots, widthDots, heightDots);
 }
 
-kest::gfx::Bitmap KNutritionFacts::CreateBitmap(const CanvasWindow& window) const {
+kest::gfx::Bitmap KNutritionFacts::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
   if (columns.empty()) return {};
-  return RenderGridBitmap(widthDots, heightDots, window, [&](kest::gfx::Graphics& graphics) {
-    GraphicsGridCanvas canvas(graphics, true, GridLineStyle{lineWidthDots, dashStyle, lineColor});
-    Render(canvas, 0, 0, widthDots, heightDots);
-  });
+  return RenderGridBitmap(
+      widthDots, heightDots, GridLineStyle{lineWidthDots, dashStyle, lineColor}, window,
+      [&](GridCanvas& canvas) { Render(canvas, 0, 0, widthDots, heightDots); }, offset);
 }
 
 void KNutritionFacts::WriteSvg(std::string& out) {

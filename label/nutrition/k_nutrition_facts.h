@@ -49,8 +49,9 @@ class KNutritionFacts : public KElement {
   void Offset(int32_t dx, int32_t dy) override;
   void Draw(bool mono, kest::gfx::Graphics& graphics) override;
   void WriteSvg(std::string& out) override;
-  // Black on white at the origin; null without columns or without size.
-  kest::gfx::Bitmap CreateBitmap(const CanvasWindow& window = {}) const;
+  // Black on white, the dot box with room for its lines (only the part the window chooses); offset
+  // receives the picture's corner relative to the panel's. Null without columns or without size.
+  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
 
   // Design units (0.1 mm).
   int32_t x = 0, y = 0, width = 0, height = 0, cornerRadius = 0, lineWidth = 0;

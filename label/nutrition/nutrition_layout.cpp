@@ -6,8 +6,10 @@
 
 #include "common/json/json_bytes.h"
 #include "common/text/text_convert.h"
+#include "label/call/print_call.h"
 #include "label/element/dot_math.h"
 #include "label/grid/cell_text_layout.h"
+#include "label/grid/grid_bitmap.h"
 #include "label/grid/grid_canvas.h"
 #include "label/nutrition/k_nutrition_facts.h"
 #include "platform/gfx/path.h"
@@ -89,7 +91,8 @@ void KNutritionFacts::Render(GridCanvas& canvas, int32_t left, int32_t top, int3
       const int64_t yBottom = d > 0 ? y + H - (u != 0 ? rowH + g : 0) : yTop + rowH;
       double columnX = double(x);
       for (size_t c = 0; c + 1 < columns.size(); ++c) {
-        columnX += std::round(double(columns[c].weight) * double(W) / double(totalWeight));
+        columnX = std::min(columnX + std::round(double(columns[c].weight) * double(W) / double(totalWeight)),
+                           double(x + W));
         canvas.Line(int64_t(columnX), yTop, int64_t(columnX), yBottom);
       }
     }
@@ -123,22 +126,28 @@ void KNutritionFacts::Render(GridCanvas& canvas, int32_t left, int32_t top, int3
   paintHeader(title, titleY);
   double rowY = t != 0 ? titleY + double(rowH + g) : titleY;
 
+  // Columns whose shares round past the width end at the panel's right edge.
+  const auto columnRight = [&](int64_t columnX, const KNutritionFactsColumn& c) {
+    return EdgeWithin(columnX, MulDiv(w, c.weight, SaturateInt32(totalWeight)), x + W);
+  };
   int64_t columnX = x;
   for (const KNutritionFactsColumn& c : columns) {
-    const int64_t cw = MulDiv(w, c.weight, SaturateInt32(totalWeight));
+    const int64_t right = columnRight(columnX, c);
     paint(c.alias.empty() ? c.name : c.alias, FaceOr(c.titleFace, panelFamily),
-          OverriddenStyle(panelStyle, c.titleStyle), c.titleAlignment, 0, double(columnX), rowY, double(cw));
-    columnX += cw;
+          OverriddenStyle(panelStyle, c.titleStyle), c.titleAlignment, 0, double(columnX), rowY,
+          double(right - columnX));
+    columnX = right;
   }
   rowY += double(rowH + g);
 
   if (rows.IsRowList()) {
-    for (int64_t j = 0; j < d; ++j) {
+    for (int64_t j = 0; j < d && TakeGridCells(columns.size()); ++j) {
       const double yj = rowY + double(j) * D;
       const size_t k = static_cast<size_t>(j);
       columnX = x;
       for (const KNutritionFactsColumn& c : columns) {
-        const int64_t cw = MulDiv(w, c.weight, SaturateInt32(totalWeight));
+        const int64_t right = columnRight(columnX, c);
+        const int64_t cw = right - columnX;
         std::u16string text;
         if (!c.format.empty() && k < rows.Count()) {
           rows.EvaluateText(k, static_cast<uint8_t>(c.formatKind), c.format, text);
@@ -161,7 +170,7 @@ void KNutritionFacts::Render(GridCanvas& canvas, int32_t left, int32_t top, int3
           }
           paint(text, family, style, alignment, c.scale, double(columnX), double(lw) + yj, double(cw));
         }
-        columnX += cw;
+        columnX = right;
       }
     }
   }

@@ -1,17 +1,19 @@
 #include "label/path/k_path.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "label/element/color.h"
 #include "label/element/dot_math.h"
+#include "label/element/drawn_picture.h"
 #include "label/element/fixed_record.h"
-#include "label/element/rotation_transform.h"
 #include "label/element/svg_attributes.h"
 #include "label/element/units.h"
 #include "platform/gfx/brush.h"
 #include "platform/gfx/graphics.h"
+#include "platform/gfx/matrix.h"
 #include "platform/gfx/path.h"
 
 namespace orvane {
@@ -29,7 +31,6 @@ float ReadFloat32Le(const uint8_t* p) {
 
 // A coordinate truncated towards zero as an integer, kept inside int32.
 int64_t Truncated(float v) {
-  if (!(v == v)) return 0;
   const double clamped = std::clamp<double>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   return static_cast<int64_t>(clamped);
 }
@@ -79,43 +80,74 @@ kest::gfx::Path KPath::Figure() const {
   return kest::gfx::Path(xy, types, kest::gfx::FillMode::Alternate);
 }
 
-void KPath::Draw(bool mono, kest::gfx::Graphics& graphics) {
-  if (points.empty()) return;
-  const kest::gfx::Path figure = Figure();
-  // A figure without width or height cannot be stretched to the box.
+kest::gfx::Path KPath::DrawnFigure() const {
+  kest::gfx::Path figure = Figure();
   const kest::gfx::Rect bounds = figure.GetIntBounds();
-  if (bounds.width <= 0 || bounds.height <= 0) return;
-  const kest::gfx::GraphicsState outer = graphics.Save();
+  if (bounds.width <= 0 || bounds.height <= 0) return kest::gfx::Path(kest::gfx::FillMode::Alternate);
+  kest::gfx::Matrix m;
+  m.Scale(static_cast<float>(double(widthDots) / bounds.width), static_cast<float>(double(heightDots) / bounds.height));
+  m.Translate(static_cast<float>(xDots), static_cast<float>(yDots), kest::gfx::MatrixOrder::Append);
   if (rotation != 0)
-    PrependRotationAbout(graphics, rotation, static_cast<float>(xDots + widthDots * 0.5),
-                         static_cast<float>(yDots + heightDots * 0.5));
-  graphics.TranslateTransform(static_cast<float>(xDots), static_cast<float>(yDots));
-  graphics.ScaleTransform(static_cast<float>(double(widthDots) / bounds.width),
-                          static_cast<float>(double(heightDots) / bounds.height));
+    m.RotateAt(static_cast<float>(rotation),
+               kest::gfx::PointF{static_cast<float>(xDots + widthDots * 0.5), static_cast<float>(yDots + heightDots * 0.5)},
+               kest::gfx::MatrixOrder::Append);
+  figure.Transform(m);
+  return figure;
+}
+
+void KPath::Draw(bool mono, kest::gfx::Graphics& graphics) {
+  if (points.empty() || !Filled()) return;
+  const kest::gfx::Path figure = DrawnFigure();
+  if (figure.IsEmpty()) return;
   graphics.FillPath(kest::gfx::SolidBrush(mono ? kest::gfx::kOpaqueBlack : ColorToArgb(fillColor)), figure);
-  graphics.Restore(outer);
+}
+
+kest::gfx::Bitmap KPath::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
+  if (points.empty() || !Filled()) return {};
+  const kest::gfx::Path figure = DrawnFigure();
+  if (figure.IsEmpty()) return {};
+  // A pixel of room for the smoothed edges.
+  return RenderDrawnPicture(
+      CoveringPixels(figure.GetBounds(), 1), {xDots, yDots}, window,
+      [&](kest::gfx::Graphics& graphics) { graphics.FillPath(kest::gfx::SolidBrush(kest::gfx::kOpaqueBlack), figure); },
+      offset);
 }
 
 void KPath::WriteSvg(std::string& out) {
-  if (points.empty()) return;
-  int64_t minX = Truncated(points[0].x), maxX = minX, minY = Truncated(points[0].y), maxY = minY;
+  const auto finite = [](const KPathPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+  bool any = false;
+  int64_t minX = 0, maxX = 0, minY = 0, maxY = 0;
   for (const KPathPoint& p : points) {
-    minX = std::min(minX, Truncated(p.x));
-    maxX = std::max(maxX, Truncated(p.x));
-    minY = std::min(minY, Truncated(p.y));
-    maxY = std::max(maxY, Truncated(p.y));
+    if (!finite(p)) continue;
+    const int64_t px = Truncated(p.x), py = Truncated(p.y);
+    minX = any ? std::min(minX, px) : px;
+    maxX = any ? std::max(maxX, px) : px;
+    minY = any ? std::min(minY, py) : py;
+    maxY = any ? std::max(maxY, py) : py;
+    any = true;
   }
-  if (maxX <= minX || maxY <= minY) return;
+  if (!any || maxX <= minX || maxY <= minY) return;
   const double sx = double(widthDots) / double(maxX - minX);
   const double sy = double(heightDots) / double(maxY - minY);
   std::vector<kest::gfx::PointF> mapped;
   std::vector<uint8_t> types;
   mapped.reserve(points.size());
   types.reserve(points.size());
+  // A point left out hands its figure start to the next point kept, and its close mark to the last.
+  bool startNext = false;
   for (const KPathPoint& p : points) {
-    mapped.push_back({static_cast<float>(p.x * sx + xDots), static_cast<float>(p.y * sy + yDots)});
-    types.push_back(p.type);
+    const kest::gfx::PointF at{static_cast<float>(p.x * sx + xDots), static_cast<float>(p.y * sy + yDots)};
+    const bool start = (p.type & kest::gfx::point_type::kTypeMask) == kest::gfx::point_type::kStart;
+    if (!finite(p) || !std::isfinite(at.x) || !std::isfinite(at.y)) {
+      startNext = startNext || start;
+      if ((p.type & kest::gfx::point_type::kClose) != 0 && !types.empty()) types.back() |= kest::gfx::point_type::kClose;
+      continue;
+    }
+    mapped.push_back(at);
+    types.push_back(startNext ? static_cast<uint8_t>(p.type & ~kest::gfx::point_type::kTypeMask) : p.type);
+    startNext = false;
   }
+  if (mapped.empty()) return;
   out.append("<path");
   AppendSvgPathData(out, static_cast<int>(mapped.size()), mapped.data(), types.data());
   AppendSvgColor(out, "stroke", outlineColor);

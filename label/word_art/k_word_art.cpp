@@ -1,14 +1,18 @@
 #include "label/word_art/k_word_art.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "label/element/color.h"
 #include "label/element/dot_math.h"
 #include "label/element/fixed_record.h"
-#include "label/element/rotation_transform.h"
+#include "label/element/drawn_picture.h"
 #include "label/element/svg_attributes.h"
 #include "label/element/units.h"
 #include "label/word_art/word_art_layout.h"
 #include "platform/gfx/brush.h"
 #include "platform/gfx/graphics.h"
+#include "platform/gfx/matrix.h"
 #include "platform/gfx/path.h"
 #include "platform/gfx/pen.h"
 
@@ -52,25 +56,48 @@ void KWordArt::Offset(int32_t dx, int32_t dy) {
   yDots = AddDots(yDots, dy);
 }
 
-void KWordArt::Draw(bool mono, kest::gfx::Graphics& graphics) {
-  const std::vector<kest::gfx::Path> paths = LayOutWordArt(*this);
-  if (paths.empty()) return;
-  const kest::gfx::Argb ink = InkArgb(mono, color);
-  const bool rotated = rotation != 0;
-  kest::gfx::GraphicsState state = 0;
-  if (rotated) {
-    state = graphics.Save();
-    PrependRotationAbout(graphics, rotation, xDots, yDots);
+namespace {
+
+// The glyph paths as Draw paints them, in dots: laid out in the box and turned about its corner.
+std::vector<kest::gfx::Path> PaintedPaths(const KWordArt& w) {
+  std::vector<kest::gfx::Path> paths = LayOutWordArt(w);
+  if (w.rotation != 0) {
+    kest::gfx::Matrix turn;
+    turn.RotateAt(static_cast<float>(w.rotation), kest::gfx::PointF{float(w.xDots), float(w.yDots)});
+    for (kest::gfx::Path& path : paths) path.Transform(turn);
   }
+  return paths;
+}
+
+void Paint(const KWordArt& w, const std::vector<kest::gfx::Path>& paths, kest::gfx::Argb ink,
+           kest::gfx::Graphics& graphics) {
   const kest::gfx::SolidBrush brush(ink);
-  const kest::gfx::Pen pen(ink, static_cast<float>(outlineWidthDots));
+  const kest::gfx::Pen pen(ink, static_cast<float>(w.outlineWidthDots));
   for (const kest::gfx::Path& path : paths) {
-    if (outline)
+    if (w.outline)
       graphics.DrawPath(pen, path);
     else
       graphics.FillPath(brush, path);
   }
-  if (rotated) graphics.Restore(state);
+}
+
+}  // namespace
+
+void KWordArt::Draw(bool mono, kest::gfx::Graphics& graphics) {
+  const std::vector<kest::gfx::Path> paths = PaintedPaths(*this);
+  if (!paths.empty()) Paint(*this, paths, InkArgb(mono, color), graphics);
+}
+
+kest::gfx::Bitmap KWordArt::CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window) const {
+  const std::vector<kest::gfx::Path> paths = PaintedPaths(*this);
+  kest::gfx::Path all;
+  for (const kest::gfx::Path& path : paths) all.AddPath(path);
+  if (all.IsEmpty()) return {};
+  // An outline reaches half its pen, more at mitred corners (limit 10); a pixel more for the smoothing.
+  const float stroke = outline ? static_cast<float>(std::max(outlineWidthDots, 1)) * kest::gfx::Pen().MiterLimit() / 2 : 0;
+  return RenderDrawnPicture(
+      CoveringPixels(all.GetBounds(), stroke + 1), {xDots, yDots}, window,
+      [&](kest::gfx::Graphics& graphics) { Paint(*this, paths, kest::gfx::kOpaqueBlack, graphics); }, offset);
 }
 
 void KWordArt::WriteSvg(std::string& out) {

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "label/element/canvas_window.h"
 #include "label/element/font_block.h"
 #include "label/element/k_element.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
 
 namespace orvane {
 
@@ -35,6 +38,9 @@ class KWordArt : public KElement {
   void Offset(int32_t dx, int32_t dy) override;
   void Draw(bool mono, kest::gfx::Graphics& graphics) override;
   void WriteSvg(std::string& out) override;
+  // Black on white, what Draw draws, of the area the glyphs cover (only the part the window
+  // chooses); offset receives the picture's corner relative to the box's. Null when nothing is drawn.
+  kest::gfx::Bitmap CreateBitmap(kest::gfx::Point& offset, const CanvasWindow& window = {}) const;
 
   // Design units (0.1 mm).
   int32_t x = 0, y = 0, width = 0, height = 0;

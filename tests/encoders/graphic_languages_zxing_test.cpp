@@ -21,17 +21,7 @@ namespace {
 
 using namespace orvane;
 using encoders_test::Dots;
-
-Dots DotsOf(const kest::test::RasterPicture& p) {
-  Dots d;
-  d.width = p.width;
-  d.height = p.height;
-  d.ok = p.ok;
-  d.dots.assign(p.height, std::vector<bool>(p.width, false));
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) d.dots[y][x] = p.At(x, y);
-  return d;
-}
+using encoders_test::DotsOf;
 
 // The one symbol picture at (40, 30) on an 800 x 600 label turned by rotation, printed back.
 template <typename Encoder>

@@ -33,7 +33,9 @@ TEST(GridElementValues, AWindowRendersItsPartOfTheWholePicture) {
 
   orvane::ElementBitmap whole;
   ASSERT_TRUE(orvane::RenderElement(grid, whole));
-  ASSERT_EQ(whole.bitmap.Height(), 630);
+  // The grid's 630 dots and room for its lines of 2 dots above and below.
+  ASSERT_EQ(whole.position, (kest::gfx::Point{-4, -4}));
+  ASSERT_EQ(whole.bitmap.Height(), 638);
   const kest::gfx::Rect part{50, 90, 300, 120};
   orvane::ElementBitmap windowed;
   const orvane::WindowSource windows = [&](kest::gfx::Point anchor, int32_t rotation) -> orvane::CanvasWindow {
@@ -43,7 +45,7 @@ TEST(GridElementValues, AWindowRendersItsPartOfTheWholePicture) {
   };
   ASSERT_TRUE(orvane::RenderElement(grid, windowed, windows));
   EXPECT_EQ(windowed.anchor, whole.anchor);
-  EXPECT_EQ(windowed.position, (kest::gfx::Point{50, 90}));
+  EXPECT_EQ(windowed.position, (kest::gfx::Point{46, 86}));
   ASSERT_EQ(windowed.bitmap.Width(), part.width);
   ASSERT_EQ(windowed.bitmap.Height(), part.height);
   int differing = 0, dark = 0;

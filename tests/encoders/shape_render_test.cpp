@@ -1,4 +1,4 @@
-// Shapes and word art rendered into bitmaps.
+// Shapes rendered into bitmaps.
 
 #include "label/encoders/shape_render.h"
 
@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "label/encoders/word_art_render.h"
 #include "platform/gfx/geometry.h"
 
 namespace {
@@ -16,13 +15,6 @@ using namespace orvane;
 using kest::gfx::Bitmap;
 
 bool Dark(const Bitmap& b, int x, int y) { return kest::gfx::Luminance(b.GetPixel(x, y)) < 128; }
-
-int DarkCount(const Bitmap& b) {
-  int n = 0;
-  for (int y = 0; y < b.Height(); ++y)
-    for (int x = 0; x < b.Width(); ++x) n += Dark(b, x, y);
-  return n;
-}
 
 TEST(PolygonRender, DiagonalFromCornerToCorner) {
   const kest::gfx::Point points[] = {{0, 0}, {10, 10}};
@@ -97,62 +89,6 @@ TEST(ShapeRender, SidesPastTheIntRangeGiveNothing) {
   EXPECT_TRUE(RenderBoxBitmap(kMax, 6, 0, 4, 0, -1).IsNull());
   EXPECT_TRUE(RenderEllipseBitmap(10, kMax, 4, 0, -1).IsNull());
   EXPECT_TRUE(RenderBoxBitmap(10, 6, 0, 3e9f, 0, -1).IsNull());
-}
-
-TEST(PathRender, FillsStretchedToTheSize) {
-  const PathItem items[] = {{0, 0, 0}, {1, 10, 0}, {1, 10, 10}, {0x81, 0, 10}};
-  const Bitmap b = RenderPathBitmap(30, 20, items);
-  ASSERT_EQ(b.Width(), 30);
-  EXPECT_EQ(DarkCount(b), 600);
-  EXPECT_TRUE(RenderPathBitmap(0, 20, items).IsNull());
-}
-
-WordArtParams Params(const std::u16string& text, int style) {
-  WordArtParams s;
-  s.text = text;
-  s.font.height = 30;
-  const std::u16string face = u"Arial";
-  std::copy(face.begin(), face.end(), s.font.faceName.begin());
-  s.width = 200;
-  s.height = 100;
-  s.style = style;
-  s.stepAngle = 20;
-  return s;
-}
-
-TEST(WordArtRender, EmptyTextGivesNothing) { EXPECT_TRUE(RenderWordArtBitmap(Params(u"", 0)).IsNull()); }
-
-TEST(WordArtRender, StretchFillsTheBox) {
-  const Bitmap b = RenderWordArtBitmap(Params(u"HI", 0));
-  ASSERT_EQ(b.Width(), 200);
-  // The H's left stem runs down the left edge, the I reaches the right edge.
-  EXPECT_TRUE(Dark(b, 1, 50));
-  EXPECT_TRUE(Dark(b, 198, 50));
-}
-
-TEST(WordArtRender, ArcPutsASingleCharacterUprightAtTheTop) {
-  const Bitmap b = RenderWordArtBitmap(Params(u"I", 1));
-  ASSERT_FALSE(b.IsNull());
-  int top = b.Height(), bottom = -1, left = b.Width(), right = -1;
-  for (int y = 0; y < b.Height(); ++y)
-    for (int x = 0; x < b.Width(); ++x)
-      if (Dark(b, x, y))
-        top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
-  ASSERT_GE(bottom, 0);
-  EXPECT_NEAR((left + right) / 2.0, 100, 3);
-  EXPECT_LT(bottom, 60);  // centred on the top of the arc, well above the middle
-  EXPECT_GT(bottom - top, 15);
-}
-
-TEST(WordArtRender, ArchAndWarpedStylesDraw) {
-  for (int style : {2, 3, 4, 5, 6, 7}) EXPECT_GT(DarkCount(RenderWordArtBitmap(Params(u"ABC", style))), 100) << style;
-  WordArtParams unknown = Params(u"ABC", 0);
-  unknown.font.faceName.fill(0);
-  const std::u16string missing = u"NoSuchFace";
-  std::copy(missing.begin(), missing.end(), unknown.font.faceName.begin());
-  const Bitmap b = RenderWordArtBitmap(unknown);
-  ASSERT_FALSE(b.IsNull());
-  EXPECT_GT(DarkCount(b), 100);  // drawn in the fallback family, not a blank picture
 }
 
 }  // namespace

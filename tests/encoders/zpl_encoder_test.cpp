@@ -390,7 +390,7 @@ TEST(ZplGraphics, TurnedPageTurnsAndPlacesTheGraphic) {
 
 namespace {
 
-TEST(ZplGraphics, PicturePathAndWordArtAreGraphicsAtTheirAnchor) {
+TEST(ZplGraphics, PictureIsAGraphicAtItsAnchor) {
   kest::gfx::Bitmap picture(4, 4);
   picture.Fill(kest::gfx::kOpaqueBlack);
   std::string png;
@@ -402,21 +402,6 @@ TEST(ZplGraphics, PicturePathAndWordArtAreGraphicsAtTheirAnchor) {
   image.bytes = reinterpret_cast<const uint8_t*>(png.data());
   image.length = png.size();
 
-  orvane::PathValues path;
-  path.anchor = {3, 4};
-  path.width = 20;
-  path.height = 10;
-  path.items = {{0, 0, 0}, {1, 10, 0}, {1, 10, 10}, {0x81, 0, 10}};
-
-  orvane::WordArtValues art;
-  art.anchor = {5, 6};
-  art.params.text = u"AB";
-  art.params.font.height = 20;
-  const std::u16string face = u"Arial";
-  std::copy(face.begin(), face.end(), art.params.font.faceName.begin());
-  art.params.width = 60;
-  art.params.height = 30;
-
   Fixture f;
   f.encoder->EncodeImageValues(image);
   const Placed img = ReadPlaced(f.Body());
@@ -424,24 +409,9 @@ TEST(ZplGraphics, PicturePathAndWordArtAreGraphicsAtTheirAnchor) {
   EXPECT_EQ(img.at, (Point{7, 9}));
   EXPECT_TRUE(img.dots.dots[4][8]);
 
-  Fixture g;
-  g.encoder->EncodePathValues(path);
-  const Placed filled = ReadPlaced(g.Body());
-  ASSERT_TRUE(filled.dots.ok);
-  EXPECT_EQ(filled.at, (Point{3, 4}));
-  EXPECT_TRUE(filled.dots.dots[9][19]);
-
-  Fixture h;
-  h.encoder->EncodeWordArtValues(art);
-  const Placed text = ReadPlaced(h.Body());
-  ASSERT_TRUE(text.dots.ok);
-  EXPECT_EQ(text.at, (Point{5, 6}));
-
   Fixture empty;
   image.length = 0;
   empty.encoder->EncodeImageValues(image);
-  art.params.text.clear();
-  empty.encoder->EncodeWordArtValues(art);
   EXPECT_EQ(empty.Body(), "");
 }
 

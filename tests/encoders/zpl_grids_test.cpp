@@ -1,5 +1,6 @@
 // Grids and panels built from template records through the ZPL element operations: one graphic of
-// the element's size at its place, its symbols read back by ZXing.
+// the element's size with room for its lines (2 dots, and the line width) at its place, its symbols
+// read back by ZXing.
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,10 @@ TEST_F(ZplGrids, SymbolGridsAreGraphicsWhoseSymbolsRead) {
   barcodes.SetData(R"([{"v":"GRID-1"}])", Json::Value(), &source);
   encoder->EncodeBarcodeGrid(barcodes);
   std::string body = Output();
-  EXPECT_NE(body.find("^FO20,30^"), std::string::npos);
+  EXPECT_NE(body.find("^FO18,28^"), std::string::npos);
   encoders_test::Dots dots = encoders_test::ReadZplDownload(body.substr(body.find("~DGR:")));
   ASSERT_TRUE(dots.ok);
-  EXPECT_EQ(dots.height, 150);
+  EXPECT_EQ(dots.height, 154);
   EXPECT_EQ(encoders_test::ReadSymbol(dots, ZXing::BarcodeFormat::Code128), "GRID-1");
 
   encoder->BeginLabel();
@@ -67,10 +68,10 @@ TEST_F(ZplGrids, SymbolGridsAreGraphicsWhoseSymbolsRead) {
   symbols.SetData(R"([{"v":"GRID-2D"}])", Json::Value(), &source);
   encoder->EncodeBarcode2DGrid(symbols);
   body = Output();
-  EXPECT_NE(body.find("^FO40,50^"), std::string::npos);
+  EXPECT_NE(body.find("^FO38,48^"), std::string::npos);
   dots = encoders_test::ReadZplDownload(body.substr(body.find("~DGR:")));
   ASSERT_TRUE(dots.ok);
-  EXPECT_EQ(dots.height, 300);
+  EXPECT_EQ(dots.height, 304);
   EXPECT_EQ(encoders_test::ReadSymbol(dots, ZXing::BarcodeFormat::QRCode), "GRID-2D");
 }
 
@@ -99,11 +100,11 @@ TEST_F(ZplGrids, TextGridDataGridAndPanelAreGraphicsOfTheirSize) {
   encoder->EncodeNutritionFacts(panel);
 
   const std::string body = Output();
-  for (const char* place : {"^FO10,10^", "^FO10,100^", "^FO400,100^"}) EXPECT_NE(body.find(place), std::string::npos) << place;
-  // The first graphic is the text grid's: its size, some ink.
+  for (const char* place : {"^FO8,8^", "^FO6,96^", "^FO396,96^"}) EXPECT_NE(body.find(place), std::string::npos) << place;
+  // The first graphic is the text grid's: its size with room for its lines, some ink.
   const encoders_test::Dots dots = encoders_test::ReadZplDownload(body.substr(body.find("~DGR:")));
   ASSERT_TRUE(dots.ok);
-  EXPECT_EQ(dots.height, 60);
+  EXPECT_EQ(dots.height, 64);
   EXPECT_GT(BlackDots(dots), 30);
   size_t downloads = 0;
   for (size_t at = body.find("~DGR:"); at != std::string::npos; at = body.find("~DGR:", at + 1)) ++downloads;

@@ -13,6 +13,7 @@
 #include "label/table/k_table.h"
 #include "label/word_art/k_word_art.h"
 #include "tests/support/graphic_decoders.h"
+#include "tests/support/zpl_label_print.h"
 #include "tests/encoders/zpl_job_fixture.h"
 #include "tests/support/lfx_builder.h"
 
@@ -65,10 +66,11 @@ TEST_F(ZplTablePathWordArt, PathIsAFilledGraphicAtItsBox) {
   KPath path(kDpi, bytes.data(), KPath::kHeadSize, bytes.data() + KPath::kHeadSize, square.size());
   encoder->EncodePath(path);
   const std::string body = Body();
-  EXPECT_NE(body.find("^FO30,40^"), std::string::npos) << body;
+  // The figure's 120 x 60 dots and a dot of room for the smoothed edges.
+  EXPECT_NE(body.find("^FO29,39^"), std::string::npos) << body;
   const encoders_test::Dots dots = encoders_test::ReadZplDownload(body);
   ASSERT_TRUE(dots.ok);
-  EXPECT_EQ(dots.height, 60);
+  EXPECT_EQ(dots.height, 62);
   EXPECT_GT(BlackDots(dots), 120 * 60 * 9 / 10);
 }
 
@@ -86,12 +88,16 @@ TEST_F(ZplTablePathWordArt, WordArtIsAGraphicWithInkInItsBoxAndEmptyTextIsLeftOu
     encoder->EncodeWordArt(art);
     const std::string body = Body();
     EXPECT_EQ(body.find("~DGR:TEMP.GRF,"), 0u);
-    EXPECT_NE(body.find("^FO20,30^"), std::string::npos);
-    const encoders_test::Dots dots = encoders_test::ReadZplDownload(body);
-    ASSERT_TRUE(dots.ok);
-    EXPECT_EQ(dots.height, 120);
-    EXPECT_GT(BlackDots(dots), 100);
     EXPECT_EQ(body.find("~DGR", 1), std::string::npos);
+    // The ink lies in the box (20, 30)-(320, 150).
+    const encoders_test::PrintedLabel printed = encoders_test::PrintZpl(body, 800, 600);
+    ASSERT_TRUE(printed.ok);
+    EXPECT_GT(encoders_test::DarkDots(printed.dots), 100);
+    const kest::gfx::Rect ink = encoders_test::DarkBounds(printed.dots);
+    EXPECT_GE(ink.x, 19);
+    EXPECT_GE(ink.y, 29);
+    EXPECT_LE(ink.Right(), 321);
+    EXPECT_LE(ink.Bottom(), 151);
   }
 }
 

@@ -82,7 +82,8 @@ TEST(GridPrint, EachGridIsAZplGraphicAtItsPlace) {
   size_t downloads = 0;
   for (size_t at = out.find("~DGR:"); at != std::string::npos; at = out.find("~DGR:", at + 1)) ++downloads;
   EXPECT_EQ(downloads, 4u);
-  for (const char* place : {"^FO0,0^", "^FO0,100^", "^FO0,200^", "^FO0,420^"})
+  // At their boxes, less the room for their lines (2 dots and the line width), on the label.
+  for (const char* place : {"^FO0,0^", "^FO0,96^", "^FO0,198^", "^FO0,418^"})
     EXPECT_NE(out.find(place), std::string::npos) << place;
   // A record without the rows member binds no rows: the data grid shrinks to its header.
   ASSERT_EQ(kest::test::Print(context, "{}", out), 0);

@@ -1,4 +1,6 @@
-// The limits of one print call across its elements, and the report of what the call dropped.
+// The limits of each record of a print call across its elements, the report of what the call
+// dropped, and the records that fail the call: one a budget cut, or with an element no record can
+// draw.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +8,7 @@
 #include <vector>
 
 #include "engine/context/lfx_context.h"
+#include "engine/print/record_failure.h"
 #include "engine/script/lua_format.h"
 #include "engine/script/lua_sandbox.h"
 #include "label/call/print_call.h"
@@ -63,15 +66,17 @@ std::vector<DropReason> ReasonsOf(const PrintDropReport& drops, DropKind what) {
   return reasons;
 }
 
-TEST(PrintCallBudget, ScriptsBeyondTheCallsInstructionsFailWithTheLimit) {
-  // Each script may run 1M instructions, the call's scripts 2.5M together: two scripts use their own
-  // limit, the third what is left, and the rest run nothing.
+TEST(PrintCallBudget, ScriptsBeyondTheRecordsInstructionsFailTheRecord) {
+  // Each script may run 1M instructions, the record's scripts 2.5M together: two scripts use their own
+  // limit, the third what is left, and the rest run nothing; the record is not printed.
   LimitsScope limits({16u << 20, 1'000'000, 60'000}, {2'500'000, 60'000, 65'536});
   LFXContext context;
   Load(context, kest::test::ManyScriptedTextsLabel(6, kEndlessScript));
   for (int route = 0; route < 2; ++route) {
-    ASSERT_EQ(route == 0 ? PrintZpl(context, "{\"t\":\"v\"}") : RenderBitmap(context, "{\"t\":\"v\"}"), 0);
-    const auto own = DropReason::kScriptInstructionLimit, call = DropReason::kCallScriptBudget;
+    ASSERT_EQ(route == 0 ? PrintZpl(context, "{\"t\":\"v\"}") : RenderBitmap(context, "{\"t\":\"v\"}"),
+              kRecordOverBudget);
+    EXPECT_EQ(context.message, u"打印失败：第1条记录的第3个元素（文本）超出单条记录的脚本运行限制");
+    const auto own = DropReason::kScriptInstructionLimit, call = DropReason::kRecordScriptBudget;
     EXPECT_EQ(ReasonsOf(context.drops, DropKind::kScriptFailed),
               (std::vector<DropReason>{own, own, call, call, call, call}))
         << route;
@@ -85,28 +90,33 @@ TEST(PrintCallBudget, AScriptAfterTheCallsTimeIsSpentFailsWithTheTimeLimitError)
   EXPECT_FALSE(RunLuaFormat(nullptr, "function format(r) return 'x' end", "t", "v", Json::Value(), out, 1));
   EXPECT_EQ(out, u"script time limit exceeded");
   ASSERT_EQ(drops.listed.size(), 1u);
-  EXPECT_EQ(drops.listed[0].why, DropReason::kCallScriptBudget);
+  EXPECT_EQ(drops.listed[0].why, DropReason::kRecordScriptBudget);
 }
 
-TEST(PrintCallBudget, TheCallsScriptsOfTheHostileTemplateStopAtTheBudget) {
+TEST(PrintCallBudget, TheRecordsScriptsOfTheHostileTemplateStopAtTheBudget) {
   const kest::test::HostileCase scripts = kest::test::CallBudgetCases()[0];
   LFXContext context;
   Load(context, scripts.label);
-  ASSERT_EQ(PrintZpl(context, scripts.record), 0);
+  ASSERT_EQ(PrintZpl(context, scripts.record), kRecordOverBudget);
   EXPECT_EQ(context.drops.total, static_cast<size_t>(kest::test::kBudgetCaseElements));
   const std::vector<DropReason> reasons = ReasonsOf(context.drops, DropKind::kScriptFailed);
   ASSERT_EQ(reasons.size(), PrintDropReport::kMaxListed);
-  // The first scripts may stop on their own limits; from the third on only the call's budget is left.
-  for (size_t i = 2; i < reasons.size(); ++i) EXPECT_EQ(reasons[i], DropReason::kCallScriptBudget) << i;
+  // The first scripts may stop on their own limits; from the third on only the record's budget is left.
+  for (size_t i = 2; i < reasons.size(); ++i) EXPECT_EQ(reasons[i], DropReason::kRecordScriptBudget) << i;
 }
 
-TEST(PrintCallBudget, BoundTextsBeyondTheCallsUnitsAreCut) {
+TEST(PrintCallBudget, BoundTextsBeyondTheRecordsUnitsAreCutAndFailTheRecord) {
   const kest::test::HostileCase texts = kest::test::CallBudgetCases()[1];
   const size_t budget = DefaultPrintCallLimits().textUnits;
   LFXContext context;
   Load(context, texts.label);
   for (int route = 0; route < 2; ++route) {
-    ASSERT_EQ(route == 0 ? PrintZpl(context, texts.record) : RenderBitmap(context, texts.record), 0);
+    std::string out = "kept";
+    ASSERT_EQ(route == 0 ? context.PrintCommands(0, 1, texts.record.data(), int32_t(texts.record.size()), out)
+                         : RenderBitmap(context, texts.record),
+              kRecordOverBudget);
+    EXPECT_EQ(out, "kept");  // nothing of the call is handed out
+    EXPECT_EQ(context.message, u"打印失败：第1条记录的第5个元素（文本）超出单条记录的文本长度限制");
     size_t bound = 0;
     std::vector<size_t> lengths;
     for (const auto& element : context.elements) {
@@ -120,44 +130,109 @@ TEST(PrintCallBudget, BoundTextsBeyondTheCallsUnitsAreCut) {
     EXPECT_EQ(lengths, (std::vector<size_t>{16'000, 16'000, 16'000, 16'000, budget - 64'000, 0}));
     ASSERT_FALSE(context.drops.listed.empty());
     EXPECT_EQ(context.drops.total, static_cast<size_t>(kest::test::kBudgetCaseElements - 4));
-    EXPECT_EQ(context.drops.listed[0], (PrintDrop{4, 0, DropKind::kTextCut, DropReason::kCallTextBudget}));
+    EXPECT_EQ(context.drops.listed[0], (PrintDrop{4, 0, DropKind::kTextCut, DropReason::kRecordTextBudget}));
     EXPECT_EQ(context.drops.listed.back().element, static_cast<int32_t>(4 + PrintDropReport::kMaxListed - 1));
   }
 }
 
-int DarkIn(const kest::gfx::Bitmap& b, int x, int y, int w, int h) {
-  int n = 0;
-  for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) n += kest::gfx::Luminance(b.GetPixel(i, j)) < 128;
-  return n;
+// A data grid of `rows` rows of 3 columns at the top of each label (rows of 2 dots, lines of 1 dot,
+// no cell texts), on a sheet of columns x rows labels of 400 x 450 dots at 254 dpi.
+std::vector<uint8_t> GridSheet(int sheetColumns, int sheetRows) {
+  kest::test::LfxTemplate t;
+  t.Cell(4000, 4500).Sheet(sheetRows, sheetColumns).Language("ZPL");
+  t.Add(kest::test::LfxRecord::Make(kest::test::lfx_code::kDataGrid)
+            .Box(0, 0, 4000, 20)
+            .I32(24, 1)
+            .I32(28, -1)
+            .I32(32, 10)
+            .DataSource("rows")
+            .Tails({R"([{"Name":"","Value":"","DataSource":"a","Align":0,"Weight":1},)"
+                    R"({"Name":"","Value":"","DataSource":"b","Align":0,"Weight":1},)"
+                    R"({"Name":"","Value":"","DataSource":"c","Align":0,"Weight":1}])"}));
+  return t.Build();
 }
 
-TEST(PrintCallBudget, GridRowsBeyondTheCallsCellsAreLeftOut) {
-  PrintCallLimits call = DefaultPrintCallLimits();
-  call.gridCells = 5;
-  LimitsScope limits(DefaultLuaLimits(), call);
-  std::string rows = "{\"rows\":[";
-  for (int i = 0; i < 20; ++i) rows += std::string(i ? "," : "") + "{\"name\":\"WWWW\"}";
-  rows += "]}";
-  LFXContext context;
-  const std::vector<uint8_t> label = kest::test::DataGridLabel();
-  // At 254 dpi: rows of 30 dots on a label of 400 x 600.
+std::string GridRecord(int rows) {
+  std::string record = "{\"rows\":[";
+  for (int i = 0; i < rows; ++i) record += i ? ",{}" : "{}";
+  return record + "]}";
+}
+
+void LoadAt254(LFXContext& context, const std::vector<uint8_t>& label) {
   ASSERT_EQ(context.LoadTemplate(label.data(), static_cast<int32_t>(label.size()), 254, 1), 0);
-  kest::gfx::Bitmap bitmap;
-  ASSERT_EQ(context.RenderRecordBitmap(0, rows.data(), static_cast<int32_t>(rows.size()), bitmap), 0);
-  ASSERT_EQ(bitmap.Height(), 600);
-  // The header and five rows show; below them only the grid's left edge.
-  for (int row = 0; row < 6; ++row) EXPECT_GT(DarkIn(bitmap, 5, row * 30 + 5, 390, 22), 5) << row;
-  EXPECT_EQ(DarkIn(bitmap, 5, 6 * 30 + 5, 390, 600 - 6 * 30 - 5), 0);
-  ASSERT_EQ(context.drops.listed.size(), 1u);
-  EXPECT_EQ(context.drops.listed[0], (PrintDrop{0, 0, DropKind::kCellsLeftOut, DropReason::kCallCellBudget}));
 }
 
-TEST(PrintCallBudget, TheHostileGridDrawsOnlyTheCallsCells) {
+TEST(PrintCallBudget, EveryRecordOfASheetHasTheWholeCellBudget) {
+  // Four labels of 200 rows x 3 columns, and one label of 800 x 3: every cell prints.
+  const std::string label = GridRecord(200);
+  const std::string sheetData = "[" + label + "," + label + "," + label + "," + label + "]";
+  LFXContext sheet;
+  LoadAt254(sheet, GridSheet(2, 2));
+  std::string out;
+  ASSERT_EQ(sheet.PrintCommands(0, 1, sheetData.data(), int32_t(sheetData.size()), out), 0);
+  EXPECT_TRUE(sheet.drops.Empty());
+  kest::gfx::Bitmap bitmap;
+  ASSERT_EQ(sheet.RenderSheetBitmap(1, 0, 0, 0, 0, sheetData.data(), int32_t(sheetData.size()), bitmap), 0);
+  EXPECT_TRUE(sheet.drops.Empty());
+  // The fourth label is the first, every ruling down to its 200th row.
+  for (int y = 0; y < 450; ++y)
+    for (int x = 0; x < 400; ++x)
+      ASSERT_EQ(bitmap.GetPixel(400 + x, 450 + y), bitmap.GetPixel(x, y)) << x << "," << y;
+  int lastRows = 0;  // the rulings of the last rows, which end at 402 dots
+  for (int y = 396; y < 410; ++y) lastRows += kest::gfx::Luminance(bitmap.GetPixel(500, 450 + y)) < 128;
+  EXPECT_GE(lastRows, 3);
+
+  LFXContext single;
+  LoadAt254(single, GridSheet(1, 1));
+  const std::string tall = GridRecord(800);
+  ASSERT_EQ(single.PrintCommands(0, 1, tall.data(), int32_t(tall.size()), out), 0);
+  EXPECT_TRUE(single.drops.Empty());
+}
+
+TEST(PrintCallBudget, GridsAndPanelsBeyondTheRecordsCellsFailTheRecord) {
+  PrintCallLimits call = DefaultPrintCallLimits();
+  call.gridCells = 90;
+  LimitsScope limits(DefaultLuaLimits(), call);
+  LFXContext grid;
+  LoadAt254(grid, GridSheet(2, 1));
+  // 30 rows of 3 cells fit, 31 do not: the second label fails the sheet.
+  const std::string data = "[" + GridRecord(30) + "," + GridRecord(31) + "]";
+  std::string out = "kept";
+  EXPECT_EQ(grid.PrintCommands(0, 1, data.data(), int32_t(data.size()), out), kRecordOverBudget);
+  EXPECT_EQ(out, "kept");
+  EXPECT_EQ(grid.message, u"打印失败：第2条记录的第1个元素（数据表格）超出单条记录的表格单元格限制");
+  ASSERT_EQ(grid.drops.listed.size(), 1u);
+  EXPECT_EQ(grid.drops.listed[0], (PrintDrop{0, 1, DropKind::kCellsLeftOut, DropReason::kRecordCellBudget}));
+  kest::gfx::Bitmap bitmap;
+  EXPECT_EQ(grid.RenderSheetBitmap(0, 0, 0, 0, 0, data.data(), int32_t(data.size()), bitmap), kRecordOverBudget);
+  EXPECT_TRUE(bitmap.IsNull());
+
+  // The nutrition panel's data rows are charged like the grid's.
+  kest::test::LfxTemplate t;
+  t.Cell(4000, 4500).Language("ZPL");
+  t.Add(kest::test::LfxRecord::Make(kest::test::lfx_code::kNutritionFacts)
+            .Box(0, 0, 4000, 4000)
+            .I32(24, 10)
+            .DataSource("rows")
+            .Tails({"", R"([{"Name":"A","Alias":"","DataSource":"a","Align":0,"Weight":1},)"
+                        R"({"Name":"B","Alias":"","DataSource":"b","Align":0,"Weight":1}])", ""}));
+  LFXContext panel;
+  LoadAt254(panel, t.Build());
+  const std::string fits = GridRecord(45), over = GridRecord(46);
+  EXPECT_EQ(RenderBitmap(panel, fits), 0);
+  EXPECT_EQ(panel.PrintCommands(0, 1, over.data(), int32_t(over.size()), out), kRecordOverBudget);
+  EXPECT_EQ(panel.message, u"打印失败：第1条记录的第1个元素（营养成分表）超出单条记录的表格单元格限制");
+  EXPECT_EQ(RenderBitmap(panel, over), kRecordOverBudget);
+}
+
+TEST(PrintCallBudget, TheHostileGridFailsItsRecordAtTheBudget) {
+  PrintCallLimits call = DefaultPrintCallLimits();
+  call.gridCells = 1'000;
+  LimitsScope limits(DefaultLuaLimits(), call);
   const kest::test::HostileCase grid = kest::test::CallBudgetCases()[2];
   LFXContext context;
   Load(context, grid.label);
-  ASSERT_EQ(PrintZpl(context, grid.record), 0);
+  ASSERT_EQ(PrintZpl(context, grid.record), kRecordOverBudget);
   ASSERT_EQ(context.drops.listed.size(), 1u);
   EXPECT_EQ(context.drops.listed[0].what, DropKind::kCellsLeftOut);
 }
@@ -223,9 +298,49 @@ TEST(PrintCallDrops, ASymbolThatCannotHoldItsTextIsReportedOnEveryRoute) {
   }
 }
 
+TEST(PrintCallDrops, AnElementNoSymbolBuilderKnowsFailsItsRecordOnEveryRoute) {
+  namespace code = kest::test::lfx_code;
+  struct Case {
+    kest::test::LfxRecord element;
+    const char16_t* message;
+  };
+  const Case cases[] = {
+      {kest::test::LfxRecord::Make(code::kBarcode).Box(300, 300, 3000, 600).I32(28, 2).I32(32, 500).I32(56, -1)
+           .Symbology("EAN-13").Tails({"5901234123457", ""}),
+       u"打印失败：第1条记录的第2个元素（一维码）的条码类型“EAN-13”不支持"},
+      {kest::test::LfxRecord::Make(code::kBarcode2D).Box(300, 300, 2000, 2000).I32(32, 4).I32(36, 4).I32(52, -1)
+           .Symbology("QR-Code").Tails({"KEST", "", ""}),
+       u"打印失败：第1条记录的第2个元素（二维码）的条码类型“QR-Code”不支持"},
+      {kest::test::LfxRecord::Make(code::kBarcodeGrid).I32(12, 300).I32(16, 300).I32(20, 3000).I32(24, 1000)
+           .I32(28, 1).I32(32, 1).I32(72, 2).I32(76, 500).Symbology("Code128").DataSource("rows").Text(288, "v")
+           .Tails({"", ""}),
+       u"打印失败：第1条记录的第2个元素（一维码表格）的条码类型“Code128”不支持"},
+  };
+  const std::string record = R"({"rows":[{"v":"A1"}]})";
+  for (const Case& c : cases) {
+    for (const char* language : {"ZPL", "IPL", "ESC"}) {
+      SCOPED_TRACE(language);
+      kest::test::LfxTemplate label;
+      label.Cell(6000, 4000).Language(language);
+      label.Add(kest::test::LfxRecord::Make(code::kRectangle).Box(100, 100, 500, 500).I32(20, 20).I32(32, -1));
+      label.Add(c.element);
+      LFXContext context;
+      Load(context, label.Build());
+      std::string out = "kept";
+      EXPECT_EQ(context.PrintCommands(0, 1, record.data(), int32_t(record.size()), out), kElementNotDrawable);
+      EXPECT_EQ(context.message, c.message);
+      EXPECT_EQ(out, "kept");
+      ASSERT_EQ(context.drops.listed.size(), 1u);
+      EXPECT_EQ(context.drops.listed[0], (PrintDrop{1, 0, DropKind::kElementLeftOut, DropReason::kUnknownSymbology}));
+      EXPECT_EQ(RenderBitmap(context, record), kElementNotDrawable);
+      EXPECT_EQ(context.message, c.message);
+    }
+  }
+}
+
 TEST(PrintCallDrops, TheLogTextNamesElementAndReasonOnly) {
-  EXPECT_EQ(DropText({3, 1, DropKind::kScriptFailed, DropReason::kCallScriptBudget}),
-            "element 3, record 1: script failed (print call script budget used up)");
+  EXPECT_EQ(DropText({3, 1, DropKind::kScriptFailed, DropReason::kRecordScriptBudget}),
+            "element 3, record 1: script failed (the record's script budget used up)");
 }
 
 }  // namespace

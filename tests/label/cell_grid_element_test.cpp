@@ -22,6 +22,7 @@ using kest::gfx::Bitmap;
 using kest::gfx::testing::CountDark;
 using kest::gfx::testing::IsDark;
 using kest::test::DrawOnWhite;
+using kest::test::PictureInBox;
 using kest::test::FakeCellSource;
 using kest::test::LfxRecord;
 using orvane::KBarcode2DGrid;
@@ -149,8 +150,8 @@ TEST(TextGridElement, CellsDivideTheBoxAndBadCountsDrawNothing) {
     std::string svg;
     grid->WriteSvg(svg);
     EXPECT_EQ(svg, "");
-    const Bitmap white = grid->CreateBitmap();
-    ASSERT_EQ(white.Width(), 200);
+    const Bitmap white = PictureInBox(*grid, 200, 100);
+    ASSERT_FALSE(white.IsNull());
     EXPECT_EQ(CountDark(white), 0);
   }
   // Hostile counts are visited only up to the bound.
@@ -199,7 +200,7 @@ TEST(BarcodeGridElement, EveryCellsSymbolReadsAsItsRow) {
   FakeCellSource source;
   grid->SetData(R"([{"v":"A1"},{"v":"B2"}])", Json::Value(), &source);
   const Bitmap drawn = DrawOnWhite(*grid, 640, 160, true);
-  const Bitmap bitmap = grid->CreateBitmap();
+  const Bitmap bitmap = PictureInBox(*grid, 600, 120);
   const char* expected[] = {"A1", "B2", nullptr};
   for (int c = 0; c < 3; ++c) {
     SCOPED_TRACE(c);
@@ -274,7 +275,7 @@ TEST(Barcode2DGridElement, EveryCellsSymbolReadsAsItsRowColumnByColumn) {
     const auto grid = Make2DGrid(f, c.symbology, 4, 4);
     FakeCellSource source;
     grid->SetData(R"([{"v":"ROW-0"},{"v":"ROW-1"},{"v":"ROW-2"}])", Json::Value(), &source);
-    const Bitmap bitmap = grid->CreateBitmap();
+    const Bitmap bitmap = PictureInBox(*grid, 300, 300);
     // Column by column: (0,0) row 0, (1,0) row 1, (0,1) row 2, (1,1) empty.
     const struct {
       int r, c;

@@ -34,6 +34,20 @@ inline gfx::Bitmap DrawOnWhite(orvane::KElement& element, int width, int height,
   return bitmap;
 }
 
+// The element's own picture (CreateBitmap with an offset from its corner) laid on a white bitmap of
+// width x height whose corner is the element's: null when the element gives no picture.
+template <typename Element>
+gfx::Bitmap PictureInBox(const Element& element, int width, int height) {
+  gfx::Point offset;
+  const gfx::Bitmap picture = element.CreateBitmap(offset);
+  if (picture.IsNull()) return {};
+  gfx::Bitmap box(width, height, gfx::PixelFormat::Rgb24);
+  box.Fill(gfx::kOpaqueWhite);
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) box.SetPixel(x + offset.x, y + offset.y, picture.GetPixel(x, y));
+  return box;
+}
+
 inline std::string SvgDocument(const std::string& fragment, int width, int height) {
   return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
          " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +

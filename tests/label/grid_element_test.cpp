@@ -19,6 +19,7 @@ using kest::gfx::Bitmap;
 using kest::gfx::testing::CountDark;
 using kest::gfx::testing::IsDark;
 using kest::test::DrawOnWhite;
+using kest::test::PictureInBox;
 using kest::test::FakeCellSource;
 using kest::test::LfxRecord;
 using orvane::KGrid;
@@ -107,7 +108,7 @@ TEST(GridElement, RowsRuleGivesTheShownRowsAndHeight) {
     KRect bounds;
     grid->GetDotBounds(bounds);
     EXPECT_EQ(bounds, (KRect{10, 10, 310, 10 + c.height}));
-    EXPECT_EQ(grid->CreateBitmap().IsNull(), c.height == 0);
+    EXPECT_EQ(PictureInBox(*grid, 300, 200).IsNull(), c.height == 0);
   }
 }
 
@@ -188,10 +189,9 @@ TEST(GridElement, WeightedColumnsHeaderAndCellsDraw) {
   const QImage svg = kest::test::RenderSvg(*grid, 330, 160);
   ASSERT_FALSE(svg.isNull());
   EXPECT_LE(kest::test::DarkMismatch(drawn, svg), 0.3);
-  // The bitmap has the same lines at the origin.
-  const Bitmap bitmap = grid->CreateBitmap();
-  ASSERT_EQ(bitmap.Width(), 300);
-  ASSERT_EQ(bitmap.Height(), 120);
+  // The picture has the same lines, placed from the grid's corner.
+  const Bitmap bitmap = PictureInBox(*grid, 300, 120);
+  ASSERT_FALSE(bitmap.IsNull());
   EXPECT_TRUE(IsDark(bitmap, 100, 45));
 }
 
@@ -246,7 +246,7 @@ TEST(GridElement, LinesHiddenZeroWeightAndNoColumns) {
   f.columns = "[]";
   const auto none = MakeGrid(f);
   EXPECT_EQ(CountDark(DrawOnWhite(*none, 330, 100, false)), 0);
-  EXPECT_TRUE(none->CreateBitmap().IsNull());
+  EXPECT_TRUE(PictureInBox(*none, 300, 100).IsNull());
   svg.clear();
   none->WriteSvg(svg);
   EXPECT_EQ(svg, "");

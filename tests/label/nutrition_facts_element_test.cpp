@@ -19,6 +19,7 @@ using kest::gfx::Bitmap;
 using kest::gfx::testing::CountDark;
 using kest::gfx::testing::IsDark;
 using kest::test::DrawOnWhite;
+using kest::test::PictureInBox;
 using kest::test::FakeCellSource;
 using kest::test::LfxRecord;
 using orvane::KNutritionFacts;
@@ -197,14 +198,14 @@ TEST(NutritionFacts, RowKeysStyleTheirCells) {
 TEST(NutritionFacts, BitmapNeedsColumnsAndSizeAndZeroTextWidthMeansNoScaling) {
   PanelFields f;
   f.width = 0;
-  EXPECT_TRUE(MakePanel(f)->CreateBitmap().IsNull());
+  EXPECT_TRUE(PictureInBox(*MakePanel(f), 400, 300).IsNull());
   f.width = 400;
   f.columns = "[]";
-  EXPECT_TRUE(MakePanel(f)->CreateBitmap().IsNull());
+  EXPECT_TRUE(PictureInBox(*MakePanel(f), 400, 300).IsNull());
   f.columns = kColumns;
   for (int32_t width : {0, -5000}) {
     f.fontWidth = width;
-    const Bitmap b = MakePanel(f)->CreateBitmap();
+    const Bitmap b = PictureInBox(*MakePanel(f), 400, 300);
     ASSERT_FALSE(b.IsNull());
     EXPECT_GT(CountDark(b), 200) << width;  // texts neither vanish nor mirror out of the panel
     EXPECT_GT(CountDark(CellOnly(b, 0, 100, 0, 200)), 50) << width;  // the first column title

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "label/path/k_path.h"
@@ -88,15 +90,41 @@ TEST(PathElement, RotationTurnsDrawingAndSvgAboutTheCentre) {
   }
 }
 
-TEST(PathElement, MonoFillsBlackAndColourFillsWithTheStoredColour) {
+TEST(PathElement, MonoFillsBlackColourTheStoredColourAndFillNoneNothing) {
   PathFields f;
-  f.fill = -1;  // not "none": white
-  const auto whiteOwner = MakePath(f);
-  KPath& white = *whiteOwner;
-  EXPECT_EQ(CountDark(DrawOnWhite(white, 300, 120, false)), 0);
-  EXPECT_GT(CountDark(DrawOnWhite(white, 300, 120, true)), 9000);
-  const Bitmap onBlack = DrawOnWhite(white, 300, 120, false, kest::gfx::kOpaqueBlack);
-  EXPECT_EQ(onBlack.GetPixel(100, 50), kest::gfx::kOpaqueWhite);
+  f.fill = 0xFF;  // red
+  const auto redOwner = MakePath(f);
+  EXPECT_EQ(DrawOnWhite(*redOwner, 300, 120, false).GetPixel(100, 50), 0xFFFF0000u);
+  EXPECT_EQ(DrawOnWhite(*redOwner, 300, 120, true).GetPixel(100, 50), kest::gfx::kOpaqueBlack);
+  f.fill = -1;
+  const auto noneOwner = MakePath(f);
+  KPath& none = *noneOwner;
+  for (const bool mono : {false, true}) {
+    const Bitmap onBlack = DrawOnWhite(none, 300, 120, mono, kest::gfx::kOpaqueBlack);
+    EXPECT_EQ(onBlack.GetPixel(100, 50), kest::gfx::kOpaqueBlack) << mono;  // nothing painted over it
+  }
+  kest::gfx::Point offset;
+  EXPECT_TRUE(none.CreateBitmap(offset).IsNull());
+}
+
+TEST(PathElement, SvgLeavesOutPointsThatAreNotFinite) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  PathFields f;
+  f.points = {{0, 0, 0}, {1, 100, 0}, {1, inf, 50}, {1, 100, 100}, {1, nan, nan}, {0x81, 0, 100}};
+  const auto pathOwner = MakePath(f);
+  std::string svg;
+  pathOwner->WriteSvg(svg);
+  EXPECT_EQ(svg.find("inf"), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("nan"), std::string::npos) << svg;
+  EXPECT_EQ(svg,
+            "<path d=\"M20.000000,30.000000 L220.000000,30.000000 L220.000000,80.000000 L20.000000,80.000000 Z\""
+            " stroke=\"none\" fill=\"rgb(0,0,0)\"/>");
+  // A start point left out hands its start to the next point.
+  f.points = {{0, 0, 0}, {1, 100, 0}, {0x81, 100, 100}, {0, nan, 0}, {1, 0, 50}, {0x81, 50, 50}};
+  const auto twoFigures = MakePath(f);
+  svg.clear();
+  twoFigures->WriteSvg(svg);
+  EXPECT_NE(svg.find("Z M20.000000,55.000000 L120.000000,55.000000 Z\""), std::string::npos) << svg;
 }
 
 TEST(PathElement, FigureWithoutWidthOrHeightDrawsAndWritesNothing) {

@@ -209,6 +209,24 @@ TEST(LabelJobTest, EverySheetFailureIsRecordedAndTheResultStillSent) {
   ASSERT_TRUE(printed.gotResult);
   EXPECT_EQ(printed.result["data"][0]["ret"].asInt(), -92);
   EXPECT_EQ(printed.result["data"][0]["msg"].asString(), "打印失败：无法打开USB端口！");
+
+  // A sheet whose barcode names a symbology no builder knows is not printed.
+  kest::test::LfxTemplate unknown = kest::test::SampleLabel();
+  unknown.Add(LfxRecord::Make(kest::test::lfx_code::kBarcode)
+                  .Box(300, 3000, 3000, 600)
+                  .I32(28, 2)
+                  .I32(32, 500)
+                  .I32(56, -1)
+                  .Symbology("EAN-13")
+                  .Tails({"5901234123457", ""}));
+  service.data.Enqueue(Accept("{}"));
+  const JobRun refused = RunJob(service, LabelJobText("USB1", Base64Of(unknown.Build()), "{}"));
+  ASSERT_TRUE(refused.gotResult);
+  EXPECT_EQ(refused.result["msg"].asString(), "共打印1条记录，成功0，失败1");
+  EXPECT_EQ(refused.result["data"][0]["ret"].asInt(), -10);
+  const std::string message = refused.result["data"][0]["msg"].asString();
+  EXPECT_NE(message.find("元素（一维码）的条码类型“EAN-13”不支持"), std::string::npos) << message;
+  EXPECT_EQ(service.Output(), "");
 }
 
 TEST(LabelJobTest, APrinterThatStopsReadingFailsTheJobsRemainingSheetsAtOnce) {

@@ -54,6 +54,14 @@ Dots DotsOf(const kest::gfx::Bitmap& bitmap) {
   return d;
 }
 
+Dots DotsOf(const kest::test::RasterPicture& picture) {
+  Dots d = Empty(picture.width, picture.height);
+  d.ok = picture.ok;
+  for (int y = 0; y < d.height; ++y)
+    for (int x = 0; x < d.width; ++x) d.dots[y][x] = picture.At(x, y);
+  return d;
+}
+
 std::vector<uint8_t> HexToBytes(const std::string& hex) {
   std::vector<uint8_t> out;
   for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(uint8_t(HexValue(hex[i]) * 16 + HexValue(hex[i + 1])));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "tests/support/sheet_raster_reader.h"
 
 namespace encoders_test {
 
@@ -22,6 +23,8 @@ int BlackDots(const Dots& d);
 
 // Black where the luminance is below 128.
 Dots DotsOf(const kest::gfx::Bitmap& bitmap);
+// The dots of a label a job reader printed.
+Dots DotsOf(const kest::test::RasterPicture& picture);
 
 // "~DGR:name,total,stride,<compressed hex>" (text may continue after the data with '^'); the width is
 // stride * 8.
