@@ -19,6 +19,8 @@ endif()
 if(KEST_BUILD_TESTS)
   find_package(GTest REQUIRED)
   find_package(ZXing REQUIRED)
+  # The dialog tests drive real widgets with QTest.
+  find_package(Qt6 6.4 QUIET COMPONENTS Test)
 endif()
 if(KEST_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -36,6 +36,11 @@ while IFS= read -r -d '' file; do
       echo "$path:$line: includes \"$included\" from a layer above" >&2
       status=1
     fi
+    # gui/dialog/ serves every folder of the GUI and includes none of the others.
+    if [[ "$path" == gui/dialog/* && "$included" == gui/* && "$included" != gui/dialog/* ]]; then
+      echo "$path:$line: includes \"$included\": gui/dialog/ includes no other GUI folder" >&2
+      status=1
+    fi
   done < <(grep -n -o -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$path" |
              sed -E 's/^([0-9]+):.*"([^"]+)"/\1:\2/' || true)
 done < <(find platform common barcode label engine service ui designview gui \

@@ -10,6 +10,8 @@ namespace kest::fs {
 
 // True when path names an existing directory (symbolic links followed).
 bool IsDirectory(const std::string& path);
+// True when path names something that exists and is not a directory (symbolic links followed).
+bool IsNonDirectory(const std::string& path);
 
 // Makes the file readable and writable by its owner only, creating it empty when it does not
 // exist yet. False when it could not.

@@ -37,7 +37,8 @@ bool ValidNames(std::u16string_view section, std::u16string_view key) {
 }
 
 // Runs change on the file's document under the file's lock and writes it back when it changed.
-bool Modify(const std::string& path, const std::function<bool(IniDocument&)>& change) {
+bool Modify(const std::string& path, const std::function<bool(IniDocument&)>& change,
+            mode_t newFileMode = fs::kOwnerOnlyFile) {
   if (path.empty()) return false;
   fs::ExclusiveFileLock lock(path + ".lock");
   if (!lock.locked()) return false;
@@ -48,8 +49,9 @@ bool Modify(const std::string& path, const std::function<bool(IniDocument&)>& ch
   // A file the readers would refuse is never written: every value would read as missing.
   const std::string bytes = doc.Serialize();
   if (bytes.size() > kMaxFileBytes) return false;
-  // Ini files hold secrets (the application secret, kit keys): new ones are the writer's only.
-  return fs::ReplaceKeepingAccess(path, bytes, fs::kOwnerOnlyFile);
+  // Ini files hold secrets (the application secret, kit keys): new ones are the writer's only,
+  // unless the writer asks for a mode of its own.
+  return fs::ReplaceKeepingAccess(path, bytes, newFileMode);
 }
 
 }  // namespace
@@ -102,12 +104,15 @@ int ReadSectionNames(const std::string& path, size_t bufferChars, std::vector<st
 }
 
 bool WriteString(const std::string& path, std::u16string_view section, std::u16string_view key,
-                 std::u16string_view value) {
+                 std::u16string_view value, mode_t newFileMode) {
   if (!ValidNames(section, key) || HasLineBreak(value)) return false;
-  return Modify(path, [&](IniDocument& doc) {
-    doc.Set(section, key, value);
-    return true;
-  });
+  return Modify(
+      path,
+      [&](IniDocument& doc) {
+        doc.Set(section, key, value);
+        return true;
+      },
+      newFileMode);
 }
 
 bool DeleteKey(const std::string& path, std::u16string_view section, std::u16string_view key) {

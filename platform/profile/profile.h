@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fs/file_modes.h"
+
 namespace kest::profile {
 
 // The value of the key, or defaultValue (trailing blanks removed) when the file, the section or
@@ -24,10 +26,12 @@ int ReadInt(const std::string& path, std::u16string_view section, std::u16string
 // characters the list holds without its terminator, or bufferChars - 2 when it was cut.
 int ReadSectionNames(const std::string& path, size_t bufferChars, std::vector<std::u16string>& names);
 
-// Sets the key, creating the file and the section when needed. False when the file cannot be
-// written, or when a name or the value contains a line break (or would change the line's kind).
+// Sets the key, creating the file and the section when needed. A file the write creates gets
+// newFileMode (owner-only unless asked otherwise); an existing file keeps its owner, group and mode,
+// less what it gives everyone. False when the file cannot be written, or when a name or the value
+// contains a line break (or would change the line's kind).
 bool WriteString(const std::string& path, std::u16string_view section, std::u16string_view key,
-                 std::u16string_view value);
+                 std::u16string_view value, mode_t newFileMode = fs::kOwnerOnlyFile);
 // True when the key is gone afterwards (also when it never existed).
 bool DeleteKey(const std::string& path, std::u16string_view section, std::u16string_view key);
 // Removes every section of that name with all its lines. True when none is left afterwards.

@@ -8,18 +8,13 @@
 #include "tests/support/print_server_env.h"
 #include "tests/support/private_print_server.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/usb_device_tree.h"
 
 namespace {
 
 TEST(DeviceLists, UsbDevicesAreUtf16Entries) {
   kest::test::TempDir root;
-  root.Write("dev/usb/lp0", "");
-  const std::string device = "sys/devices/usb1/1-1";
-  root.Write(device + "/manufacturer", "汉印\n");
-  root.Write(device + "/product", "N41\n");
-  std::filesystem::create_directories(root.File(device + "/1-1:1.0"));
-  std::filesystem::create_directories(root.File("sys/class/usbmisc/lp0"));
-  std::filesystem::create_directory_symlink(root.File(device + "/1-1:1.0"), root.File("sys/class/usbmisc/lp0/device"));
+  kest::test::AddUsbPrinter(root, "lp0", "1-1", "汉印", "N41");
 
   DeviceEntryList devices{{u"stale", u"stale"}};
   ASSERT_TRUE(EnumUsbDevices(devices, {root.File("dev"), root.File("sys")}));

@@ -12,7 +12,7 @@ plant() {  # plant <file below the copy> <include>: the check must fail and name
   local copy="$work/copy"
   rm -rf "$copy"
   mkdir -p "$copy"
-  for dir in platform common barcode label engine; do cp -r "$root/$dir" "$copy/"; done
+  for dir in platform common barcode label engine gui; do cp -r "$root/$dir" "$copy/"; done
   printf '#include "%s"\n' "$2" >> "$copy/$1"
   local out
   if out=$("$check" "$copy" 2>&1); then
@@ -29,4 +29,5 @@ plant label/encoders/zpl_encoder.cpp engine/context/lfx_context.h
 plant label/element/units.h label/encoders/base_encoder.h
 plant common/text/text_convert.h barcode/dispatch/barcode_dispatch.h
 plant platform/gfx/bitmap.h tests/support/temp_dir.h
+plant gui/dialog/message_boxes.h gui/config/app_ini.h
 echo "layer check: ok"

@@ -40,6 +40,10 @@ TEST(NewFile, FoldersAndOwnerOnlyFiles) {
   EXPECT_FALSE(kest::fs::IsDirectory(dir.Write("f", "x")));
   EXPECT_FALSE(kest::fs::IsDirectory(dir.File("none")));
   EXPECT_FALSE(kest::fs::IsDirectory(""));
+  EXPECT_FALSE(kest::fs::IsNonDirectory(dir.path()));
+  EXPECT_TRUE(kest::fs::IsNonDirectory(dir.File("f")));
+  EXPECT_FALSE(kest::fs::IsNonDirectory(dir.File("none")));
+  EXPECT_FALSE(kest::fs::IsNonDirectory(""));
 
   const std::string existing = dir.Write("settings.ini", "[A]\nKey=1\n");
   chmod(existing.c_str(), 0644);

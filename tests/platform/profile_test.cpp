@@ -212,12 +212,17 @@ TEST(ProfileWrite, NewFilesAreTheOwnersOnlyAndExistingOnesKeepTheirModeLessEvery
   };
   const mode_t old = umask(0);
   ASSERT_TRUE(WriteString(dir.File("new.ini"), u"Server", u"AppSecret", u"0123456789ABCDEF"));
+  // A writer may ask for another mode for the file it creates; one that exists is not changed by it.
+  ASSERT_TRUE(WriteString(dir.File("shared.ini"), u"DASCOM1", u"Key", u"FFFFFFFFFFFF", fs::kGroupReadableFile));
   umask(old);
   EXPECT_EQ(mode(dir.File("new.ini")), 0600u);
+  EXPECT_EQ(mode(dir.File("shared.ini")), 0640u);
   for (const auto& [before, after] : {std::pair{0640u, 0640u}, std::pair{0644u, 0640u}, std::pair{0666u, 0660u}}) {
     const std::string path = dir.Write("old.ini", "[A]\n");
     chmod(path.c_str(), before);
     ASSERT_TRUE(WriteString(path, u"A", u"k", u"1"));
+    EXPECT_EQ(mode(path), after) << std::oct << before;
+    ASSERT_TRUE(WriteString(path, u"A", u"k", u"2", fs::kOwnerOnlyFile));
     EXPECT_EQ(mode(path), after) << std::oct << before;
   }
 }

@@ -1,0 +1,108 @@
+#include "gui/config/editors/edit_baobi_dlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "gui/config/app_ini.h"
+#include "gui/config/editors/editor_support.h"
+#include "gui/config/port_section_defaults.h"
+#include "gui/config/section_writer.h"
+#include "gui/dialog/dialog_buttons.h"
+#include "platform/clock/clock.h"
+
+namespace kest::gui {
+namespace {
+
+constexpr int kChipCount = 3;
+
+QComboBox* MakeList(QWidget& parent, const char* objectName) {
+  auto* list = Named(new QComboBox(&parent), objectName);
+  list->setMinimumContentsLength(24);
+  return list;
+}
+
+}  // namespace
+
+TEditBaoBiDlg::TEditBaoBiDlg(std::u16string section, MessageBoxes& messages, PrinterCatalog& printers,
+                             QWidget* parent)
+    : SectionEditor(std::move(section), messages, parent),
+      catalog_(printers),
+      now_(kest::clock::CurrentTime) {
+  setWindowTitle(QStringLiteral("配置 BAOBI 端口"));
+  printers_ = MakeList(*this, "printer");
+  papers_ = MakeList(*this, "paper");
+  chips_ = MakeList(*this, "chip");
+  upper_ = Named(new QRadioButton(QStringLiteral("上通道")), "upperChannel");
+  lower_ = Named(new QRadioButton(QStringLiteral("下通道")), "lowerChannel");
+
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("宝比RFID打印机："), printers_);
+  form->addRow(QStringLiteral("纸张类型："), papers_);
+  form->addRow(QStringLiteral("芯片类型："), chips_);
+  form->addRow(QStringLiteral("通道类型："), MakeRow(*this, {upper_, lower_}));
+  layout->addLayout(form);
+  AddOkCancelRow(*this, *layout, [this] { OnBnClickedOk(); });
+  OnInitDialog();
+  connect(printers_, &QComboBox::currentIndexChanged, this, [this] { OnCbnSelchangePrinter(); });
+}
+
+void TEditBaoBiDlg::OnInitDialog() {
+  DeviceEntryList printers;
+  catalog_.Printers(printers);
+  for (const auto& [name, port] : printers) {
+    printers_->addItem(ToQString(name));
+    ports_.push_back(port);
+  }
+  for (const char* chip : {"M1S50", "M1S70", "FM11RF08"}) chips_->addItem(QString::fromLatin1(chip));
+  for (QComboBox* list : {printers_, papers_, chips_}) list->setCurrentIndex(-1);
+  if (section_.empty()) return;
+
+  std::u16string printer;
+  if (AppIniReadString(section_, u"Printer", printer) > 0) {
+    SelectExact(*printers_, ToQString(printer));
+    if (printers_->currentIndex() >= 0) {
+      ListPapers(printers_->currentIndex());
+      std::u16string paper;
+      AppIniReadString(section_, u"Paper", paper);
+      SelectExact(*papers_, ToQString(paper));
+    }
+  }
+  const int chip = AppIniReadInt(section_, u"ChipClass", 0);
+  SelectIndex(*chips_, chip >= kChipCount ? 0 : chip);
+  (AppIniReadInt(section_, u"UpChannel", 1) != 0 ? upper_ : lower_)->setChecked(true);
+}
+
+void TEditBaoBiDlg::ListPapers(int printerIndex) {
+  papers_->clear();
+  if (printerIndex < 0 || printerIndex >= static_cast<int>(ports_.size())) return;
+  std::vector<std::u16string> names;
+  catalog_.Papers(ToU16(printers_->itemText(printerIndex)), ports_[printerIndex], names);
+  for (const std::u16string& name : names) papers_->addItem(ToQString(name));
+  papers_->setCurrentIndex(-1);
+}
+
+void TEditBaoBiDlg::OnCbnSelchangePrinter() { ListPapers(printers_->currentIndex()); }
+
+void TEditBaoBiDlg::OnBnClickedOk() {
+  const char* missing = printers_->currentIndex() < 0 ? "请选择宝比RFID打印机"
+                        : papers_->currentIndex() < 0 ? "请选择纸张类型"
+                        : chips_->currentIndex() < 0  ? "请选择芯片类型"
+                        : !upper_->isChecked() && !lower_->isChecked() ? "请选择通道类型"
+                                                                       : nullptr;
+  if (missing != nullptr) {
+    messages_.ShowMessage(this, QString::fromUtf8(missing));
+    return;
+  }
+  const bool created = section_.empty();
+  SectionWriter section(created ? NewSectionName(u"BAOBI", now_()) : section_);
+  if (created) section.Text(u"Name", kNoName).Int(u"Backlog", kDefaultBacklog);
+  section.Text(u"Type", u"BAOBI").Text(u"Printer", ToU16(printers_->currentText()));
+  section.Text(u"Paper", ToU16(papers_->currentText())).Int(u"ChipClass", chips_->currentIndex());
+  section.Int(u"UpChannel", upper_->isChecked() ? 1 : 0);
+  FinishSave(section.ok());
+}
+
+}  // namespace kest::gui

@@ -1,0 +1,23 @@
+#pragma once
+// Writes the keys of one section of the shared file, one after the other. After a write that fails
+// it writes nothing more, so a dialog can tell that its keys were not saved.
+
+#include <string>
+#include <string_view>
+
+namespace kest::gui {
+
+class SectionWriter {
+ public:
+  explicit SectionWriter(std::u16string section) : section_(std::move(section)) {}
+
+  SectionWriter& Int(std::u16string_view key, int value);
+  SectionWriter& Text(std::u16string_view key, std::u16string_view value);
+  bool ok() const { return ok_; }
+
+ private:
+  std::u16string section_;
+  bool ok_ = true;
+};
+
+}  // namespace kest::gui

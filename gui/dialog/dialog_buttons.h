@@ -1,0 +1,15 @@
+#pragma once
+// The OK ("确定") and Cancel ("取消") row at the foot of a dialog.
+
+#include <functional>
+
+class QBoxLayout;
+class QDialog;
+
+namespace kest::gui {
+
+// Appends the row to layout. Cancel rejects the dialog and OK runs onOk, which decides whether the
+// dialog ends. OK is the default button.
+void AddOkCancelRow(QDialog& dialog, QBoxLayout& layout, std::function<void()> onOk);
+
+}  // namespace kest::gui

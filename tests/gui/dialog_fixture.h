@@ -1,0 +1,81 @@
+#pragma once
+// What the dialog tests share: a shared file of their own, recorded message boxes, widget lookup and
+// clicks through real mouse events, screenshots, and a folder the dialogs cannot write.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gui/dialog/message_boxes.h"
+#include "tests/gui/ini_reader.h"
+#include "tests/support/temp_dir.h"
+
+class QDialog;
+
+namespace gui_test {
+
+class RecordedMessages final : public kest::gui::MessageBoxes {
+ public:
+  void ShowMessage(QWidget*, const QString& text) override { shown.push_back(text.toStdString()); }
+  std::vector<std::string> shown;
+};
+
+// The helpers' path points at "KestLanPrintService.ini" in a folder of the test's own.
+class SharedFileTest : public testing::Test {
+ protected:
+  SharedFileTest();
+
+  void Store(std::string_view text) const;
+  std::string Bytes() const;  // empty when the file is missing
+  std::vector<IniSection> Sections() const { return ReadIni(Bytes()); }
+  KeyList Keys(std::string_view section) const { return KeysOf(Sections(), section); }
+
+  kest::test::TempDir dir;
+  std::string path;
+  RecordedMessages messages;
+};
+
+// The child widget of that object name; the test ends when there is none.
+template <typename Widget>
+Widget& Child(QWidget& parent, const char* name) {
+  auto* child = parent.findChild<Widget*>(QString::fromLatin1(name));
+  if (child == nullptr) {
+    ADD_FAILURE() << "no widget named " << name;
+    std::abort();
+  }
+  return *child;
+}
+
+// type + the local time as "%04d%02d%02d%02d%02d%02d".
+std::string StampedName(const char* type, int64_t time);
+
+void ShowAndWait(QDialog& dialog);
+// A left click in the middle of the named button, check box or radio button.
+void Click(QWidget& parent, const char* name);
+bool IsOpen(const QDialog& dialog);
+
+// Saves the shown dialog as "screenshots/gui/<name>.png" below the working folder, after checking
+// that every label, button and list shows its whole text inside the dialog.
+void SaveScreenshot(QDialog& dialog, const std::string& name);
+
+// Makes the folder read-only while the object lives. As root, which writes anywhere, the calling
+// thread also gives up its right to ignore file permissions for that time.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const std::string& folder);
+  ~ReadOnlyFolder();
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+ private:
+  std::string folder_;
+  bool droppedOverride_ = false;
+};
+
+}  // namespace gui_test
