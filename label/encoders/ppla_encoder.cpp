@@ -4,9 +4,9 @@
 
 #include "common/text/text_convert.h"
 #include "label/element/dot_math.h"
+#include "label/encoders/ansi_command_text.h"
 #include "label/encoders/command_format.h"
 #include "label/page/k_paper.h"
-#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
@@ -128,12 +128,6 @@ void PPLAEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
   records_.append("1Y11000");
   AppendRecordPosition(origin.x, AddDots(origin.y, graphic.height));
   records_.append(name).append("\r\n");
-}
-
-void PPLAEncoder::EncodeRfid(const RfidContent& content, const std::string&) { EncodeRfidValues(content.type); }
-
-void PPLAEncoder::EncodeRfidValues(int32_t rfidType) {
-  if (rfidType != 0) Refuse(Refusal::kTagUnsupported);
 }
 
 }  // namespace orvane

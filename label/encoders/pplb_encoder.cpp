@@ -4,9 +4,9 @@
 
 #include "common/text/text_convert.h"
 #include "label/element/dot_math.h"
+#include "label/encoders/ansi_command_text.h"
 #include "label/encoders/command_format.h"
 #include "label/page/k_paper.h"
-#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
@@ -103,12 +103,6 @@ void PPLBEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
   AppendFormat(downloads_, "GM\"%s\"%zu\n", name.c_str(), graphic.bytes.size());
   downloads_.append(graphic.bytes.begin(), graphic.bytes.end());
   AppendFormat(format_, "GG%d,%d,\"%s\"\r\n", origin.x, origin.y, name.c_str());
-}
-
-void PPLBEncoder::EncodeRfid(const RfidContent& content, const std::string&) { EncodeRfidValues(content.type); }
-
-void PPLBEncoder::EncodeRfidValues(int32_t rfidType) {
-  if (rfidType != 0) Refuse(Refusal::kTagUnsupported);
 }
 
 }  // namespace orvane
