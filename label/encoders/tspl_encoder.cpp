@@ -77,7 +77,9 @@ void TSPLEncoderHPRT::BeginLabel() { WriteHeader(2, 0, false); }
 void TSPLEncoder::EndLabel() { AppendFormat(output, "PRINT %d,1\r\n", copies); }
 
 void TSPLEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
-  AppendFormat(output, "BITMAP %d,%d,%d,%d,0,", origin.x, origin.y, graphic.bytesPerRow, graphic.rows);
+  // Mode 1 ORs the rows into the label: a graphic adds its ink, as on the drawn sheet, and its white
+  // dots leave what was printed before (mode 0 would blank it).
+  AppendFormat(output, "BITMAP %d,%d,%d,%d,1,", origin.x, origin.y, graphic.bytesPerRow, graphic.rows);
   output.append(graphic.bytes.begin(), graphic.bytes.end());
   output.append("\r\n");
 }
