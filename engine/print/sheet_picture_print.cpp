@@ -32,7 +32,7 @@ int32_t LFXContext::PrintSheetPicture(PrinterLanguage language, int32_t printDef
     std::string bytes;
     const bool encoded = language == PrinterLanguage::kEsc ? EncodeEscPosRaster(std::move(sheet), paper.rotation, bytes)
                                                            : EncodeEscBitImage(std::move(sheet), paper.rotation, bytes);
-    if (!encoded) return Fail(kSheetPictureStatus, kEscEncodingText);
+    if (!encoded || !RepeatForCopies(bytes, copies)) return Fail(kSheetPictureStatus, kEscEncodingText);
     output = std::move(bytes);
     return Succeed(kSuccessText);
   }
