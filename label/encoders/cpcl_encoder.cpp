@@ -44,9 +44,8 @@ void CPCLEncoder::BeginLabel() {
   ApplyOriginShift();
   const SheetSize sheet = SheetExtent(paper);
   const bool quarter = rotation == 90 || rotation == 270;
-  // The resolution is the one the positions are in: the resolution the template was loaded at.
-  AppendFormat(output, "! 0 %d %d %d %d\r\nPW %d\r\n", paper.dpi, paper.dpi, quarter ? sheet.width : sheet.height,
-               copies, quarter ? sheet.height : sheet.width);
+  AppendFormat(output, "! 0 %d %d %d %d\r\nPW %d\r\n", paper.templateDpi, paper.templateDpi,
+               quarter ? sheet.width : sheet.height, copies, quarter ? sheet.height : sheet.width);
 }
 
 void CPCLEncoder::EndLabel() { output.append("FORM\r\nPRINT\r\n"); }

@@ -50,8 +50,8 @@ void PPLEEncoder::BeginLabel() {
   const SheetSize sheet = SheetExtent(paper);
   output.append("N\r\n");
   const bool quarter = rotation == 90 || rotation == 270;
-  // Without a vertical print offset the gap is 2 mm at the resolution the positions are in.
-  const int32_t gap = paper.offsetYDots > 0 ? paper.offsetYDots : MulDiv(200, paper.dpi, 2540);
+  // Without a vertical print offset the gap is 2 mm at the template's own resolution.
+  const int32_t gap = paper.offsetYDots > 0 ? paper.offsetYDots : MulDiv(200, paper.templateDpi, 2540);
   AppendFormat(output, "q%d\r\nQ%d,%d\r\n", quarter ? sheet.height : sheet.width,
                quarter ? sheet.width : sheet.height, gap);
   output.append("I8,G\r\nR0,0\r\nZT\r\n");

@@ -39,8 +39,8 @@ TEST(CpclEncoder, HeaderCarriesResolutionHeightQuantityAndWidth) {
       {0, 2, 203, 203, "! 0 203 203 400 2\r\nPW 576\r\nFORM\r\nPRINT\r\n"},
       {90, 2, 203, 203, "! 0 203 203 576 2\r\nPW 400\r\nFORM\r\nPRINT\r\n"},
       {0, 7, 203, 203, "! 0 203 203 400 7\r\nPW 576\r\nFORM\r\nPRINT\r\n"},
-      // Positions are in dots of the load resolution, and so is the header.
-      {0, 1, 300, 203, "! 0 300 300 400 1\r\nPW 576\r\nFORM\r\nPRINT\r\n"},
+      // The resolution is the template's own, whatever it was loaded at.
+      {0, 1, 300, 203, "! 0 203 203 400 1\r\nPW 576\r\nFORM\r\nPRINT\r\n"},
   };
   for (const Case& c : cases) {
     KPaper paper;

@@ -38,8 +38,8 @@ TEST(PpleEncoder, HeaderStatesTheTurnedSheetAndATwoMillimetreGap) {
       {270, 0, 203, 203, "N\r\nq240\r\nQ400,16\r\nI8,G\r\nR0,0\r\nZT\r\n"},
       {180, 0, 203, 203, "N\r\nq400\r\nQ240,16\r\nI8,G\r\nR0,0\r\nZT\r\n"},
       {0, 24, 203, 203, "N\r\nq400\r\nQ240,24\r\nI8,G\r\nR0,0\r\nZT\r\n"},
-      // The gap is in the dots of the load resolution, like every position.
-      {0, 0, 300, 203, "N\r\nq400\r\nQ240,24\r\nI8,G\r\nR0,0\r\nZT\r\n"},
+      // The gap is 2 mm at the template's own resolution, whatever it was loaded at.
+      {0, 0, 300, 203, "N\r\nq400\r\nQ240,16\r\nI8,G\r\nR0,0\r\nZT\r\n"},
   };
   for (const Case& c : cases) {
     KPaper paper;
