@@ -15,7 +15,14 @@ namespace orvane {
 int32_t LFXContext::PrintSheetPicture(PrinterLanguage language, int32_t printDefault, int32_t copies, const char* data,
                                       int32_t dataLength, std::string& output) {
   DPEncoder dp(paper, copies, initParams);
-  if (language == PrinterLanguage::kDp) dp.BeginLabel();
+  if (language == PrinterLanguage::kDp) {
+    dp.BeginLabel();
+  } else if (rfid.enabled && rfid.type != 0) {
+    // The ESC streams have no tag command: a tag write is refused before anything is rendered.
+    std::string tagData;
+    if (EvaluateRfidContent(rfid, printDefault != 0, data, dataLength, tagData))
+      return Fail(kTagWriteUnsupported, kTagWriteUnsupportedText);
+  }
 
   kest::gfx::Bitmap sheet;
   if (RenderSheetBitmap(0, 0, 0, 0, printDefault, data, dataLength, sheet) != 0)
@@ -25,7 +32,7 @@ int32_t LFXContext::PrintSheetPicture(PrinterLanguage language, int32_t printDef
     std::string bytes;
     const bool encoded = language == PrinterLanguage::kEsc ? EncodeEscPosRaster(std::move(sheet), paper.rotation, bytes)
                                                            : EncodeEscBitImage(std::move(sheet), paper.rotation, bytes);
-    if (!encoded) return Fail(kSheetPictureStatus, kEscEncodingText);
+    if (!encoded || !RepeatForCopies(bytes, copies)) return Fail(kSheetPictureStatus, kEscEncodingText);
     output = std::move(bytes);
     return Succeed(kSuccessText);
   }

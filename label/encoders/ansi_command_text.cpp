@@ -15,14 +15,8 @@ std::string ToAnsi(std::u16string_view text) {
   return std::string(ansi.begin(), ansi.end());
 }
 
-bool ToAnsiLineData(std::u16string_view text, std::string& out) {
-  out = ToAnsi(text);
-  const bool control = std::any_of(out.begin(), out.end(), [](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b < 0x20 || b == 0x7F;
-  });
-  if (control) out.clear();
-  return !control;
+bool HoldsControlCharacter(std::u16string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
 }
 
 }  // namespace orvane

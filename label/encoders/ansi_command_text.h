@@ -10,9 +10,9 @@ namespace orvane {
 // when the text is empty or the code page is unknown.
 std::string ToAnsi(std::u16string_view text);
 
-// The text in the ANSI code page for a field that runs to the end of its command line (languages without
-// an escape for line ends). False, out empty, when the converted text holds a control byte: a CR or LF
-// there would end the command and let the data start a command of its own.
-bool ToAnsiLineData(std::u16string_view text, std::string& out);
+// Whether the text holds a control character (below U+0020, or U+007F). Native commands never carry
+// one: a CR or LF ends a command line and lets the data start a command of its own, an ESC or another
+// control byte is acted on by the printer; such data take the graphic route.
+bool HoldsControlCharacter(std::u16string_view text);
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include "label/element/dot_math.h"
 #include "label/element/units.h"
 #include "label/page/k_paper.h"
+#include "label/rfid/rfid_content.h"
 #include "platform/gfx/matrix.h"
 
 namespace orvane {
@@ -156,6 +157,10 @@ void BaseEncoder::EncodeTableValues(const TableValues& t) {
   }
 }
 
-void BaseEncoder::EncodeRfid(const RfidContent&, const std::string&) {}
+void BaseEncoder::EncodeRfid(const RfidContent& content, const std::string&) { EncodeRfidValues(content.type); }
+
+void BaseEncoder::EncodeRfidValues(int32_t rfidType) {
+  if (rfidType != 0) Refuse(Refusal::kTagUnsupported);
+}
 
 }  // namespace orvane

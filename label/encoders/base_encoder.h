@@ -57,7 +57,8 @@ class BaseEncoder {
   virtual void EncodeLabelGrid(const KLabelGrid& grid) = 0;
   virtual void EncodeBarcodeGrid(const KBarcodeGrid& grid) = 0;
   virtual void EncodeBarcode2DGrid(const KBarcode2DGrid& grid) = 0;
-  // The label's tag data (UTF-8); languages without tag commands write nothing.
+  // The label's tag data (UTF-8). A language without tag commands refuses a label that asks for a tag
+  // write (EncodeRfidValues): its printer would print the label and leave the tag unwritten.
   virtual void EncodeRfid(const RfidContent& content, const std::string& tagData);
   virtual void EncodeTriangle(const KTriangle& triangle) = 0;
   // Replaces out with a copy of the finished command bytes.
@@ -92,6 +93,8 @@ class BaseEncoder {
   // The shared bodies on plain values; the element operations read the element and call these.
   void EncodeLineValues(const LineValues& line);
   void EncodeTableValues(const TableValues& table);
+  // The tag write of a language without tag commands: refused unless the content's type writes no tag.
+  void EncodeRfidValues(int32_t rfidType);
 
  protected:
   // Sets originShiftX and originShiftY from the sheet extent and the rotation; called by BeginLabel.

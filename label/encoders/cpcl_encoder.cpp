@@ -44,9 +44,8 @@ void CPCLEncoder::BeginLabel() {
   ApplyOriginShift();
   const SheetSize sheet = SheetExtent(paper);
   const bool quarter = rotation == 90 || rotation == 270;
-  // The resolution is the one the positions are in: the resolution the template was loaded at.
-  AppendFormat(output, "! 0 %d %d %d %d\r\nPW %d\r\n", paper.dpi, paper.dpi, quarter ? sheet.width : sheet.height,
-               copies, quarter ? sheet.height : sheet.width);
+  AppendFormat(output, "! 0 %d %d %d %d\r\nPW %d\r\n", paper.templateDpi, paper.templateDpi,
+               quarter ? sheet.width : sheet.height, copies, quarter ? sheet.height : sheet.width);
 }
 
 void CPCLEncoder::EndLabel() { output.append("FORM\r\nPRINT\r\n"); }
@@ -62,21 +61,29 @@ void CPCLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
     LineGraphic(x1, y1, x2, y2, width, dashStyle);
     return;
   }
-  Point a = Printed({x1, y1});
-  Point b = Printed({x2, y2});
-  const int32_t half = width / 2;
-  if (a.x == b.x) {
-    a.x = b.x = AddDots(a.x, -half);
-  } else if (a.y == b.y) {
-    a.y = b.y = AddDots(a.y, -half);
+  if (x1 == x2 || y1 == y2) {
+    // A vertical LINE fills its width right of x, a horizontal one its width below y.
+    LabelRect r;
+    if (!PrintedRule(x1, y1, x2, y2, width, r)) return;
+    if (RunsDown(x1, x2))
+      AppendFormat(output, "LINE %d %d %d %d %d\r\n", r.left, r.top, r.left, r.bottom, r.Width());
+    else
+      AppendFormat(output, "LINE %d %d %d %d %d\r\n", r.left, r.top, r.right, r.top, r.Height());
+    return;
+  }
+  Point a, b;
+  if (!PrintedEnds(x1, y1, x2, y2, a, b)) {
+    LineGraphic(x1, y1, x2, y2, width, dashStyle);
+    return;
   }
   AppendFormat(output, "LINE %d %d %d %d %d\r\n", a.x, a.y, b.x, b.y, width);
 }
 
 bool CPCLEncoder::WriteNativeBox(const ShapeValues& box) {
-  Point topLeft, bottomRight;
-  if (box.cornerRadius != 0 || !PlainOutline(box, topLeft, bottomRight)) return false;
-  AppendFormat(output, "BOX %d %d %d %d %d\r\n", topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, box.strokeWidth);
+  LabelRect outline;
+  if (box.cornerRadius != 0 || !PlainOutline(box, outline)) return false;
+  AppendFormat(output, "BOX %d %d %d %d %d\r\n", outline.left, outline.top, outline.right, outline.bottom,
+               box.strokeWidth);
   return true;
 }
 
@@ -88,9 +95,9 @@ bool CPCLEncoder::WriteText(const TextValues& t) {
   const int32_t angle = ElementAngle(t.rotation);
   if (angle % 90 != 0) return false;
   CpclTextCommand command;
-  std::string data;
-  if (!TextCommand(t, command) || !ToAnsiLineData(t.text, data)) return false;
   const Point at = Printed(t.anchor);
+  if (HoldsControlCharacter(t.text) || !OnLabel(at) || !TextCommand(t, command)) return false;
+  const std::string data = ToAnsi(t.text);
   output.append(command.prefix);
   output.append(TurnName(TurnNames(), angle));
   AppendFormat(output, "%s %d %d ", command.font.c_str(), at.x, at.y);
@@ -105,9 +112,11 @@ bool CPCLEncoder::WriteBarcode(const BarcodeValues& b) {
     return false;
   const auto entry = std::find_if(std::begin(kBarcodeCommands), std::end(kBarcodeCommands),
                                   [&](const BarcodeCommand& c) { return c.symbology == b.symbology; });
-  std::string data;
-  if (entry == std::end(kBarcodeCommands) || !ToAnsiLineData(b.text, data)) return false;
+  if (entry == std::end(kBarcodeCommands)) return false;
   const Point at = Printed(b.anchor);
+  if (HoldsControlCharacter(b.text) || !OnLabel(at)) return false;
+  if (!NativeBarcodeHoldsText(b)) return true;
+  const std::string data = ToAnsi(b.text);
   const int ratio = b.symbology == u"Code 39" && b.wideRatio >= 2.5f ? 3 : 1;
   if (b.textPosition == 2) output.append("BT 7 0 5\r\n");
   AppendFormat(output, "B %s %d %d %d %d %d ", entry->type, b.moduleWidth, ratio, b.barHeight, at.x, at.y);
@@ -120,10 +129,11 @@ bool CPCLEncoder::WriteBarcode(const BarcodeValues& b) {
 bool CPCLEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   if (s.asGraphic || s.fitToBox || s.hasCentreImage || ElementAngle(s.rotation) != 0) return false;
   const bool qr = s.kind == u"QR Code";
-  std::string data;
-  if ((!qr && s.kind != u"PDF 417") || !ToAnsiLineData(s.text, data)) return false;
-  if (!NativeSymbolHoldsText(s)) return true;
+  if (!qr && s.kind != u"PDF 417") return false;
   const Point at = Printed({s.x, s.y});
+  if (HoldsControlCharacter(s.text) || !OnLabel(at)) return false;
+  if (!NativeSymbolHoldsText(s)) return true;
+  const std::string data = ToAnsi(s.text);
   if (qr) {
     AppendFormat(output, "B QR %d %d M 2 U %d\r\nMA,", at.x, at.y, s.moduleWidth);
     output.append(data);

@@ -64,15 +64,47 @@ void GraphicRouteEncoder::LineGraphic(int32_t x1, int32_t y1, int32_t x2, int32_
                graphic, corner, offset);
 }
 
-bool GraphicRouteEncoder::PlainOutline(const ShapeValues& s, Point& topLeft, Point& bottomRight) const {
+GraphicRouteEncoder::LabelRect GraphicRouteEncoder::ToLabel(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const {
+  const Point a = Printed({SaturateInt32(x0), SaturateInt32(y0)});
+  const Point b = Printed({SaturateInt32(x1), SaturateInt32(y1)});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+bool GraphicRouteEncoder::OnLabel(const LabelRect& r) const {
+  const LabelClip label = ClipAt({});
+  return r.left >= 0 && r.top >= 0 && r.right <= label.width && r.bottom <= label.height;
+}
+
+bool GraphicRouteEncoder::OnLabel(Point printed) const {
+  return OnLabel(LabelRect{printed.x, printed.y, printed.x, printed.y});
+}
+
+bool GraphicRouteEncoder::PrintedRule(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width,
+                                      LabelRect& rule) const {
+  const bool vertical = x1 == x2;
+  const int64_t start = int64_t{vertical ? x1 : y1} - width / 2;
+  const LabelRect r = vertical ? ToLabel(start, std::min(y1, y2), start + width, std::max(y1, y2))
+                               : ToLabel(std::min(x1, x2), start, std::max(x1, x2), start + width);
+  const LabelClip label = ClipAt({});
+  rule = {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, label.width), std::min(r.bottom, label.height)};
+  return rule.Width() > 0 && rule.Height() > 0;
+}
+
+bool GraphicRouteEncoder::RunsDown(int32_t x1, int32_t x2) const {
+  return (x1 == x2) == (rotation == 0 || rotation == 180);
+}
+
+bool GraphicRouteEncoder::PrintedEnds(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Point& a, Point& b) const {
+  a = Printed({x1, y1});
+  b = Printed({x2, y2});
+  return OnLabel(a) && OnLabel(b);
+}
+
+bool GraphicRouteEncoder::PlainOutline(const ShapeValues& s, LabelRect& outline) const {
   if (s.dashStyle != 0 || s.fill >= 0 || s.rotation != 0) return false;
-  const int32_t half = s.strokeWidth / 2;
-  const Point a = Printed(Point{AddDots(s.anchor.x, -half), AddDots(s.anchor.y, -half)});
-  const Point b = Printed(Point{AddDots(AddDots(AddDots(s.anchor.x, -half), s.width), s.strokeWidth),
-                                AddDots(AddDots(AddDots(s.anchor.y, -half), s.height), s.strokeWidth)});
-  topLeft = Point{std::min(a.x, b.x), std::min(a.y, b.y)};
-  bottomRight = Point{std::max(a.x, b.x), std::max(a.y, b.y)};
-  return true;
+  const int64_t left = int64_t{s.anchor.x} - s.strokeWidth / 2, top = int64_t{s.anchor.y} - s.strokeWidth / 2;
+  outline = ToLabel(left, top, left + s.width + s.strokeWidth, top + s.height + s.strokeWidth);
+  return OnLabel(outline);
 }
 
 bool GraphicRouteEncoder::WriteNativeBox(const ShapeValues&) { return false; }

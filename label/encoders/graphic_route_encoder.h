@@ -56,11 +56,34 @@ class GraphicRouteEncoder : public BaseEncoder {
   virtual bool WriteNativeBox(const ShapeValues& box);
   virtual bool WriteNativeEllipse(const ShapeValues& ellipse);
 
+  // A rectangle on the printed label, right and bottom exclusive.
+  struct LabelRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    int32_t Width() const { return right - left; }
+    int32_t Height() const { return bottom - top; }
+  };
+
   // The line (sheet dots) as a graphic: dashed rules along their length, other lines on the canvas
   // between their end points.
   void LineGraphic(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle);
-  // The outer edge of a plain shape's stroke, printed: true for an unrotated solid shape without fill.
-  bool PlainOutline(const ShapeValues& shape, kest::gfx::Point& topLeft, kest::gfx::Point& bottomRight) const;
+  // The printed rectangle of the sheet rectangle [x0, x1) x [y0, y1): its dots turned with the page, so
+  // a dot of the drawing is the same dot on the label.
+  LabelRect ToLabel(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const;
+  bool OnLabel(const LabelRect& r) const;
+  // A native command's position (printed dots) on the label or on its right or bottom edge.
+  bool OnLabel(kest::gfx::Point printed) const;
+  // A solid axis-parallel line of width dots (x1 = x2 or y1 = y2, sheet dots), its stroke centred on it,
+  // as its printed rectangle cut to the label: a solid bar cut is the same dots. False when nothing of it
+  // is on the label.
+  bool PrintedRule(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, LabelRect& rule) const;
+  // Whether a rule's printed rectangle runs down the label (a vertical sheet line on an upright page).
+  bool RunsDown(int32_t x1, int32_t x2) const;
+  // The printed end points of an oblique line; false when one lies off the label (the line then takes
+  // the graphic route).
+  bool PrintedEnds(int32_t x1, int32_t y1, int32_t x2, int32_t y2, kest::gfx::Point& a, kest::gfx::Point& b) const;
+  // The outer edge of a plain shape's stroke, printed: true for an unrotated solid shape without fill
+  // whose whole outline lies on the label (other shapes take the graphic route, cut to the label).
+  bool PlainOutline(const ShapeValues& shape, LabelRect& outline) const;
   // A sheet point through the page rotation.
   kest::gfx::Point Printed(kest::gfx::Point sheetPoint) const;
 

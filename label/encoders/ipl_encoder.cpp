@@ -1,7 +1,6 @@
 #include "label/encoders/ipl_encoder.h"
 
 #include "label/page/k_paper.h"
-#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
@@ -68,12 +67,6 @@ void IPLEncoder::AppendGraphic(const GraphicOutput& graphic, kest::gfx::Point) {
   output.push_back(kStx);
   output.append(graphic.bytes.begin(), graphic.bytes.end());
   output.push_back(kEtx);
-}
-
-void IPLEncoder::EncodeRfid(const RfidContent& content, const std::string&) { EncodeRfidValues(content.type); }
-
-void IPLEncoder::EncodeRfidValues(int32_t rfidType) {
-  if (rfidType != 0) Refuse(Refusal::kTagUnsupported);
 }
 
 }  // namespace orvane

@@ -16,9 +16,6 @@ class IPLEncoder : public GraphicRouteEncoder {
   void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) override;
   void BeginLabel() override;
   void EndLabel() override;
-  // IPL has no tag commands: a label that asks for a tag write is refused.
-  void EncodeRfid(const RfidContent& content, const std::string& tagData) override;
-  void EncodeRfidValues(int32_t rfidType);
 
  protected:
   void AppendGraphic(const GraphicOutput& graphic, kest::gfx::Point origin) override;

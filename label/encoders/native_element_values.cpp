@@ -1,5 +1,6 @@
 #include "label/encoders/native_element_values.h"
 
+#include "barcode/path/barcode_rects.h"
 #include "label/barcode/k_barcode.h"
 #include "label/text/k_label.h"
 
@@ -35,7 +36,13 @@ bool ReadBarcode(const KBarcode& barcode, BarcodeValues& out) {
   out.textAlignment = barcode.textAlignment;
   out.asGraphic = barcode.graphicOnly != 0;
   out.fitToBox = barcode.fitToBox != 0;
+  out.encodable = [&barcode] {
+    BarcodeLib::BarcodeRects marks;
+    return barcode.BuildShown(marks);
+  };
   return true;
 }
+
+bool NativeBarcodeHoldsText(const BarcodeValues& barcode) { return barcode.encodable(); }
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 // What the encoders with native text and barcode commands read of texts and 1D barcodes.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/gfx/geometry.h"
@@ -36,7 +37,15 @@ struct BarcodeValues {
   int32_t textAlignment = 0; // 0 left, 1 centre, 2 right
   bool asGraphic = false;
   bool fitToBox = false;
+  // Whether the symbology builds the text (the drawn route draws it), asked only when needed: ReadBarcode
+  // leaves a call on the element, valid while the element is.
+  std::function<bool()> encodable = [] { return true; };
 };
+
+// Whether a native barcode command may carry the barcode's text: the symbology builds it. A printer
+// refuses the label over data its symbology refuses, so such a barcode prints nothing; the drop is
+// reported as on the drawn route.
+bool NativeBarcodeHoldsText(const BarcodeValues& barcode);
 
 // Each reader returns false when the element gives nothing to encode.
 bool ReadText(const KLabel& text, TextValues& out);

@@ -4,9 +4,9 @@
 
 #include "common/text/text_convert.h"
 #include "label/element/dot_math.h"
+#include "label/encoders/ansi_command_text.h"
 #include "label/encoders/command_format.h"
 #include "label/page/k_paper.h"
-#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
@@ -78,44 +78,36 @@ void PPLAEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
     LineGraphic(x1, y1, x2, y2, width, dashStyle);
     return;
   }
-  // The line's rectangle: a vertical line reaches the width to the right of its coordinate, a
-  // horizontal one the width up from it (its record row is the line's own row).
-  const Point a = vertical ? Point{x1, std::min(y1, y2)} : Point{std::min(x1, x2), AddDots(y1, -width)};
-  const Point b = vertical ? Point{AddDots(x1, width), std::max(y1, y2)} : Point{std::max(x1, x2), y1};
-  const Point pa = Printed(a), pb = Printed(b);
-  const int32_t left = std::min(pa.x, pb.x), right = std::max(pa.x, pb.x);
-  const int32_t top = std::min(pa.y, pb.y), bottom = std::max(pa.y, pb.y);
+  LabelRect r;
+  if (!PrintedRule(x1, y1, x2, y2, width, r)) return;
   records_.append("A2\r\n1X11000");
-  AppendRecordPosition(left, bottom);
-  AppendFormat(records_, "l%04d%04d\r\nA1\r\n", Tenths(SaturateInt32(int64_t{right} - left)),
-               Tenths(SaturateInt32(int64_t{bottom} - top)));
+  AppendRecordPosition(r.left, r.bottom);
+  AppendFormat(records_, "l%04d%04d\r\nA1\r\n", Tenths(r.Width()), Tenths(r.Height()));
 }
 
 bool PPLAEncoder::WriteNativeBox(const ShapeValues& box) {
-  if (box.cornerRadius > 0 || box.rotation % 360 != 0) return false;
-  const Point pa = Printed(box.anchor);
-  const Point pb = Printed({AddDots(box.anchor.x, box.width), AddDots(box.anchor.y, box.height)});
-  const int32_t left = std::min(pa.x, pb.x), right = std::max(pa.x, pb.x);
-  const int32_t top = std::min(pa.y, pb.y), bottom = std::max(pa.y, pb.y);
+  LabelRect outline;
+  if (box.cornerRadius > 0 || !PlainOutline(box, outline)) return false;
   records_.append("1X11000");
-  AppendRecordPosition(left, bottom);
+  AppendRecordPosition(outline.left, outline.bottom);
   const int32_t stroke = Tenths(box.strokeWidth);
-  AppendFormat(records_, "b%04d%04d%04d%04d\r\nA1\r\n", Tenths(SaturateInt32(int64_t{right} - left)),
-               Tenths(SaturateInt32(int64_t{bottom} - top)), stroke, stroke);
+  AppendFormat(records_, "b%04d%04d%04d%04d\r\nA1\r\n", Tenths(outline.Width()), Tenths(outline.Height()), stroke,
+               stroke);
   return true;
 }
 
 bool PPLAEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   if (s.asGraphic || s.fitToBox || s.hasCentreImage || s.rotation % 360 != 0 || rotation != 0) return false;
   if (s.kind != u"QR Code") return false;
+  // A line break would end the record and a control character could start a command: such data go
+  // as an image; so does a symbol whose corner is off the label.
+  if (HoldsControlCharacter(s.text) || !OnLabel(Point{s.x, s.bottom})) return false;
+  if (!NativeSymbolHoldsText(s)) return true;
   std::string data;
   WideToUtf8(s.text, data);
-  // A line break would end the record and a control character could start a command: such data go
-  // as an image.
-  if (std::any_of(data.begin(), data.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) return false;
-  if (!NativeSymbolHoldsText(s)) return true;
   const char magnification = Magnification(s.moduleWidth);
-  AppendFormat(records_, "1W1d%c%c%03d", magnification, magnification, std::clamp(s.moduleWidth, 0, 999));
+  // The module size in 0.1 mm, like every other field of the record.
+  AppendFormat(records_, "1W1d%c%c%03d", magnification, magnification, std::clamp(Tenths(s.moduleWidth), 0, 999));
   AppendRecordPosition(s.x, s.bottom);
   records_.append(data).append("\r\n");
   return true;
@@ -128,12 +120,6 @@ void PPLAEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
   records_.append("1Y11000");
   AppendRecordPosition(origin.x, AddDots(origin.y, graphic.height));
   records_.append(name).append("\r\n");
-}
-
-void PPLAEncoder::EncodeRfid(const RfidContent& content, const std::string&) { EncodeRfidValues(content.type); }
-
-void PPLAEncoder::EncodeRfidValues(int32_t rfidType) {
-  if (rfidType != 0) Refuse(Refusal::kTagUnsupported);
 }
 
 }  // namespace orvane

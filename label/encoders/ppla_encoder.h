@@ -18,9 +18,6 @@ class PPLAEncoder : public GraphicRouteEncoder {
   void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) override;
   void BeginLabel() override;
   void EndLabel() override;
-  // PPLA has no tag commands: a label that asks for a tag write is refused.
-  void EncodeRfid(const RfidContent& content, const std::string& tagData) override;
-  void EncodeRfidValues(int32_t rfidType);
   // The downloads, SOH D, STX L, the format set-up and the format records.
   void TakeOutput(std::string& out) override;
   // Unrotated plain QR Codes whose data fit one record; false sends the symbol as an image.

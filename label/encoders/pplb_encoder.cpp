@@ -4,9 +4,9 @@
 
 #include "common/text/text_convert.h"
 #include "label/element/dot_math.h"
+#include "label/encoders/ansi_command_text.h"
 #include "label/encoders/command_format.h"
 #include "label/page/k_paper.h"
-#include "label/rfid/rfid_content.h"
 
 namespace orvane {
 
@@ -14,29 +14,16 @@ using kest::gfx::Point;
 
 namespace {
 
-// The rectangle from a to b (either corner order) after both went through the page rotation.
-struct PrintedRect {
-  int32_t left, top, right, bottom;
-};
-
-PrintedRect Span(Point a, Point b) {
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-int32_t Length(int32_t from, int32_t to) { return SaturateInt32(int64_t{to} - from); }
-
-// QR data in a quoted field: quote and backslash escaped; false for a control character (a line
-// break would end the command).
-bool QuotedQrData(const std::u16string& text, std::string& out) {
+// QR data (UTF-8) for a quoted field: quote and backslash escaped.
+std::string QuotedQrData(const std::u16string& text) {
   std::string utf8;
   WideToUtf8(text, utf8);
-  out.clear();
+  std::string out;
   for (char c : utf8) {
-    if (static_cast<unsigned char>(c) < 0x20) return false;
     if (c == '"' || c == '\\') out.push_back('\\');
     out.push_back(c);
   }
-  return true;
+  return out;
 }
 
 }  // namespace
@@ -71,30 +58,29 @@ void PPLBEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
     LineGraphic(x1, y1, x2, y2, width, dashStyle);
     return;
   }
-  // The line's rectangle: from its coordinate the width to the right (vertical) or down (horizontal).
-  const Point a{std::min(x1, x2), std::min(y1, y2)};
-  const Point b = vertical ? Point{AddDots(x1, width), std::max(y1, y2)} : Point{std::max(x1, x2), AddDots(y1, width)};
-  const PrintedRect r = Span(Printed(a), Printed(b));
-  AppendFormat(format_, "LO%d,%d,%d,%d\r\n", r.left, r.top, Length(r.left, r.right), Length(r.top, r.bottom));
+  LabelRect r;
+  if (PrintedRule(x1, y1, x2, y2, width, r))
+    AppendFormat(format_, "LO%d,%d,%d,%d\r\n", r.left, r.top, r.Width(), r.Height());
 }
 
 bool PPLBEncoder::WriteNativeBox(const ShapeValues& box) {
-  if (box.cornerRadius > 0 || box.rotation % 360 != 0) return false;
-  const PrintedRect r =
-      Span(Printed(box.anchor), Printed({AddDots(box.anchor.x, box.width), AddDots(box.anchor.y, box.height)}));
-  AppendFormat(format_, "X%d,%d,%d,%d,%d\r\n", r.left, r.top, box.strokeWidth, r.right, r.bottom);
+  LabelRect outline;
+  if (box.cornerRadius > 0 || !PlainOutline(box, outline)) return false;
+  AppendFormat(format_, "X%d,%d,%d,%d,%d\r\n", outline.left, outline.top, box.strokeWidth, outline.right,
+               outline.bottom);
   return true;
 }
 
 bool PPLBEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   if (s.asGraphic || s.fitToBox || s.hasCentreImage || s.rotation % 360 != 0 || rotation != 0) return false;
-  std::string data;
-  if (s.kind != u"QR Code" || !QuotedQrData(s.text, data)) return false;
+  // Data with a control character (a line break would end the command) and symbols whose corner is
+  // off the label go as an image.
+  if (s.kind != u"QR Code" || HoldsControlCharacter(s.text) || !OnLabel(Point{s.x, s.y})) return false;
   if (!NativeSymbolHoldsText(s)) return true;
   static const char kLevels[] = "LMQH";
   AppendFormat(format_, "b%d,%d,Q,m%d,s%d,e%c,i%c,", s.x, s.y, 1, s.moduleWidth, kLevels[std::clamp(s.level, 0, 3)],
                'A');
-  format_.append("\"" + data + "\"\r\n");
+  format_.append("\"" + QuotedQrData(s.text) + "\"\r\n");
   return true;
 }
 
@@ -103,12 +89,6 @@ void PPLBEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
   AppendFormat(downloads_, "GM\"%s\"%zu\n", name.c_str(), graphic.bytes.size());
   downloads_.append(graphic.bytes.begin(), graphic.bytes.end());
   AppendFormat(format_, "GG%d,%d,\"%s\"\r\n", origin.x, origin.y, name.c_str());
-}
-
-void PPLBEncoder::EncodeRfid(const RfidContent& content, const std::string&) { EncodeRfidValues(content.type); }
-
-void PPLBEncoder::EncodeRfidValues(int32_t rfidType) {
-  if (rfidType != 0) Refuse(Refusal::kTagUnsupported);
 }
 
 }  // namespace orvane

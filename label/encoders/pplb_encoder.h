@@ -17,9 +17,6 @@ class PPLBEncoder : public GraphicRouteEncoder {
   void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, int32_t dashStyle) override;
   void BeginLabel() override;
   void EndLabel() override;
-  // PPLB has no tag commands: a label that asks for a tag write is refused.
-  void EncodeRfid(const RfidContent& content, const std::string& tagData) override;
-  void EncodeRfidValues(int32_t rfidType);
   // The set-up, "N", the image downloads and the format.
   void TakeOutput(std::string& out) override;
   // Unrotated plain QR Codes whose data fit a quoted field; false sends the symbol as an image.

@@ -19,11 +19,6 @@ namespace {
 
 constexpr char kQuote = '"';
 
-int32_t DotDistance(int32_t a, int32_t b) {
-  const int64_t d = int64_t{a} - b;
-  return SaturateInt32(d < 0 ? -d : d);
-}
-
 struct BarcodeCode {
   std::u16string_view symbology;
   const char* code;
@@ -50,8 +45,8 @@ void PPLEEncoder::BeginLabel() {
   const SheetSize sheet = SheetExtent(paper);
   output.append("N\r\n");
   const bool quarter = rotation == 90 || rotation == 270;
-  // Without a vertical print offset the gap is 2 mm at the resolution the positions are in.
-  const int32_t gap = paper.offsetYDots > 0 ? paper.offsetYDots : MulDiv(200, paper.dpi, 2540);
+  // Without a vertical print offset the gap is 2 mm at the template's own resolution.
+  const int32_t gap = paper.offsetYDots > 0 ? paper.offsetYDots : MulDiv(200, paper.templateDpi, 2540);
   AppendFormat(output, "q%d\r\nQ%d,%d\r\n", quarter ? sheet.height : sheet.width,
                quarter ? sheet.width : sheet.height, gap);
   output.append("I8,G\r\nR0,0\r\nZT\r\n");
@@ -70,21 +65,25 @@ void PPLEEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
     LineGraphic(x1, y1, x2, y2, width, dashStyle);
     return;
   }
-  const Point a = Printed({x1, y1});
-  const Point b = Printed({x2, y2});
-  const int32_t half = width / 2;
-  if (a.x == b.x && a.y != b.y)
-    AppendFormat(output, "LO%d,%d,%d,%d\r\n", AddDots(a.x, -half), std::min(a.y, b.y), width, DotDistance(a.y, b.y));
-  else if (a.y == b.y && a.x != b.x)
-    AppendFormat(output, "LO%d,%d,%d,%d\r\n", std::min(a.x, b.x), AddDots(a.y, -half), DotDistance(a.x, b.x), width);
-  else
-    AppendFormat(output, "LS%d,%d,%d,%d,%d\r\n", a.x, a.y, width, b.x, b.y);
+  if ((x1 == x2) != (y1 == y2)) {
+    LabelRect rule;
+    if (PrintedRule(x1, y1, x2, y2, width, rule))
+      AppendFormat(output, "LO%d,%d,%d,%d\r\n", rule.left, rule.top, rule.Width(), rule.Height());
+    return;
+  }
+  Point a, b;
+  if (!PrintedEnds(x1, y1, x2, y2, a, b)) {
+    LineGraphic(x1, y1, x2, y2, width, dashStyle);
+    return;
+  }
+  AppendFormat(output, "LS%d,%d,%d,%d,%d\r\n", a.x, a.y, width, b.x, b.y);
 }
 
 bool PPLEEncoder::WriteNativeBox(const ShapeValues& box) {
-  Point topLeft, bottomRight;
-  if (box.cornerRadius != 0 || !PlainOutline(box, topLeft, bottomRight)) return false;
-  AppendFormat(output, "X%d,%d,%d,%d,%d\r\n", topLeft.x, topLeft.y, box.strokeWidth, bottomRight.x, bottomRight.y);
+  LabelRect outline;
+  if (box.cornerRadius != 0 || !PlainOutline(box, outline)) return false;
+  AppendFormat(output, "X%d,%d,%d,%d,%d\r\n", outline.left, outline.top, box.strokeWidth, outline.right,
+               outline.bottom);
   return true;
 }
 
@@ -105,6 +104,7 @@ void PPLEEncoder::AppendQuoted(std::u16string_view text) {
 bool PPLEEncoder::WriteText(const TextValues& t) {
   if (!t.singleLine || !t.autoSize || t.fitToWidth || t.inverse || t.rotation % 90 != 0) return false;
   const Point at = Printed(t.anchor);
+  if (HoldsControlCharacter(t.text) || !OnLabel(at)) return false;
   const int32_t k = std::clamp(RoundedMagnification(t.fontHeight, 24), 1, 24);
   AppendFormat(output, "T%d,%d,%d,6,%d,%d,N,", at.x, at.y, ElementAngle(t.rotation), k, k);
   AppendQuoted(t.text);
@@ -118,10 +118,12 @@ bool PPLEEncoder::WriteBarcode(const BarcodeValues& b) {
   const auto entry = std::find_if(std::begin(kBarcodeCodes), std::end(kBarcodeCodes),
                                   [&](const BarcodeCode& c) { return c.symbology == b.symbology; });
   if (entry == std::end(kBarcodeCodes)) return false;
+  const Point at = Printed(b.anchor);
+  if (HoldsControlCharacter(b.text) || !OnLabel(at)) return false;
+  if (!NativeBarcodeHoldsText(b)) return true;
   const int32_t narrow = b.moduleWidth;
   int32_t wide = narrow;
   if (b.symbology == u"Code 39") wide = SaturateInt32(int64_t{narrow} * (b.wideRatio >= 2.5f && b.wideRatio < 3.5f ? 3 : 2));
-  const Point at = Printed(b.anchor);
   AppendFormat(output, "B%d,%d,%d,%s,%d,%d,%d,%s,", at.x, at.y, ElementAngle(b.rotation), entry->code, narrow, wide,
                b.barHeight, readable);
   AppendQuoted(b.text);
@@ -131,8 +133,9 @@ bool PPLEEncoder::WriteBarcode(const BarcodeValues& b) {
 bool PPLEEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   if (s.asGraphic || s.fitToBox || s.hasCentreImage || s.rotation % 90 != 0) return false;
   if (s.kind != u"QR Code" && s.kind != u"PDF 417" && s.kind != u"Data Matrix") return false;
-  if (!NativeSymbolHoldsText(s)) return true;
   const Point at = Printed({s.x, s.y});
+  if (HoldsControlCharacter(s.text) || !OnLabel(at)) return false;
+  if (!NativeSymbolHoldsText(s)) return true;
   const int32_t angle = ElementAngle(s.rotation);
   if (s.kind == u"QR Code")
     AppendFormat(output, "b%d,%d,QR,0,0,o%d,r%d,m4,g0,s0,", at.x, at.y, angle, s.moduleWidth);

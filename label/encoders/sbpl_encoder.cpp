@@ -20,11 +20,6 @@ constexpr char kStx = 0x02;
 constexpr char kEtx = 0x03;
 constexpr char kEsc = 0x1B;
 
-int32_t DotDistance(int32_t a, int32_t b) {
-  const int64_t d = int64_t{a} - b;
-  return SaturateInt32(d < 0 ? -d : d);
-}
-
 }  // namespace
 
 SBPLEncoder::SBPLEncoder(const KPaper& paper, int32_t copies, int32_t printerSetup)
@@ -57,23 +52,21 @@ void SBPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
     LineGraphic(x1, y1, x2, y2, width, dashStyle);
     return;
   }
-  const Point a = Printed({x1, y1});
-  const Point b = Printed({x2, y2});
-  if (a.x == b.x) {
-    AppendPosition(AddDots(a.x, -(width / 2)), std::min(a.y, b.y));
-    AppendFormat(output, "\033FW%02dV%05d", width, DotDistance(a.y, b.y));
-  } else {
-    AppendPosition(std::min(a.x, b.x), AddDots(a.y, -(width / 2)));
-    AppendFormat(output, "\033FW%02dH%05d", width, DotDistance(a.x, b.x));
-  }
+  LabelRect r;
+  if (!PrintedRule(x1, y1, x2, y2, width, r)) return;
+  AppendPosition(r.left, r.top);
+  if (RunsDown(x1, x2))
+    AppendFormat(output, "\033FW%02dV%05d", r.Width(), r.Height());
+  else
+    AppendFormat(output, "\033FW%02dH%05d", r.Height(), r.Width());
 }
 
 bool SBPLEncoder::WriteNativeBox(const ShapeValues& box) {
-  Point topLeft, bottomRight;
-  if (box.cornerRadius != 0 || !PlainOutline(box, topLeft, bottomRight)) return false;
-  AppendPosition(topLeft.x, topLeft.y);
-  AppendFormat(output, "\033FW%02d%02dV%05dH%05d", box.strokeWidth, box.strokeWidth,
-               DotDistance(bottomRight.y, topLeft.y), DotDistance(bottomRight.x, topLeft.x));
+  LabelRect outline;
+  if (box.cornerRadius != 0 || !PlainOutline(box, outline)) return false;
+  AppendPosition(outline.left, outline.top);
+  AppendFormat(output, "\033FW%02d%02dV%05dH%05d", box.strokeWidth, box.strokeWidth, outline.Height(),
+               outline.Width());
   return true;
 }
 

@@ -66,19 +66,17 @@ bool EncodeEscPosRaster(Bitmap sheet, int32_t pageRotation, std::string& out) {
   size_t bytesPerRow = 0;
   if (!OpenRows(mono, bytesPerRow)) return false;
   std::string band;
-  bool printedAny = false;
-  int pendingWhiteBands = 0;  // white bands after the last printed one, fed only when more follows
+  int pendingWhiteBands = 0;  // white bands since the last printed one, fed only when more follows
   for (int first = 0; first < mono.Height(); first += kBandRows) {
     const int rows = std::min(kBandRows, mono.Height() - first);
     if (!ReadBand(mono, first, rows, bytesPerRow, band)) {
-      if (printedAny) ++pendingWhiteBands;
+      ++pendingWhiteBands;
       continue;
     }
     for (; pendingWhiteBands > 0; --pendingWhiteBands) AppendFeed(out, kBandRows);
     AppendRasterCommand(out, bytesPerRow, rows);
     out.append(band);
     AppendFeed(out, rows);
-    printedAny = true;
   }
   out.append(kEscTrailer, sizeof kEscTrailer);
   return true;
@@ -97,6 +95,15 @@ bool EncodeEscBitImage(Bitmap sheet, int32_t pageRotation, std::string& out) {
     AppendRasterCommand(out, bytesPerRow, rows);
     out.append(band);
   }
+  return true;
+}
+
+bool RepeatForCopies(std::string& job, int32_t copies) {
+  if (copies <= 1) return true;
+  if (job.size() > kMaxSheetJobBytes / static_cast<size_t>(copies)) return false;
+  const size_t one = job.size();
+  job.reserve(one * static_cast<size_t>(copies));
+  for (int32_t copy = 1; copy < copies; ++copy) job.append(job, 0, one);
   return true;
 }
 

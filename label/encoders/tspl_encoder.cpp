@@ -29,11 +29,6 @@ constexpr BarcodeType kBarcodeTypes[] = {
     {u"Code 39", "39"}, {u"Code 93", "93"}, {u"Code 128", "EAN128"}, {u"Codabar", "CODA"},
 };
 
-int32_t DotDistance(int32_t a, int32_t b) {
-  const int64_t d = int64_t{a} - b;
-  return SaturateInt32(d < 0 ? -d : d);
-}
-
 // 0.1 mm to whole millimetres, halves away from zero.
 int32_t Millimetres(int64_t tenths) {
   return SaturateInt32(tenths >= 0 ? (tenths + 5) / 10 : (tenths - 5) / 10);
@@ -77,7 +72,9 @@ void TSPLEncoderHPRT::BeginLabel() { WriteHeader(2, 0, false); }
 void TSPLEncoder::EndLabel() { AppendFormat(output, "PRINT %d,1\r\n", copies); }
 
 void TSPLEncoder::AppendGraphic(const GraphicOutput& graphic, Point origin) {
-  AppendFormat(output, "BITMAP %d,%d,%d,%d,0,", origin.x, origin.y, graphic.bytesPerRow, graphic.rows);
+  // Mode 1 ORs the rows into the label: a graphic adds its ink, as on the drawn sheet, and its white
+  // dots leave what was printed before (mode 0 would blank it).
+  AppendFormat(output, "BITMAP %d,%d,%d,%d,1,", origin.x, origin.y, graphic.bytesPerRow, graphic.rows);
   output.append(graphic.bytes.begin(), graphic.bytes.end());
   output.append("\r\n");
 }
@@ -87,28 +84,24 @@ void TSPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
     LineGraphic(x1, y1, x2, y2, width, dashStyle);
     return;
   }
-  const Point a = Printed({x1, y1});
-  const Point b = Printed({x2, y2});
-  const int32_t half = width / 2;
-  if (a.x == b.x)
-    AppendFormat(output, "BAR %d,%d,%d,%d\r\n", AddDots(a.x, -half), std::min(a.y, b.y), width, DotDistance(a.y, b.y));
-  else
-    AppendFormat(output, "BAR %d,%d,%d,%d\r\n", std::min(a.x, b.x), AddDots(std::min(a.y, b.y), -half),
-                 DotDistance(a.x, b.x), width);
+  LabelRect rule;
+  if (PrintedRule(x1, y1, x2, y2, width, rule))
+    AppendFormat(output, "BAR %d,%d,%d,%d\r\n", rule.left, rule.top, rule.Width(), rule.Height());
 }
 
 bool TSPLEncoder::WriteNativeBox(const ShapeValues& box) {
-  Point topLeft, bottomRight;
-  if (box.cornerRadius != 0 || !PlainOutline(box, topLeft, bottomRight)) return false;
-  AppendFormat(output, "BOX %d,%d,%d,%d,%d\r\n", topLeft.x, topLeft.y, bottomRight.x, bottomRight.y, box.strokeWidth);
+  LabelRect outline;
+  if (box.cornerRadius != 0 || !PlainOutline(box, outline)) return false;
+  AppendFormat(output, "BOX %d,%d,%d,%d,%d\r\n", outline.left, outline.top, outline.right, outline.bottom,
+               box.strokeWidth);
   return true;
 }
 
 bool TSPLEncoder::WriteNativeEllipse(const ShapeValues& ellipse) {
-  Point topLeft, bottomRight;
-  if (!PlainOutline(ellipse, topLeft, bottomRight)) return false;
-  AppendFormat(output, "ELLIPSE %d,%d,%d,%d,%d\r\n", topLeft.x, topLeft.y, DotDistance(bottomRight.x, topLeft.x),
-               DotDistance(bottomRight.y, topLeft.y), ellipse.strokeWidth);
+  LabelRect outline;
+  if (!PlainOutline(ellipse, outline)) return false;
+  AppendFormat(output, "ELLIPSE %d,%d,%d,%d,%d\r\n", outline.left, outline.top, outline.Width(), outline.Height(),
+               ellipse.strokeWidth);
   return true;
 }
 
@@ -128,11 +121,13 @@ bool TSPLEncoder::WriteBarcode(const BarcodeValues& b) {
   const auto entry = std::find_if(std::begin(kBarcodeTypes), std::end(kBarcodeTypes),
                                   [&](const BarcodeType& t) { return t.symbology == b.symbology; });
   if (entry == std::end(kBarcodeTypes)) return false;
+  const Point at = Printed(b.anchor);
+  if (HoldsControlCharacter(b.text) || !OnLabel(at)) return false;
+  if (!NativeBarcodeHoldsText(b)) return true;
   const int32_t narrow = b.moduleWidth;
   int32_t wide = narrow;
   if (b.symbology == u"Code 39")
     wide = SaturateInt32(int64_t{narrow} * (b.wideRatio >= 2.5f && b.wideRatio < 3.5f ? 3 : 2));
-  const Point at = Printed(b.anchor);
   AppendFormat(output, "BARCODE %d,%d,\"%s\",%d,%d,%d,%d,%d,", at.x, at.y, entry->type, b.barHeight,
                b.textAlignment + 1, angle, narrow, wide);
   AppendQuoted(b.text);
@@ -145,8 +140,9 @@ bool TSPLEncoder::WriteBarcode2D(const Barcode2DValues& s) {
   if (s.kind != u"QR Code" && s.kind != u"PDF 417" && s.kind != u"Data Matrix") return false;
   // The command cannot turn a Data Matrix: a turned one prints as a graphic.
   if (s.kind == u"Data Matrix" && angle != 0) return false;
-  if (!NativeSymbolHoldsText(s)) return true;
   const Point at = Printed({s.x, s.y});
+  if (HoldsControlCharacter(s.text) || !OnLabel(at)) return false;
+  if (!NativeSymbolHoldsText(s)) return true;
   if (s.kind == u"QR Code") {
     AppendFormat(output, "QRCODE %d,%d,M,%d,A,%d,", at.x, at.y, s.moduleWidth, angle);
   } else if (s.kind == u"PDF 417") {
@@ -164,6 +160,7 @@ bool TSPLEncoder::WriteResidentFontText(const TextValues& t) {
   static constexpr std::array<int32_t, 4> kHeights = {24, 48, 72, 96};
   const int32_t k = static_cast<int32_t>(NearestHeightIndex(t.fontHeight, kHeights)) + 1;
   const Point at = Printed(t.anchor);
+  if (HoldsControlCharacter(t.text) || !OnLabel(at)) return false;
   AppendFormat(output, "TEXT %d,%d,\"TSS24.BF2\",%d,%d,%d,", at.x, at.y, angle, k, k);
   AppendQuoted(t.text);
   return true;

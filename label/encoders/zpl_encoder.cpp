@@ -62,38 +62,14 @@ void ZPLEncoder::AppendGraphic(const GraphicOutput& graphic, Point at) {
   AppendFormat(output, "^FO%d,%d^BY1,,10^XGR:%s,1,1^FS\r\n", at.x, at.y, kGraphicName);
 }
 
-// The label rectangle of a sheet rectangle [x0, x1) x [y0, y1): its dots turned with the page, so a
-// dot of the drawing is the same dot on the printed label.
-ZPLEncoder::LabelRect ZPLEncoder::ToLabel(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const {
-  Point a{SaturateInt32(x0), SaturateInt32(y0)};
-  Point b{SaturateInt32(x1), SaturateInt32(y1)};
-  TransformPoint(a);
-  TransformPoint(b);
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-bool ZPLEncoder::OnLabel(const LabelRect& r) const {
-  const LabelClip label = ClipAt({});
-  return r.left >= 0 && r.top >= 0 && r.right <= label.width && r.bottom <= label.height &&
-         r.right <= kMaxZplDots && r.bottom <= kMaxZplDots;
-}
-
 bool ZPLEncoder::WriteNativeBar(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width) {
   if (width < 1 || width > kMaxZplDots) return false;
-  const bool vertical = x1 == x2;
-  const int64_t start = int64_t{vertical ? x1 : y1} - width / 2;
-  const LabelRect r = vertical ? ToLabel(start, std::min(y1, y2), start + width, std::max(y1, y2))
-                               : ToLabel(std::min(x1, x2), start, std::max(x1, x2), start + width);
-  // A bar that reaches past the label is cut to it: a solid bar cut is the same dots.
-  const LabelClip label = ClipAt({});
-  const LabelRect cut{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, label.width),
-                      std::min(r.bottom, label.height)};
+  LabelRect cut;
+  if (!PrintedRule(x1, y1, x2, y2, width, cut)) return true;  // nothing of it is on the label
   if (cut.right > kMaxZplDots || cut.bottom > kMaxZplDots) return false;
-  if (cut.right < cut.left || cut.bottom < cut.top) return true;  // nothing of it is on the label
-  const bool runsDown = vertical == (rotation == 0 || rotation == 180);
-  const int32_t across = runsDown ? cut.right - cut.left : cut.bottom - cut.top;
-  const int32_t along = runsDown ? cut.bottom - cut.top : cut.right - cut.left;
-  if (across < 1) return true;
+  const bool runsDown = RunsDown(x1, x2);
+  const int32_t across = runsDown ? cut.Width() : cut.Height();
+  const int32_t along = runsDown ? cut.Height() : cut.Width();
   AppendFormat(output, "^FO%d,%d^GB%d,%d,%d^FS\r\n", cut.left, cut.top, runsDown ? 0 : along, runsDown ? along : 0,
                across);
   return true;
@@ -107,16 +83,13 @@ void ZPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_
 
 bool ZPLEncoder::NativeOutline(const ShapeValues& s, int32_t maxSide, int32_t minSide, Point& topLeft, int32_t& width,
                                int32_t& height) const {
-  if (s.dashStyle != 0 || s.fill >= 0 || s.rotation != 0) return false;
   if (s.strokeWidth < 1 || s.strokeWidth > maxSide) return false;
-  const int64_t half = s.strokeWidth / 2;
-  const int64_t left = int64_t{s.anchor.x} - half, top = int64_t{s.anchor.y} - half;
-  const LabelRect r = ToLabel(left, top, left + s.width + s.strokeWidth, top + s.height + s.strokeWidth);
   // Past the label or outside the command's ranges the shape goes the graphic route, cut to the label.
-  if (!OnLabel(r)) return false;
+  LabelRect r;
+  if (!PlainOutline(s, r) || r.right > kMaxZplDots || r.bottom > kMaxZplDots) return false;
   topLeft = Point{r.left, r.top};
-  width = r.right - r.left;
-  height = r.bottom - r.top;
+  width = r.Width();
+  height = r.Height();
   return width >= minSide && height >= minSide && width <= maxSide && height <= maxSide &&
          width >= s.strokeWidth && height >= s.strokeWidth;
 }

@@ -36,12 +36,6 @@ class ZPLEncoder : public GraphicRouteEncoder {
   bool WriteNativeEllipse(const ShapeValues& ellipse) override;
 
  private:
-  // Edges of a rectangle on the label, right and bottom exclusive.
-  struct LabelRect {
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-  };
-  LabelRect ToLabel(int64_t x0, int64_t y0, int64_t x1, int64_t y1) const;
-  bool OnLabel(const LabelRect& r) const;
   // A solid axis-parallel line as a ^GB bar cut to the label; false when its width is outside ZPL's
   // range (the caller then takes the graphic route).
   bool WriteNativeBar(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width);

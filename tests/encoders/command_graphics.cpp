@@ -57,7 +57,8 @@ ParsedCommands ParseCommands(const std::string& c, GraphicCommand kind) {
       int f[5];
       if (!ReadFields(c, i, ',', kind == GraphicCommand::kPpleGw ? 4 : 5, f)) return parsed;
       g.x = f[0], g.y = f[1], bytesPerRow = f[2], rows = f[3];
-      if (kind == GraphicCommand::kTsplBitmap && f[4] != 0) return parsed;
+      // The graphics are ORed onto the label (mode 1), as ComposeSheet composes them.
+      if (kind == GraphicCommand::kTsplBitmap && f[4] != 1) return parsed;
       const size_t length = size_t(bytesPerRow) * rows;
       if (i + length + 2 > c.size()) return parsed;
       payload.assign(c.begin() + long(i), c.begin() + long(i + length));

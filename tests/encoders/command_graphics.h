@@ -17,7 +17,7 @@ struct PlacedGraphic {
 
 enum class GraphicCommand {
   kPpleGw,      // GWx,y,bytes per row,rows,<raw rows>CR LF; black dot = clear bit
-  kTsplBitmap,  // BITMAP x,y,bytes per row,rows,mode,<raw rows>CR LF; black dot = clear bit
+  kTsplBitmap,  // BITMAP x,y,bytes per row,rows,1,<raw rows>CR LF (ORed); black dot = clear bit
   kCpclEg,      // EG bytes per row rows x y <hex rows>CR LF; black dot = set bit
 };
 

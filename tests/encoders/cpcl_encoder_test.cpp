@@ -39,8 +39,8 @@ TEST(CpclEncoder, HeaderCarriesResolutionHeightQuantityAndWidth) {
       {0, 2, 203, 203, "! 0 203 203 400 2\r\nPW 576\r\nFORM\r\nPRINT\r\n"},
       {90, 2, 203, 203, "! 0 203 203 576 2\r\nPW 400\r\nFORM\r\nPRINT\r\n"},
       {0, 7, 203, 203, "! 0 203 203 400 7\r\nPW 576\r\nFORM\r\nPRINT\r\n"},
-      // Positions are in dots of the load resolution, and so is the header.
-      {0, 1, 300, 203, "! 0 300 300 400 1\r\nPW 576\r\nFORM\r\nPRINT\r\n"},
+      // The resolution is the template's own, whatever it was loaded at.
+      {0, 1, 300, 203, "! 0 203 203 400 1\r\nPW 576\r\nFORM\r\nPRINT\r\n"},
   };
   for (const Case& c : cases) {
     KPaper paper;
@@ -103,7 +103,7 @@ TEST(CpclEncoder, BarcodesInThePageOrientationAreNative) {
       {{.symbology = "Code 39", .ratio = 2.0f}, "BT 7 0 5\r\nB 39 2 1 80 20 30 12345\r\nBT OFF\r\n"},
       {{.symbology = "Code 39", .ratio = 2.5f}, "BT 7 0 5\r\nB 39 2 3 80 20 30 12345\r\nBT OFF\r\n"},
       {{.symbology = "EAN 8", .text = u"1234567", .textPosition = 0}, "B EAN8 2 1 80 20 30 1234567\r\n"},
-      {{.symbology = "Codabar", .text = u"A123A", .textPosition = 0}, "B CODABAR 2 1 80 20 30 A123A\r\n"},
+      {{.symbology = "Codabar", .text = u"123", .textPosition = 0}, "B CODABAR 2 1 80 20 30 123\r\n"},
   };
   for (const Case& c : cases) {
     Job<CPCLEncoder> job(800, 600);

@@ -72,8 +72,9 @@ TEST(PplbEncoder, SetupNativeCommandsAndTrailer) {
     qr.kind = u"Data Matrix";
     EXPECT_FALSE(e.WriteBarcode2D(qr));
   });
+  // Strokes centred on the lines and the box's edges, as in every language.
   EXPECT_EQ(job, kPplbSetup +
-                     "LO20,30,200,2\r\nLO20,30,2,100\r\nX10,10,3,110,60\r\nb40,50,Q,m1,s6,eH,iA,\"A\\\"B\\\\C\"\r\n" +
+                     "LO20,29,200,2\r\nLO19,30,2,100\r\nX9,9,3,112,62\r\nb40,50,Q,m1,s6,eH,iA,\"A\\\"B\\\\C\"\r\n" +
                      "P1\r\n");
   paper->rotation = 90;
   const std::string turned = Job<PPLBEncoder>(*paper, 1, [](PPLBEncoder&) {});
@@ -118,16 +119,19 @@ TEST(PplaEncoder, SetupNativeCommandsAndTrailer) {
       EXPECT_FALSE(e.WriteBarcode2D(qr));  // goes as an image
     }
   });
-  EXPECT_EQ(job, head + "A2\r\n1X1100005500100l02000003\r\nA1\r\n" + "1X1100003000100b0300010000040004\r\nA1\r\n" +
+  // Strokes centred on the line and the box's edges: the rule's rows 49-51, the box's outer edge 98-402
+  // by 198-302.
+  EXPECT_EQ(job, head + "A2\r\n1X1100005480100l02000003\r\nA1\r\n" + "1X1100002980098b0304010400040004\r\nA1\r\n" +
                      "1W1dCC01201000040KEST\r\n" + "^01\r\nQ0001\r\nE\r\n");
 }
 
 TEST(PplaEncoder, PositionsAreInTenthsOfAMillimetreAtAnyResolution) {
   // 203 dpi: 406 dots are 50.8 mm.
   auto paper = Paper(406, 203, 0, 203);
-  const std::string job = Job<PPLAEncoder>(*paper, 1, [](PPLAEncoder& e) { e.DrawLine(0, 203, 406, 203, 2, 0); });
+  // The rule's rows 99-100, 102 dots (12.8 mm) above the bottom edge.
+  const std::string job = Job<PPLAEncoder>(*paper, 1, [](PPLAEncoder& e) { e.DrawLine(0, 100, 406, 100, 2, 0); });
   EXPECT_NE(job.find("\x02M0254\r\n\x02KW0508\r\n"), std::string::npos);
-  EXPECT_NE(job.find("1X1100000000000l05080003\r\n"), std::string::npos) << job;
+  EXPECT_NE(job.find("1X1100001280000l05080003\r\n"), std::string::npos) << job;
 }
 
 ShapeValues RoundedBox() {
@@ -149,9 +153,10 @@ RasterPicture Placed(const kest::gfx::Bitmap& rendering, int x, int y, int sheet
   return kest::test::Turned(sheet, rotation);
 }
 
-// The box rendering and a native bar (from (20, 200), 100 long, 4 wide, reaching down from its line
-// in PPLB and up from it in PPLA), turned as the page.
-RasterPicture Expected(int rotation, int barTop) {
+// The box rendering and a native bar (from (20, 200), 100 long, 4 wide, centred on its line: rows
+// 198 to 201), turned as the page.
+RasterPicture Expected(int rotation) {
+  constexpr int barTop = 198;
   RasterPicture expected = Placed(RenderBoxBitmap(120, 70, 12, 4.0f, 0, -1), 58, 38, 400, 240, rotation);
   RasterPicture bar = kest::test::PictureOf(kest::gfx::Bitmap(400, 240));
   for (int y = barTop; y < barTop + 4; ++y)
@@ -181,12 +186,12 @@ TEST(PplEncoders, ImagesAndRulesReadBackUnderEveryPageRotation) {
     ASSERT_TRUE(b.label.ok) << b.label.error;
     EXPECT_EQ(b.images, 1);
     EXPECT_EQ(b.rules, 1);
-    EXPECT_EQ(Differences(b.label, Expected(rotation, 200)), 0);
+    EXPECT_EQ(Differences(b.label, Expected(rotation)), 0);
     const kest::test::PplaJob a = kest::test::ReadPplaJob(Job<PPLAEncoder>(*paper, 1, body));
     ASSERT_TRUE(a.label.ok) << a.label.error;
     EXPECT_EQ(a.images, 1);
     EXPECT_EQ(a.rules, 1);
-    EXPECT_EQ(Differences(a.label, Expected(rotation, 196)), 0);
+    EXPECT_EQ(Differences(a.label, Expected(rotation)), 0);
   }
 }
 

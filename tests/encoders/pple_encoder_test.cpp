@@ -38,8 +38,8 @@ TEST(PpleEncoder, HeaderStatesTheTurnedSheetAndATwoMillimetreGap) {
       {270, 0, 203, 203, "N\r\nq240\r\nQ400,16\r\nI8,G\r\nR0,0\r\nZT\r\n"},
       {180, 0, 203, 203, "N\r\nq400\r\nQ240,16\r\nI8,G\r\nR0,0\r\nZT\r\n"},
       {0, 24, 203, 203, "N\r\nq400\r\nQ240,24\r\nI8,G\r\nR0,0\r\nZT\r\n"},
-      // The gap is in the dots of the load resolution, like every position.
-      {0, 0, 300, 203, "N\r\nq400\r\nQ240,24\r\nI8,G\r\nR0,0\r\nZT\r\n"},
+      // The gap is 2 mm at the template's own resolution, whatever it was loaded at.
+      {0, 0, 300, 203, "N\r\nq400\r\nQ240,16\r\nI8,G\r\nR0,0\r\nZT\r\n"},
   };
   for (const Case& c : cases) {
     KPaper paper;
@@ -162,15 +162,27 @@ TEST(PpleEncoder, TwoDimensionalSymbolsAreNative) {
 }
 
 TEST(PpleEncoder, DataThatTriesToEndItsCommandStaysInsideItsField) {
-  const std::u16string attack = u"1\"\r\nW99\r\nN\r\n\"";
+  // Quotes and backslashes are escaped inside the field.
+  const std::u16string quoted = u"1\"W99\\N\"";
   Job<PPLEEncoder> job(800, 600);
-  job.encoder->EncodeBarcode(*encoders_test::MakeBarcode({.text = attack}));
-  job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.text = attack}));
-  job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.kind = "PDF 417", .text = attack}));
-  job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.kind = "Data Matrix", .text = attack}));
-  const std::string escaped = "\"1\\\"\\r\\nW99\\r\\nN\\r\\n\\\"\"\r\n";
+  job.encoder->EncodeBarcode(*encoders_test::MakeBarcode({.text = quoted}));
+  job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.text = quoted}));
+  job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.kind = "PDF 417", .text = quoted}));
+  job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.kind = "Data Matrix", .text = quoted}));
+  const std::string escaped = "\"1\\\"W99\\\\N\\\"\"\r\n";
   EXPECT_EQ(Body(job), "B20,30,0,1,2,2,80,B," + escaped + "b50,60,QR,0,0,o0,r4,m4,g0,s0," + escaped +
                            "b50,60,P,00,00,s0,c0,x4,y4,r0,l0,t0,o0," + escaped + "b50,60,DX,0,0,o0,m4," + escaped);
+  // Data with a line end or another control character never reach a command: they print as graphics.
+  for (const std::u16string& data : {std::u16string(u"1\r\nW99\r\nN\r\n"), std::u16string(u"1\x1B!W")}) {
+    Job<PPLEEncoder> controls(800, 600);
+    controls.encoder->EncodeBarcode(*encoders_test::MakeBarcode({.text = data}));
+    controls.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.text = data}));
+    const encoders_test::ParsedCommands parsed =
+        encoders_test::ParseCommands(controls.Output(), GraphicCommand::kPpleGw);
+    ASSERT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.graphics.size(), 2u);
+    EXPECT_EQ(parsed.lines.size(), 7u);  // the header and the trailer
+  }
 }
 
 TEST(PpleEncoder, FieldTextIsInTheAnsiCodePage) {

@@ -48,7 +48,7 @@ const std::string kInit = Bytes({0x1B, 0x40});
 const std::string kFeed24 = Bytes({0x1B, 0x4A, 0x18});
 const std::string kTrailer = Bytes({0x1B, 0x64, 0x01, 0x1B, 0x72, 0x00, 0x1B, 0x40});
 
-TEST(EscRaster, BandsWithBlackPrintAndEdgeWhiteBandsAreTrimmed) {
+TEST(EscRaster, BandsWithBlackPrintWhiteBandsBeforeThemFeedAndTheLastAreLeftOut) {
   {
     // Black only in rows 0-5 of 30: one full band, nothing for rows 24-29.
     const Bitmap sheet = Sheet(16, 30, {0, 3, 5});
@@ -58,11 +58,11 @@ TEST(EscRaster, BandsWithBlackPrintAndEdgeWhiteBandsAreTrimmed) {
     EXPECT_EQ(out, expected);
   }
   {
-    // A white first band is left out, not fed.
+    // A white first band feeds the paper: the black rows print where the sheet has them.
     const Bitmap sheet = Sheet(16, 48, {30, 47});
     std::string out;
     ASSERT_TRUE(orvane::EncodeEscPosRaster(sheet.Clone(), 0, out));
-    EXPECT_EQ(out, kInit + Band(2, 24, sheet, 24) + kFeed24 + kTrailer);
+    EXPECT_EQ(out, kInit + kFeed24 + Band(2, 24, sheet, 24) + kFeed24 + kTrailer);
   }
   {
     // A white band between two printed ones feeds the paper by its height; the short last band
@@ -98,6 +98,19 @@ TEST(EscRaster, ANullSheetFails) {
   kest::gfx::Point point;
   EXPECT_FALSE(orvane::EncodePrbufRaster(Bitmap(), 0, out, point));
   EXPECT_EQ(out, "kept");
+}
+
+TEST(EscRaster, TheStreamRepeatsOncePerCopyWithinItsBound) {
+  std::string job = "ABC";
+  EXPECT_TRUE(orvane::RepeatForCopies(job, 0));
+  EXPECT_TRUE(orvane::RepeatForCopies(job, 1));
+  EXPECT_EQ(job, "ABC");
+  EXPECT_TRUE(orvane::RepeatForCopies(job, 3));
+  EXPECT_EQ(job, "ABCABCABC");
+  // Copies the network asks for may not grow the job past its bound.
+  std::string sheet(4096, 'x');
+  EXPECT_FALSE(orvane::RepeatForCopies(sheet, int32_t(orvane::kMaxSheetJobBytes / 4096 + 1)));
+  EXPECT_EQ(sheet.size(), 4096u);
 }
 
 TEST(EscRaster, TheSheetTurnsByTheNormalisedPageRotation) {

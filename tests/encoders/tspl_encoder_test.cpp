@@ -139,7 +139,7 @@ TEST(TsplEncoder, BarcodesWithTextBelowAreNative) {
       {{.alignment = 2}, 0, "BARCODE 20,30,\"EAN128\",80,3,0,2,2,\"12345\"\r\n"},
       {{.symbology = "Code 39", .ratio = 2.0f}, 0, "BARCODE 20,30,\"39\",80,2,0,2,4,\"12345\"\r\n"},
       {{.symbology = "Code 39", .ratio = 3.0f}, 0, "BARCODE 20,30,\"39\",80,2,0,2,6,\"12345\"\r\n"},
-      {{.symbology = "Codabar", .text = u"A1B"}, 0, "BARCODE 20,30,\"CODA\",80,2,0,2,2,\"A1B\"\r\n"},
+      {{.symbology = "Codabar", .text = u"123"}, 0, "BARCODE 20,30,\"CODA\",80,2,0,2,2,\"123\"\r\n"},
       {{.rotation = 90}, 0, "BARCODE 20,30,\"EAN128\",80,2,90,2,2,\"12345\"\r\n"},
       {{}, 90, "BARCODE 570,20,\"EAN128\",80,2,90,2,2,\"12345\"\r\n"},
   };
@@ -198,14 +198,26 @@ TEST(TsplEncoder, TurnedDataMatrixIsAGraphic) {
 }
 
 TEST(TsplEncoder, QuotedDataCannotEndItsCommand) {
-  const std::u16string attack = u"a\"b\\c\r\nPRINT 99\r\n";
-  const std::string escaped = "\"a\\[\"]b\\c\\[R]\\[A]PRINT 99\\[R]\\[A]\"\r\n";
+  // A quote is escaped and a backslash stays itself.
+  const std::u16string quoted = u"a\"b\\c";
+  const std::string escaped = "\"a\\[\"]b\\c\"\r\n";
   Job<TSPLEncoderSPRT> job(800, 600);
-  job.encoder->EncodeBarcode(*encoders_test::MakeBarcode({.text = attack}));
-  job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.text = attack}));
-  job.encoder->EncodeText(*encoders_test::MakeText({.text = attack}));
+  job.encoder->EncodeBarcode(*encoders_test::MakeBarcode({.text = quoted}));
+  job.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.text = quoted}));
+  job.encoder->EncodeText(*encoders_test::MakeText({.text = quoted}));
   EXPECT_EQ(Body(job), "BARCODE 20,30,\"EAN128\",80,2,0,2,2," + escaped + "QRCODE 50,60,M,4,A,0," + escaped +
                            "TEXT 10,20,\"TSS24.BF2\",0,1,1," + escaped);
+  // Data with a line end or another control character never reach a command: they print as graphics.
+  for (const std::u16string& data : {std::u16string(u"a\r\nPRINT 99\r\n"), std::u16string(u"a\x1B!b")}) {
+    Job<TSPLEncoderSPRT> controls(800, 600);
+    controls.encoder->EncodeBarcode(*encoders_test::MakeBarcode({.text = data}));
+    controls.encoder->EncodeBarcode2D(*encoders_test::MakeSymbol({.text = data}));
+    controls.encoder->EncodeText(*encoders_test::MakeText({.text = data}));
+    const encoders_test::ParsedCommands parsed = Parsed(controls.Output());
+    ASSERT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.graphics.size(), 3u);
+    EXPECT_EQ(parsed.lines.size(), 7u);  // the header and the trailer
+  }
 }
 
 TEST(TsplEncoder, DataIsInTheAnsiCodePage) {

@@ -98,7 +98,8 @@ TEST(PplbPrint, ATemplatePrintsNativeLinesBoxesAndQrAndOtherSymbolsAsImages) {
   kest::test::LoadTemplate(context, t);
   std::string out;
   ASSERT_EQ(Print(context, R"({"qr": "KEST \"QR\""})", out, 2), 0);
-  EXPECT_NE(out.find("LO10,20,100,2\r\nX50,80,3,250,180\r\n"), std::string::npos) << out;
+  // Strokes centred on the rule and on the box's edges.
+  EXPECT_NE(out.find("LO10,19,100,2\r\nX49,79,3,252,182\r\n"), std::string::npos) << out;
   const size_t qr = out.find("\r\nb200,150,Q,m1,s");
   ASSERT_NE(qr, std::string::npos);
   EXPECT_NE(out.find(",iA,\"KEST \\\"QR\\\"\"\r\n", qr), std::string::npos);

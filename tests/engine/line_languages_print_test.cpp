@@ -35,7 +35,8 @@ TEST(LineLanguagesPrint, EveryNameReachesItsEncoder) {
     const char* text;  // the text's commands; null: a graphic
     const char* trailer;
   };
-  const char* cpclHeader = "! 0 254 254 300 1\r\nPW 500\r\n";
+  // The template's own resolution (203 dpi), loaded at 254 dpi.
+  const char* cpclHeader = "! 0 203 203 300 1\r\nPW 500\r\n";
   const std::string tsplSize = "SIZE 50 mm,30 mm\r\n";
   const std::string tsplTail = "SPEED 4\r\nDENSITY 8\r\nDIRECTION 1\r\nCLS\r\n";
   const std::string tspl = tsplSize + "GAP 0 mm,0 mm\r\n" + tsplTail;
@@ -44,7 +45,7 @@ TEST(LineLanguagesPrint, EveryNameReachesItsEncoder) {
   const std::string zr138 = std::string(cpclHeader) + "COUNTRY GB18030\r\n";
   const std::string tsplText = "TEXT 10,10,\"TSS24.BF2\",0,1,1,\"Kest\"\r\n";
   const Case cases[] = {
-      {"PPLE", "N\r\nq500\r\nQ300,20\r\nI8,G\r\nR0,0\r\nZT\r\n", nullptr, "W1\r\n"},
+      {"PPLE", "N\r\nq500\r\nQ300,16\r\nI8,G\r\nR0,0\r\nZT\r\n", nullptr, "W1\r\n"},
       {"cpcl", cpclHeader, nullptr, "FORM\r\nPRINT\r\n"},
       {"CPCL-HM", cpclHeader, "SETMAG 1 1\r\nTEXT 55 0 10 10 Kest\r\n", "FORM\r\nPRINT\r\n"},
       {"cpcl-hm-a300s", cpclHeader, "TEXT 20 0 10 10 Kest\r\n", "FORM\r\nPRINT\r\n"},

@@ -58,15 +58,15 @@ RasterPicture RenderedSheet(orvane::LFXContext& context) {
   return kest::test::PictureOf(sheet);
 }
 
-// The rows of `printed` equal rows from `firstRow` on of `expected`, and the rest of expected is white.
-void ExpectSameDots(const RasterPicture& printed, const RasterPicture& expected, int firstRow) {
+// The rows of `printed` equal those of `expected`, and the rest of expected is white.
+void ExpectSameDots(const RasterPicture& printed, const RasterPicture& expected) {
   ASSERT_GE(printed.width, expected.width);
-  ASSERT_LE(printed.height + firstRow, expected.height);
+  ASSERT_LE(printed.height, expected.height);
   int differing = 0;
   for (int y = 0; y < expected.height; ++y)
     for (int x = 0; x < printed.width; ++x) {
       const bool want = x < expected.width && expected.At(x, y);
-      const bool got = y >= firstRow && y - firstRow < printed.height && printed.At(x, y - firstRow);
+      const bool got = y < printed.height && printed.At(x, y);
       if (want != got && ++differing < 5) ADD_FAILURE() << x << "," << y << " want " << want;
     }
   EXPECT_EQ(differing, 0);
@@ -77,13 +77,6 @@ void ExpectSymbolsDecode(const RasterPicture& printed, int32_t rotation) {
   const kest::gfx::Bitmap upright = kest::test::BitmapOf(kest::test::Turned(printed, (360 - rotation) % 360));
   EXPECT_EQ(ReadLinear(upright, LinearFormat::Code128).text, "KEST-12345");
   EXPECT_EQ(ReadMatrix(upright, MatrixFormat::Qr).bytes, "HTTPS://LABEL.EXAMPLE/42?A=1");
-}
-
-int FirstBlackBand(const RasterPicture& p) {
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x)
-      if (p.At(x, y)) return y / 24 * 24;
-  return 0;
 }
 
 TEST(SheetPicturePrint, EveryRouteCarriesTheTurnedSheetAndItsSymbols) {
@@ -98,16 +91,14 @@ TEST(SheetPicturePrint, EveryRouteCarriesTheTurnedSheetAndItsSymbols) {
       const RasterPicture expected = kest::test::Turned(RenderedSheet(context), rotation);
       const std::string lang = language;
       RasterPicture printed;
-      int firstRow = 0;
       if (lang == "DP") {
         printed = kest::test::ReadDpPicture(out);
       } else {
         ASSERT_EQ(out.substr(0, 2), "\x1B\x40");
         printed = kest::test::ReadEscRaster(out, lang == "ESC");
-        if (lang == "ESC") firstRow = FirstBlackBand(expected);
       }
       ASSERT_TRUE(printed.ok) << printed.error;
-      ExpectSameDots(printed, expected, firstRow);
+      ExpectSameDots(printed, expected);
       ExpectSymbolsDecode(printed, rotation);
     }
   }
@@ -127,7 +118,7 @@ TEST(SheetPicturePrint, AQuarterTurnIsNormalisedAsTheEncoderFrameDoes) {
     ASSERT_EQ(Print(context, kData, out), 0);
     const RasterPicture printed = kest::test::ReadEscRaster(out, false);
     ASSERT_TRUE(printed.ok) << printed.error;
-    ExpectSameDots(printed, kest::test::Turned(RenderedSheet(context), c.turn), 0);
+    ExpectSameDots(printed, kest::test::Turned(RenderedSheet(context), c.turn));
   }
 }
 

@@ -1,42 +1,17 @@
 #include "tests/support/label_job_readers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <vector>
 
+#include "tests/support/command_fields.h"
+#include "tests/support/native_symbol_paint.h"
+
 namespace kest::test {
 
 namespace {
-
-RasterPicture Label(int width, int height) {
-  RasterPicture p;
-  if (width < 1 || height < 1) {
-    p.error = "no label size";
-    return p;
-  }
-  p.width = width;
-  p.height = height;
-  p.black.assign(size_t(width) * height, 0);
-  p.ok = true;
-  return p;
-}
-
-// Marks a dot; a dot off the label fails the picture.
-void Mark(RasterPicture& p, int x, int y) {
-  if (!p.ok) return;
-  if (x < 0 || y < 0 || x >= p.width || y >= p.height) {
-    p.ok = false;
-    p.error = "dot off the label at " + std::to_string(x) + "," + std::to_string(y);
-    return;
-  }
-  p.black[size_t(y) * p.width + x] = 1;
-}
-
-void Fill(RasterPicture& p, int x, int y, int w, int h) {
-  for (int row = y; row < y + h; ++row)
-    for (int col = x; col < x + w; ++col) Mark(p, col, row);
-}
 
 bool ReadCount(const std::string& s, size_t& i, int& v) {
   if (i >= s.size()) return false;
@@ -62,7 +37,7 @@ bool PrintRaster(const std::string& s, RasterPicture& label) {
   int column = 0;
   const auto print = [&](const std::vector<std::pair<int, int>>& runs) {
     for (const auto& [from, count] : runs)
-      for (int k = from; k < from + count; ++k) Mark(label, x + column, bottom - 1 - k);
+      for (int k = from; k < from + count; ++k) MarkDot(label, x + column, bottom - 1 - k);
     ++column;
   };
   while (i < s.size()) {
@@ -110,12 +85,6 @@ int Digits(const std::string& s, size_t& i, int count) {
   return v;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 }  // namespace
 
 IplJob ReadIplJob(const std::string& job) {
@@ -139,8 +108,9 @@ IplJob ReadIplJob(const std::string& job) {
     if (p.size() > 2 && p[0] == 0x0F && p[1] == 'W') width = std::atoi(p.c_str() + 2);
     if (p.size() > 2 && p[0] == 0x0F && p[1] == 'L') length = std::atoi(p.c_str() + 2);
   }
-  out.label = Label(width, length);
+  out.label = BlankLabel(width, length);
   for (const std::string& p : packets) {
+    if (p.size() > 1 && p[0] == 0x1E && p.back() == 0x17) out.copies = std::atoi(p.c_str() + 1);
     if (p.empty() || p[0] != '!') continue;
     if (!PrintRaster(p, out.label)) {
       out.label.ok = false;
@@ -162,7 +132,7 @@ SbplJob ReadSbplJob(const std::string& job) {
   size_t i = size + 4;
   const int length = Digits(job, i, 5);
   if (i >= job.size() || job[i++] != 'H') return out;
-  out.label = Label(Digits(job, i, 4), length);
+  out.label = BlankLabel(Digits(job, i, 4), length);
   int x = 0, y = 0;
   for (i = 0; i < job.size(); ++i) {
     if (job[i] != 0x1B) continue;
@@ -183,23 +153,23 @@ SbplJob ReadSbplJob(const std::string& job) {
       for (int row = 0; row < blocks * 8; ++row)
         for (int b = 0; b < bytesPerRow; ++b) {
           const size_t at = k + (size_t(row) * bytesPerRow + b) * 2;
-          const int hi = HexValue(job[at]), lo = HexValue(job[at + 1]);
+          const int hi = HexDigit(job[at]), lo = HexDigit(job[at + 1]);
           if (hi < 0 || lo < 0) {
             out.label.ok = false;
             out.label.error = "not hexadecimal GH data";
             return out;
           }
           for (int bit = 0; bit < 8; ++bit)
-            if (((hi * 16 + lo) >> (7 - bit)) & 1) Mark(out.label, x + b * 8 + bit, y + row);
+            if (((hi * 16 + lo) >> (7 - bit)) & 1) MarkDot(out.label, x + b * 8 + bit, y + row);
         }
       k += chars;
       ++out.graphics;
     } else if (job.compare(k, 2, "FW") == 0 && (k += 2, true)) {
       const int w = Digits(job, k, 2);
       if (job.compare(k, 1, "V") == 0 && (++k, true)) {
-        Fill(out.label, x, y, w, Digits(job, k, 5));
+        FillRect(out.label, x, y, w, Digits(job, k, 5));
       } else if (job.compare(k, 1, "H") == 0 && (++k, true)) {
-        Fill(out.label, x, y, Digits(job, k, 5), w);
+        FillRect(out.label, x, y, Digits(job, k, 5), w);
       } else {
         const int v = Digits(job, k, 2);
         const int h = job.compare(k, 1, "V") == 0 ? (++k, Digits(job, k, 5)) : -1;
@@ -209,12 +179,14 @@ SbplJob ReadSbplJob(const std::string& job) {
           out.label.error = "bad FW box";
           return out;
         }
-        Fill(out.label, x, y, wd, w);          // top
-        Fill(out.label, x, y + h - w, wd, w);  // bottom
-        Fill(out.label, x, y, v, h);           // left
-        Fill(out.label, x + wd - v, y, v, h);  // right
+        FillRect(out.label, x, y, wd, w);          // top
+        FillRect(out.label, x, y + h - w, wd, w);  // bottom
+        FillRect(out.label, x, y, v, h);           // left
+        FillRect(out.label, x + wd - v, y, v, h);  // right
       }
       ++out.rules;
+    } else if (job.compare(k, 1, "Q") == 0 && (++k, true)) {
+      out.copies = std::atoi(job.c_str() + k);
     }
     if (x < 0 || y < 0) {
       out.label.ok = false;
@@ -226,26 +198,24 @@ SbplJob ReadSbplJob(const std::string& job) {
   return out;
 }
 
-}  // namespace kest::test
-
-namespace kest::test {
-
 namespace {
 
 int Le16(const std::string& s, size_t at) { return uint8_t(s[at]) | (uint8_t(s[at + 1]) << 8); }
 
-void Stamp(RasterPicture& label, const RasterPicture& image, int left, int top) {
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (image.At(x, y)) Mark(label, left + x, top + y);
-}
+int QrSide(const std::string& data) { return NativeSymbolRows(ZXing::BarcodeFormat::QRCode, data); }
 
-// A box with stroke s drawn inside (l, t)-(r, b).
-void Box(RasterPicture& p, int l, int t, int r, int b, int s) {
-  Fill(p, l, t, r - l, s);
-  Fill(p, l, b - s, r - l, s);
-  Fill(p, l, t, s, b - t);
-  Fill(p, r - s, t, s, b - t);
+// b x,y,Q,m1,s<module>,e<level>,iA,"data"
+void PaintPplbQr(PrintedJob& out, const std::string& line) {
+  std::vector<CommandField> f;
+  std::string error;
+  int x = 0, y = 0, module = 0;
+  if (!SplitFields(std::string_view(line).substr(1), ',', QuoteEscapes::kBackslash, f, error) || f.size() != 8 ||
+      !ParseNumber(f[0].text, x) || !ParseNumber(f[1].text, y) || f[2].text != "Q" || f[4].text.empty() ||
+      !ParseNumber(std::string_view(f[4].text).substr(1), module) || !f[7].quoted) {
+    FailPicture(out.label, "bad b command: " + (error.empty() ? line.substr(0, 40) : error));
+    return;
+  }
+  PaintNativeSymbol(out, ZXing::BarcodeFormat::QRCode, {"b", f[7].text, x, y, 0, module}, module);
 }
 
 }  // namespace
@@ -260,7 +230,7 @@ RasterPicture ReadPcxImage(const std::string& s, size_t at, size_t& used) {
   const int width = Le16(s, at + 8) - Le16(s, at + 4) + 1;
   const int height = Le16(s, at + 10) - Le16(s, at + 6) + 1;
   const int stride = Le16(s, at + 66);
-  RasterPicture p = Label(width, height);
+  RasterPicture p = BlankLabel(width, height);
   size_t i = at + 128;
   std::vector<uint8_t> row;
   for (int y = 0; y < height && p.ok; ++y) {
@@ -296,7 +266,7 @@ PplbJob ReadPplbJob(const std::string& job) {
   const size_t q = job.find("\r\nq");
   const size_t h = job.find("\r\nQ");
   if (q == std::string::npos || h == std::string::npos) return out;
-  out.label = Label(std::atoi(job.c_str() + q + 3), std::atoi(job.c_str() + h + 3));
+  out.label = BlankLabel(std::atoi(job.c_str() + q + 3), std::atoi(job.c_str() + h + 3));
   std::map<std::string, RasterPicture> images;
   size_t i = 0;
   while (i < job.size() && out.label.ok) {
@@ -327,15 +297,19 @@ PplbJob ReadPplbJob(const std::string& job) {
         out.label.error = std::string("unknown image ") + name;
         return out;
       }
-      Stamp(out.label, found->second, a, b);
+      StampPicture(out.label, found->second, a, b);
       ++out.images;
     } else if (std::sscanf(line.c_str(), "LO%d,%d,%d,%d", &a, &b, &c, &d) == 4) {
-      Fill(out.label, a, b, c, d);
+      FillRect(out.label, a, b, c, d);
       ++out.rules;
     } else if (line.size() > 1 && line[0] == 'X' &&
                std::sscanf(line.c_str(), "X%d,%d,%d,%d,%d", &a, &b, &c, &d, &e) == 5) {
-      Box(out.label, a, b, d, e, c);
+      StrokeInside(out.label, a, b, d, e, c);
       ++out.rules;
+    } else if (line.size() > 1 && line[0] == 'b') {
+      PaintPplbQr(out, line);
+    } else if (line.size() > 1 && line[0] == 'P' && std::sscanf(line.c_str(), "P%d", &a) == 1) {
+      out.copies = a;
     }
     i = end + 2;
   }
@@ -349,7 +323,7 @@ PplaJob ReadPplaJob(const std::string& job, double dotsPerTenth) {
   if (m == std::string::npos || kw == std::string::npos) return out;
   const auto dots = [&](int tenths) { return int(tenths * dotsPerTenth + 0.5); };
   const int height = dots(std::atoi(job.c_str() + m + 2));
-  out.label = Label(dots(std::atoi(job.c_str() + kw + 3)), height);
+  out.label = BlankLabel(dots(std::atoi(job.c_str() + kw + 3)), height);
   std::map<std::string, RasterPicture> images;
   size_t i = 0;
   while (i < job.size() && out.label.ok) {
@@ -378,15 +352,25 @@ PplaJob ReadPplaJob(const std::string& job, double dotsPerTenth) {
         return out;
       }
       const int bottom = height - dots(number(7));
-      Stamp(out.label, found->second, dots(number(11)), bottom - found->second.height);
+      StampPicture(out.label, found->second, dots(number(11)), bottom - found->second.height);
       ++out.images;
     } else if (line.rfind("1X11000", 0) == 0 && line.size() >= 24) {
       const int row = dots(number(7)), column = dots(number(11));
       const int w = dots(number(16)), h = dots(number(20));
-      if (line[15] == 'l') Fill(out.label, column, height - row - h, w, h);
+      if (line[15] == 'l') FillRect(out.label, column, height - row - h, w, h);
       if (line[15] == 'b' && line.size() >= 32)
-        Box(out.label, column, height - row - h, column + w, height - row, dots(number(24)));
+        StrokeInside(out.label, column, height - row - h, column + w, height - row, dots(number(24)));
       ++out.rules;
+    } else if (line.rfind("1W1d", 0) == 0 && line.size() > 17) {
+      // Magnification twice, the module size in 0.1 mm, the lower-left corner, the data.
+      const int module = dots(std::atoi(line.substr(6, 3).c_str()));
+      const std::string data = line.substr(17);
+      NativeMark mark{"QR", data, dots(std::atoi(line.substr(13, 4).c_str())), 0, 0, module};
+      const int bottom = height - dots(std::atoi(line.substr(9, 4).c_str()));
+      mark.y = bottom - QrSide(data) * module;
+      PaintNativeSymbol(out, ZXing::BarcodeFormat::QRCode, mark, module);
+    } else if (line.rfind("Q", 0) == 0 && line.size() == 5) {
+      out.copies = std::atoi(line.c_str() + 1);
     }
     i = end + 2;
   }
