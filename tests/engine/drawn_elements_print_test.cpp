@@ -11,6 +11,7 @@
 
 #include "engine/context/lfx_context.h"
 #include "platform/gfx/bitmap.h"
+#include "tests/engine/drawn_element_records.h"
 #include "tests/engine/print_test_helpers.h"
 #include "tests/support/graphic_decoders.h"
 #include "tests/support/label_job_readers.h"
@@ -33,66 +34,15 @@ struct Case {
   bool blank = false;  // the label shows nothing of the element
 };
 
-// An L of two bars in the figure's own units: its turn about the box's centre and about the box's
-// corner share no dot.
-std::vector<LfxPathPoint> Ell() {
-  return {{0, 0, 0}, {1, 30, 0}, {1, 30, 70}, {1, 100, 70}, {1, 100, 100}, {0x81, 0, 100}};
-}
-
 LfxRecord Path(int x, int y, int w, int h, int rotation, int32_t fill, const std::vector<LfxPathPoint>& points) {
-  return LfxRecord::Make(code::kPath).Box(x * 10, y * 10, w * 10, h * 10).Rotation(rotation).I32(24, fill).Points(points);
+  return kest::test::PathRecord(x * 10, y * 10, w * 10, h * 10, rotation, fill, points);
 }
 
-// Word art in the box (40, 40)-(360, 200) with glyphs 5 mm high drawn at 60 % of their width.
-LfxRecord WordArt(int32_t layout) {
-  kest::test::LfxFont font;
-  font.height = 500;
-  font.width = 6000;
-  return LfxRecord::Make(code::kWordArt).I32(4, layout).Box(400, 400, 3200, 1600).I32(32, 20).Font(font).Tails({"KESTREL"});
-}
+// Word art in the box (40, 40)-(360, 200).
+LfxRecord WordArt(int32_t layout) { return kest::test::WordArtRecord(layout, 400, 400, 3200, 1600, "KESTREL"); }
 
-const char kGridColumns[] = R"([{"Name":"Item","Value":"","DataSource":"a","Align":0,"Weight":1},)"
-                            R"({"Name":"Lot","Value":"","DataSource":"b","Align":1,"Weight":1},)"
-                            R"({"Name":"Qty","Value":"","DataSource":"c","Align":2,"Weight":1}])";
-const char kGridRows[] = R"({"rows":[{"a":"Oats","b":"L1","c":"12"},{"a":"Rye","b":"L2","c":"7"}]})";
-
-// A data grid at (50, 60) of rows 40 dots high, three columns, lines of lineWidth dots.
-LfxRecord DataGrid(int width, int lineWidth) {
-  kest::test::LfxFont font;
-  font.height = 200;
-  return LfxRecord::Make(code::kDataGrid)
-      .Box(500, 600, width * 10, 400)
-      .I32(24, 1)
-      .I32(28, -1)
-      .I32(32, lineWidth * 10)
-      .Font(font)
-      .DataSource("rows")
-      .Tails({kGridColumns});
-}
-
-LfxRecord NutritionPanel() {
-  kest::test::LfxFont font;
-  font.height = 200;
-  return LfxRecord::Make(code::kNutritionFacts)
-      .Box(400, 400, 3200, 2200)
-      .I32(24, 60)
-      .DataSource("rows")
-      .Font(font)
-      .Tails({"",
-              R"([{"Name":"Item","Alias":"","DataSource":"a","Align":0,"Weight":1},)"
-              R"({"Name":"Qty","Alias":"","DataSource":"c","Align":2,"Weight":1}])",
-              ""});
-}
-
-LfxRecord TextGrid() {
-  kest::test::LfxFont font;
-  font.height = 250;
-  LfxRecord grid = LfxRecord::Make(code::kTextGrid);
-  // x, y, width, height, rows, columns, fill order, line width, dash, colours, alignment, margin.
-  const int32_t fields[] = {600, 500, 2800, 1800, 2, 2, 0, 60, 0, 0, 0, 1, 0};
-  for (size_t i = 0; i < std::size(fields); ++i) grid.I32(4 + 4 * i, fields[i]);
-  return grid.Font(64, font).DataSource("rows").Text(206, "a").Tails({"", ""});
-}
+// A data grid at (50, 60), three columns, lines of lineWidth dots.
+LfxRecord DataGrid(int width, int lineWidth) { return kest::test::DataGridRecord(500, 600, width * 10, lineWidth * 10); }
 
 // A 2 x 2 table whose rulings are 0.04 mm: under one dot.
 LfxRecord ThinTable() {
@@ -102,18 +52,18 @@ LfxRecord ThinTable() {
 
 std::vector<Case> Cases() {
   return {
-      {"path turned 90 about its box's centre", Path(120, 80, 160, 100, 90, 0, Ell())},
+      {"path turned 90 about its box's centre", Path(120, 80, 160, 100, 90, 0, kest::test::EllFigure())},
       {"path whose figure reaches past its box", Path(40, 40, 160, 80, 0, 0,
                                                       {{0, 50, 50}, {1, 150, 50}, {1, 150, 150}, {0x81, 50, 150}})},
-      {"path without fill", Path(40, 40, 200, 100, 0, -1, Ell()), "{}", true},
+      {"path without fill", Path(40, 40, 200, 100, 0, -1, kest::test::EllFigure()), "{}", true},
       {"word art on an ellipse", WordArt(1)},
       {"word art on an arch", WordArt(6)},
       {"word art in a dip", WordArt(7)},
       {"outlined word art turned 30 about its corner", WordArt(0).Rotation(30).U8(1, 1).I32(36, 30)},
-      {"data grid with thick lines", DataGrid(300, 6), kGridRows},
-      {"data grid whose columns round past its width", DataGrid(302, 2), kGridRows},
-      {"text grid with thick lines", TextGrid(), kGridRows},
-      {"nutrition panel with thick lines", NutritionPanel(), kGridRows},
+      {"data grid with thick lines", DataGrid(300, 6), kest::test::kGridRows},
+      {"data grid whose columns round past its width", DataGrid(302, 2), kest::test::kGridRows},
+      {"text grid with thick lines", kest::test::TextGridRecord(600, 500, 2800, 1800, 60), kest::test::kGridRows},
+      {"nutrition panel with thick lines", kest::test::NutritionPanelRecord(400, 400, 3200, 2200, 60), kest::test::kGridRows},
       {"table with rulings under one dot", ThinTable()},
   };
 }

@@ -1,5 +1,6 @@
 // What every printer language prints is what the label's drawing shows. Each language and printer
-// model, at each page rotation, prints the sample label and a template of every element kind; its job
+// model, at each page rotation, prints the sample label, a template of every element kind and one of
+// the kinds printed as pictures of their drawing (paths, word art, grids, nutrition panels); its job
 // is read back by the reader of its language (tests/support) and compared dot for dot with the drawn
 // sheet, turned as the printer turns it. Symbols and texts the printer draws itself are compared by
 // their data, place and module size instead, and every symbol is decoded with ZXing from the print.
@@ -27,6 +28,7 @@
 #include "label/text/k_label.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/image_codec.h"
+#include "tests/engine/drawn_element_records.h"
 #include "tests/engine/print_test_helpers.h"
 #include "tests/support/printer_job_reader.h"
 #include "tests/support/sample_label.h"
@@ -144,6 +146,21 @@ LfxTemplate EveryElement() {
 constexpr char kEveryElementRecord[] =
     R"({"name": "Kest 标签 A-100", "tag": "KEST-42", "code": "KEST2026000123", "qr": "HTTPS://KEST.EXAMPLE/7",
         "dm": "DM-42", "pdf": "PDF-417"})";
+
+// 80 x 70 mm of the kinds printed as a picture of their own drawing: a path turned about its centre,
+// word art on an ellipse and in a dip, a data grid and a text grid with thick lines, and a nutrition
+// panel.
+LfxTemplate EveryDrawnElement() {
+  LfxTemplate t;
+  t.Cell(8000, 7000);
+  t.Add(kest::test::PathRecord(500, 400, 1600, 1000, 90, 0, kest::test::EllFigure()));
+  t.Add(kest::test::WordArtRecord(1, 2600, 300, 2600, 1400, "KESTREL"));
+  t.Add(kest::test::WordArtRecord(7, 5300, 300, 2400, 1400, "DIP"));
+  t.Add(kest::test::DataGridRecord(400, 2000, 3500, 60));
+  t.Add(kest::test::TextGridRecord(4300, 2000, 3300, 1800, 60));
+  t.Add(kest::test::NutritionPanelRecord(400, 4200, 7200, 2300, 60));
+  return t;
+}
 
 // ---- Printing and reading back ----
 
@@ -378,6 +395,12 @@ TEST_P(PrintedLabel, EveryElementIsItsDrawing) {
   const Printout p = PrintAndRead(EveryElement(), language, rotation, kEveryElementRecord);
   ExpectPrintIsDrawing(p, language);
   ExpectSymbolsDecode(p);
+}
+
+TEST_P(PrintedLabel, EveryDrawnElementIsItsDrawing) {
+  const auto [language, rotation] = GetParam();
+  const Printout p = PrintAndRead(EveryDrawnElement(), language, rotation, kest::test::kGridRows);
+  ExpectPrintIsDrawing(p, language);
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<const char*, int32_t>>& info) {
