@@ -43,6 +43,11 @@ void SBPLEncoder::EndLabel() {
   output.push_back(kEtx);
 }
 
+namespace {
+// The FW commands carry a stroke in two digits.
+constexpr int32_t kMaxRuleStroke = 99;
+}  // namespace
+
 void SBPLEncoder::AppendPosition(int32_t x, int32_t y) {
   AppendFormat(output, "\033V%05d\033H%04d", std::max(0, y), std::max(0, x));
 }
@@ -54,6 +59,10 @@ void SBPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
   }
   LabelRect r;
   if (!PrintedRule(x1, y1, x2, y2, width, r)) return;
+  if ((RunsDown(x1, x2) ? r.Width() : r.Height()) > kMaxRuleStroke) {
+    LineGraphic(x1, y1, x2, y2, width, dashStyle);
+    return;
+  }
   AppendPosition(r.left, r.top);
   if (RunsDown(x1, x2))
     AppendFormat(output, "\033FW%02dV%05d", r.Width(), r.Height());
@@ -63,7 +72,7 @@ void SBPLEncoder::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32
 
 bool SBPLEncoder::WriteNativeBox(const ShapeValues& box) {
   LabelRect outline;
-  if (box.cornerRadius != 0 || !PlainOutline(box, outline)) return false;
+  if (box.cornerRadius != 0 || box.strokeWidth > kMaxRuleStroke || !PlainOutline(box, outline)) return false;
   AppendPosition(outline.left, outline.top);
   AppendFormat(output, "\033FW%02d%02dV%05dH%05d", box.strokeWidth, box.strokeWidth, outline.Height(),
                outline.Width());

@@ -504,6 +504,17 @@ TEST(LabelPrint, NativeLinesAndBoxesAreTheSameDotsInEveryLanguage) {
   }
 }
 
+TEST(LabelPrint, StrokesWiderThanTheirCommandFieldArePrintedAsDrawn) {
+  // 13 mm strokes are 102 dots at 203 dpi; SBPL's rule commands carry a stroke in two digits.
+  const LfxTemplate t = SmallLabel({Line(400, 1000, 3600, 1000, 1300), Line(2900, 400, 2900, 2600, 1300),
+                                    Box(800, 1900, 1200, 800, 1300)});
+  for (const char* language : kLanguages)
+    for (int32_t rotation : {0, 90}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(rotation));
+      ExpectPrintIsDrawing(PrintAndRead(t, language, rotation, "{}"), language);
+    }
+}
+
 TEST(LabelPrint, LinesAndBoxesPastTheEdgesAreCutToTheLabel) {
   const LfxTemplate t = SmallLabel({Line(-300, 10, 2000, 10, 40), Line(1200, 2000, 1200, 3400, 30),
                                     Line(3000, 1000, 4400, 2000, 30), Box(-200, -200, 1000, 800, 30),
