@@ -1,0 +1,17 @@
+#pragma once
+// A symbol built for a grid cell, placed in its content box: scaled from dots at the zoom, its left
+// edge, centre or right edge on the box's by the alignment, its top on the box's top.
+
+#include <cstdint>
+
+#include "barcode/path/barcode_path.h"
+#include "label/grid/cell_text_layout.h"
+
+namespace orvane {
+
+class GridCanvas;
+
+void PaintCellSymbol(GridCanvas& canvas, BarcodeLib::BarcodePath& path, const CellTextBox& box, int32_t align,
+                     float zoom, int32_t dpi, int32_t color);
+
+}  // namespace orvane
