@@ -12,7 +12,7 @@ void PaintCellSymbol(GridCanvas& canvas, BarcodeLib::BarcodePath& path, const Ce
   double tx = box.x - b.x * z;
   if (align == 1) tx = box.x + box.width * 0.5 - (b.x + b.width * 0.5) * z;
   if (align == 2) tx = box.x + box.width - (b.x + b.width) * z;
-  const double ty = box.y - b.y * z;
+  const double ty = box.y + box.height * 0.5 - (b.y + b.height * 0.5) * z;
   kest::gfx::Matrix m;
   m.Scale(float(z), float(z));
   m.Translate(float(tx), float(ty), kest::gfx::MatrixOrder::Append);

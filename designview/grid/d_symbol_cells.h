@@ -1,6 +1,7 @@
 #pragma once
-// A symbol built for a grid cell, placed in its content box: scaled from dots at the zoom, its left
-// edge, centre or right edge on the box's by the alignment, its top on the box's top.
+// A symbol built for a grid cell, placed in its content box as the print side places it: scaled from
+// dots at the zoom, its left edge, centre or right edge on the box's by the alignment, and centred
+// vertically.
 
 #include <cstdint>
 
