@@ -3,14 +3,13 @@
 namespace orvane {
 
 bool BoundRows::Bind(std::string_view text, const Json::Value& record, LuaData* context, bool rootObject) {
-  context_ = context;
-  source_ = RecordCellSource(context);
+  SetContext(context);
   return rows_.Bind(text, record, &source_, rootObject);
 }
 
-void BoundRows::Release() {
-  context_ = nullptr;
-  source_ = RecordCellSource(nullptr);
+void BoundRows::SetContext(LuaData* context) {
+  context_ = context;
+  source_ = RecordCellSource(context);
 }
 
 }  // namespace orvane

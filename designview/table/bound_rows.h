@@ -18,8 +18,10 @@ class BoundRows {
   // Replaces the rows by those of the text and keeps the script data until Release: false for an
   // empty text, one that does not parse, or one that is neither null nor an array.
   bool Bind(std::string_view text, const Json::Value& record, LuaData* context, bool rootObject);
+  // The script data alone, for a draw of rows bound before (the element's own default rows).
+  void SetContext(LuaData* context);
   // The script data is withdrawn after each draw.
-  void Release();
+  void Release() { SetContext(nullptr); }
 
   const GridRows& Rows() const { return rows_; }
   const Json::Value& Data() const { return rows_.Data(); }

@@ -49,6 +49,8 @@ class DNutritionFacts : public DElement {
   bool RebuildDefaultData();
   // The rows of one print record (see BoundRows); the context serves formats until ReleaseContext.
   bool SetData(std::string_view rowsText, const Json::Value& record, LuaData* context);
+  // Formats of the rows bound before (the default data) evaluate with the context until ReleaseContext.
+  void SetScriptContext(LuaData* context) { bound.SetContext(context); }
   void ReleaseContext() { bound.Release(); }
 
   bool addRootObject = false;

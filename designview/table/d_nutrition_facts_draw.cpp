@@ -124,7 +124,9 @@ void DNutritionFacts::Draw(kest::gfx::Graphics& graphics, bool showSourceMarker,
       cx += cw;
     }
     const int64_t d0 = ctop + rh + gap;
-    for (int64_t k = 0; k < n && TakeGridCells(columns.size()); ++k) {
+    // As many cells as the print side's grids visit at most.
+    const int64_t rowsDrawn = std::min<int64_t>(n, kMaxGridCells / static_cast<int64_t>(columns.size()));
+    for (int64_t k = 0; k < rowsDrawn && TakeGridCells(columns.size()); ++k) {
       const int64_t tk = d0 + std::llround(double(k) * p);
       const int index = static_cast<int>(k);
       cx = X;

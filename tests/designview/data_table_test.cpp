@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <climits>
 #include <string>
 
 #include "designview/table/d_grid.h"
@@ -99,6 +100,14 @@ TEST(DrawingDataTable, RowsFollowTheCountOrTheBoundRows) {
   EXPECT_EQ(grid->DataRows(), 0);
   EXPECT_FALSE(grid->SetData("", Json::Value(), nullptr));
   EXPECT_FALSE(grid->SetData("[", Json::Value(), nullptr));
+}
+
+TEST(DrawingDataTable, HostileRowCountsAreBoundedAsOnThePrintSide) {
+  kest::test::ElementReader read;
+  auto grid = read.As<DGrid>(Grid("[" + Column("", "", "", 1) + "]", INT32_MAX));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->DataRows(), orvane::kMaxGridLines);
+  EXPECT_GT(kest::test::InkBounds(Draw(*grid)).height, 0);
 }
 
 TEST(DrawingDataTable, CellsShowMembersFormatsAndRowVariables) {

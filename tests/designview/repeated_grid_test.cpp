@@ -81,6 +81,18 @@ TEST(DrawingRepeatedGrid, GroupsFollowTheListAndTheFillOrder) {
   EXPECT_EQ(byColumns->DrawnGroups(), 0);
 }
 
+TEST(DrawingRepeatedGrid, HostileCountsAreBoundedAsOnThePrintSide) {
+  kest::test::ElementReader read;
+  LfxRecord r = LfxRecord::Make(kTextGrid);
+  Cells(r, 4, 3000, 1000, 1 << 30, 1 << 30).U8(2, 1);
+  auto grid = read.As<DLabelGrid>(r.Tails({"", ""}));
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->DrawnGroups(), orvane::kMaxGridLines);
+  // Every line of the first 100,000 cells, and no more: it ends.
+  const Bitmap b = Draw(*grid);
+  EXPECT_GT(kest::test::InkBounds(b).width, 0);
+}
+
 TEST(DrawingRepeatedGrid, RowVariablesAreAddedUnlessPresent) {
   kest::test::ElementReader read;
   auto grid = read.As<DLabelGrid>(TextGrid(1, 3));
