@@ -9,33 +9,31 @@
 
 namespace orvane {
 
-namespace {
-
-BarcodeLib::TargetSize FixedTarget(int32_t w, int32_t h, int32_t dpi) {
-  return {std::max(1, UnitsToWholeDots(w, dpi)), std::max(1, UnitsToWholeDots(h, dpi))};
-}
-
-}  // namespace
-
-DBarcodeGrid::DBarcodeGrid(DPaper* paper) : DCellGrid(d_kind::kBarcodeGrid, paper, true) {
-  font = NinePointFont(u"宋体");
-}
-
-std::u16string DBarcodeGrid::GetDefaultName() const { return u"一维码表格"; }
-
-void DBarcodeGrid::PaintCell(GridCanvas& canvas, size_t k, int64_t cells, const CellTextBox& box, float zoom) {
+void DSymbolGrid::PaintCell(GridCanvas& canvas, size_t k, int64_t cells, const CellTextBox& box, float zoom) {
   const int32_t dpi = paper->dpi;
-  if (symbology.empty() || moduleWidth <= 0 || barHeight <= 0 || dpi < 1) return;
+  if (!CanBuild() || dpi < 1) return;
   std::u16string value, display;
   CellTexts(k, cells, value, display);
   if (value.empty()) return;
   BarcodeLib::BarcodePath path;
-  const BarcodeLib::TargetSize target = FixedTarget(fixedWidth, fixedHeight, dpi);
-  if (BuildLinear(dpi, value, display, fixedSize ? &target : nullptr, path))
+  const BarcodeLib::TargetSize target{std::max(1, UnitsToWholeDots(fixedWidth, dpi)),
+                                      std::max(1, UnitsToWholeDots(fixedHeight, dpi))};
+  if (BuildCell(dpi, value, display, fixedSize ? &target : nullptr, path))
     PaintCellSymbol(canvas, path, box, cellAlign, zoom, dpi, textColor);
 }
 
-DBarcode2DGrid::DBarcode2DGrid(DPaper* paper) : DCellGrid(d_kind::kBarcode2DGrid, paper, true) {
+DBarcodeGrid::DBarcodeGrid(DPaper* paper) : DSymbolGrid(d_kind::kBarcodeGrid, paper) { font = NinePointFont(u"宋体"); }
+
+std::u16string DBarcodeGrid::GetDefaultName() const { return u"一维码表格"; }
+
+bool DBarcodeGrid::CanBuild() const { return !symbology.empty() && moduleWidth > 0 && barHeight > 0; }
+
+bool DBarcodeGrid::BuildCell(int32_t dpi, const std::u16string& value, const std::u16string& display,
+                             const BarcodeLib::TargetSize* target, BarcodeLib::BarcodePath& path) const {
+  return BuildLinear(dpi, value, display, target, path);
+}
+
+DBarcode2DGrid::DBarcode2DGrid(DPaper* paper) : DSymbolGrid(d_kind::kBarcode2DGrid, paper) {
   textPosition = 2;
   textAlign = 2;
   moduleWidth = 0;
@@ -44,16 +42,11 @@ DBarcode2DGrid::DBarcode2DGrid(DPaper* paper) : DCellGrid(d_kind::kBarcode2DGrid
 
 std::u16string DBarcode2DGrid::GetDefaultName() const { return u"二维码表格"; }
 
-void DBarcode2DGrid::PaintCell(GridCanvas& canvas, size_t k, int64_t cells, const CellTextBox& box, float zoom) {
-  const int32_t dpi = paper->dpi;
-  if (symbology.empty() || moduleWidth <= 0 || moduleHeight <= 0 || dpi < 1) return;
-  std::u16string value, display;
-  CellTexts(k, cells, value, display);
-  if (value.empty()) return;
-  BarcodeLib::BarcodePath path;
-  const BarcodeLib::TargetSize target = FixedTarget(fixedWidth, fixedHeight, dpi);
-  if (BuildMatrix(dpi, value, display, fixedSize ? &target : nullptr, path))
-    PaintCellSymbol(canvas, path, box, cellAlign, zoom, dpi, textColor);
+bool DBarcode2DGrid::CanBuild() const { return !symbology.empty() && moduleWidth > 0 && moduleHeight > 0; }
+
+bool DBarcode2DGrid::BuildCell(int32_t dpi, const std::u16string& value, const std::u16string& display,
+                               const BarcodeLib::TargetSize* target, BarcodeLib::BarcodePath& path) const {
+  return BuildMatrix(dpi, value, display, target, path);
 }
 
 }  // namespace orvane

@@ -49,8 +49,7 @@ void ReadCellGrid(const lfx::ElementFrame& frame, const RecordFields& f, const C
 }
 
 // The fixed symbol size at 64 and 68 of both symbol grids.
-template <typename Grid>
-void ReadFixedSize(const RecordFields& f, size_t fixedFlag, Grid& grid) {
+void ReadFixedSize(const RecordFields& f, size_t fixedFlag, DSymbolGrid& grid) {
   grid.fixedSize = f.Flag(fixedFlag);
   grid.fixedWidth = f.Int(64);
   grid.fixedHeight = f.Int(68);
