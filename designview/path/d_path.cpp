@@ -32,7 +32,7 @@ void DPath::Draw(kest::gfx::Graphics& graphics, bool, bool selected, bool hot, f
   if (!IsUsableZoom(zoom)) return;
   const kest::gfx::Rect box{Zoomed(x, zoom), Zoomed(y, zoom), Zoomed(width, zoom), Zoomed(height, zoom)};
   RotatedFrame rotation(graphics, angle, box.x, box.y);
-  if (figure != nullptr && !figure->IsEmpty() && box.width > 0 && box.height > 0) {
+  if (figure != nullptr && !figure->IsEmpty() && fillColor >= 0 && box.width > 0 && box.height > 0) {
     const kest::gfx::Rect b = figure->GetIntBounds();
     if (b.width > 0 && b.height > 0) {
       const kest::gfx::GraphicsState state = graphics.Save();

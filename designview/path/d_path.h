@@ -17,7 +17,8 @@ class DPath : public DElement {
   std::u16string GetDefaultName() const override;
   void GetBounds(DRect& out) const override;
   void SetBounds(const DRect& bounds) override;
-  // Nothing but the selection frame for a figure without points or extent, or an empty box.
+  // Nothing but the selection frame for a figure without points or extent, an empty box or a fill
+  // colour below 0 (none).
   void Draw(kest::gfx::Graphics& graphics, bool showSourceMarker, bool selected, bool hot, float zoom,
             const kest::gfx::Bitmap* marker) override;
 
@@ -26,7 +27,7 @@ class DPath : public DElement {
   const kest::gfx::Path* figure = nullptr;
   int32_t width = 10;
   int32_t height = 10;
-  int32_t fillColor = 0;
+  int32_t fillColor = 0;  // below 0: none
 };
 
 }  // namespace orvane

@@ -163,6 +163,8 @@ TEST(DrawingPath, FigureStretchesByItsBoundsWithoutLosingItsOffset) {
   EXPECT_EQ(kest::test::InkBounds(kest::test::DrawElement(*flat, 400, 400, zoom)).width, 0);
   auto empty = read.As<DPath>(Square(0, 0, 500));
   EXPECT_EQ(kest::test::InkBounds(kest::test::DrawElement(*empty, 400, 400, zoom)).width, 0);
+  auto unfilled = read.As<DPath>(Square(0, 1000, 500).I32(24, -1));
+  EXPECT_EQ(kest::test::InkBounds(kest::test::DrawElement(*unfilled, 400, 400, zoom)).width, 0);
   // A record without points is skipped.
   EXPECT_EQ(read.As<DPath>(LfxRecord::Make(kPath).Box(0, 0, 10, 10)), nullptr);
 }
