@@ -142,6 +142,11 @@ TEST(DrawingBarcode, SymbolsThatCannotBeBuiltFallBackToTheirFallbackSize) {
   EXPECT_EQ(symbol->path, nullptr);
   EXPECT_EQ(symbol->width, 500);  // 40 dots at 203 dpi
   EXPECT_EQ(symbol->contentHeight, 500);
+  // Handles lie on the bounds; the rectangle a hit reports is the bar area.
+  orvane::HandleHit hit;
+  ASSERT_TRUE(symbol->HitTestHandle(orvane::DPoint{500, 1000}, hit, 1.0f, false));
+  EXPECT_EQ(hit.code, orvane::handle_code::kBottomLeft);
+  EXPECT_EQ(hit.bounds, (DRect{500, 500, 1000, 1000}));
   // Without content the records are skipped.
   EXPECT_EQ(read.As<DBarcode>(Barcode("Code 128", "")), nullptr);
   // Nothing but white is drawn for them.

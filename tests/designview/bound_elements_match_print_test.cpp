@@ -41,6 +41,17 @@ std::string PanelColumn(const std::string& source) {
   return R"({"Name":")" + source + R"(","Alias":"","DataSource":")" + source + R"(","Align":0,"AlignTitle":1,"Weight":1})";
 }
 
+// The barcode, the 2D symbol and the word art turned a quarter about their corners.
+std::vector<LfxRecord> TurnedKinds() {
+  return {
+      LfxRecord::Make(kBarcode).Box(2000, 300, 0, 0).Symbology("Code 128").U8(1, 1).U8(8, 2).U8(9, 2).I32(28, 2)
+          .I32(32, 800).I32(56, -1).F32(64, 2.0f).Font(Font(300)).Rotation(90).Tails({"MATCH-128"}),
+      LfxRecord::Make(kBarcode2D).Box(4800, 300, 0, 0).Symbology("QR Code").I32(32, 4).I32(36, 4).I32(52, -1)
+          .I32(60, 1).I32(68, -1).Rotation(90).Tails({"QR MATCH"}),
+      LfxRecord::Make(kWordArt).I32(4, 0).Box(7000, 300, 2000, 600).Font(Font(400)).Rotation(90).Tails({"Word"}),
+  };
+}
+
 // One record of every bound or symbol kind on a 100 x 80 mm label, each in a box of its own.
 std::vector<LfxRecord> BoundKinds() {
   const std::string gridColumns =
@@ -102,8 +113,7 @@ Rect InkWithin(const Bitmap& b, const Rect& r) {
   return ink;
 }
 
-TEST(DrawingBoundElements, ScreenDrawingMatchesThePrintSidesLabelInPlacesAndSizes) {
-  const std::vector<LfxRecord> records = BoundKinds();
+void DrawsAsPrinted(const std::vector<LfxRecord>& records, const std::string& name) {
   kest::test::LfxTemplate t;
   t.Cell(10000, 8000);
   for (const LfxRecord& r : records) t.Add(r);
@@ -146,7 +156,7 @@ TEST(DrawingBoundElements, ScreenDrawingMatchesThePrintSidesLabelInPlacesAndSize
     SCOPED_TRACE(testing::Message() << "kind " << e->kind);
     // Each element in its own part of the label: the same ink there, within a few pixels.
     orvane::DRect b;
-    e->GetBounds(b);
+    e->GetRotatedBounds(b);
     const int margin = 12;
     same(Rect{std::max(0, orvane::Zoomed(b.left, zoom) - margin), std::max(0, orvane::Zoomed(b.top, zoom) - margin),
               orvane::Zoomed(b.Width(), zoom) + 2 * margin, orvane::Zoomed(b.Height(), zoom) + 2 * margin});
@@ -157,8 +167,15 @@ TEST(DrawingBoundElements, ScreenDrawingMatchesThePrintSidesLabelInPlacesAndSize
     }
   }
   EXPECT_EQ(graphics.GetLastStatus(), kest::gfx::Status::Ok);
-  kest::gfx::SaveImageFile(screen, "designview_bound_screen.png", "image/png");
-  kest::gfx::SaveImageFile(printed, "designview_bound_print.png", "image/png");
+  kest::gfx::SaveImageFile(screen, "designview_" + name + "_screen.png", "image/png");
+  kest::gfx::SaveImageFile(printed, "designview_" + name + "_print.png", "image/png");
+}
+
+TEST(DrawingBoundElements, ScreenDrawingMatchesThePrintSidesLabelInPlacesAndSizes) {
+  SCOPED_TRACE("upright");
+  DrawsAsPrinted(BoundKinds(), "bound");
+  SCOPED_TRACE("turned");
+  DrawsAsPrinted(TurnedKinds(), "turned");
 }
 
 }  // namespace
