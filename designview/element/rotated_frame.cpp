@@ -12,6 +12,13 @@ RotatedFrame::RotatedFrame(kest::gfx::Graphics& graphics, int32_t degrees, int32
   PrependRotationAbout(graphics_, degrees, x, y);
 }
 
+RotatedFrame::RotatedFrame(kest::gfx::Graphics& graphics, int32_t degrees, float x, float y) : graphics_(graphics) {
+  if (degrees == 0) return;
+  state_ = graphics_.Save();
+  saved_ = true;
+  PrependRotationAbout(graphics_, degrees, x, y);
+}
+
 RotatedFrame::~RotatedFrame() {
   if (saved_) graphics_.Restore(state_);
 }

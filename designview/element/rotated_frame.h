@@ -11,6 +11,7 @@ namespace orvane {
 class RotatedFrame {
  public:
   RotatedFrame(kest::gfx::Graphics& graphics, int32_t degrees, int32_t x, int32_t y);
+  RotatedFrame(kest::gfx::Graphics& graphics, int32_t degrees, float x, float y);
   ~RotatedFrame();
   RotatedFrame(const RotatedFrame&) = delete;
   RotatedFrame& operator=(const RotatedFrame&) = delete;

@@ -1,12 +1,21 @@
 #include "designview/reader/element_records.h"
 
 #include "designview/element/d_element.h"
+#include "designview/grid/d_barcode_grid.h"
+#include "designview/grid/d_label_grid.h"
 #include "designview/image/d_image.h"
+#include "designview/path/d_path.h"
+#include "designview/path/d_word_art.h"
+#include "designview/reader/record_fields.h"
 #include "designview/shape/d_box.h"
 #include "designview/shape/d_diamond.h"
 #include "designview/shape/d_ellipse.h"
 #include "designview/shape/d_line.h"
 #include "designview/shape/d_triangle.h"
+#include "designview/symbol/d_barcode.h"
+#include "designview/symbol/d_barcode_2d.h"
+#include "designview/table/d_grid.h"
+#include "designview/table/d_nutrition_facts.h"
 #include "designview/table/d_table.h"
 #include "designview/text/d_label.h"
 #include "engine/lfx/lfx_format.h"
@@ -19,20 +28,6 @@ namespace orvane {
 
 namespace {
 
-// Reads the fixed record; the framing guarantees its size.
-class Fields {
- public:
-  explicit Fields(const lfx::ByteSpan& record) : record_(record) {}
-  int32_t Int(size_t offset) const { return offset + 4 <= record_.size ? ReadInt32Le(record_.data + offset) : 0; }
-  bool Flag(size_t offset) const { return offset < record_.size && record_.data[offset] != 0; }
-  std::u16string Text(size_t offset) const {
-    return offset + 50 <= record_.size ? ReadUtf8Field(record_.data + offset, 50) : std::u16string();
-  }
-
- private:
-  lfx::ByteSpan record_;
-};
-
 // Where a shape keeps the fields that differ between the shapes.
 struct ShapeOffsets {
   size_t angle;
@@ -40,7 +35,7 @@ struct ShapeOffsets {
 };
 
 template <typename Shape>
-std::unique_ptr<Shape> ReadShape(const Fields& f, DPaper& paper, const ShapeOffsets& at) {
+std::unique_ptr<Shape> ReadShape(const RecordFields& f, DPaper& paper, const ShapeOffsets& at) {
   auto shape = std::make_unique<Shape>(&paper);
   shape->printable = f.Flag(0);
   shape->x = f.Int(4);
@@ -55,7 +50,7 @@ std::unique_ptr<Shape> ReadShape(const Fields& f, DPaper& paper, const ShapeOffs
   return shape;
 }
 
-std::unique_ptr<DElement> ReadLine(const Fields& f, DPaper& paper) {
+std::unique_ptr<DElement> ReadLine(const RecordFields& f, DPaper& paper) {
   auto line = std::make_unique<DLine>(&paper);
   line->printable = f.Flag(0);
   line->x = f.Int(4);
@@ -68,7 +63,7 @@ std::unique_ptr<DElement> ReadLine(const Fields& f, DPaper& paper) {
   return line;
 }
 
-std::unique_ptr<DElement> ReadTable(const lfx::ElementFrame& frame, const Fields& f, DPaper& paper) {
+std::unique_ptr<DElement> ReadTable(const lfx::ElementFrame& frame, const RecordFields& f, DPaper& paper) {
   auto table = std::make_unique<DTable>(&paper);
   table->printable = f.Flag(0);
   table->x = f.Int(4);
@@ -94,7 +89,7 @@ std::unique_ptr<DElement> ReadTable(const lfx::ElementFrame& frame, const Fields
   return table;
 }
 
-std::unique_ptr<DElement> ReadImage(const lfx::ElementFrame& frame, const Fields& f, DPaper& paper,
+std::unique_ptr<DElement> ReadImage(const lfx::ElementFrame& frame, const RecordFields& f, DPaper& paper,
                                     DrawingBitmaps& bitmaps) {
   auto image = std::make_unique<DImage>(&paper);
   image->printable = f.Flag(0);
@@ -122,8 +117,9 @@ std::unique_ptr<DElement> ReadImage(const lfx::ElementFrame& frame, const Fields
 
 }  // namespace
 
-std::unique_ptr<DElement> ReadDrawingElement(const lfx::ElementFrame& frame, DPaper& paper, DrawingBitmaps& bitmaps) {
-  const Fields f(frame.record);
+std::unique_ptr<DElement> ReadDrawingElement(const lfx::ElementFrame& frame, DPaper& paper, DrawingStore& store) {
+  DrawingBitmaps& bitmaps = store.bitmaps;
+  const RecordFields f(frame.record);
   switch (frame.code) {
     case lfx::kCodeLine: return ReadLine(f, paper);
     case lfx::kCodeEllipse: return ReadShape<DEllipse>(f, paper, {20, 24});
@@ -141,6 +137,15 @@ std::unique_ptr<DElement> ReadDrawingElement(const lfx::ElementFrame& frame, DPa
     case lfx::kCodeTable: return ReadTable(frame, f, paper);
     case lfx::kCodeImage: return ReadImage(frame, f, paper, bitmaps);
     case lfx::kCodeText: return ReadTextRecord(frame, paper);
+    case lfx::kCodeBarcode: return ReadBarcodeRecord(frame, paper);
+    case lfx::kCodeBarcode2D: return ReadBarcode2DRecord(frame, paper, bitmaps);
+    case lfx::kCodePath: return ReadPathRecord(frame, paper, store.paths);
+    case lfx::kCodeWordArt: return ReadWordArtRecord(frame, paper);
+    case lfx::kCodeDataGrid: return ReadDataGridRecord(frame, paper);
+    case lfx::kCodeNutritionFacts: return ReadNutritionFactsRecord(frame, paper);
+    case lfx::kCodeTextGrid: return ReadLabelGridRecord(frame, paper);
+    case lfx::kCodeBarcodeGrid: return ReadBarcodeGridRecord(frame, paper);
+    case lfx::kCodeBarcode2DGrid: return ReadBarcode2DGridRecord(frame, paper);
     default: return nullptr;
   }
 }

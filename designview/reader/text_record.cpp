@@ -1,6 +1,7 @@
 // ReadTextRecord: the text record (code 21) into a single- or multi-line text element.
 
 #include "designview/reader/element_records.h"
+#include "designview/reader/record_fields.h"
 #include "designview/text/d_label_multiline.h"
 #include "designview/text/d_label_singleline.h"
 #include "label/element/font_block.h"
@@ -15,11 +16,6 @@ constexpr size_t kInverted = 1, kAutoSize = 2, kSingleLine = 3, kFillBox = 4, kF
                  kTextColor = 32, kBackColor = 36, kHAlign = 40, kVAlign = 44, kLineSpacing = 48, kWrapChars = 52,
                  kFont = 56, kDataSource = 148, kFlowId = 198, kFlowSource = 248, kFieldWidth = 50;
 constexpr size_t kRecordSize = 512;
-
-// A block's text up to its first NUL.
-std::u16string BlockText(const lfx::ByteSpan& block) {
-  return block.empty() ? std::u16string() : ReadUtf8Field(block.data, block.size);
-}
 
 }  // namespace
 

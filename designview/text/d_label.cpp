@@ -1,5 +1,6 @@
 #include "designview/text/d_label.h"
 
+#include "designview/element/default_font.h"
 #include "label/element/dot_math.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/string_format.h"
@@ -7,15 +8,7 @@
 
 namespace orvane {
 
-FontBlock DLabel::DefaultFont() {
-  FontBlock f;
-  f.height = MulDiv(9, 2540, 72);
-  f.width = 10000;
-  f.weight = 400;
-  const std::u16string face = u"宋体";
-  face.copy(f.faceName.data(), face.size());
-  return f;
-}
+FontBlock DLabel::DefaultFont() { return NinePointFont(u"宋体"); }
 
 bool DLabel::HasDataSource() const { return !dataSource.empty(); }
 

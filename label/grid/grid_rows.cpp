@@ -18,16 +18,17 @@ void AddRowVariables(Json::Value& row, Json::Value::UInt number, Json::Value::UI
 
 }  // namespace
 
-void GridRows::Bind(std::string_view dataText, const Json::Value& record, GridCellSource* source, bool rootObject) {
+bool GridRows::Bind(std::string_view dataText, const Json::Value& record, GridCellSource* source, bool rootObject) {
   data_ = Json::Value();
   root_ = Json::Value();
   rootObject_ = false;
   source_ = source;
-  if (dataText.empty()) return;
+  if (dataText.empty()) return false;
   Json::Value parsed;
-  if (!ParseJsonBytes(dataText.data(), dataText.size(), parsed)) return;
+  if (!ParseJsonBytes(dataText.data(), dataText.size(), parsed)) return false;
   data_ = std::move(parsed);
-  if (data_.isArray() || data_.isNull()) {
+  const bool rowList = data_.isArray() || data_.isNull();
+  if (rowList) {
     const Json::Value::UInt n = data_.size();
     for (Json::Value::UInt i = 0; i < n; ++i) {
       Json::Value& row = data_[i];
@@ -41,6 +42,7 @@ void GridRows::Bind(std::string_view dataText, const Json::Value& record, GridCe
     rootObject_ = true;
     root_ = record;
   }
+  return rowList;
 }
 
 template <typename Use>

@@ -23,8 +23,9 @@ class GridRows {
   // Empties the rows and keeps `source` (may be null) for the cells' evaluations; then, for a text
   // that parses, takes its rows and gives each its row number and the row total (members already
   // present stay). With rootObject, every row that lacks "$根对象$" sees the print record under that
-  // name while its cells are evaluated; the record is copied once, not into every row.
-  void Bind(std::string_view dataText, const Json::Value& record, GridCellSource* source, bool rootObject);
+  // name while its cells are evaluated; the record is copied once, not into every row. True when the
+  // text parsed into null or an array.
+  bool Bind(std::string_view dataText, const Json::Value& record, GridCellSource* source, bool rootObject);
   // Forgets the cell source (the engine's data store lives only for one encode or draw).
   void ReleaseSource() { source_ = nullptr; }
 

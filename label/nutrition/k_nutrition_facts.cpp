@@ -60,21 +60,7 @@ void KNutritionFacts::LoadRows(const char* text, size_t length) {
 }
 
 bool KNutritionFacts::BuildRowsJson(Json::Value& array) const {
-  if (columns.size() != 3) return false;
-  std::string keys[3];
-  for (int i = 0; i < 3; ++i) WideToUtf8(columns[static_cast<size_t>(i)].dataSource, keys[i]);
-  std::string utf8;
-  for (const KNutritionFactsData& row : defaultRows) {
-    Json::Value object(Json::objectValue);
-    for (int i = 0; i < 3; ++i) {
-      object[keys[i]] = WideToUtf8(row.texts[i], utf8);
-      if (!row.faces[i].empty()) object[keys[i] + "_fontname"] = WideToUtf8(row.faces[i], utf8);
-      if (row.styles[i] >= 0) object[keys[i] + "_fontstyle"] = row.styles[i];
-      if (row.alignments[i] >= 0) object[keys[i] + "_fontalign"] = row.alignments[i];
-    }
-    array.append(std::move(object));
-  }
-  return true;
+  return BuildNutritionRowsJson(columns, defaultRows, array);
 }
 
 bool KNutritionFacts::GetRowsJson(std::string& out) const {

@@ -98,9 +98,17 @@ bool ParseNutritionHeaders(const char* text, size_t length, KNutritionFactsHeade
   return true;
 }
 
-std::vector<KNutritionFactsColumn> ParseNutritionColumns(const char* text, size_t length) {
-  return ParseColumnList<KNutritionFactsColumn>(
-      text, length, [](const Json::Value& entry, KNutritionFactsColumn& c) { return ReadColumn(entry, c); });
+std::vector<KNutritionFactsHeader> ParseNutritionHeaderList(const char* text, size_t length) {
+  return ParseColumnList<KNutritionFactsHeader>(
+      text, length, [](const Json::Value& entry, KNutritionFactsHeader& h) { return ReadHeader(entry, h); });
+}
+
+std::vector<KNutritionFactsColumn> ParseNutritionColumns(const char* text, size_t length,
+                                                         const KNutritionFactsColumn& blank) {
+  return ParseColumnList<KNutritionFactsColumn>(text, length, [&](const Json::Value& entry, KNutritionFactsColumn& c) {
+    c = blank;
+    return ReadColumn(entry, c);
+  });
 }
 
 std::vector<KNutritionFactsData> ParseNutritionRows(const char* text, size_t length) {
@@ -113,6 +121,25 @@ std::vector<KNutritionFactsData> ParseNutritionRows(const char* text, size_t len
     if (ReadRow(entry, row)) rows.push_back(std::move(row));
   }
   return rows;
+}
+
+bool BuildNutritionRowsJson(const std::vector<KNutritionFactsColumn>& columns,
+                            const std::vector<KNutritionFactsData>& rows, Json::Value& array) {
+  if (columns.size() != 3) return false;
+  std::string keys[3];
+  for (int i = 0; i < 3; ++i) WideToUtf8(columns[static_cast<size_t>(i)].dataSource, keys[i]);
+  std::string utf8;
+  for (const KNutritionFactsData& row : rows) {
+    Json::Value object(Json::objectValue);
+    for (int i = 0; i < 3; ++i) {
+      object[keys[i]] = WideToUtf8(row.texts[i], utf8);
+      if (!row.faces[i].empty()) object[keys[i] + "_fontname"] = WideToUtf8(row.faces[i], utf8);
+      if (row.styles[i] >= 0) object[keys[i] + "_fontstyle"] = row.styles[i];
+      if (row.alignments[i] >= 0) object[keys[i] + "_fontalign"] = row.alignments[i];
+    }
+    array.append(std::move(object));
+  }
+  return true;
 }
 
 }  // namespace orvane

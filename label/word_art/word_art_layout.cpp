@@ -21,14 +21,8 @@ namespace {
 
 constexpr double kPiAsWritten = 3.14159;
 
-struct Face {
-  kest::gfx::FontFamily family;
-  int style = 0;
-  float em = 0;
-};
-
 // One character centred on the origin, scaled by (sx, 1), turned by degrees and moved to (x, y).
-Path PlacedCharacter(const Face& face, const std::u16string& ch, double sx, double x, double y, double degrees) {
+Path PlacedCharacter(const WordArtSpec& face, const std::u16string& ch, double sx, double x, double y, double degrees) {
   kest::gfx::StringFormat format(kest::gfx::string_format_flags::kNoWrap);
   format.SetAlignment(StringAlignment::Center);
   format.SetLineAlignment(StringAlignment::Center);
@@ -42,23 +36,23 @@ Path PlacedCharacter(const Face& face, const std::u16string& ch, double sx, doub
   return glyph;
 }
 
-void LayOutEllipse(const KWordArt& w, const Face& face, std::vector<Path>& out) {
+void LayOutEllipse(const WordArtSpec& w, std::vector<Path>& out) {
   const std::vector<std::u16string> chars = SplitCharacters(w.text);
   const int n = static_cast<int>(chars.size());
-  const double s = w.font.HorizontalScale();
-  const double cx = w.xDots + w.widthDots * 0.5, cy = w.yDots + w.heightDots * 0.5;
-  const double rx = (w.widthDots - face.em) * 0.5, ry = (w.heightDots - face.em) * 0.5;
+  const double s = w.ellipseScale;
+  const double cx = w.x + w.width * 0.5, cy = w.y + w.height * 0.5;
+  const double rx = (w.width - w.em) * 0.5, ry = (w.height - w.em) * 0.5;
   const double step = w.arcStep;
   const double theta = step * 2 * kPiAsWritten / 360;
   // fraction: the character's angle in steps; right of the middle turns clockwise, left mirrored.
   const auto place = [&](int index, double fraction, bool right) {
     const double a = fraction * theta;
     const double px = right ? cx + std::sin(a) * rx : cx - std::sin(a) * rx;
-    out.push_back(PlacedCharacter(face, chars[index], s, px, cy - std::cos(a) * ry, (right ? 1 : -1) * fraction * step));
+    out.push_back(PlacedCharacter(w, chars[index], s, px, cy - std::cos(a) * ry, (right ? 1 : -1) * fraction * step));
   };
   if (n % 2 == 1) {
     const int middle = (n - 1) / 2;
-    out.push_back(PlacedCharacter(face, chars[middle], s, cx, cy - ry, 0));
+    out.push_back(PlacedCharacter(w, chars[middle], s, cx, cy - ry, 0));
     for (int i = 1; i <= (n + 1) / 2 - 1; ++i) place(middle + i, i, true);
     for (int i = 1; i <= (n + 1) / 2 - 1; ++i) place(middle - i, i, false);
   } else {
@@ -67,27 +61,27 @@ void LayOutEllipse(const KWordArt& w, const Face& face, std::vector<Path>& out) 
   }
 }
 
-void LayOutCurve(const KWordArt& w, const Face& face, bool arch, std::vector<Path>& out) {
+void LayOutCurve(const WordArtSpec& w, bool arch, std::vector<Path>& out) {
   const std::vector<std::u16string> chars = SplitCharacters(w.text);
   const int n = static_cast<int>(chars.size());
-  const double x = w.xDots, y = w.yDots, cx = x + w.widthDots * 0.5, cy = y + w.heightDots * 0.5;
+  const double x = w.x, y = w.y, cx = x + w.width * 0.5, cy = y + w.height * 0.5;
   QuadCurveSampler curve;
-  curve.Build(x, cy, cx, arch ? y : y + w.heightDots, x + w.widthDots, cy, n);
+  curve.Build(x, cy, cx, arch ? y : y + w.height, x + w.width, cy, n);
   if (curve.points.size() != static_cast<size_t>(n) + 1) return;
   for (int i = 1; i <= n; ++i)
-    out.push_back(
-        PlacedCharacter(face, chars[i - 1], 1, curve.points[i].x, curve.points[i].y, 90 - curve.angles[i]));
+    out.push_back(PlacedCharacter(w, chars[i - 1], w.curveScale, curve.points[i].x, curve.points[i].y,
+                                  90 - curve.angles[i]));
 }
 
 // The whole text moved to the origin, stretched into the box and warped by the layout.
-void LayOutWholeText(const KWordArt& wa, const Face& face, std::vector<Path>& out) {
+void LayOutWholeText(const WordArtSpec& wa, std::vector<Path>& out) {
   kest::gfx::StringFormat format(kest::gfx::string_format_flags::kNoWrap);
   Path text(kest::gfx::FillMode::Winding);
-  text.AddString(wa.text, face.family, face.style, face.em, kest::gfx::RectF{}, format);
+  text.AddString(wa.text, wa.family, wa.style, wa.em, kest::gfx::RectF{}, format);
   const kest::gfx::RectF b = text.GetBounds();
   if (!(b.width > 0 && b.height > 0)) return;
   if (b.x != 0 || b.y != 0) text.Translate(-b.x, -b.y);
-  const double w = wa.widthDots, h = wa.heightDots, m = h / 2;
+  const double w = wa.width, h = wa.height, m = h / 2;
   const int32_t layout = wa.layout;
   const bool slant = layout == kWordArtSlantDown || layout == kWordArtSlantUp;
   text.Scale(static_cast<float>(w / b.width), static_cast<float>((slant ? m : h) / b.height));
@@ -106,7 +100,7 @@ void LayOutWholeText(const KWordArt& wa, const Face& face, std::vector<Path>& ou
       p.y = static_cast<float>(py);
     }
   }
-  text.Translate(static_cast<float>(wa.xDots), static_cast<float>(wa.yDots));
+  text.Translate(static_cast<float>(wa.x), static_cast<float>(wa.y));
   out.push_back(std::move(text));
 }
 
@@ -123,28 +117,39 @@ std::vector<std::u16string> SplitCharacters(const std::u16string& text) {
   return out;
 }
 
-std::vector<Path> LayOutWordArt(const KWordArt& w) {
+std::vector<Path> LayOutWordArt(const WordArtSpec& spec) {
   std::vector<Path> out;
-  if (w.text.empty()) return out;
-  Face face;
-  // A face that resolves to nothing takes the fallback family, as the measuring font of text does.
-  face.family = kest::gfx::Font(w.font.FaceName(), 1).Family();
-  face.style = GetFontStyle(w.font);
-  face.em = static_cast<float>(w.font.height);
-  if (!(face.em > 0)) return out;
-  switch (w.layout) {
+  if (spec.text.empty() || !(spec.em > 0)) return out;
+  switch (spec.layout) {
     case kWordArtEllipse:
-      LayOutEllipse(w, face, out);
+      LayOutEllipse(spec, out);
       break;
     case kWordArtArch:
     case kWordArtDip:
-      LayOutCurve(w, face, w.layout == kWordArtArch, out);
+      LayOutCurve(spec, spec.layout == kWordArtArch, out);
       break;
     default:
-      LayOutWholeText(w, face, out);
+      LayOutWholeText(spec, out);
       break;
   }
   return out;
+}
+
+std::vector<Path> LayOutWordArt(const KWordArt& w) {
+  WordArtSpec spec;
+  spec.x = w.xDots;
+  spec.y = w.yDots;
+  spec.width = w.widthDots;
+  spec.height = w.heightDots;
+  spec.layout = w.layout;
+  spec.arcStep = w.arcStep;
+  // A face that resolves to nothing takes the fallback family, as the measuring font of text does.
+  spec.family = kest::gfx::Font(w.font.FaceName(), 1).Family();
+  spec.style = GetFontStyle(w.font);
+  spec.em = static_cast<float>(w.font.height);
+  spec.ellipseScale = w.font.HorizontalScale();
+  spec.text = w.text;
+  return LayOutWordArt(spec);
 }
 
 }  // namespace orvane

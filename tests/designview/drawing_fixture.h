@@ -43,7 +43,7 @@ inline LfxRecord TableRecord(int32_t x, int32_t y, const std::vector<int32_t>& r
 
 // Frames the record inside a template and reads its element; null when nothing is read.
 inline std::unique_ptr<orvane::DElement> ReadElement(const LfxRecord& record, orvane::DPaper& paper,
-                                                     orvane::DrawingBitmaps& bitmaps) {
+                                                     orvane::DrawingStore& store) {
   LfxTemplate t;
   const int n = t.Add(record);
   const std::vector<uint8_t> bytes = t.Build();
@@ -51,25 +51,25 @@ inline std::unique_ptr<orvane::DElement> ReadElement(const LfxRecord& record, or
   orvane::lfx::ElementFrame frame;
   const auto* layout = orvane::lfx::FindRecordLayout(record.code());
   if (layout == nullptr || !orvane::lfx::FrameElementRecord(file, t.RecordOffset(n), *layout, frame)) return nullptr;
-  return orvane::ReadDrawingElement(frame, paper, bitmaps);
+  return orvane::ReadDrawingElement(frame, paper, store);
 }
 
 template <typename T>
-std::unique_ptr<T> ReadAs(const LfxRecord& record, orvane::DPaper& paper, orvane::DrawingBitmaps& bitmaps) {
-  std::unique_ptr<orvane::DElement> e = ReadElement(record, paper, bitmaps);
+std::unique_ptr<T> ReadAs(const LfxRecord& record, orvane::DPaper& paper, orvane::DrawingStore& store) {
+  std::unique_ptr<orvane::DElement> e = ReadElement(record, paper, store);
   T* typed = dynamic_cast<T*>(e.get());
   if (typed == nullptr) return nullptr;
   e.release();
   return std::unique_ptr<T>(typed);
 }
 
-// A paper and the bitmaps its image elements point to.
+// A paper and the bitmaps and figures its elements point to.
 struct ElementReader {
   orvane::DPaper paper;
-  orvane::DrawingBitmaps bitmaps;
+  orvane::DrawingStore store;
   template <typename T>
   std::unique_ptr<T> As(const LfxRecord& record) {
-    return ReadAs<T>(record, paper, bitmaps);
+    return ReadAs<T>(record, paper, store);
   }
 };
 

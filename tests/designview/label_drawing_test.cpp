@@ -65,7 +65,7 @@ kest::test::LfxTemplate LabelOf(const std::vector<LfxRecord>& records) {
 
 struct DrawnLabel {
   orvane::DPaper paper;
-  orvane::DrawingBitmaps bitmaps;
+  orvane::DrawingStore store;
   std::vector<std::unique_ptr<orvane::DElement>> elements;
 };
 
@@ -79,7 +79,7 @@ void ReadLabel(const kest::test::LfxTemplate& t, DrawnLabel& out, size_t count) 
     ASSERT_TRUE(file.Int32At(t.IndexOffset() + 8 * int64_t(n) + 4, code));
     orvane::lfx::ElementFrame frame;
     ASSERT_TRUE(orvane::lfx::FrameElementRecord(file, t.RecordOffset(int(n)), *orvane::lfx::FindRecordLayout(code), frame));
-    auto element = orvane::ReadDrawingElement(frame, out.paper, out.bitmaps);
+    auto element = orvane::ReadDrawingElement(frame, out.paper, out.store);
     ASSERT_NE(element, nullptr) << code;
     if (auto* text = dynamic_cast<orvane::DLabel*>(element.get())) text->LayoutText(1);
     out.elements.push_back(std::move(element));

@@ -122,7 +122,7 @@ TEST(DrawingImage, PictureStretchesOverTheBoxAndCanBeBinarized) {
   EXPECT_TRUE(mono->binarize);
   EXPECT_EQ(mono->bitmap->GetPixel(2, 2), kest::gfx::kOpaqueBlack);
   EXPECT_EQ(mono->bitmap->GetPixel(18, 2), kOpaqueWhite);
-  EXPECT_EQ(read.bitmaps.size(), 2u);
+  EXPECT_EQ(read.store.bitmaps.size(), 2u);
 }
 
 TEST(DrawingImage, UndecodablePictureDrawsOnlyItsFrameAndTheMarkerGoesTopRight) {

@@ -49,8 +49,8 @@ std::unique_ptr<DLabel> MakeText(const TextSetup& s, orvane::DPaper& paper, bool
                     .I32(field::kLineSpacing, s.lineSpacing)
                     .I32(field::kWrapChars, s.wrapChars)
                     .Tails({s.text});
-  orvane::DrawingBitmaps bitmaps;
-  auto label = kest::test::ReadAs<DLabel>(record, paper, bitmaps);
+  orvane::DrawingStore store;
+  auto label = kest::test::ReadAs<DLabel>(record, paper, store);
   if (label && layOut) label->LayoutText(1);
   return label;
 }
