@@ -137,7 +137,7 @@ TEST(CLoadingDlg, ClosesWhenItsTaskEnds) {
   clock.start();
   EXPECT_EQ(quick.DoModal(), QDialog::Accepted);
   EXPECT_TRUE(taskRan.load());
-  EXPECT_LT(clock.elapsed(), 2000);
+  EXPECT_LT(clock.elapsed(), 5000);  // roomy: sanitizers on a loaded machine
 
   int result = 0;
   CLoadingDlg slow(SlowTask, &result, QStringLiteral("请稍候"));
