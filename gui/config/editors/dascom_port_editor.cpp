@@ -87,21 +87,18 @@ void DascomPortEditor::BuildWindow() {
   top->addWidget(MakeRow(*this, {enumerate_, connect_, close_}), 0, 2);
   top->addWidget(Label(*this, "备注："), 1, 0);
   top->addWidget(note_, 1, 1, 1, 2);
-  top->setColumnStretch(1, 1);
   layout->addLayout(top);
 
   auto* chip = new QGroupBox(QStringLiteral("芯片位置"), this);
-  auto* chipRow = new QHBoxLayout(chip);
+  auto* chipGrid = new QGridLayout(chip);
   c.chipPosition = Named(new QSpinBox(chip), "cpu");
   c.chipPosition->setRange(0, 255);
   auto* feedForward = Button(*chip, "前走纸", "feedForward");
   auto* feedBackward = Button(*chip, "后走纸", "feedBackward");
   auto* skipLabel = Button(*chip, "空走一标签长度", "skipLabel");
-  chipRow->addWidget(Label(*chip, "cpu位置："));
-  chipRow->addWidget(c.chipPosition);
-  chipRow->addWidget(Label(*chip, "毫米"));
-  chipRow->addStretch(1);
-  for (QPushButton* button : {feedForward, feedBackward, skipLabel}) chipRow->addWidget(button);
+  chipGrid->addWidget(Label(*chip, "cpu位置："), 0, 0);
+  chipGrid->addWidget(MakeRow(*chip, {c.chipPosition, Label(*chip, "毫米")}), 0, 1);
+  chipGrid->addWidget(MakeRow(*chip, {feedForward, feedBackward, skipLabel}), 0, 2);
   layout->addWidget(chip);
 
   auto* protocol = new QGroupBox(QStringLiteral("协议类型"), this);
@@ -119,7 +116,6 @@ void DascomPortEditor::BuildWindow() {
   protocolGrid->addWidget(Label(*protocol, "UID："), 1, 0);
   protocolGrid->addWidget(c.uid, 1, 1);
   protocolGrid->addWidget(MakeRow(*protocol, {getUid}), 1, 2);
-  protocolGrid->setColumnStretch(1, 1);
   layout->addWidget(protocol);
 
   auto* mifare = new QGroupBox(QStringLiteral("ISO14443A协议"), this);
@@ -137,11 +133,10 @@ void DascomPortEditor::BuildWindow() {
   mifareGrid->addWidget(c.key, 1, 1);
   mifareGrid->addWidget(Label(*mifare, "块地址："), 2, 0);
   mifareGrid->addWidget(c.blockAddress4443A, 2, 1);
-  mifareGrid->addWidget(Hint(*mifare, "(1字节绝对地址，S50卡范围0~63;S70卡范围0~255)   "), 2, 2);
-  mifareGrid->addWidget(Label(*mifare, "块数据："), 3, 0);
-  mifareGrid->addWidget(c.blockData4443A, 3, 1);
-  mifareGrid->addWidget(MakeRow(*mifare, {read4443A, write4443A}), 3, 2);
-  mifareGrid->setColumnStretch(1, 1);
+  mifareGrid->addWidget(Hint(*mifare, "(1字节绝对地址，S50卡范围0~63;S70卡范围0~255)   "), 3, 1, 1, 2);
+  mifareGrid->addWidget(Label(*mifare, "块数据："), 4, 0);
+  mifareGrid->addWidget(c.blockData4443A, 4, 1);
+  mifareGrid->addWidget(MakeRow(*mifare, {read4443A, write4443A}), 4, 2);
   layout->addWidget(mifare);
 
   auto* vicinity = new QGroupBox(QStringLiteral("ISO15693协议"), this);
@@ -156,17 +151,22 @@ void DascomPortEditor::BuildWindow() {
   vicinityGrid->addWidget(Label(*vicinity, "块地址："), 0, 0);
   vicinityGrid->addWidget(c.blockAddress15693, 0, 1);
   vicinityGrid->addWidget(
-      Hint(*vicinity, "(值范围由卡容量决定，如 NXP ICode SLIX 芯片的标签，有 28 个块， 块号范围则从 0 至 27)"), 0, 2);
-  vicinityGrid->addWidget(Label(*vicinity, "块数据："), 1, 0);
-  vicinityGrid->addWidget(c.blockData15693, 1, 1);
-  vicinityGrid->addWidget(MakeRow(*vicinity, {read15693, write15693}), 1, 2);
-  vicinityGrid->addWidget(Label(*vicinity, "AFI："), 2, 0);
-  vicinityGrid->addWidget(c.afi, 2, 1);
-  vicinityGrid->addWidget(MakeRow(*vicinity, {readAfi, writeAfi}), 2, 2);
-  vicinityGrid->setColumnStretch(1, 1);
-  vicinityGrid->setColumnStretch(2, 1);
+      Hint(*vicinity, "(值范围由卡容量决定，如 NXP ICode SLIX 芯片的标签，有 28 个块， 块号范围则从 0 至 27)"), 1, 1, 1,
+      2);
+  vicinityGrid->addWidget(Label(*vicinity, "块数据："), 2, 0);
+  vicinityGrid->addWidget(c.blockData15693, 2, 1);
+  vicinityGrid->addWidget(MakeRow(*vicinity, {read15693, write15693}), 2, 2);
+  vicinityGrid->addWidget(Label(*vicinity, "AFI："), 3, 0);
+  vicinityGrid->addWidget(c.afi, 3, 1);
+  vicinityGrid->addWidget(MakeRow(*vicinity, {readAfi, writeAfi}), 3, 2);
   layout->addWidget(vicinity);
-  mifareGrid->setColumnStretch(2, 1);
+
+  // The labels of every group line up, and so do the fields.
+  const int labelWidth = fontMetrics().horizontalAdvance(QStringLiteral("密码类型：")) + 8;
+  for (QGridLayout* grid : {top, chipGrid, protocolGrid, mifareGrid, vicinityGrid}) {
+    grid->setColumnMinimumWidth(0, labelWidth);
+    grid->setColumnStretch(1, 1);
+  }
 
   AddOkCancelRow(*this, *layout, [this] { OnBnClickedOk(); });
 
