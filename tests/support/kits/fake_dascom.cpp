@@ -75,7 +75,7 @@ bool Parse(const char* text, Json::Value& out) {
 int Reply(const std::string& text, int length, char* buffer, int size, int* outLength) {
   const size_t n = std::min(text.size(), static_cast<size_t>(size > 0 ? size - 1 : 0));
   std::memcpy(buffer, text.data(), n);
-  *outLength = length >= 0 ? length : static_cast<int>(n);
+  *outLength = length != -1 ? length : static_cast<int>(n);
   return 0;
 }
 
@@ -141,8 +141,10 @@ int JsonForm(const char* request, char* reply, int size, int* length) {
   if (!queue.empty()) {
     const Scripted next = queue.front();
     queue.pop_front();
-    if (next.result != 0) return next.result;
-    return Reply(next.reply, next.length, reply, size, length);
+    // A failing call may still hand back a reply.
+    if (next.result == 0 || !next.reply.empty() || next.length > 0)
+      Reply(next.reply, next.length, reply, size, length);
+    return next.result;
   }
   return Reply(Emulate(func, parsed), -1, reply, size, length);
 }

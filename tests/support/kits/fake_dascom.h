@@ -8,7 +8,8 @@
 //   void FakeDascomFailBlock(int)                writes to that block answer rw_status 7
 //   void FakeDascomScript(const char* func, int result, const char* reply, int length)
 //                                                the next reply of an HF function (length -1:
-//                                                the text's own)
+//                                                the text's own); a failing result hands back
+//                                                the reply too unless it is empty
 //                                                (the customised command's func is its "data"'s)
 //   void FakeDascomScriptEnum(int result, const char* list, int length)
 //                                                the next answer of ThermalEnumPrt (length -1:
