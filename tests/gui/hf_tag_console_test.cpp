@@ -106,6 +106,11 @@ TEST_F(HfTagConsole, EachCommandCarriesItsMembersAsCompactJson) {
   std::vector<JsonCase> cases;
   for (size_t i = 0; i < sent.size(); ++i) cases.push_back({sent[i], expected[i]});
   EXPECT_EQ(JudgeJsonTexts(cases), "");
+  // The judge tells members out of order, a wrong type and white space apart.
+  for (const JsonCase& wrong : {JsonCase{"{\"b\":1,\"a\":2}\n", R"({"a":2,"b":1})"},
+                                JsonCase{"{\"a\":\"1\"}\n", R"({"a":1})"}, JsonCase{"{\"a\": 1}\n", R"({"a":1})"},
+                                JsonCase{"{\"a\":1}", R"({"a":1})"}})
+    EXPECT_NE(JudgeJsonTexts({wrong}), "") << wrong.text;
   // Each text went to its own entry of the kit.
   const std::vector<std::string> records = kit.Requests();
   const char* const funcs[] = {"HF_rfid_GetUID",           "HF_rfid_Protocol_Query",    "HF_rfid_SetProtocol",
