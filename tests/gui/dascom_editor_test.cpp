@@ -140,22 +140,8 @@ TEST_F(DascomEditor, OkChecksEachSettingInTurn) {
   } cases[] = {
       {"empty chip position", [](QDialog& d) { TypeChipPosition(d, ""); }, "请输入cpu位置"},
       {"chip position 0", [](QDialog& d) { TypeChipPosition(d, "0"); }, "cpu位置必须在1-255之间"},
-      {"no protocol",
-       [](QDialog& d) {
-         for (const char* name : {"iso14443A", "iso15693"}) {
-           Child<QRadioButton>(d, name).setAutoExclusive(false);
-           Child<QRadioButton>(d, name).setChecked(false);
-         }
-       },
-       "请选择协议类型"},
-      {"no key type",
-       [](QDialog& d) {
-         for (const char* name : {"keyA", "keyB"}) {
-           Child<QRadioButton>(d, name).setAutoExclusive(false);
-           Child<QRadioButton>(d, name).setChecked(false);
-         }
-       },
-       "请选择密钥类型！"},
+      {"no protocol", [](QDialog& d) { UncheckBoth(d, "iso14443A", "iso15693"); }, "请选择协议类型"},
+      {"no key type", [](QDialog& d) { UncheckBoth(d, "keyA", "keyB"); }, "请选择密钥类型！"},
       {"empty key", [](QDialog& d) { Type(d, "key", ""); }, "请输入密钥！"},
       {"eleven characters", [](QDialog& d) { Type(d, "key", "FFFFFFFFFFF"); }, "密钥必须为12位！"},
       {"thirteen characters", [](QDialog& d) { Type(d, "key", "FFFFFFFFFFFFF"); }, "密钥必须为12位！"},

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QTest>
 
 namespace gui_test {
@@ -33,6 +34,14 @@ void Type(QDialog& dialog, const char* edit, const QString& text) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
       QApplication::sendEvent(&field, &press);
     }
+  }
+}
+
+void UncheckBoth(QDialog& dialog, const char* first, const char* second) {
+  for (const char* name : {first, second}) {
+    auto& radio = Child<QRadioButton>(dialog, name);
+    radio.setAutoExclusive(false);
+    radio.setChecked(false);
   }
 }
 

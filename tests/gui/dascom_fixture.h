@@ -29,6 +29,8 @@ class DascomTest : public SharedFileTest {
 void Connect(QDialog& dialog);
 // Replaces the text of the named edit by typing it.
 void Type(QDialog& dialog, const char* edit, const QString& text);
+// Leaves both radio buttons of a pair unchecked, which a click cannot do.
+void UncheckBoth(QDialog& dialog, const char* first, const char* second);
 // Sets the chip position through the spin control's own edit, as typed.
 void TypeChipPosition(QDialog& dialog, const QString& text);
 

@@ -158,15 +158,7 @@ TEST_F(HfTagConsole, InputsAreCheckedInTurnBeforeAnythingIsSent) {
   } cases[] = {
       {"read4443A", [](QDialog& d) { Child<QLineEdit>(d, "uid").clear(); Type(d, "key", ""); }, "请先获取UID！"},
       {"writeAfi", [](QDialog& d) { Child<QLineEdit>(d, "uid").clear(); }, "请先获取UID！"},
-      {"read4443A",
-       [](QDialog& d) {
-         for (const char* name : {"keyA", "keyB"}) {
-           Child<QRadioButton>(d, name).setAutoExclusive(false);
-           Child<QRadioButton>(d, name).setChecked(false);
-         }
-         Type(d, "key", "");
-       },
-       "请选择密钥类型！"},
+      {"read4443A", [](QDialog& d) { UncheckBoth(d, "keyA", "keyB"); Type(d, "key", ""); }, "请选择密钥类型！"},
       {"write4443A", [](QDialog& d) { Type(d, "key", ""); }, "请输入密钥！"},
       {"read4443A", [](QDialog& d) { Type(d, "key", "FFFFFFFFFFF"); }, "密钥必须为12位！"},
       {"read4443A", [](QDialog& d) { Type(d, "key", "FFFFFFFFFFFx"); }, "密钥必须为HEX字符！"},
@@ -184,14 +176,7 @@ TEST_F(HfTagConsole, InputsAreCheckedInTurnBeforeAnythingIsSent) {
       {"writeAfi", [](QDialog& d) { Type(d, "afi", ""); }, "请输入AFI数据！"},
       {"writeAfi", [](QDialog& d) { Type(d, "afi", "3"); }, "AFI数据必须为2位！"},
       {"writeAfi", [](QDialog& d) { Type(d, "afi", "3G"); }, "AFI数据必须为HEX字符！"},
-      {"setProtocol",
-       [](QDialog& d) {
-         for (const char* name : {"iso14443A", "iso15693"}) {
-           Child<QRadioButton>(d, name).setAutoExclusive(false);
-           Child<QRadioButton>(d, name).setChecked(false);
-         }
-       },
-       "请选择协议类型！"},
+      {"setProtocol", [](QDialog& d) { UncheckBoth(d, "iso14443A", "iso15693"); }, "请选择协议类型！"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.button) + " " + c.shown);
