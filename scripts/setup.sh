@@ -15,6 +15,8 @@ packages+=(libzint-dev)
 [[ "${1:-}" == "--test" ]] && packages+=(cups-daemon cups-client cups)
 # The toolkit's number fields are tested under a comma-decimal locale, made from these definitions.
 [[ "${1:-}" == "--test" ]] && packages+=(locales)
+# The JSON texts sent to the DASCOM kit are judged by Python's own JSON reader.
+[[ "${1:-}" == "--test" ]] && packages+=(python3)
 # PDF output is checked with qpdf and pdfimages when they are there.
 [[ "${1:-}" == "--test" ]] && packages+=(qpdf poppler-utils)
 

@@ -104,12 +104,13 @@ class ThermalBinding {
   // Receives the requests and replies as text (secrets masked), one text at a time whatever thread
   // sends it; by default they go nowhere.
   void SetDebugOutput(std::function<void(const std::string&)> output);
+  // Hands text to the debug output; the caller masks what it must not show.
+  void Debug(const std::string& text);
 
  private:
   struct Entries;
   int32_t RunHf(const ThermalHfCommand& command, const std::string& device, Json::Value& request, std::string* result);
   int32_t Retry(int32_t attempts, const std::function<int32_t()>& attempt);
-  void Debug(const std::string& text);
   void Pause(int32_t ms);
   void ClearEntries();
 

@@ -3,11 +3,11 @@
 #include <json/value.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "common/json/json_bytes.h"
 #include "engine/rfid/thermal_binding.h"
+#include "engine/rfid/thermal_debug_text.h"
 #include "engine/rfid/thermal_entries.h"
 
 namespace orvane {
@@ -38,25 +38,6 @@ const ThermalHfCommand kRead15693{"HF_rfid15693_Read_Blocks", ThermalBinding::Js
 const ThermalHfCommand kWrite15693{"HF_rfid15693_Write_Blocks",
                                             ThermalBinding::JsonEntry::kWrite15693Blocks, 16, nullptr};
 
-// The request as the debug output shows it: the tag key masked, and so are the sector trailers
-// written to MIFARE tags, which carry the tag's keys.
-std::string Masked(const Json::Value& request) {
-  const bool trailer = request["func"] == "HF_rfid4443A_Write_Blocks" && request["BlockAddr"].isString() &&
-                       std::atoi(request["BlockAddr"].asString().c_str()) % 4 == 3;
-  if (!request.isMember("Key") && !trailer) return WriteCompactJson(request);
-  Json::Value copy = request;
-  if (copy.isMember("Key")) copy["Key"] = "******";
-  if (trailer) copy["BlockData"] = "******";
-  return WriteCompactJson(copy);
-}
-
-std::string MaskedReply(const std::string& reply) {
-  Json::Value parsed;
-  if (ParseJsonBytes(reply.data(), reply.size(), parsed) && parsed.isObject() && parsed.isMember("Key"))
-    return Masked(parsed);
-  return reply;
-}
-
 Json::Value BlockRequest(const std::string& uid, int32_t block) {
   Json::Value request(Json::objectValue);
   request["uid"] = uid;
@@ -74,7 +55,7 @@ int32_t ThermalBinding::RunHf(const ThermalHfCommand& command, const std::string
   request["func"] = command.func;
   request["device"] = device;
   const std::string text = WriteCompactJson(request);
-  Debug(Masked(request) + "\r\n");
+  Debug(MaskedHfRequest(request) + "\r\n");
 
   std::vector<char> reply(kReplyBufferSize, 0);
   int32_t length = command.entry == JsonEntry::kSetReaderProtocol ? kReplyBufferSize : 0;
@@ -85,7 +66,7 @@ int32_t ThermalBinding::RunHf(const ThermalHfCommand& command, const std::string
   }
   if (length <= 0) return command.resultMember != nullptr ? base - 8 : base - 5;
   const std::string replyText(reply.data(), static_cast<size_t>(std::min(length, kReplyBufferSize - 1)));
-  Debug(MaskedReply(replyText) + "\r\n");
+  Debug(MaskedHfReply(replyText) + "\r\n");
 
   Json::Value parsed;
   if (!ParseJsonBytes(replyText.data(), replyText.size(), parsed) || !parsed.isObject() ||

@@ -15,5 +15,7 @@ using TimeSource = std::function<int64_t()>;
 // When the shared file already has a section of that name (compared without regard to case), the
 // first free one of "-2", "-3", ... is appended, so no section is overwritten.
 std::u16string NewSectionName(std::u16string_view type, int64_t time);
+// The same for the ini file at path (UTF-8).
+std::u16string NewSectionNameIn(const std::string& path, std::u16string_view type, int64_t time);
 
 }  // namespace kest::gui

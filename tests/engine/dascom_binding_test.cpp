@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/rfid/thermal_binding.h"
-#include "tests/engine/fake_dascom_control.h"
+#include "tests/support/kits/fake_dascom_control.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "common/json/json_bytes.h"
 #include "engine/context/lfx_context.h"
-#include "tests/engine/fake_dascom_control.h"
+#include "tests/support/kits/fake_dascom_control.h"
 #include "tests/engine/print_test_helpers.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/rfid/baobi_addin.h"
 #include "engine/rfid/thermal_binding.h"
 #include "platform/dynlib/library.h"
-#include "tests/engine/fake_dascom_control.h"
+#include "tests/support/kits/fake_dascom_control.h"
 #include "tests/engine/port_platform.h"
 #include "tests/engine/print_test_helpers.h"
 #include "tests/engine/route_settings_scope.h"

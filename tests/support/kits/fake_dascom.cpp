@@ -32,6 +32,14 @@ struct Scripted {
 
 struct State {
   int initResult = 0;
+  // ThermalEnumPrt's next answer; without one it lists "USB001".
+  std::deque<Scripted> enumScripts;
+  int selectResult = 0, clearResult = 0;  // of ThermalSelectPrt (a device given) and ThermalClearSelectedPrt
+  bool moveResultSet = false;             // else ThermalLabelMove answers a * 1000 + b
+  int moveResult = 0;
+  std::vector<std::string> moves;         // "a b" per ThermalLabelMove
+  int protocol = 0;                       // the reader protocol the HF requests set and query
+  std::string afi = "00";
   int initCalls = 0, deInitCalls = 0, clearCalls = 0, enumCalls = 0, freeCalls = 0;
   std::string selected;
   std::string uid = "04A1B2C3";
@@ -67,7 +75,7 @@ bool Parse(const char* text, Json::Value& out) {
 int Reply(const std::string& text, int length, char* buffer, int size, int* outLength) {
   const size_t n = std::min(text.size(), static_cast<size_t>(size > 0 ? size - 1 : 0));
   std::memcpy(buffer, text.data(), n);
-  *outLength = length >= 0 ? length : static_cast<int>(n);
+  *outLength = length != -1 ? length : static_cast<int>(n);
   return 0;
 }
 
@@ -81,7 +89,15 @@ std::string Emulate(const std::string& func, const Json::Value& request) {
   Json::Value reply(Json::objectValue);
   reply["rw_status"] = 0;
   const int block = request["BlockAddr"].isString() ? std::atoi(request["BlockAddr"].asString().c_str()) : 0;
-  if (func == "HF_rfid_GetUID") {
+  if (func == "HF_rfid_Protocol_Query") {
+    reply["Protocol"] = S().protocol;
+  } else if (func == "HF_rfid_SetProtocol") {
+    S().protocol = request["mode"].asInt();
+  } else if (func == "HF_rfid15693_Read_AFI") {
+    reply["AFI"] = S().afi;
+  } else if (func == "HF_rfid15693_Write_AFI") {
+    S().afi = request["afi"].asString();
+  } else if (func == "HF_rfid_GetUID") {
     if (S().uid.empty()) reply["rw_status"] = 1;
     else reply["label_uid"] = S().uid;
   } else if ((func == "HF_rfid4443A_Write_Blocks" || func == "HF_rfid15693_Write_Blocks") &&
@@ -117,14 +133,18 @@ int JsonForm(const char* request, char* reply, int size, int* length) {
   InsideCall call;
   Json::Value parsed;
   Parse(request, parsed);
-  const std::string func = parsed.isObject() && parsed["func"].isString() ? parsed["func"].asString() : "";
+  // The customised commands name their function inside "data".
+  const Json::Value& named = parsed.isObject() && parsed["data"].isObject() ? parsed["data"] : parsed;
+  const std::string func = named.isObject() && named["func"].isString() ? named["func"].asString() : "";
   S().requests.push_back(func + " " + (request != nullptr ? request : ""));
   auto& queue = S().scripts[func];
   if (!queue.empty()) {
     const Scripted next = queue.front();
     queue.pop_front();
-    if (next.result != 0) return next.result;
-    return Reply(next.reply, next.length, reply, size, length);
+    // A failing call may still hand back a reply.
+    if (next.result == 0 || !next.reply.empty() || next.length > 0)
+      Reply(next.reply, next.length, reply, size, length);
+    return next.result;
   }
   return Reply(Emulate(func, parsed), -1, reply, size, length);
 }
@@ -138,16 +158,26 @@ EXPORT int ThermalLibInit() {
 EXPORT int ThermalLibDeInit() { return ++S().deInitCalls, 0; }
 EXPORT int ThermalEnumPrt(int mode, char* list, int* size, int* count) {
   ++S().enumCalls;
-  std::snprintf(list, static_cast<size_t>(*size), "USB001");
   *count = 1;
+  if (!S().enumScripts.empty()) {
+    const Scripted next = S().enumScripts.front();
+    S().enumScripts.pop_front();
+    if (next.result != 0) return next.result;
+    return Reply(next.reply, next.length, list, *size, size);
+  }
+  std::snprintf(list, static_cast<size_t>(*size), "USB001");
+  *size = 6;
   return mode == 1 ? 0 : 5;
 }
 EXPORT int ThermalSelectPrt(const char* device) {
   S().selected = device != nullptr ? device : "";
-  return S().selected.empty() ? 3 : 0;
+  return S().selected.empty() ? 3 : S().selectResult;
 }
-EXPORT int ThermalClearSelectedPrt() { return ++S().clearCalls, 0; }
-EXPORT int ThermalLabelMove(int a, int b) { return a * 1000 + b; }
+EXPORT int ThermalClearSelectedPrt() { return ++S().clearCalls, S().clearResult; }
+EXPORT int ThermalLabelMove(int a, int b) {
+  S().moves.push_back(std::to_string(a) + " " + std::to_string(b));
+  return S().moveResultSet ? S().moveResult : a * 1000 + b;
+}
 EXPORT int ThermalDataTransmit() { return 0; }
 EXPORT int ThermalCombinedPrint(const char* job, char** result, int* length) {
   S().prints.push_back(job != nullptr ? job : "");
@@ -201,6 +231,17 @@ EXPORT void FakeDascomSetLowerCaseReadBack(int on) { S().lowerCaseReadBack = on 
 EXPORT void FakeDascomScript(const char* func, int result, const char* reply, int length) {
   S().scripts[func].push_back({result, reply != nullptr ? reply : "", length});
 }
+EXPORT void FakeDascomScriptEnum(int result, const char* list, int length) {
+  S().enumScripts.push_back({result, list != nullptr ? list : "", length});
+}
+EXPORT void FakeDascomSetSelectResult(int result) { S().selectResult = result; }
+EXPORT void FakeDascomSetClearResult(int result) { S().clearResult = result; }
+EXPORT void FakeDascomSetMoveResult(int result) {
+  S().moveResultSet = true;
+  S().moveResult = result;
+}
+EXPORT int FakeDascomMoveCount() { return static_cast<int>(S().moves.size()); }
+EXPORT const char* FakeDascomMoveAt(int index) { return S().moves.at(static_cast<size_t>(index)).c_str(); }
 EXPORT int FakeDascomRequestCount() { return static_cast<int>(S().requests.size()); }
 EXPORT const char* FakeDascomRequestAt(int index) { return S().requests.at(static_cast<size_t>(index)).c_str(); }
 EXPORT int FakeDascomPrintCount() { return static_cast<int>(S().prints.size()); }

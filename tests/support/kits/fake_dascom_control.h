@@ -10,7 +10,6 @@
 #include "engine/rfid/thermal_binding.h"
 #include "engine/route/route_settings.h"
 #include "platform/dynlib/library.h"
-#include "tests/engine/route_settings_scope.h"
 
 namespace kest::test {
 
@@ -82,6 +81,19 @@ class FakeDascom {
     std::vector<int> out;
     const int count = Call<int (*)()>("FakeDascomWriteCount")();
     for (int i = 0; i < count; ++i) out.push_back(Call<int (*)(int)>("FakeDascomWriteAt")(i));
+    return out;
+  }
+  void ScriptEnum(int result, const std::string& list, int length = -1) {
+    Call<void (*)(int, const char*, int)>("FakeDascomScriptEnum")(result, list.c_str(), length);
+  }
+  void SetSelectResult(int result) { Call<void (*)(int)>("FakeDascomSetSelectResult")(result); }
+  void SetClearResult(int result) { Call<void (*)(int)>("FakeDascomSetClearResult")(result); }
+  void SetMoveResult(int result) { Call<void (*)(int)>("FakeDascomSetMoveResult")(result); }
+  // "direction distance" per label move, in order.
+  std::vector<std::string> Moves() {
+    std::vector<std::string> out;
+    const int count = Call<int (*)()>("FakeDascomMoveCount")();
+    for (int i = 0; i < count; ++i) out.push_back(Call<const char* (*)(int)>("FakeDascomMoveAt")(i));
     return out;
   }
   std::string Selected() { return Call<const char* (*)()>("FakeDascomSelected")(); }
