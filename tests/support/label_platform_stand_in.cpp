@@ -100,15 +100,18 @@ bool LabelPlatformStandIn::WaitForRequests(const std::string& method, size_t cou
   return true;
 }
 
+void LabelPlatformStandIn::WaitWhileHeld(std::unique_lock<std::mutex>& lock, const std::string& method) {
+  released_.wait_for(lock, kHoldLimit, [&] { return held_.count(method) == 0; });
+}
+
 ScriptedReply LabelPlatformStandIn::AnswerLogin(const RecordedRequest& request) {
   ReceivedLogin login = ReadLogin(request);
   const std::string appid = login.credentials["appid"].asString();
-  const bool accepted = [&] {
-    std::lock_guard<std::mutex> lock(mutex_);
-    logins_.push_back(login);
-    return login.signatureValid && accounts_.count({appid, login.credentials["appkey"].asString()}) > 0;
-  }();
-  if (!accepted) return PlatformReply(5, Quoted(kRefusal));
+  std::unique_lock<std::mutex> lock(mutex_);
+  logins_.push_back(login);
+  WaitWhileHeld(lock, login.request["method"].asString());
+  if (!login.signatureValid || accounts_.count({appid, login.credentials["appkey"].asString()}) == 0)
+    return PlatformReply(5, Quoted(kRefusal));
   return PlatformReply(0, Quoted(WrapToken(kToken)), "{\"appid\":" + Quoted(appid) + "}");
 }
 
@@ -116,7 +119,7 @@ ScriptedReply LabelPlatformStandIn::Answer(const RecordedRequest& request) {
   if (request.Path() == "/Auth.ashx") return AnswerLogin(request);
   const std::string method = request.QueryValue("method");
   std::unique_lock<std::mutex> lock(mutex_);
-  released_.wait_for(lock, kHoldLimit, [&] { return held_.count(method) == 0; });
+  WaitWhileHeld(lock, method);
   for (const auto& [key, byValue] : repliesFor_) {
     if (key.first != method) continue;
     const auto found = byValue.find(FormValue(request.body, key.second));

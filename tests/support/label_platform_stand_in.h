@@ -40,12 +40,13 @@ class LabelPlatformStandIn {
   // it goes before the method's own reply.
   void AnswerFor(const std::string& method, const std::string& field, const std::string& value,
                  ScriptedReply reply);
-  // Requests of the method wait for Release (at most a few seconds), so that their answers come later.
-  // Requests are served one at a time: a held one holds the ones behind it too.
+  // Requests of the method ("Login", "GetLabelThumb", ...) wait for Release (at most a few seconds),
+  // so that their answers come later. Requests are served one at a time: a held one holds the ones
+  // behind it too.
   void Hold(const std::string& method);
   void Release();
 
-  // The logins received, read, in order.
+  // The logins received, read, in order (a held one as soon as it came).
   std::vector<ReceivedLogin> Logins() const;
   // Form requests of that method, in order.
   std::vector<RecordedRequest> Requests(const std::string& method) const;
@@ -55,6 +56,7 @@ class LabelPlatformStandIn {
  private:
   ScriptedReply Answer(const RecordedRequest& request);
   ScriptedReply AnswerLogin(const RecordedRequest& request);
+  void WaitWhileHeld(std::unique_lock<std::mutex>& lock, const std::string& method);
 
   mutable std::mutex mutex_;
   std::condition_variable released_;

@@ -90,7 +90,7 @@ ReceivedLogin ReadLogin(const RecordedRequest& recorded) {
 std::string WrapToken(const std::string& token) {
   const std::vector<uint8_t> wrapped = PrivateKeyOperation(std::vector<uint8_t>(token.begin(), token.end()));
   std::string text;
-  Base64Encode(wrapped.data(), wrapped.size(), text, true);
+  Base64Encode(wrapped.data(), wrapped.size(), text, false);
   return text;
 }
 

@@ -25,7 +25,7 @@ struct ReceivedLogin {
 // Records a test failure for a request that is not a login the platform can read.
 ReceivedLogin ReadLogin(const RecordedRequest& recorded);
 
-// The "msg" of an accepted login: the token under the private exponent, in Base64.
+// The "msg" of an accepted login: the token under the private exponent, in Base64 on one line.
 std::string WrapToken(const std::string& token);
 
 }  // namespace kest::test
