@@ -9,19 +9,20 @@
 
 namespace gui_test {
 
+PlatformTest::PlatformTest() {
+  HttpLimits limits;
+  limits.connectTimeoutMs = 2000;
+  limits.totalTimeoutMs = 6000;
+  std::lock_guard<std::mutex> guard(client->Lock());
+  client->SetHost(u"127.0.0.1");
+  client->SetPort(platform.Port());
+  client->SetLimits(limits);
+  EXPECT_TRUE(client->SetPlatformKeyModulus(kest::test::kLoginKeyModulus));
+}
+
 KernelTest::KernelTest(int mode) {
-  {
-    HttpLimits limits;
-    limits.connectTimeoutMs = 2000;
-    limits.totalTimeoutMs = 6000;
-    std::lock_guard<std::mutex> guard(client->Lock());
-    client->SetHost(u"127.0.0.1");
-    client->SetPort(platform.Port());
-    client->SetLimits(limits);
-    EXPECT_TRUE(client->SetPlatformKeyModulus(kest::test::kLoginKeyModulus));
-  }
   kernel = std::make_unique<TestKernel>(mode, dialogs, messages);
-  kernel->platformClient = [held = client] { return held.get(); };
+  kernel->platformClient = Source();
   kernel->SetEventListener(host.get());
   host->resize(400, 300);
   EXPECT_EQ(kernel->Create(host.get()), 1);
@@ -33,14 +34,14 @@ KernelTest::~KernelTest() {
   host.reset();
 }
 
-void KernelTest::LogIn() {
+void PlatformTest::LogIn() {
   std::lock_guard<std::mutex> guard(client->Lock());
   client->InstallSession(std::make_unique<DataSession>("token", "c2lnbi1rZXk=", "/Service.ashx", u"127.0.0.1",
                                                        platform.Port(), client->Limits()),
                          u"app", u"key", static_cast<int64_t>(time(nullptr)));
 }
 
-std::u16string KernelTest::ClientMessage() {
+std::u16string PlatformTest::ClientMessage() {
   std::lock_guard<std::mutex> guard(client->Lock());
   return client->Message();
 }
@@ -52,6 +53,6 @@ bool KernelTest::WaitForEvents(size_t count) {
   return host->events.size() >= count;
 }
 
-void KernelTest::Settle(int ms) { QTest::qWait(ms); }
+void PlatformTest::Settle(int ms) { QTest::qWait(ms); }
 
 }  // namespace gui_test

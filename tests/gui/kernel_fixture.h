@@ -79,23 +79,35 @@ class HostDialog : public QDialog, public kest::gui::KernelEvents {
   std::vector<std::pair<int, int>> events;
 };
 
-// A kernel of a mode in a shown host, with its client pointed at the stand-in.
-class KernelTest : public testing::Test {
+// A platform client of the test's own, set up for the label-platform stand-in.
+class PlatformTest : public testing::Test {
  protected:
-  explicit KernelTest(int mode = orvane::UIExample::kPreview);
-  ~KernelTest() override;
+  PlatformTest();
 
+  // The client as the kernel and the pickers take it; workers that hold the source keep it alive.
+  kest::gui::ClientSource Source() const {
+    return [held = client] { return held.get(); };
+  }
   // A session at the stand-in as a login leaves it.
   void LogIn();
   std::u16string ClientMessage();
-  // Processes events until the host has heard count events (bounded).
-  bool WaitForEvents(size_t count);
   // Processes events for a while, so that anything queued arrives.
   static void Settle(int ms = 100);
 
   kest::test::LabelPlatformStandIn platform;
   std::shared_ptr<TestClient> client = std::make_shared<TestClient>();
   RecordedMessages messages;
+};
+
+// A kernel of a mode in a shown host.
+class KernelTest : public PlatformTest {
+ protected:
+  explicit KernelTest(int mode = orvane::UIExample::kPreview);
+  ~KernelTest() override;
+
+  // Processes events until the host has heard count events (bounded).
+  bool WaitForEvents(size_t count);
+
   ScriptedDialogs dialogs;
   std::unique_ptr<HostDialog> host = std::make_unique<HostDialog>();
   std::unique_ptr<TestKernel> kernel;

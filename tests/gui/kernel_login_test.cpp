@@ -197,7 +197,7 @@ TEST_F(KernelLogin, AnAnswerAfterTheWindowHasGoneIsFreedUnhandled) {
   // A kernel destroyed with its window while its worker waits.
   host = std::make_unique<HostDialog>();
   kernel = std::make_unique<TestKernel>(orvane::UIExample::kBind, dialogs, messages);
-  kernel->platformClient = [held = client] { return held.get(); };
+  kernel->platformClient = Source();
   ASSERT_EQ(kernel->Create(host.get()), 1);
   platform.Hold("OAuth");
   ASSERT_EQ(kernel->OAuth(u"u", u"p", true), 0);
