@@ -142,13 +142,22 @@ bool UIExample::IsLoggedIn() {
   return client != nullptr && client->IsLoggedIn();
 }
 
-int UIExample::SetOwner(const char16_t* text) {
-  DataService* client = Client();
+namespace {
+
+// -1 without a client, for null and for the text the client holds already; 0 once it holds the text.
+int ChangeClientText(DataService* client, const char16_t* text, const std::u16string& (DataService::*get)() const,
+                     void (DataService::*set)(std::u16string)) {
   if (client == nullptr || text == nullptr) return -1;
   std::lock_guard<std::mutex> guard(client->Lock());
-  if (client->Owner() == text) return -1;
-  client->SetOwner(text);
+  if ((client->*get)() == text) return -1;
+  (client->*set)(text);
   return 0;
+}
+
+}  // namespace
+
+int UIExample::SetOwner(const char16_t* text) {
+  return ChangeClientText(Client(), text, &DataService::Owner, &DataService::SetOwner);
 }
 
 int UIExample::SetAuxText(const char16_t* text) {
@@ -157,12 +166,7 @@ int UIExample::SetAuxText(const char16_t* text) {
 }
 
 int UIExample::SetBinder(const char16_t* text) {
-  DataService* client = Client();
-  if (client == nullptr || text == nullptr) return -1;
-  std::lock_guard<std::mutex> guard(client->Lock());
-  if (client->Binder() == text) return -1;
-  client->SetBinder(text);
-  return 0;
+  return ChangeClientText(Client(), text, &DataService::Binder, &DataService::SetBinder);
 }
 
 int UIExample::SetName(const char16_t* text) {

@@ -118,7 +118,6 @@ void CLabelListDlg::OnInitDialog() {
   const QImage strip = ResourceImage(kTreeImagesBitmap);
   classIcon_ = QIcon(Masked(strip.copy(0, 0, kTreeImageWidth, strip.height()), kTreeImageMask));
   departmentIcon_ = QIcon(Masked(strip.copy(kTreeImageWidth, 0, kTreeImageWidth, strip.height()), kTreeImageMask));
-  queue_.Clear();
   OnBnClickedRefresh();
 }
 
