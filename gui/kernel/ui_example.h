@@ -133,7 +133,6 @@ class UIExample : public KestInterface, public OnRightButtonDownListener {
   void PostEvent(int kind, int value);
   // Null when there is none.
   DataService* Client() const;
-  kest::gui::MessageBoxes& Messages() const { return messages_; }
 
   std::u16string printResult_;
 
