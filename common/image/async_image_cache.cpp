@@ -29,6 +29,11 @@ kest::gfx::Bitmap DecodeImageToHBitmap(const void* bytes, size_t length) {
   return FlattenOnWhite(GdiplusBitmapFromMemory(bytes, length));
 }
 
+kest::gfx::Bitmap ThumbnailPicture(int code, const ByteVector& reply, const std::u16string& contentType) {
+  if (code != 0 || reply.empty() || IsJsonType(contentType)) return {};
+  return DecodeImageToHBitmap(reply.data(), reply.size());
+}
+
 AsyncImageCache::AsyncImageCache(Fetch fetch) : fetch_(fetch ? std::move(fetch) : Fetch(FetchFromPlatform)) {}
 
 AsyncImageCache::~AsyncImageCache() {
@@ -93,10 +98,7 @@ void AsyncImageCache::FetchThread(const Notify& notify, const std::u16string& ke
     ByteVector reply;
     std::u16string contentType;
     const int code = fetch_(key, reply, contentType);
-    kest::gfx::Bitmap picture;
-    if (code == 0 && !reply.empty() && !IsJsonType(contentType)) {
-      picture = DecodeImageToHBitmap(reply.data(), reply.size());
-    }
+    kest::gfx::Bitmap picture = ThumbnailPicture(code, reply, contentType);
     const bool arrived = !picture.IsNull();
     Store(key, std::move(picture));
     if (arrived && notify) notify();

@@ -16,6 +16,10 @@
 // The picture bytes as a 24-bit bitmap with transparent parts drawn over white; null when they are none
 // or cannot be decoded.
 kest::gfx::Bitmap DecodeImageToHBitmap(const void* bytes, size_t length);
+// The picture of a "GetLabelThumb" reply, decoded as above; null for a failed request (code not 0), an
+// empty reply, the platform's error reply (content type "application/json" in any case) or bytes that
+// do not decode.
+kest::gfx::Bitmap ThumbnailPicture(int code, const ByteVector& reply, const std::u16string& contentType);
 
 class AsyncImageCache {
  public:

@@ -6,7 +6,7 @@
 
 namespace kest::gui {
 
-void AddOkCancelRow(QDialog& dialog, QBoxLayout& layout, std::function<void()> onOk) {
+QHBoxLayout* AddOkCancelRow(QDialog& dialog, QBoxLayout& layout, std::function<void()> onOk) {
   auto* row = new QHBoxLayout;
   row->addStretch(1);
   auto* ok = new QPushButton(QStringLiteral("确定"), &dialog);
@@ -19,6 +19,7 @@ void AddOkCancelRow(QDialog& dialog, QBoxLayout& layout, std::function<void()> o
   layout.addLayout(row);
   QObject::connect(ok, &QPushButton::clicked, &dialog, [handler = std::move(onOk)] { handler(); });
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  return row;
 }
 
 }  // namespace kest::gui

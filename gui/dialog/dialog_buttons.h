@@ -5,11 +5,12 @@
 
 class QBoxLayout;
 class QDialog;
+class QHBoxLayout;
 
 namespace kest::gui {
 
-// Appends the row to layout. Cancel rejects the dialog and OK runs onOk, which decides whether the
-// dialog ends. OK is the default button.
-void AddOkCancelRow(QDialog& dialog, QBoxLayout& layout, std::function<void()> onOk);
+// Appends the row to layout and returns it. Cancel rejects the dialog and OK runs onOk, which decides
+// whether the dialog ends. OK is the default button.
+QHBoxLayout* AddOkCancelRow(QDialog& dialog, QBoxLayout& layout, std::function<void()> onOk);
 
 }  // namespace kest::gui

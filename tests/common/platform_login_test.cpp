@@ -6,93 +6,27 @@
 #include <string>
 #include <vector>
 
-#include "common/crypto/big_int.h"
 #include "common/crypto/md5.h"
-#include "common/crypto/triple_des.h"
 #include "common/json/json_bytes.h"
-#include "common/text/text_encode.h"
 #include "tests/common/platform_test_support.h"
 #include "tests/support/http_stand_in.h"
+#include "tests/support/platform_login_reader.h"
 
 namespace {
 
 using kest::test::HttpStandIn;
+using kest::test::ReadLogin;
+using kest::test::ReceivedLogin;
 using kest::test::ScriptedReply;
 using orvane::DataService;
 
-// A 1024-bit key pair made for these tests only: the client holds the modulus, the stand-in the private exponent.
-constexpr char kModulus[] =
-    "7A57C07855C491EAD6831AA870A86CE2E4AD1897CC21E1CA6E4243FAA04AFB66382829C5C099BCDB2E9AEC6F9A952F9B2149"
-    "95E68220340C39F899CEAFFB2270D06B583981BB97F585FDA215942373F125571FB733AAC8C399B87597D8E075CCFF73C3BC"
-    "0BB2D084F9FD036D12FA087C233C6F994FB9F2A835CC5BBD895D6E01";
-constexpr char kPrivateExponent[] =
-    "3451F0CAC58B2207F722EC349AB13C97AFC9E2D98FFFF16ABBCA74FDEAAD066449A1CB73799185B58A71D0A94DC77D2B6F89"
-    "E3A44783F41E4270717E75BE0594F03A7C94A4B7B21CEE03398E59A046A0C21F8970F6FA5135A6C3A2BFA2A71AB563D24F7D"
-    "593CA743C54AA29F0FA3BFD61B68B99DC1BCF9CF9866A62507BCE111";
-// "ACCESS-TOKEN-0123456789abcdefXYZ" under the private exponent, as the platform sends a token.
+// "ACCESS-TOKEN-0123456789abcdefXYZ" under the test key's private exponent, as the platform sends a token.
 constexpr char kWrappedToken[] =
     "QQnIg24NqzymU12RsbNfmEUfC3IgeVE4VHdBlAF7eTKFxfAk1JW8wL1SajzRNG1d74ZQ1aCQ1xpp4LGme6mQ6bPvbnXrib560Wi4"
     "AquG5lBdvhL5fOOrgLRiv5lgtf+8JLcWEYuJRNsHKaNFhaAYTlP4GpsCPA/6W9VYZ1b97i8=";
 constexpr char kToken[] = "ACCESS-TOKEN-0123456789abcdefXYZ";
 
 class TestDataService : public DataService {};
-
-std::vector<uint8_t> Base64Bytes(const std::string& text) {
-  std::vector<uint8_t> out;
-  EXPECT_TRUE(Base64Decode(text.data(), static_cast<int>(text.size()), out));
-  return out;
-}
-
-// What the platform reads out of a login request.
-struct ReceivedLogin {
-  Json::Value request;
-  Json::Value credentials;
-  std::string keyText;
-  bool signatureValid = false;
-};
-
-ReceivedLogin ReadLogin(const kest::test::RecordedRequest& recorded) {
-  ReceivedLogin login;
-  EXPECT_EQ(recorded.Path(), "/Auth.ashx");
-  EXPECT_EQ(recorded.Header("Content-Type"), "application/json");
-  EXPECT_TRUE(orvane::ParseJsonBytes(recorded.body.data(), recorded.body.size(), login.request));
-  const Json::Value& r = login.request;
-  // The platform unwraps the login key with its private exponent.
-  const std::vector<uint8_t> wrapped = Base64Bytes(r["nonce"].asString());
-  std::vector<uint8_t> key;
-  BigInt::FromBytes(wrapped.data(), wrapped.size())
-      .ModPow(BigInt::FromHex(kPrivateExponent), BigInt::FromHex(kModulus))
-      .ToBytes(key);
-  EXPECT_GE(key.size(), 24u);
-  key.erase(key.begin(), key.end() - 24);
-  Base64Encode(key.data(), key.size(), login.keyText, true);
-  const std::string signed_ = login.keyText + "data" + r["data"].asString() + "method" + r["method"].asString() +
-                              "nonce" + r["nonce"].asString() + "timestamp" + r["timestamp"].asString() +
-                              login.keyText;
-  login.signatureValid = r["signature"].asString() == Md5Hex(signed_.data(), signed_.size());
-  // Triple DES (EDE) deciphered block by block: D(K1), E(K2), D(K3) in reverse.
-  DesSchedule k1, k2, k3;
-  DesKeySchedule(key.data(), DesDirection::kDecrypt, k1);
-  DesKeySchedule(key.data() + 8, DesDirection::kEncrypt, k2);
-  DesKeySchedule(key.data() + 16, DesDirection::kDecrypt, k3);
-  const std::vector<uint8_t> cipher = Base64Bytes(r["data"].asString());
-  EXPECT_EQ(cipher.size() % 8, 0u);
-  std::string plain;
-  for (size_t i = 0; i + 8 <= cipher.size(); i += 8) {
-    uint32_t block[2];
-    for (int w = 0; w < 2; ++w)
-      block[w] = uint32_t(cipher[i + 4 * w]) << 24 | uint32_t(cipher[i + 4 * w + 1]) << 16 |
-                 uint32_t(cipher[i + 4 * w + 2]) << 8 | cipher[i + 4 * w + 3];
-    DesBlock(block, k3);
-    DesBlock(block, k2);
-    DesBlock(block, k1);
-    for (int w = 0; w < 2; ++w)
-      for (int b = 3; b >= 0; --b) plain.push_back(static_cast<char>(block[w] >> (8 * b)));
-  }
-  plain = plain.substr(0, plain.find('\0'));
-  EXPECT_TRUE(orvane::ParseJsonBytes(plain.data(), plain.size(), login.credentials)) << plain;
-  return login;
-}
 
 std::string Reply(int ret, const std::string& msgJson, const std::string& dataJson = "null") {
   return "{\"ret\":" + std::to_string(ret) + ",\"msg\":" + msgJson + ",\"data\":" + dataJson + "}";
@@ -105,7 +39,7 @@ class PlatformLoginTest : public ::testing::Test {
     service.SetHost(u"127.0.0.1");
     service.SetPort(platform.Port());
     service.SetLimits(platform_test::FastLimits());
-    ASSERT_TRUE(service.SetPlatformKeyModulus(kModulus));
+    ASSERT_TRUE(service.SetPlatformKeyModulus(kest::test::kLoginKeyModulus));
   }
   std::string SessionToken() {
     std::lock_guard<std::mutex> guard(service.Lock());

@@ -178,6 +178,11 @@ void HttpStandIn::Enqueue(ScriptedReply reply) {
   replies_.push_back(std::move(reply));
 }
 
+void HttpStandIn::Respond(Responder responder) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  responder_ = std::move(responder);
+}
+
 std::vector<RecordedRequest> HttpStandIn::Requests() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return requests_;
@@ -223,17 +228,20 @@ void HttpStandIn::Handle(int connection) {
   request.body = received.substr(headEnd + 4);
 
   ScriptedReply reply;
+  Responder responder;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    requests_.push_back(std::move(request));
-    if (replies_.empty()) {
+    requests_.push_back(request);
+    responder = responder_;
+    if (!responder && replies_.empty()) {
       reply = ScriptedReply::Json("{}", 500);
-    } else {
+    } else if (!responder) {
       reply = std::move(replies_.front());
       replies_.pop_front();
     }
   }
   recorded_.notify_all();
+  if (responder) reply = responder(request);
 
   switch (reply.kind) {
     case ScriptedReply::Kind::kCloseAtOnce:

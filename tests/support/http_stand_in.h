@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -62,6 +63,10 @@ class HttpStandIn {
   uint16_t Port() const { return port_; }
   // Replies are used in order; with none queued a request gets 500.
   void Enqueue(ScriptedReply reply);
+  // From now on every request is answered by this function (on the serving thread, after the request
+  // is recorded) instead of the queue.
+  using Responder = std::function<ScriptedReply(const RecordedRequest& request)>;
+  void Respond(Responder responder);
   std::vector<RecordedRequest> Requests() const;
   // Waits (bounded) until that many requests were recorded.
   bool WaitForRequests(size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
@@ -76,6 +81,7 @@ class HttpStandIn {
   mutable std::mutex mutex_;
   mutable std::condition_variable recorded_;
   std::deque<ScriptedReply> replies_;
+  Responder responder_;
   std::vector<RecordedRequest> requests_;
   std::thread thread_;
 };

@@ -1,0 +1,133 @@
+#include "tests/support/label_platform_stand_in.h"
+
+#include <cstdlib>
+
+namespace kest::test {
+namespace {
+
+constexpr auto kHoldLimit = std::chrono::seconds(4);
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string PercentDecoded(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size()) {
+      out += static_cast<char>(std::strtol(text.substr(i + 1, 2).c_str(), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+ScriptedReply PlatformReply(int ret, const std::string& msgJson, const std::string& dataJson) {
+  return ScriptedReply::Json("{\"ret\":" + std::to_string(ret) + ",\"msg\":" + msgJson + ",\"data\":" + dataJson +
+                             "}");
+}
+
+std::string FormValue(const std::string& body, const std::string& field) {
+  size_t start = 0;
+  while (start <= body.size()) {
+    size_t end = body.find('&', start);
+    if (end == std::string::npos) end = body.size();
+    const std::string item = body.substr(start, end - start);
+    const size_t equals = item.find('=');
+    if (equals != std::string::npos && item.substr(0, equals) == field) return PercentDecoded(item.substr(equals + 1));
+    start = end + 1;
+  }
+  return {};
+}
+
+LabelPlatformStandIn::LabelPlatformStandIn() {
+  http_.Respond([this](const RecordedRequest& request) { return Answer(request); });
+}
+
+void LabelPlatformStandIn::AcceptLogin(const std::string& appid, const std::string& appkey) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  accounts_.emplace(appid, appkey);
+}
+
+void LabelPlatformStandIn::Answer(const std::string& method, ScriptedReply reply) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  replies_[method] = std::move(reply);
+}
+
+void LabelPlatformStandIn::AnswerFor(const std::string& method, const std::string& field, const std::string& value,
+                                     ScriptedReply reply) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  repliesFor_[{method, field}][value] = std::move(reply);
+}
+
+void LabelPlatformStandIn::Hold(const std::string& method) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  held_.insert(method);
+}
+
+void LabelPlatformStandIn::Release() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    held_.clear();
+  }
+  released_.notify_all();
+}
+
+std::vector<ReceivedLogin> LabelPlatformStandIn::Logins() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return logins_;
+}
+
+std::vector<RecordedRequest> LabelPlatformStandIn::Requests(const std::string& method) const {
+  std::vector<RecordedRequest> matching;
+  for (RecordedRequest& request : http_.Requests())
+    if (request.Path() == "/Service.ashx" && request.QueryValue("method") == method) matching.push_back(request);
+  return matching;
+}
+
+bool LabelPlatformStandIn::WaitForRequests(const std::string& method, size_t count,
+                                           std::chrono::milliseconds timeout) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (Requests(method).size() < count) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    http_.WaitForRequests(http_.Requests().size() + 1, left);
+  }
+  return true;
+}
+
+void LabelPlatformStandIn::WaitWhileHeld(std::unique_lock<std::mutex>& lock, const std::string& method) {
+  released_.wait_for(lock, kHoldLimit, [&] { return held_.count(method) == 0; });
+}
+
+ScriptedReply LabelPlatformStandIn::AnswerLogin(const RecordedRequest& request) {
+  ReceivedLogin login = ReadLogin(request);
+  const std::string appid = login.credentials["appid"].asString();
+  std::unique_lock<std::mutex> lock(mutex_);
+  logins_.push_back(login);
+  WaitWhileHeld(lock, login.request["method"].asString());
+  if (!login.signatureValid || accounts_.count({appid, login.credentials["appkey"].asString()}) == 0)
+    return PlatformReply(5, Quoted(kRefusal));
+  return PlatformReply(0, Quoted(WrapToken(kToken)), "{\"appid\":" + Quoted(appid) + "}");
+}
+
+ScriptedReply LabelPlatformStandIn::Answer(const RecordedRequest& request) {
+  if (request.Path() == "/Auth.ashx") return AnswerLogin(request);
+  const std::string method = request.QueryValue("method");
+  std::unique_lock<std::mutex> lock(mutex_);
+  WaitWhileHeld(lock, method);
+  for (const auto& [key, byValue] : repliesFor_) {
+    if (key.first != method) continue;
+    const auto found = byValue.find(FormValue(request.body, key.second));
+    if (found != byValue.end()) return found->second;
+  }
+  const auto found = replies_.find(method);
+  if (found != replies_.end()) return found->second;
+  return ScriptedReply::Json("{}", 500);
+}
+
+}  // namespace kest::test

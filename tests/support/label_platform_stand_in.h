@@ -1,0 +1,74 @@
+#pragma once
+// The label platform as the GUI meets it, on 127.0.0.1: logins at "/Auth.ashx", read with the test key
+// pair and accepted for the accounts the test names, and the signed form requests at "/Service.ashx"
+// ("GetUserLabels", "GetLabelFile", "GetLabelThumb", "GetServiceList", ...) answered by their method.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/http_stand_in.h"
+#include "tests/support/platform_login_reader.h"
+
+namespace kest::test {
+
+// {"ret": ret, "msg": msgJson, "data": dataJson}, JSON texts as given.
+ScriptedReply PlatformReply(int ret, const std::string& msgJson, const std::string& dataJson = "null");
+
+class LabelPlatformStandIn {
+ public:
+  // The token an accepted login hands out.
+  static constexpr char kToken[] = "GUI-TOKEN-0123456789abcdefghijkl";
+  // The refusal of a login with unknown credentials.
+  static constexpr char kRefusal[] = "账号或密钥错误";
+
+  LabelPlatformStandIn();
+  uint16_t Port() const { return http_.Port(); }
+
+  // Accepts logins with this "appid" and "appkey" as they travel (the key hashed or not); every other
+  // login is refused with "ret" 5 and kRefusal. An accepted login's "data" is {"appid": appid}.
+  void AcceptLogin(const std::string& appid, const std::string& appkey);
+  // The reply to every later request of that method.
+  void Answer(const std::string& method, ScriptedReply reply);
+  // The reply to a request of that method whose form field has that value (thumbnails by "FLabelID");
+  // it goes before the method's own reply.
+  void AnswerFor(const std::string& method, const std::string& field, const std::string& value,
+                 ScriptedReply reply);
+  // Requests of the method ("Login", "GetLabelThumb", ...) wait for Release (at most a few seconds),
+  // so that their answers come later. Requests are served one at a time: a held one holds the ones
+  // behind it too.
+  void Hold(const std::string& method);
+  void Release();
+
+  // The logins received, read, in order (a held one as soon as it came).
+  std::vector<ReceivedLogin> Logins() const;
+  // Form requests of that method, in order.
+  std::vector<RecordedRequest> Requests(const std::string& method) const;
+  bool WaitForRequests(const std::string& method, size_t count,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+
+ private:
+  ScriptedReply Answer(const RecordedRequest& request);
+  ScriptedReply AnswerLogin(const RecordedRequest& request);
+  void WaitWhileHeld(std::unique_lock<std::mutex>& lock, const std::string& method);
+
+  mutable std::mutex mutex_;
+  std::condition_variable released_;
+  std::set<std::pair<std::string, std::string>> accounts_;
+  std::map<std::string, ScriptedReply> replies_;
+  std::map<std::pair<std::string, std::string>, std::map<std::string, ScriptedReply>> repliesFor_;
+  std::set<std::string> held_;
+  std::vector<ReceivedLogin> logins_;
+  HttpStandIn http_;  // last: stops serving before the rest goes
+};
+
+// The decoded value of a form field of a request body ("a=1&b=x%20y"); empty when there is none.
+std::string FormValue(const std::string& body, const std::string& field);
+
+}  // namespace kest::test
