@@ -134,12 +134,14 @@ void DrawsAsPrinted(const std::vector<LfxRecord>& records, const std::string& na
   kest::gfx::Graphics graphics(screen);
   graphics.SetSmoothingMode(kest::gfx::SmoothingMode::HighQuality);
   const orvane::lfx::LfxBytes file(bytes.data(), bytes.size());
+  const Json::Value defaults(Json::objectValue);
+  orvane::DrawingReadTarget target{paper, store, defaults};
   std::vector<std::unique_ptr<orvane::DElement>> elements;
   for (size_t n = 0; n < records.size(); ++n) {
     orvane::lfx::ElementFrame frame;
     ASSERT_TRUE(orvane::lfx::FrameElementRecord(file, t.RecordOffset(int(n)),
                                                 *orvane::lfx::FindRecordLayout(records[n].code()), frame));
-    elements.push_back(orvane::ReadDrawingElement(frame, paper, store));
+    elements.push_back(orvane::ReadDrawingElement(frame, target));
     ASSERT_NE(elements.back(), nullptr) << records[n].code();
     Bind(*elements.back(), record);
     elements.back()->Draw(graphics, false, false, false, zoom, nullptr);

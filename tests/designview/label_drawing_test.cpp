@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "designview/element/d_paper.h"
-#include "designview/reader/page_record.h"
-#include "designview/text/d_label.h"
+#include "designview/reader/drawing_template_reader.h"
 #include "engine/context/lfx_context.h"
 #include "platform/gfx/image_codec.h"
 #include "tests/designview/drawing_fixture.h"
+#include "tests/support/scripted_message_boxes.h"
 
 namespace {
 
@@ -65,25 +65,16 @@ kest::test::LfxTemplate LabelOf(const std::vector<LfxRecord>& records) {
 
 struct DrawnLabel {
   orvane::DPaper paper;
+  orvane::DElementMap elements;
   orvane::DrawingStore store;
-  std::vector<std::unique_ptr<orvane::DElement>> elements;
 };
 
-// The template's page and elements, each text laid out as the loader leaves it.
+// The template's page and elements as the drawing reader leaves them.
 void ReadLabel(const kest::test::LfxTemplate& t, DrawnLabel& out, size_t count) {
   const std::vector<uint8_t> bytes = t.Build();
-  ASSERT_TRUE(orvane::ReadPageRecord(bytes.data() + 12, bytes.size() - 12, out.paper));
-  const orvane::lfx::LfxBytes file(bytes.data(), bytes.size());
-  for (size_t n = 0; n < count; ++n) {
-    int32_t code = 0;
-    ASSERT_TRUE(file.Int32At(t.IndexOffset() + 8 * int64_t(n) + 4, code));
-    orvane::lfx::ElementFrame frame;
-    ASSERT_TRUE(orvane::lfx::FrameElementRecord(file, t.RecordOffset(int(n)), *orvane::lfx::FindRecordLayout(code), frame));
-    auto element = orvane::ReadDrawingElement(frame, out.paper, out.store);
-    ASSERT_NE(element, nullptr) << code;
-    if (auto* text = dynamic_cast<orvane::DLabel*>(element.get())) text->LayoutText(1);
-    out.elements.push_back(std::move(element));
-  }
+  kest::test::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(orvane::ReadLfxLabel(bytes.data(), bytes.size(), out.paper, out.elements, out.store, boxes));
+  ASSERT_EQ(out.elements.size(), count);
 }
 
 TEST(DrawingLabel, EveryElementInksOnlyInsideItsTurnedBoundsAtEveryZoomAndQuarterTurn) {
@@ -93,7 +84,7 @@ TEST(DrawingLabel, EveryElementInksOnlyInsideItsTurnedBoundsAtEveryZoomAndQuarte
       const std::vector<LfxRecord> records = EveryKind(angle);
       DrawnLabel label;
       ReadLabel(LabelOf(records), label, records.size());
-      for (auto& e : label.elements) {
+      for (auto& [id, e] : label.elements) {
         SCOPED_TRACE(testing::Message() << "kind " << e->kind);
         // Each element alone at the preview's zoom (1 or 2 times the print size), on a canvas whose
         // centre is its origin.
@@ -155,7 +146,7 @@ TEST(DrawingLabel, ScreenDrawingMatchesThePrintSidesLabel) {
     kest::gfx::Bitmap screen(printed.Width(), printed.Height());
     kest::gfx::Graphics graphics(screen);
     graphics.SetSmoothingMode(kest::gfx::SmoothingMode::HighQuality);
-    for (auto& e : label.elements) e->Draw(graphics, false, false, false, zoom, nullptr);
+    for (auto& [id, e] : label.elements) e->Draw(graphics, false, false, false, zoom, nullptr);
 
     const std::string suffix = std::to_string(angle) + ".png";
     kest::gfx::SaveImageFile(screen, "designview_screen_" + suffix, "image/png");
