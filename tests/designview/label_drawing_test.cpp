@@ -9,59 +9,18 @@
 #include "engine/context/lfx_context.h"
 #include "platform/gfx/image_codec.h"
 #include "tests/designview/drawing_fixture.h"
+#include "tests/designview/every_kind_label.h"
 #include "tests/support/scripted_message_boxes.h"
 
 namespace {
 
 using kest::gfx::kOpaqueWhite;
+using kest::test::EveryKind;
+using kest::test::LabelOf;
 using kest::test::LfxRecord;
-using kest::test::ShapeRecord;
-using namespace kest::test::lfx_code;
 
 // Device pixels per 0.01 mm of a 203 dpi label.
 constexpr float kPrintZoom = 203.0f / 2540.0f;
-
-std::string CheckerPng() {
-  kest::gfx::Bitmap b(40, 20);
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 40; ++x) b.SetPixel(x, y, ((x / 5 + y / 5) % 2) != 0 ? 0xFF203080u : 0xFFE0C040u);
-  std::string png;
-  kest::gfx::EncodeImage(b, "image/png", png);
-  return png;
-}
-
-LfxRecord Text(int32_t x, int32_t y, int32_t w, int32_t h, const std::string& text, bool singleLine,
-               int32_t angle = 0) {
-  kest::test::LfxFont font;
-  font.height = 400;
-  font.face = u"Arial";
-  return LfxRecord::Make(kText).Box(x, y, w, h).Font(font).U8(3, singleLine ? 1 : 0).I32(36, -1).Rotation(angle).Tails({text});
-}
-
-// One record of every kind the drawing model reads, inside a 60 x 40 mm label, each turned by angle
-// where the kind turns.
-std::vector<LfxRecord> EveryKind(int32_t angle) {
-  std::vector<kest::test::LfxTableCell> cells(4);
-  cells[1].bottomBorder = 0;
-  return {
-      kest::test::LineRecord(300, 300, 2500, 300, 40, 1),
-      ShapeRecord(kEllipse, 300, 600, 1200, 800, 30, 0x3050C0).Rotation(angle),
-      ShapeRecord(kRectangle, 1800, 600, 1200, 800, 40, -1, 2).I32(24, 200).Rotation(angle),
-      ShapeRecord(kDiamond, 3300, 600, 1200, 800, 30, 0x20A020).Rotation(angle),
-      ShapeRecord(kTriangle, 4700, 600, 1000, 800, 30, -1).I32(24, 2).Rotation(angle),
-      kest::test::TableRecord(300, 1700, {500, 500}, {1000, 1500}, cells, 25).Rotation(angle),
-      LfxRecord::Make(kImage).Box(3300, 1700, 1600, 800).Rotation(angle).ImageBytes(CheckerPng()),
-      Text(300, 2900, 2500, 600, "Single 文本", true, angle),
-      Text(3000, 2500, 2600, 1500, "Several lines wrap in their box", false, angle),
-  };
-}
-
-kest::test::LfxTemplate LabelOf(const std::vector<LfxRecord>& records) {
-  kest::test::LfxTemplate t;
-  t.Cell(6000, 4000);
-  for (const LfxRecord& r : records) t.Add(r);
-  return t;
-}
 
 struct DrawnLabel {
   orvane::DPaper paper;
