@@ -63,7 +63,8 @@ bool ReadLfxLabel(const uint8_t* data, size_t length, DPaper& paper, DElementMap
   const lfx::LfxBytes file(data, length);
   const Json::Value defaults = BuildDataSourceDefaults(file, blocks);
   DrawingReadTarget target{paper, store, defaults};
-  // Formats may run label scripts: the whole read spends at most what one print call may.
+  // Formats may run label scripts: the whole read, evaluated against one record of defaults, spends at
+  // most what one record of a print call may.
   PrintDropReport drops;
   PrintCallScope call(drops);
   for (int32_t i = 0; i < blocks.elementCount; ++i) {

@@ -350,8 +350,8 @@ TEST(DrawingTemplateReader, ElementsComeInIndexOrderWithGrowingIds) {
   EXPECT_EQ(r.store.bitmaps.size(), 1u);
 }
 
-TEST(DrawingTemplateReader, FormatScriptsOfOneReadShareOnePrintCallsBudget) {
-  // Each script alone runs until its own limit; all of them together stay within one call's.
+TEST(DrawingTemplateReader, FormatScriptsOfOneReadShareOneRecordsBudget) {
+  // Each script alone runs until its own limit; all of them together stay within one record's budget.
   const std::vector<uint8_t> bytes =
       kest::test::ManyScriptedTextsLabel(100, "function format(r) while true do end end");
   Reading r;
