@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "designview/symbol/d_symbol_element.h"
 #include "designview/text/d_label.h"
 #include "engine/context/lfx_context.h"
+#include "label/call/print_call.h"
 #include "tests/designview/every_kind_label.h"
 #include "tests/support/hostile_labels.h"
 #include "tests/support/lfx_builder.h"
@@ -351,15 +351,24 @@ TEST(DrawingTemplateReader, ElementsComeInIndexOrderWithGrowingIds) {
 }
 
 TEST(DrawingTemplateReader, FormatScriptsOfOneReadShareOneRecordsBudget) {
-  // Each script alone runs until its own limit; all of them together stay within one record's budget.
-  const std::vector<uint8_t> bytes =
-      kest::test::ManyScriptedTextsLabel(100, "function format(r) while true do end end");
+  // Each script alone stays within its own limit; together they run out of one record's budget.
+  struct LimitsScope {
+    const orvane::PrintCallLimits saved = orvane::DefaultPrintCallLimits();
+    ~LimitsScope() { orvane::SetDefaultPrintCallLimits(saved); }
+  } restore;
+  orvane::PrintCallLimits limits = restore.saved;
+  limits.scriptInstructions = 3'000'000;
+  orvane::SetDefaultPrintCallLimits(limits);
+  const std::vector<uint8_t> bytes = kest::test::ManyScriptedTextsLabel(
+      20, "function format(r) local n = 0 for i = 1, 300000 do n = n + 1 end return 'counted' end");
   Reading r;
-  const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(r.Read(bytes));
-  const auto spent = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(r.elements.size(), 100u);
-  EXPECT_LT(spent, std::chrono::seconds(5));
+  ASSERT_EQ(r.elements.size(), 20u);
+  size_t counted = 0;
+  for (size_t i = 0; i < r.elements.size(); ++i) counted += r.TextAt(i).text == u"counted" ? 1 : 0;
+  EXPECT_EQ(r.TextAt(0).text, u"counted");
+  EXPECT_GE(counted, 1u);
+  EXPECT_LT(counted, 20u);
 }
 
 }  // namespace
