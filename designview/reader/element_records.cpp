@@ -35,7 +35,7 @@ struct ShapeOffsets {
 };
 
 template <typename Shape>
-std::unique_ptr<Shape> ReadShape(const RecordFields& f, DPaper& paper, const ShapeOffsets& at) {
+std::unique_ptr<Shape> ReadShapeFields(const RecordFields& f, DPaper& paper, const ShapeOffsets& at) {
   auto shape = std::make_unique<Shape>(&paper);
   shape->printable = f.Flag(0);
   shape->x = f.Int(4);
@@ -50,8 +50,29 @@ std::unique_ptr<Shape> ReadShape(const RecordFields& f, DPaper& paper, const Sha
   return shape;
 }
 
-std::unique_ptr<DElement> ReadLine(const RecordFields& f, DPaper& paper) {
-  auto line = std::make_unique<DLine>(&paper);
+// The ellipse and the diamond keep the angle at 20 and the stroke width at 24.
+template <typename Shape>
+std::unique_ptr<DElement> ReadShape(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  return ReadShapeFields<Shape>(RecordFields(frame.record), target.paper, {20, 24});
+}
+
+std::unique_ptr<DElement> ReadBox(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  const RecordFields f(frame.record);
+  auto box = ReadShapeFields<DBox>(f, target.paper, {40, 20});
+  box->cornerRadius = f.Int(24);
+  return box;
+}
+
+std::unique_ptr<DElement> ReadTriangle(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  const RecordFields f(frame.record);
+  auto triangle = ReadShapeFields<DTriangle>(f, target.paper, {40, 20});
+  triangle->triangleType = f.Int(24);
+  return triangle;
+}
+
+std::unique_ptr<DElement> ReadLine(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  const RecordFields f(frame.record);
+  auto line = std::make_unique<DLine>(&target.paper);
   line->printable = f.Flag(0);
   line->x = f.Int(4);
   line->y = f.Int(8);
@@ -63,8 +84,9 @@ std::unique_ptr<DElement> ReadLine(const RecordFields& f, DPaper& paper) {
   return line;
 }
 
-std::unique_ptr<DElement> ReadTable(const lfx::ElementFrame& frame, const RecordFields& f, DPaper& paper) {
-  auto table = std::make_unique<DTable>(&paper);
+std::unique_ptr<DElement> ReadTable(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  const RecordFields f(frame.record);
+  auto table = std::make_unique<DTable>(&target.paper);
   table->printable = f.Flag(0);
   table->x = f.Int(4);
   table->y = f.Int(8);
@@ -89,9 +111,10 @@ std::unique_ptr<DElement> ReadTable(const lfx::ElementFrame& frame, const Record
   return table;
 }
 
-std::unique_ptr<DElement> ReadImage(const lfx::ElementFrame& frame, const RecordFields& f, DPaper& paper,
-                                    DrawingBitmaps& bitmaps) {
-  auto image = std::make_unique<DImage>(&paper);
+std::unique_ptr<DElement> ReadImage(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  const RecordFields f(frame.record);
+  DrawingBitmaps& bitmaps = target.store.bitmaps;
+  auto image = std::make_unique<DImage>(&target.paper);
   image->printable = f.Flag(0);
   image->x = f.Int(4);
   image->y = f.Int(8);
@@ -115,39 +138,52 @@ std::unique_ptr<DElement> ReadImage(const lfx::ElementFrame& frame, const Record
   return image;
 }
 
+using RecordReader = std::unique_ptr<DElement> (*)(const lfx::ElementFrame& frame, DrawingReadTarget& target);
+
+// A record reader that needs only the paper.
+template <auto Read>
+std::unique_ptr<DElement> WithPaper(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  return Read(frame, target.paper);
+}
+
+// A record reader that also keeps figures.
+template <auto Read>
+std::unique_ptr<DElement> WithPaths(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  return Read(frame, target.paper, target.store.paths);
+}
+
+struct ReaderEntry {
+  int32_t code;
+  RecordReader read;
+};
+
+// One entry per element class the drawing model has.
+constexpr ReaderEntry kReaders[] = {
+    {lfx::kCodeLine, ReadLine},
+    {lfx::kCodeEllipse, ReadShape<DEllipse>},
+    {lfx::kCodeRectangle, ReadBox},
+    {lfx::kCodeDiamond, ReadShape<DDiamond>},
+    {lfx::kCodeTable, ReadTable},
+    {lfx::kCodeImage, ReadImage},
+    {lfx::kCodeTriangle, ReadTriangle},
+    {lfx::kCodeText, ReadTextElement},
+    {lfx::kCodeBarcode, ReadBarcodeElement},
+    {lfx::kCodeBarcode2D, ReadBarcode2DElement},
+    {lfx::kCodePath, WithPaths<ReadPathRecord>},
+    {lfx::kCodeWordArt, WithPaper<ReadWordArtRecord>},
+    {lfx::kCodeDataGrid, WithPaper<ReadDataGridRecord>},
+    {lfx::kCodeNutritionFacts, WithPaper<ReadNutritionFactsRecord>},
+    {lfx::kCodeTextGrid, WithPaper<ReadLabelGridRecord>},
+    {lfx::kCodeBarcodeGrid, WithPaper<ReadBarcodeGridRecord>},
+    {lfx::kCodeBarcode2DGrid, WithPaper<ReadBarcode2DGridRecord>},
+};
+
 }  // namespace
 
-std::unique_ptr<DElement> ReadDrawingElement(const lfx::ElementFrame& frame, DPaper& paper, DrawingStore& store) {
-  DrawingBitmaps& bitmaps = store.bitmaps;
-  const RecordFields f(frame.record);
-  switch (frame.code) {
-    case lfx::kCodeLine: return ReadLine(f, paper);
-    case lfx::kCodeEllipse: return ReadShape<DEllipse>(f, paper, {20, 24});
-    case lfx::kCodeDiamond: return ReadShape<DDiamond>(f, paper, {20, 24});
-    case lfx::kCodeRectangle: {
-      auto box = ReadShape<DBox>(f, paper, {40, 20});
-      box->cornerRadius = f.Int(24);
-      return box;
-    }
-    case lfx::kCodeTriangle: {
-      auto triangle = ReadShape<DTriangle>(f, paper, {40, 20});
-      triangle->triangleType = f.Int(24);
-      return triangle;
-    }
-    case lfx::kCodeTable: return ReadTable(frame, f, paper);
-    case lfx::kCodeImage: return ReadImage(frame, f, paper, bitmaps);
-    case lfx::kCodeText: return ReadTextRecord(frame, paper);
-    case lfx::kCodeBarcode: return ReadBarcodeRecord(frame, paper);
-    case lfx::kCodeBarcode2D: return ReadBarcode2DRecord(frame, paper, bitmaps);
-    case lfx::kCodePath: return ReadPathRecord(frame, paper, store.paths);
-    case lfx::kCodeWordArt: return ReadWordArtRecord(frame, paper);
-    case lfx::kCodeDataGrid: return ReadDataGridRecord(frame, paper);
-    case lfx::kCodeNutritionFacts: return ReadNutritionFactsRecord(frame, paper);
-    case lfx::kCodeTextGrid: return ReadLabelGridRecord(frame, paper);
-    case lfx::kCodeBarcodeGrid: return ReadBarcodeGridRecord(frame, paper);
-    case lfx::kCodeBarcode2DGrid: return ReadBarcode2DGridRecord(frame, paper);
-    default: return nullptr;
-  }
+std::unique_ptr<DElement> ReadDrawingElement(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  for (const ReaderEntry& entry : kReaders)
+    if (entry.code == frame.code) return entry.read(frame, target);
+  return nullptr;
 }
 
 }  // namespace orvane

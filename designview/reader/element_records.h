@@ -15,6 +15,9 @@
 //   path (10), word art (24): see ReadPathRecord and ReadWordArtRecord.
 //   data grid (25), nutrition facts (26): see ReadDataGridRecord and ReadNutritionFactsRecord.
 //   text grid (27), barcode grid (28), 2D grid (29): see ReadLabelGridRecord and the two after it.
+// ReadDrawingElement dispatches by code through one table (element_records.cpp), a line a kind.
+
+#include <json/value.h>
 
 #include <memory>
 #include <vector>
@@ -46,19 +49,31 @@ struct DrawingStore {
   DrawingPaths paths;
 };
 
-// The element of a record of any kind the drawing model draws; null for any other code and for a
-// record the kind's reader skips. Decoded pictures and logos go into the store's bitmaps (pictures
-// turned black and white when the record asks), path figures into its paths.
-std::unique_ptr<DElement> ReadDrawingElement(const lfx::ElementFrame& frame, DPaper& paper, DrawingStore& store);
+// What the element readers build into and read with.
+struct DrawingReadTarget {
+  DPaper& paper;
+  DrawingStore& store;
+  // The default texts of the data sources (and the page seeds) that text, barcode and 2D-symbol
+  // formats are evaluated against when the element is read.
+  const Json::Value& defaults;
+};
+
+// The element of a record of any kind the drawing model draws, as the template reader hands it over;
+// null for any other code and for a record the kind's reader skips. Decoded pictures and logos go
+// into the store's bitmaps (pictures turned black and white when the record asks), path figures into
+// its paths. Texts, barcodes and 2D symbols with a format show its evaluation against the defaults
+// (with the data-source names it uses); texts are laid out once.
+std::unique_ptr<DElement> ReadDrawingElement(const lfx::ElementFrame& frame, DrawingReadTarget& target);
 
 // A text record: byte 3 (0 multi-line) chooses the class; the flags (1 inverted, 2 auto size,
 // 4 fill box, 5 flow-bound, 6 form input, 7 shrink, 8 keyword, 9 format type, 10 input kind,
 // 11 squeeze), the box (12-24), angle 28, colours 32 and 36, alignments 40 and 44, line spacing 48,
 // wrap width 52, font block 56 and the data source (148) are copied; the default text becomes text
 // and default text, the format block the format (with its type); with a data source, the flow
-// fields (198, 248) when flow-bound and the input options (with their kind). The caller evaluates
-// the format and then lays the text out (LayoutText(1)).
+// fields (198, 248) when flow-bound and the input options (with their kind).
 std::unique_ptr<DLabel> ReadTextRecord(const lfx::ElementFrame& frame, DPaper& paper);
+// The text record with its format evaluated against the defaults and the text laid out (mode 1).
+std::unique_ptr<DElement> ReadTextElement(const lfx::ElementFrame& frame, DrawingReadTarget& target);
 
 // A barcode record (568 bytes): flags 0 printable, 1 check digit, 2 start/stop shown, 4 flow-bound,
 // 5 form input, 6 keyword, 7 fixed size, 8 text position, 9 text alignment, 10 format type; 12 x,
@@ -77,6 +92,9 @@ std::unique_ptr<DBarcode> ReadBarcodeRecord(const lfx::ElementFrame& frame, DPap
 // 314 flow source. Blocks as for the barcode, then the logo picture, decoded into bitmaps.
 std::unique_ptr<DBarcode2D> ReadBarcode2DRecord(const lfx::ElementFrame& frame, DPaper& paper,
                                                 DrawingBitmaps& bitmaps);
+// The two symbol records with their formats evaluated against the defaults.
+std::unique_ptr<DElement> ReadBarcodeElement(const lfx::ElementFrame& frame, DrawingReadTarget& target);
+std::unique_ptr<DElement> ReadBarcode2DElement(const lfx::ElementFrame& frame, DrawingReadTarget& target);
 
 // A path record (56 bytes and 12-byte points): 0 printable, 4 x, 8 y, 12 width, 16 height, 20 angle,
 // 24 fill colour, 32 point count; each point a type byte and floats x at 4, y at 8. The figure goes

@@ -1,9 +1,12 @@
-// ReadBarcodeRecord and ReadBarcode2DRecord: the symbol records (codes 22 and 23).
+// ReadBarcodeRecord and ReadBarcode2DRecord: the symbol records (codes 22 and 23), and the two as the
+// template reader hands them over.
 
+#include "designview/element/d_paper.h"
 #include "designview/reader/element_records.h"
 #include "designview/reader/record_fields.h"
 #include "designview/symbol/d_barcode.h"
 #include "designview/symbol/d_barcode_2d.h"
+#include "engine/datasource/text_evaluation.h"
 #include "platform/gfx/image_codec.h"
 
 namespace orvane {
@@ -50,6 +53,21 @@ bool ReadSymbol(const lfx::ElementFrame& frame, const RecordFields& f, const Sym
     symbol.formatType = f.Byte(at.formatType);
   }
   return true;
+}
+
+constexpr bool kHumanReadable = false;
+
+// A symbol with a format shows its evaluation against the defaults, GS1 data joined with group
+// separators in 2D symbols.
+template <typename Symbol>
+std::unique_ptr<DElement> WithFormatEvaluated(std::unique_ptr<Symbol> symbol, bool twoD, DrawingReadTarget& target) {
+  if (symbol == nullptr || symbol->format.empty()) return symbol;
+  std::u16string text, display;
+  EvaluateCodeText(&target.paper.data, kHumanReadable, twoD, symbol->formatType, symbol->format, target.defaults,
+                   text, display);
+  symbol->SetText(text, display);
+  ListDataSourceNames(symbol->formatType, symbol->format, symbol->sourceNames);
+  return symbol;
 }
 
 }  // namespace
@@ -104,6 +122,14 @@ std::unique_ptr<DBarcode2D> ReadBarcode2DRecord(const lfx::ElementFrame& frame, 
   }
   symbol->Rebuild();
   return symbol;
+}
+
+std::unique_ptr<DElement> ReadBarcodeElement(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  return WithFormatEvaluated(ReadBarcodeRecord(frame, target.paper), false, target);
+}
+
+std::unique_ptr<DElement> ReadBarcode2DElement(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  return WithFormatEvaluated(ReadBarcode2DRecord(frame, target.paper, target.store.bitmaps), true, target);
 }
 
 }  // namespace orvane

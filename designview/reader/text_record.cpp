@@ -1,9 +1,11 @@
 // ReadTextRecord: the text record (code 21) into a single- or multi-line text element.
 
+#include "designview/element/d_paper.h"
 #include "designview/reader/element_records.h"
 #include "designview/reader/record_fields.h"
 #include "designview/text/d_label_multiline.h"
 #include "designview/text/d_label_singleline.h"
+#include "engine/datasource/text_evaluation.h"
 #include "label/element/font_block.h"
 #include "label/element/record_bytes.h"
 
@@ -16,6 +18,7 @@ constexpr size_t kInverted = 1, kAutoSize = 2, kSingleLine = 3, kFillBox = 4, kF
                  kTextColor = 32, kBackColor = 36, kHAlign = 40, kVAlign = 44, kLineSpacing = 48, kWrapChars = 52,
                  kFont = 56, kDataSource = 148, kFlowId = 198, kFlowSource = 248, kFieldWidth = 50;
 constexpr size_t kRecordSize = 512;
+constexpr bool kHumanReadable = true;
 
 }  // namespace
 
@@ -68,6 +71,17 @@ std::unique_ptr<DLabel> ReadTextRecord(const lfx::ElementFrame& frame, DPaper& p
       label->inputKind = r[kInputKind];
     }
   }
+  return label;
+}
+
+std::unique_ptr<DElement> ReadTextElement(const lfx::ElementFrame& frame, DrawingReadTarget& target) {
+  std::unique_ptr<DLabel> label = ReadTextRecord(frame, target.paper);
+  if (label == nullptr) return nullptr;
+  if (!frame.tails[1].empty()) {
+    EvaluateText(&target.paper.data, kHumanReadable, label->formatType, label->format, target.defaults, label->text);
+    ListDataSourceNames(label->formatType, label->format, label->sourceNames);
+  }
+  label->LayoutText(1);
   return label;
 }
 

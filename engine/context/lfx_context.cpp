@@ -1,10 +1,6 @@
 #include "engine/context/lfx_context.h"
 
-#include <json/value.h>
-
-
-#include "common/text/text_convert.h"
-#include "common/json/json_bytes.h"
+#include "engine/lfx/lfx_element_names.h"
 
 namespace orvane {
 
@@ -45,24 +41,7 @@ int32_t LFXContext::Succeed(const char16_t* text) {
 }
 
 bool LFXContext::GetFlowDataSources(std::string& out) const {
-  Json::Value result(Json::arrayValue);
-  std::string utf8;
-  for (const std::u16string& flowId : flowIds) {
-    Json::Value names(Json::arrayValue);
-    for (const auto& [name, id] : flowSources)
-      if (id == flowId) names.append(WideToUtf8(name, utf8));
-    if (names.empty()) continue;
-    Json::Value entry(Json::objectValue);
-    entry["FFlowID"] = WideToUtf8(flowId, utf8);
-    entry["FDataSource"] = std::move(names);
-    result.append(std::move(entry));
-  }
-  if (result.empty()) {
-    out.clear();
-    return false;
-  }
-  out = WriteStyledJson(result);
-  return true;
+  return lfx::WriteFlowDataSources(flowIds, flowSources, out);
 }
 
 }  // namespace orvane

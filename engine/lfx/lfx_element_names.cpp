@@ -1,5 +1,9 @@
 #include "engine/lfx/lfx_element_names.h"
 
+#include <json/value.h>
+
+#include "common/json/json_bytes.h"
+#include "common/text/text_convert.h"
 #include "engine/lfx/lfx_format.h"
 
 namespace orvane::lfx {
@@ -51,6 +55,28 @@ void RegisterElementNames(const ElementFrame& frame, std::vector<std::u16string>
   if (flowId.empty()) return;
   flowIds.insert(flowId);
   flowSources.emplace(std::move(name), std::move(flowId));
+}
+
+bool WriteFlowDataSources(const std::set<std::u16string>& flowIds,
+                          const std::map<std::u16string, std::u16string>& flowSources, std::string& out) {
+  Json::Value result(Json::arrayValue);
+  std::string utf8;
+  for (const std::u16string& flowId : flowIds) {
+    Json::Value names(Json::arrayValue);
+    for (const auto& [name, id] : flowSources)
+      if (id == flowId) names.append(WideToUtf8(name, utf8));
+    if (names.empty()) continue;
+    Json::Value entry(Json::objectValue);
+    entry["FFlowID"] = WideToUtf8(flowId, utf8);
+    entry["FDataSource"] = std::move(names);
+    result.append(std::move(entry));
+  }
+  if (result.empty()) {
+    out.clear();
+    return false;
+  }
+  out = WriteStyledJson(result);
+  return true;
 }
 
 }  // namespace orvane::lfx

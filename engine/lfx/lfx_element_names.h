@@ -19,4 +19,10 @@ void RegisterElementNames(const ElementFrame& frame, std::vector<std::u16string>
                           std::set<std::u16string>& flowIds,
                           std::map<std::u16string, std::u16string>& flowSources);
 
+// The flow request text: for each identifier in order, {"FFlowID": identifier, "FDataSource": the
+// names that take it, in name order}, as styled JSON. False and an empty text when no identifier
+// has a name.
+bool WriteFlowDataSources(const std::set<std::u16string>& flowIds,
+                          const std::map<std::u16string, std::u16string>& flowSources, std::string& out);
+
 }  // namespace orvane::lfx

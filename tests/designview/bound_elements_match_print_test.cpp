@@ -15,80 +15,19 @@
 #include "engine/context/lfx_context.h"
 #include "platform/gfx/image_codec.h"
 #include "tests/designview/drawing_fixture.h"
+#include "tests/designview/every_kind_label.h"
 
 namespace {
 
 using kest::gfx::Bitmap;
 using kest::gfx::Rect;
+using kest::test::BoundKinds;
 using kest::test::LfxRecord;
+using kest::test::TurnedKinds;
 using namespace kest::test::lfx_code;
 
-kest::test::LfxFont Font(int32_t height) {
-  kest::test::LfxFont font;
-  font.height = height;
-  font.width = 10000;
-  return font;
-}
-
-LfxRecord& Cells(LfxRecord& r, size_t box, int32_t x, int32_t y, int32_t w, int32_t h, int32_t rows,
-                 int32_t columns) {
-  const int32_t fields[] = {x, y, w, h, rows, columns, 0, 20, 0, 0, 0, 1, 0};
-  for (size_t i = 0; i < std::size(fields); ++i) r.I32(box + 4 * i, fields[i]);
-  return r;
-}
-
-std::string PanelColumn(const std::string& source) {
-  return R"({"Name":")" + source + R"(","Alias":"","DataSource":")" + source + R"(","Align":0,"AlignTitle":1,"Weight":1})";
-}
-
-// The barcode, the 2D symbol and the word art turned a quarter about their corners.
-std::vector<LfxRecord> TurnedKinds() {
-  return {
-      LfxRecord::Make(kBarcode).Box(2000, 300, 0, 0).Symbology("Code 128").U8(1, 1).U8(8, 2).U8(9, 2).I32(28, 2)
-          .I32(32, 800).I32(56, -1).F32(64, 2.0f).Font(Font(300)).Rotation(90).Tails({"MATCH-128"}),
-      LfxRecord::Make(kBarcode2D).Box(4800, 300, 0, 0).Symbology("QR Code").I32(32, 4).I32(36, 4).I32(52, -1)
-          .I32(60, 1).I32(68, -1).Rotation(90).Tails({"QR MATCH"}),
-      LfxRecord::Make(kWordArt).I32(4, 0).Box(7000, 300, 2000, 600).Font(Font(400)).Rotation(90).Tails({"Word"}),
-  };
-}
-
-// One record of every bound or symbol kind on a 100 x 80 mm label, each in a box of its own.
-std::vector<LfxRecord> BoundKinds() {
-  const std::string gridColumns =
-      R"([{"Name":"Item","Value":"","DataSource":"name","Align":0,"Weight":2},)"
-      R"({"Name":"Qty","Value":"","DataSource":"qty","Align":2,"Weight":1}])";
-  const std::string header = R"([{"Name":"t","Value":"Nutrition","Align":1,"Status":1,"Border":1},)"
-                             R"({"Name":"f","Value":"per 100 g","Align":0,"Status":1,"Border":1}])";
-  const std::string panelColumns = "[" + PanelColumn("p") + "," + PanelColumn("c") + "," + PanelColumn("n") + "]";
-  const std::string panelRows = R"([{"Project":"Energy","Content":"1000kJ","NRV":"12%"},)"
-                                R"({"Project":"Protein","Content":"3g","NRV":"5%"}])";
-  LfxRecord text = LfxRecord::Make(kTextGrid);
-  Cells(text, 4, 300, 6000, 4000, 600, 1, 3).Font(64, Font(300)).DataSource("list").Text(206, "v");
-  LfxRecord bars = LfxRecord::Make(kBarcodeGrid);
-  Cells(bars, 12, 4800, 4000, 5000, 1400, 1, 2).I32(72, 2).I32(76, 800).U8(9, 2).U8(10, 2).Font(96, Font(250))
-      .Symbology("Code 128").DataSource("list").Text(288, "v");
-  LfxRecord squares = LfxRecord::Make(kBarcode2DGrid);
-  Cells(squares, 12, 4800, 5700, 5000, 1800, 1, 3).I32(72, 4).I32(76, 4).I32(88, 1).I32(96, -1)
-      .Symbology("QR Code").DataSource("list").Text(304, "v");
-  return {
-      LfxRecord::Make(kBarcode).Box(300, 300, 0, 0).Symbology("Code 128").U8(1, 1).U8(8, 2).U8(9, 2).I32(28, 2)
-          .I32(32, 800).I32(56, -1).F32(64, 2.0f).Font(Font(300)).Tails({"MATCH-128"}),
-      LfxRecord::Make(kBarcode2D).Box(4800, 300, 0, 0).Symbology("QR Code").I32(32, 4).I32(36, 4).I32(52, -1)
-          .I32(60, 1).I32(68, -1).Tails({"QR MATCH"}),
-      LfxRecord::Make(kPath).Box(7000, 300, 1000, 800).Points({{0, 0, 100}, {1, 50, 0}, {0x81, 100, 100}}),
-      LfxRecord::Make(kWordArt).I32(4, 0).Box(300, 1700, 2000, 600).Font(Font(400)).Tails({"Word"}),
-      LfxRecord::Make(kDataGrid).Box(300, 2600, 4000, 400).I32(24, 1).I32(28, 5).I32(32, 20).Font(Font(280))
-          .DataSource("rows").Tails({gridColumns}),
-      LfxRecord::Make(kNutritionFacts).Box(7000, 1500, 2800, 2200).I32(24, 20).I32(196, 6000).Font(Font(300))
-          .Tails({header, panelColumns, panelRows}),
-      text.Tails({"", ""}),
-      bars.Tails({"", ""}),
-      squares.Tails({"", ""}),
-  };
-}
-
-const char kRecord[] = R"({"rows":[{"name":"Apple","qty":3},{"name":"Pear","qty":12}],)"
-                       R"("list":[{"v":"ROW-1"},{"v":"ROW-2"},{"v":"ROW-3"}]})";
+constexpr const char* kRecord = kest::test::kBoundKindsRecord;
+constexpr size_t kRecordLength = sizeof kest::test::kBoundKindsRecord - 1;
 
 // The rows the preview binds to an element: its data-source member, or "[]".
 void Bind(orvane::DElement& e, const Json::Value& record) {
@@ -122,24 +61,26 @@ void DrawsAsPrinted(const std::vector<LfxRecord>& records, const std::string& na
   orvane::LFXContext context;
   ASSERT_EQ(context.LoadTemplate(bytes.data(), int32_t(bytes.size()), 0, 1), 0);
   Bitmap printed;
-  ASSERT_EQ(context.RenderRecordBitmap(1, kRecord, int32_t(sizeof kRecord - 1), printed), 0);
+  ASSERT_EQ(context.RenderRecordBitmap(1, kRecord, int32_t(kRecordLength), printed), 0);
 
   orvane::DPaper paper;
   orvane::DrawingStore store;
   ASSERT_TRUE(orvane::ReadPageRecord(bytes.data() + 12, bytes.size() - 12, paper));
   Json::Value record;
-  ASSERT_TRUE(orvane::ParseJsonBytes(kRecord, sizeof kRecord - 1, record));
+  ASSERT_TRUE(orvane::ParseJsonBytes(kRecord, kRecordLength, record));
   const float zoom = float(paper.dpi) / 2540.0f;
   Bitmap screen(printed.Width(), printed.Height());
   kest::gfx::Graphics graphics(screen);
   graphics.SetSmoothingMode(kest::gfx::SmoothingMode::HighQuality);
   const orvane::lfx::LfxBytes file(bytes.data(), bytes.size());
+  const Json::Value defaults(Json::objectValue);
+  orvane::DrawingReadTarget target{paper, store, defaults};
   std::vector<std::unique_ptr<orvane::DElement>> elements;
   for (size_t n = 0; n < records.size(); ++n) {
     orvane::lfx::ElementFrame frame;
     ASSERT_TRUE(orvane::lfx::FrameElementRecord(file, t.RecordOffset(int(n)),
                                                 *orvane::lfx::FindRecordLayout(records[n].code()), frame));
-    elements.push_back(orvane::ReadDrawingElement(frame, paper, store));
+    elements.push_back(orvane::ReadDrawingElement(frame, target));
     ASSERT_NE(elements.back(), nullptr) << records[n].code();
     Bind(*elements.back(), record);
     elements.back()->Draw(graphics, false, false, false, zoom, nullptr);

@@ -3,6 +3,7 @@
 // white bitmaps.
 
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include <memory>
 #include <string>
@@ -41,9 +42,11 @@ inline LfxRecord TableRecord(int32_t x, int32_t y, const std::vector<int32_t>& r
       .Table(rows, columns, cells);
 }
 
-// Frames the record inside a template and reads its element; null when nothing is read.
+// Frames the record inside a template and reads its element as the template reader does, with
+// formats evaluated against `defaults`; null when nothing is read.
 inline std::unique_ptr<orvane::DElement> ReadElement(const LfxRecord& record, orvane::DPaper& paper,
-                                                     orvane::DrawingStore& store) {
+                                                     orvane::DrawingStore& store,
+                                                     const Json::Value& defaults = Json::Value(Json::objectValue)) {
   LfxTemplate t;
   const int n = t.Add(record);
   const std::vector<uint8_t> bytes = t.Build();
@@ -51,7 +54,8 @@ inline std::unique_ptr<orvane::DElement> ReadElement(const LfxRecord& record, or
   orvane::lfx::ElementFrame frame;
   const auto* layout = orvane::lfx::FindRecordLayout(record.code());
   if (layout == nullptr || !orvane::lfx::FrameElementRecord(file, t.RecordOffset(n), *layout, frame)) return nullptr;
-  return orvane::ReadDrawingElement(frame, paper, store);
+  orvane::DrawingReadTarget target{paper, store, defaults};
+  return orvane::ReadDrawingElement(frame, target);
 }
 
 template <typename T>

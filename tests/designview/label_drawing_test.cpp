@@ -5,85 +5,35 @@
 #include <vector>
 
 #include "designview/element/d_paper.h"
-#include "designview/reader/page_record.h"
-#include "designview/text/d_label.h"
+#include "designview/reader/drawing_template_reader.h"
 #include "engine/context/lfx_context.h"
 #include "platform/gfx/image_codec.h"
 #include "tests/designview/drawing_fixture.h"
+#include "tests/designview/every_kind_label.h"
+#include "tests/support/scripted_message_boxes.h"
 
 namespace {
 
 using kest::gfx::kOpaqueWhite;
+using kest::test::EveryKind;
+using kest::test::LabelOf;
 using kest::test::LfxRecord;
-using kest::test::ShapeRecord;
-using namespace kest::test::lfx_code;
 
 // Device pixels per 0.01 mm of a 203 dpi label.
 constexpr float kPrintZoom = 203.0f / 2540.0f;
 
-std::string CheckerPng() {
-  kest::gfx::Bitmap b(40, 20);
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 40; ++x) b.SetPixel(x, y, ((x / 5 + y / 5) % 2) != 0 ? 0xFF203080u : 0xFFE0C040u);
-  std::string png;
-  kest::gfx::EncodeImage(b, "image/png", png);
-  return png;
-}
-
-LfxRecord Text(int32_t x, int32_t y, int32_t w, int32_t h, const std::string& text, bool singleLine,
-               int32_t angle = 0) {
-  kest::test::LfxFont font;
-  font.height = 400;
-  font.face = u"Arial";
-  return LfxRecord::Make(kText).Box(x, y, w, h).Font(font).U8(3, singleLine ? 1 : 0).I32(36, -1).Rotation(angle).Tails({text});
-}
-
-// One record of every kind the drawing model reads, inside a 60 x 40 mm label, each turned by angle
-// where the kind turns.
-std::vector<LfxRecord> EveryKind(int32_t angle) {
-  std::vector<kest::test::LfxTableCell> cells(4);
-  cells[1].bottomBorder = 0;
-  return {
-      kest::test::LineRecord(300, 300, 2500, 300, 40, 1),
-      ShapeRecord(kEllipse, 300, 600, 1200, 800, 30, 0x3050C0).Rotation(angle),
-      ShapeRecord(kRectangle, 1800, 600, 1200, 800, 40, -1, 2).I32(24, 200).Rotation(angle),
-      ShapeRecord(kDiamond, 3300, 600, 1200, 800, 30, 0x20A020).Rotation(angle),
-      ShapeRecord(kTriangle, 4700, 600, 1000, 800, 30, -1).I32(24, 2).Rotation(angle),
-      kest::test::TableRecord(300, 1700, {500, 500}, {1000, 1500}, cells, 25).Rotation(angle),
-      LfxRecord::Make(kImage).Box(3300, 1700, 1600, 800).Rotation(angle).ImageBytes(CheckerPng()),
-      Text(300, 2900, 2500, 600, "Single 文本", true, angle),
-      Text(3000, 2500, 2600, 1500, "Several lines wrap in their box", false, angle),
-  };
-}
-
-kest::test::LfxTemplate LabelOf(const std::vector<LfxRecord>& records) {
-  kest::test::LfxTemplate t;
-  t.Cell(6000, 4000);
-  for (const LfxRecord& r : records) t.Add(r);
-  return t;
-}
-
 struct DrawnLabel {
   orvane::DPaper paper;
+  orvane::DElementMap elements;
   orvane::DrawingStore store;
-  std::vector<std::unique_ptr<orvane::DElement>> elements;
 };
 
-// The template's page and elements, each text laid out as the loader leaves it.
+// The template's page and elements as the drawing reader leaves them.
 void ReadLabel(const kest::test::LfxTemplate& t, DrawnLabel& out, size_t count) {
   const std::vector<uint8_t> bytes = t.Build();
-  ASSERT_TRUE(orvane::ReadPageRecord(bytes.data() + 12, bytes.size() - 12, out.paper));
-  const orvane::lfx::LfxBytes file(bytes.data(), bytes.size());
-  for (size_t n = 0; n < count; ++n) {
-    int32_t code = 0;
-    ASSERT_TRUE(file.Int32At(t.IndexOffset() + 8 * int64_t(n) + 4, code));
-    orvane::lfx::ElementFrame frame;
-    ASSERT_TRUE(orvane::lfx::FrameElementRecord(file, t.RecordOffset(int(n)), *orvane::lfx::FindRecordLayout(code), frame));
-    auto element = orvane::ReadDrawingElement(frame, out.paper, out.store);
-    ASSERT_NE(element, nullptr) << code;
-    if (auto* text = dynamic_cast<orvane::DLabel*>(element.get())) text->LayoutText(1);
-    out.elements.push_back(std::move(element));
-  }
+  kest::test::ScriptedMessageBoxes boxes;
+  ASSERT_TRUE(orvane::ReadLfxLabel(bytes.data(), bytes.size(), out.paper, out.elements, out.store, boxes));
+  ASSERT_EQ(out.elements.size(), count);
 }
 
 TEST(DrawingLabel, EveryElementInksOnlyInsideItsTurnedBoundsAtEveryZoomAndQuarterTurn) {
@@ -93,7 +43,7 @@ TEST(DrawingLabel, EveryElementInksOnlyInsideItsTurnedBoundsAtEveryZoomAndQuarte
       const std::vector<LfxRecord> records = EveryKind(angle);
       DrawnLabel label;
       ReadLabel(LabelOf(records), label, records.size());
-      for (auto& e : label.elements) {
+      for (auto& [id, e] : label.elements) {
         SCOPED_TRACE(testing::Message() << "kind " << e->kind);
         // Each element alone at the preview's zoom (1 or 2 times the print size), on a canvas whose
         // centre is its origin.
@@ -155,7 +105,7 @@ TEST(DrawingLabel, ScreenDrawingMatchesThePrintSidesLabel) {
     kest::gfx::Bitmap screen(printed.Width(), printed.Height());
     kest::gfx::Graphics graphics(screen);
     graphics.SetSmoothingMode(kest::gfx::SmoothingMode::HighQuality);
-    for (auto& e : label.elements) e->Draw(graphics, false, false, false, zoom, nullptr);
+    for (auto& [id, e] : label.elements) e->Draw(graphics, false, false, false, zoom, nullptr);
 
     const std::string suffix = std::to_string(angle) + ".png";
     kest::gfx::SaveImageFile(screen, "designview_screen_" + suffix, "image/png");
