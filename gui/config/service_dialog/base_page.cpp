@@ -6,6 +6,9 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "common/registry/registry_values.h"
 #include "gui/config/app_ini.h"
 #include "gui/config/editors/editor_support.h"
@@ -28,12 +31,25 @@ QLineEdit* MakeEdit(QWidget& parent, const char* objectName) {
   return edit;
 }
 
+// The labels of both groups in one column width, so that their fields line up.
+void AlignLabels(std::initializer_list<QFormLayout*> forms) {
+  int widest = 0;
+  for (QFormLayout* form : forms)
+    for (int row = 0; row < form->rowCount(); ++row)
+      if (QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole))
+        widest = std::max(widest, label->widget()->sizeHint().width());
+  for (QFormLayout* form : forms)
+    for (int row = 0; row < form->rowCount(); ++row)
+      if (QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole)) label->widget()->setMinimumWidth(widest);
+}
+
 }  // namespace
 
 CBasePage::CBasePage(const ServiceDialogSetup& setup, QWidget* parent) : QWidget(parent), messages_(*setup.messages) {
   setObjectName(QStringLiteral("servicePage"));
   serviceId_ = MakeEdit(*this, "serviceId");
   serviceId_->setReadOnly(true);
+  serviceId_->setMinimumWidth(serviceId_->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('D'))) + 16);
   serviceName_ = MakeEdit(*this, "serviceName");
   logLevel_ = Named(new QSlider(Qt::Horizontal, this), "logLevel");
   logLevel_->setTickPosition(QSlider::TicksBelow);
@@ -54,6 +70,7 @@ CBasePage::CBasePage(const ServiceDialogSetup& setup, QWidget* parent) : QWidget
   serverForm->addRow(QStringLiteral("服务器IP地址："), address_);
   serverForm->addRow(QStringLiteral("数据服务端口："), dataPort_);
   serverForm->addRow(QStringLiteral("寻址服务端口："), sockPort_);
+  AlignLabels({localForm, serverForm});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(local);
   layout->addWidget(server);
@@ -65,6 +82,7 @@ void CBasePage::OnInitDialog(const std::string& storePath) {
   logLevel_->setRange(1, 10);
   std::u16string id;
   serviceId_->setText(GetOrCreateServiceId(id, storePath) ? ToQString(id) : QStringLiteral("获取失败！"));
+  serviceId_->setCursorPosition(0);
 
   std::u16string name;
   int logLevel = kDefaultLogLevel, dataPort = kDefaultDataPort, sockPort = kDefaultSockPort;

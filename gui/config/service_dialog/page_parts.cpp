@@ -1,8 +1,12 @@
 #include "gui/config/service_dialog/page_parts.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace kest::gui {
 
@@ -16,6 +20,17 @@ void AddReportRow(QTableWidget& list, std::initializer_list<QString> texts) {
   list.insertRow(row);
   int column = 0;
   for (const QString& text : texts) list.setItem(row, column++, new QTableWidgetItem(text));
+}
+
+void FitColumns(QTableWidget& list) {
+  const QAbstractItemView& view = list;  // the table keeps the column hint to itself
+  int total = 2 * list.frameWidth() + list.verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < list.columnCount(); ++column) {
+    const int needed = std::max(view.sizeHintForColumn(column), list.horizontalHeader()->sectionSizeHint(column));
+    if (needed > list.columnWidth(column)) list.setColumnWidth(column, needed);
+    total += list.columnWidth(column);
+  }
+  list.setMinimumWidth(total);
 }
 
 QString SelectedFirstColumn(const QTableWidget& list) {

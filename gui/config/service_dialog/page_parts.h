@@ -17,6 +17,9 @@ namespace kest::gui {
 void ClearReportList(QTableWidget& list);
 // Appends a row of texts.
 void AddReportRow(QTableWidget& list, std::initializer_list<QString> texts);
+// Widens each column that its heading or rows need more room than it has, and gives the list the
+// width to show every column side by side.
+void FitColumns(QTableWidget& list);
 // The first column's text of the selected row; empty when no row is selected.
 QString SelectedFirstColumn(const QTableWidget& list);
 

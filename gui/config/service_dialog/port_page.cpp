@@ -41,7 +41,11 @@ void CPortPage::OnInitDialog() { LoadPortList(); }
 
 void CPortPage::LoadPortList() {
   ClearReportList(*ports_);
-  if (!AppIniExists()) return;
+  if (AppIniExists()) AddPortRows();
+  FitColumns(*ports_);
+}
+
+void CPortPage::AddPortRows() {
   std::vector<std::u16string> sections;
   AppIniSectionNames(sections);
   for (const std::u16string& section : sections) {

@@ -21,6 +21,7 @@ class CPortPage : public QWidget {
   void OnInitDialog();
   // Lists every port section in file order: name, `Name`, `Backlog` as stored, state.
   void LoadPortList();
+  void AddPortRows();
   // A new USB, DASCOM or BaoBi section through the type chooser and the type's editor.
   void OnBnClickedAddPort();
   // Deletes the selected USB, DASCOM or BaoBi section after asking.

@@ -33,11 +33,13 @@ void CPrinterPage::OnInitDialog() { LoadPrinterList(); }
 void CPrinterPage::LoadPrinterList() {
   ClearReportList(*printers_);
   DeviceEntryList printers;
-  if (!setup_.printers->Printers(printers)) return;
-  for (const auto& [name, port] : printers)
-    AddReportRow(*printers_, {ToQString(name), YesNoText(AppIniReadInt(name, u"AutoAdaptive", 0)),
-                              YesNoText(AppIniReadInt(name, u"SingleColor", 0)),
-                              StateText(AppIniReadInt(name, u"Enable", 0))});
+  if (setup_.printers->Printers(printers)) {
+    for (const auto& [name, port] : printers)
+      AddReportRow(*printers_, {ToQString(name), YesNoText(AppIniReadInt(name, u"AutoAdaptive", 0)),
+                                YesNoText(AppIniReadInt(name, u"SingleColor", 0)),
+                                StateText(AppIniReadInt(name, u"Enable", 0))});
+  }
+  FitColumns(*printers_);
 }
 
 std::u16string CPrinterPage::SelectedPrinter() const { return ToU16(SelectedFirstColumn(*printers_)); }
