@@ -40,6 +40,15 @@ QString SelectedFirstColumn(const QTableWidget& list) {
   return first != nullptr ? first->text() : QString();
 }
 
+QHBoxLayout* LayOutListPage(QWidget& page, QTableWidget& list) {
+  auto* layout = new QVBoxLayout(&page);
+  layout->addWidget(&list);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  layout->addLayout(buttons);
+  return buttons;
+}
+
 QPushButton* AddButton(QWidget& parent, QBoxLayout& row, const char* text, const char* objectName,
                        std::function<void()> onClick) {
   auto* button = new QPushButton(QString::fromUtf8(text), &parent);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QBoxLayout;
+class QHBoxLayout;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -23,6 +24,8 @@ void FitColumns(QTableWidget& list);
 // The first column's text of the selected row; empty when no row is selected.
 QString SelectedFirstColumn(const QTableWidget& list);
 
+// Lays the page out as the list above a row of buttons at the right; returns the row.
+QHBoxLayout* LayOutListPage(QWidget& page, QTableWidget& list);
 // A button of parent, named objectName, appended to row; a click runs onClick.
 QPushButton* AddButton(QWidget& parent, QBoxLayout& row, const char* text, const char* objectName,
                        std::function<void()> onClick);

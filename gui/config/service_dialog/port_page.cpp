@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <memory>
 #include <vector>
@@ -25,15 +24,11 @@ namespace kest::gui {
 CPortPage::CPortPage(const ServiceDialogSetup& setup, QWidget* parent) : QWidget(parent), setup_(setup) {
   setObjectName(QStringLiteral("portPage"));
   ports_ = MakeReportList(*this, "ports", {{"打印端口", 80}, {"打印机", 120}, {"连接上限", 80}, {"状态", 80}});
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
+  QHBoxLayout* buttons = LayOutListPage(*this, *ports_);
   AddButton(*this, *buttons, "添加端口", "addPort", [this] { OnBnClickedAddPort(); });
   AddButton(*this, *buttons, "删除端口", "deletePort", [this] { OnBnClickedDeletePort(); });
   AddButton(*this, *buttons, "映射端口", "mapPort", [this] { OnBnClickedMapPort(); });
   AddButton(*this, *buttons, "配置端口", "configPort", [this] { OnBnClickedConfigPort(); });
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(ports_);
-  layout->addLayout(buttons);
   OnInitDialog();
 }
 

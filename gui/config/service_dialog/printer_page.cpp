@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "gui/config/app_ini.h"
 #include "gui/config/editors/editor_support.h"
@@ -17,14 +16,10 @@ CPrinterPage::CPrinterPage(const ServiceDialogSetup& setup, QWidget* parent) : Q
   setObjectName(QStringLiteral("printerPage"));
   printers_ = MakeReportList(*this, "printers",
                              {{"打印机", 180}, {"自适应纸张大小", 100}, {"转为黑白图打印", 100}, {"状态", 80}});
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
+  QHBoxLayout* buttons = LayOutListPage(*this, *printers_);
   AddButton(*this, *buttons, "刷新列表", "refreshList", [this] { OnBnClickedRefreshList(); });
   AddButton(*this, *buttons, "打印机属性", "printerProperties", [this] { OnBnClickedPrinterProperties(); });
   AddButton(*this, *buttons, "打印机映射", "printerMapping", [this] { OnBnClickedPrinterMapping(); });
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(printers_);
-  layout->addLayout(buttons);
   OnInitDialog();
 }
 
