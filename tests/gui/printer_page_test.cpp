@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/registry/registry_values.h"
