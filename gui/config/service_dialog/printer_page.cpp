@@ -6,8 +6,8 @@
 #include "gui/config/app_ini.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/editors/printer_map.h"
-#include "gui/config/service_dialog/printer_properties_dlg.h"
 #include "gui/config/service_dialog/page_parts.h"
+#include "gui/config/service_dialog/printer_properties_dlg.h"
 #include "gui/dialog/report_list.h"
 
 namespace kest::gui {
