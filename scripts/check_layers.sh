@@ -41,6 +41,11 @@ while IFS= read -r -d '' file; do
       echo "$path:$line: includes \"$included\": gui/dialog/ includes no other GUI folder" >&2
       status=1
     fi
+    # The GUI shares nothing of the service's own code: what both programs read lies below them.
+    if [[ "$path" == gui/* && "$included" == service/* ]]; then
+      echo "$path:$line: includes \"$included\": the GUI includes nothing of service/" >&2
+      status=1
+    fi
     # gui/rfid/ (the tag console) serves the DASCOM port editors: of the GUI it includes only itself
     # and gui/dialog/.
     if [[ "$path" == gui/rfid/* && "$included" == gui/* && "$included" != gui/rfid/* &&

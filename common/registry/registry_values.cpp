@@ -6,13 +6,14 @@
 #include "platform/codepage/codepage.h"
 #include "platform/random/random_bytes.h"
 #include "platform/registry/registry_store.h"
-#include "platform/spooler/printer_settings.h"
 
 namespace {
 
 constexpr char16_t kServiceIdName[] = u"ServiceId";
 constexpr size_t kMaxServiceIdChars = 129;
 constexpr size_t kMaxPrinterNameChars = 259;
+
+bool UsablePrinterName(const std::u16string& name) { return !name.empty() && name.size() <= kMaxPrinterNameChars; }
 
 // An empty or over-long stored identifier counts as absent.
 bool UsableServiceId(const std::u16string& id) { return !id.empty() && id.size() <= kMaxServiceIdChars; }
@@ -56,11 +57,23 @@ bool GetOrCreateServiceId(std::u16string& out) {
 }
 
 bool SavePrinterDevMode(const std::u16string& printerName, const std::string& storePath) {
-  if (printerName.empty() || printerName.size() > kMaxPrinterNameChars) return false;
+  if (!UsablePrinterName(printerName)) return false;
   kest::spooler::PrinterSettings settings;
   if (!kest::spooler::ReadPrinterSettings(kest::codepage::Utf16ToUtf8(printerName), settings)) return false;
-  kest::registry::Store store(storePath);
-  return store.WriteBinary(printerName, kest::spooler::SerializePrinterSettings(settings));
+  return SavePrinterSettings(printerName, settings, storePath);
+}
+
+bool SavePrinterSettings(const std::u16string& printerName, const kest::spooler::PrinterSettings& settings,
+                         const std::string& storePath) {
+  if (!UsablePrinterName(printerName)) return false;
+  return kest::registry::Store(storePath).WriteBinary(printerName, kest::spooler::SerializePrinterSettings(settings));
+}
+
+bool ReadSavedPrinterSettings(const std::u16string& printerName, const std::string& storePath,
+                              kest::spooler::PrinterSettings& settings) {
+  std::string saved;
+  return UsablePrinterName(printerName) && kest::registry::Store(storePath).ReadBinary(printerName, saved) &&
+         kest::spooler::ParsePrinterSettings(saved, settings);
 }
 
 bool SavePrinterDevMode(const std::u16string& printerName) {

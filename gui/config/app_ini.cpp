@@ -48,4 +48,6 @@ int AppIniWriteString(std::u16string_view section, std::u16string_view key, std:
 
 int AppIniSectionNames(std::vector<std::u16string>& names) { return SharedFile().GetSectionNames(names); }
 
+bool AppIniDeleteSection(std::u16string_view section) { return kest::profile::DeleteSection(AppIniPath(), section); }
+
 }  // namespace kest::gui

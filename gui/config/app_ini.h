@@ -36,5 +36,7 @@ int AppIniWriteString(std::u16string_view section, std::u16string_view key, std:
 // Empties names and appends every section name in file order (as many as 512 names of 32
 // characters hold); returns the characters read.
 int AppIniSectionNames(std::vector<std::u16string>& names);
+// Removes the section with every key of it; true when none of that name is left.
+bool AppIniDeleteSection(std::u16string_view section);
 
 }  // namespace kest::gui

@@ -14,6 +14,12 @@ class QtMessageBoxes final : public MessageBoxes {
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
   }
+  bool AskYesNo(QWidget* owner, const QString& text, const QString& caption) override {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No, owner);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("是"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("否"));
+    return box.exec() == QMessageBox::Yes;
+  }
 };
 
 }  // namespace

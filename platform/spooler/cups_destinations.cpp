@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/spooler/named_dest.h"
 #include "platform/spooler/printer_list.h"
 #include "platform/spooler/printer_settings.h"
 
 namespace kest::spooler {
 namespace {
-
-constexpr int kConnectTimeoutMs = 5000;
 
 // Options that describe the queue or its state rather than how it prints are not settings.
 bool IsSetting(std::string_view name) {
@@ -18,23 +17,13 @@ bool IsSetting(std::string_view name) {
   return !name.starts_with("printer-") && !name.starts_with("marker-") && name != "device-uri";
 }
 
-// Owns one named destination of the default server.
-class NamedDest {
- public:
-  explicit NamedDest(const std::string& name) : dest_(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr)) {}
-  ~NamedDest() {
-    if (dest_ != nullptr) cupsFreeDests(1, dest_);
-  }
-  NamedDest(const NamedDest&) = delete;
-  NamedDest& operator=(const NamedDest&) = delete;
-
-  cups_dest_t* get() const { return dest_; }
-
- private:
-  cups_dest_t* dest_;
-};
+constexpr int kConnectTimeoutMs = 5000;
 
 }  // namespace
+
+ServerConnection::ServerConnection()
+    : http_(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs,
+                         nullptr)) {}
 
 std::vector<PrinterInfo> ListPrinters() {
   std::vector<PrinterInfo> printers;
@@ -54,9 +43,8 @@ std::vector<std::string> ListPaperNames(const std::string& printer) {
   std::vector<std::string> names;
   NamedDest dest(printer);
   if (dest.get() == nullptr) return names;
-  // Localising needs a connection of its own; the default connection is not accepted there.
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs,
-                              nullptr);
+  ServerConnection connection;
+  http_t* http = connection.get();
   if (http == nullptr) return names;
   if (cups_dinfo_t* info = cupsCopyDestInfo(http, dest.get())) {
     const int count = cupsGetDestMediaCount(http, dest.get(), info, CUPS_MEDIA_FLAGS_DEFAULT);
@@ -69,7 +57,6 @@ std::vector<std::string> ListPaperNames(const std::string& printer) {
     }
     cupsFreeDestInfo(info);
   }
-  httpClose(http);
   return names;
 }
 

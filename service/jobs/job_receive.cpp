@@ -5,6 +5,9 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/codepage/codepage.h"
+#include "platform/net/host_address.h"
+
 namespace kest::service {
 
 namespace {
@@ -47,8 +50,12 @@ bool ReceiveChunks(kest::net::TcpClient& connection, ServiceRuntime& runtime,
 
 bool OpenJobConnection(ServiceRuntime& runtime, const std::string& serverAddress, int32_t port,
                        kest::net::TcpClient& connection) {
-  const NetResult result =
-      connection.Connect(serverAddress, port, static_cast<int>(runtime.timings.connectLimit.count()));
+  std::string address;
+  if (!kest::net::ResolveIpv4Host(serverAddress, address)) {
+    runtime.log.LogText(kLogAlways, u"打印失败: 无法解析服务器地址[" + kest::codepage::Utf8ToUtf16(serverAddress) + u"]\r\n");
+    return false;
+  }
+  const NetResult result = connection.Connect(address, port, static_cast<int>(runtime.timings.connectLimit.count()));
   if (result == NetResult::kOk) return true;
   runtime.log.LogText(kLogAlways, result == NetResult::kSocketFailed ? u"打印失败: 创建Socket失败\r\n"
                                                                       : u"打印失败: 连接服务器失败\r\n");

@@ -13,7 +13,8 @@ namespace kest::service {
 
 inline constexpr size_t kMaxJobTextBytes = 10240000;
 
-// Connects to the job port of the label server; a failure is logged with the job texts.
+// Connects to the job port of the label server, named by a dotted address or a host name; a
+// failure is logged with the job texts.
 bool OpenJobConnection(ServiceRuntime& runtime, const std::string& serverAddress, int32_t port,
                        kest::net::TcpClient& connection);
 

@@ -8,6 +8,7 @@
 
 #include "common/json/json_bytes.h"
 #include "platform/codepage/codepage.h"
+#include "platform/net/host_address.h"
 #include "platform/net/tcp_client.h"
 #include "service/jobs/job_launcher.h"
 #include "service/link/server_messages.h"
@@ -74,7 +75,12 @@ class AddressLink {
     const int port = runtime_->config.linkPort;
     log_.LogFormatted(kLogAlways, u"寻址服务消息: 正在连接服务器[" + kest::codepage::Utf8ToUtf16(serverAddress_) +
                                       u":" + kest::codepage::Utf8ToUtf16(std::to_string(port)) + u"]...\r\n");
-    if (link_.Connect(serverAddress_, port, Ms(runtime_->timings.connectLimit)) != NetResult::kOk)
+    std::string address;
+    if (!kest::net::ResolveIpv4Host(serverAddress_, address)) {
+      unresolvedText_ = u"寻址服务消息：无法解析服务器地址[" + kest::codepage::Utf8ToUtf16(serverAddress_) + u"]！10秒后重试\r\n";
+      return unresolvedText_.c_str();
+    }
+    if (link_.Connect(address, port, Ms(runtime_->timings.connectLimit)) != NetResult::kOk)
       return u"寻址服务消息：连接服务器失败！10秒后重试\r\n";
     log_.LogText(kLogAlways, u"寻址服务消息: 连接成功\r\n");
 
@@ -130,7 +136,8 @@ class AddressLink {
 
   std::shared_ptr<ServiceRuntime> runtime_;
   ServiceLog& log_;
-  std::string serverAddress_;
+  std::string serverAddress_;  // as configured: a dotted address or a host name
+  std::u16string unresolvedText_;
   ServerMessageDispatcher dispatcher_;
   std::string heartbeatText_;
   kest::net::TcpClient link_;

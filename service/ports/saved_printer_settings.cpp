@@ -1,9 +1,9 @@
 #include "service/ports/saved_printer_settings.h"
 
+#include "common/registry/registry_values.h"
 #include "engine/context/lfx_context.h"
 #include "engine/route/sheet_paper.h"
 #include "platform/codepage/codepage.h"
-#include "platform/registry/registry_store.h"
 
 namespace kest::service {
 
@@ -20,11 +20,8 @@ int32_t SetupSavedPrinterDevMode(const orvane::LFXContext& context, int32_t keep
   if (!kest::spooler::ReadPrinterSettings(kest::codepage::Utf16ToUtf8(printerName), prepared)) return 0;
 
   // Saved settings count only in this version's format; anything else is ignored without a word.
-  std::string saved;
   kest::spooler::PrinterSettings stored;
-  if (kest::registry::Store(storePath).ReadBinary(printerName, saved) &&
-      kest::spooler::ParsePrinterSettings(saved, stored))
-    prepared = std::move(stored);
+  if (ReadSavedPrinterSettings(printerName, storePath, stored)) prepared = std::move(stored);
 
   if (keep == 0) {
     const orvane::SheetPaper sheet = orvane::SheetPaperOf(context.paper);

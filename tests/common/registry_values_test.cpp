@@ -150,4 +150,26 @@ TEST(PrinterDevMode, SavedSettingsReadBackWithOurFormatTag) {
   });
 }
 
+TEST(PrinterDevMode, GivenSettingsAreSavedAndOnlyOurFormatReadsBack) {
+  kest::test::TempDir dir;
+  const std::string path = dir.File("r.reg");
+  kest::spooler::PrinterSettings read;
+  EXPECT_FALSE(ReadSavedPrinterSettings(u"标签机", path, read));  // no store yet
+
+  kest::spooler::PrinterSettings chosen;
+  chosen.options = {{"media", "na_index-4x6_4x6in"}, {"orientation-requested", "4"}, {"Darkness", "a b\nc"}};
+  ASSERT_TRUE(SavePrinterSettings(u"标签机", chosen, path));
+  ASSERT_TRUE(ReadSavedPrinterSettings(u"标签机", path, read));
+  EXPECT_EQ(read.options, chosen.options);
+  std::string bytes;
+  ASSERT_TRUE(kest::registry::Store(path).ReadBinary(u"标签机", bytes));
+  EXPECT_TRUE(bytes.starts_with("KestPrinterSettings 1\n"));
+
+  ASSERT_TRUE(kest::registry::Store(path).WriteBinary(u"Old", "\x01\x02driver block"));
+  EXPECT_FALSE(ReadSavedPrinterSettings(u"Old", path, read));
+  EXPECT_FALSE(SavePrinterSettings(std::u16string(260, u'P'), chosen, path));
+  EXPECT_FALSE(SavePrinterSettings(u"", chosen, path));
+  EXPECT_EQ(read.options, chosen.options);  // untouched by the refusals
+}
+
 }  // namespace

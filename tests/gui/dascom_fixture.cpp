@@ -1,7 +1,5 @@
 #include "tests/gui/dascom_fixture.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -24,18 +22,7 @@ void Connect(QDialog& dialog) {
   Click(dialog, "connectDevice");
 }
 
-void Type(QDialog& dialog, const char* edit, const QString& text) {
-  auto& field = Child<QLineEdit>(dialog, edit);
-  field.clear();
-  for (const QChar c : text) {
-    if (c.unicode() < 0x80) {
-      QTest::keyClick(&field, c.toLatin1());
-    } else {  // as an input method hands it over
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(&field, &press);
-    }
-  }
-}
+void Type(QDialog& dialog, const char* edit, const QString& text) { TypeInto(Child<QLineEdit>(dialog, edit), text); }
 
 void UncheckBoth(QDialog& dialog, const char* first, const char* second) {
   for (const char* name : {first, second}) {

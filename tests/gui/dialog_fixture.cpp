@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -59,6 +63,24 @@ void Click(QWidget& parent, const char* name) {
 
 bool IsOpen(const QDialog& dialog) { return dialog.isVisible() && dialog.result() != QDialog::Accepted; }
 
+void TypeInto(QLineEdit& field, const QString& text) {
+  field.clear();
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(&field, c.toLatin1());
+    } else {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(&field, &press);
+    }
+  }
+}
+
+void ClickRow(QTableWidget& list, int row) {
+  QTableWidgetItem* cell = list.item(row, 0);
+  ASSERT_NE(cell, nullptr) << "no row " << row;
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(cell).center());
+}
+
 void SaveScreenshot(QDialog& dialog, const std::string& name) {
   const QRect inside = dialog.rect();
   for (QWidget* child : dialog.findChildren<QWidget*>()) {
@@ -74,6 +96,22 @@ void SaveScreenshot(QDialog& dialog, const std::string& name) {
   ASSERT_TRUE(QDir().mkpath(QStringLiteral("screenshots/gui")));
   const QString file = QStringLiteral("screenshots/gui/%1.png").arg(QString::fromStdString(name));
   EXPECT_TRUE(dialog.grab().save(file)) << file.toStdString();
+}
+
+ModalSteps::ModalSteps(std::vector<Step> steps) : steps_(std::move(steps)), timer_(new QTimer) {
+  QObject::connect(timer_, &QTimer::timeout, [this] { Poll(); });
+  timer_->start(10);
+}
+
+ModalSteps::~ModalSteps() { delete timer_; }
+
+void ModalSteps::Poll() {
+  auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (modal == nullptr || modal == last_ || Done()) return;
+  if (!modal->isVisible() || !QTest::qWaitForWindowExposed(modal)) return;
+  last_ = modal;
+  const Step& step = steps_[next_++];
+  step(*modal);
 }
 
 ReadOnlyFolder::ReadOnlyFolder(const std::string& folder) : folder_(folder) {

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +20,22 @@
 #include "tests/support/temp_dir.h"
 
 class QDialog;
+class QLineEdit;
+class QTableWidget;
 
 namespace gui_test {
 
 class RecordedMessages final : public kest::gui::MessageBoxes {
  public:
   void ShowMessage(QWidget*, const QString& text) override { shown.push_back(text.toStdString()); }
+  // Records "caption: text" and gives the scripted answer.
+  bool AskYesNo(QWidget*, const QString& text, const QString& caption) override {
+    asked.push_back((caption + QStringLiteral(": ") + text).toStdString());
+    return answer;
+  }
   std::vector<std::string> shown;
+  std::vector<std::string> asked;
+  bool answer = true;
 };
 
 // The helpers' path points at "KestLanPrintService.ini" in a folder of the test's own.
@@ -59,10 +71,36 @@ void ShowAndWait(QDialog& dialog);
 // A left click in the middle of the named button, check box or radio button.
 void Click(QWidget& parent, const char* name);
 bool IsOpen(const QDialog& dialog);
+// Replaces the edit's text by typing it; characters beyond ASCII arrive as an input method hands
+// them over.
+void TypeInto(QLineEdit& field, const QString& text);
+// A left click on the row's first cell.
+void ClickRow(QTableWidget& list, int row);
 
 // Saves the shown dialog as "screenshots/gui/<name>.png" below the working folder, after checking
 // that every label, button and list shows its whole text inside the dialog.
 void SaveScreenshot(QDialog& dialog, const std::string& name);
+
+// Answers the modal dialogs that open while a test waits for a click to return: each step gets the
+// next modal dialog once it is shown and must close it. Done() is true once every step ran.
+class ModalSteps {
+ public:
+  using Step = std::function<void(QDialog&)>;
+  explicit ModalSteps(std::vector<Step> steps);
+  ~ModalSteps();
+  ModalSteps(const ModalSteps&) = delete;
+  ModalSteps& operator=(const ModalSteps&) = delete;
+
+  bool Done() const { return next_ == steps_.size(); }
+
+ private:
+  void Poll();
+
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  QPointer<QDialog> last_;
+  QTimer* timer_;
+};
 
 // Makes the folder read-only while the object lives. As root, which writes anywhere, the calling
 // thread also gives up its right to ignore file permissions for that time.

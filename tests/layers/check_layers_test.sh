@@ -31,4 +31,5 @@ plant common/text/text_convert.h barcode/dispatch/barcode_dispatch.h
 plant platform/gfx/bitmap.h tests/support/temp_dir.h
 plant gui/dialog/message_boxes.h gui/config/app_ini.h
 plant gui/rfid/hf_tag_console.h gui/config/editors/editor_support.h
+plant gui/config/app_ini.h service/ports/saved_printer_settings.h
 echo "layer check: ok"

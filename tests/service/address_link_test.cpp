@@ -56,6 +56,25 @@ TEST(AddressLinkTest, AnnouncesAConfiguredVirtualAddressAsWritten) {
   EXPECT_EQ(Parse(service.server.Messages().front().text)["ipaddr"].asString(), "10.20.30.40");
 }
 
+TEST(AddressLinkTest, AServerNamedByHostNameIsReachedForTheLinkAndForJobs) {
+  RunningService service(RunningService::DefaultPorts(), "", {}, "localhost");
+  ASSERT_TRUE(Registered(service, 1)) << service.Log();
+  EXPECT_TRUE(service.WaitForLog("寻址服务消息: 正在连接服务器[localhost:"));
+
+  kest::test::JobPortStandIn job(std::string("not a job") + '\0');
+  service.CommandLabelJob(job.Port());
+  ASSERT_TRUE(job.WaitDone());
+  EXPECT_TRUE(job.Connected());
+}
+
+TEST(AddressLinkTest, AHostNameWithoutAnAddressIsLoggedAndTriedAgain) {
+  RunningService service(RunningService::DefaultPorts(), "", {}, "no-such-host.invalid");
+  const std::string text = "寻址服务消息：无法解析服务器地址[no-such-host.invalid]！10秒后重试\r\n";
+  ASSERT_TRUE(service.WaitForLog(text + "[10:20:30] 寻址服务消息: 正在连接服务器[no-such-host.invalid:"))
+      << service.Log();
+  EXPECT_EQ(service.server.Connections(), 0u);
+}
+
 struct DropCase {
   std::string bytes;
   std::string logged;

@@ -17,8 +17,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }  // namespace
 
 RunningService::RunningService(const std::string& extraSections, const std::string& serverExtra,
-                               std::vector<std::u16string> installedPrinters) {
-  WriteIni(dir_, "[Server]\nServiceName=Front desk\nIPAddr=127.0.0.1\nSockPort=" +
+                               std::vector<std::u16string> installedPrinters, const std::string& serverHost) {
+  WriteIni(dir_, "[Server]\nServiceName=Front desk\nIPAddr=" + serverHost + "\nSockPort=" +
                      std::to_string(server.LinkPort()) + "\nDataPort=" + std::to_string(data.Port()) +
                      "\nAppSecret=" + kSecret + "\nInterval=0\n" + serverExtra +
                      Replace(extraSections, "{out}", printer.DevicePath()));

@@ -18,9 +18,10 @@ inline constexpr char kSecret[] = "0123456789ABCDEF0123456789ABCDEF";
 class RunningService {
  public:
   // extraSections: ini text after the Server section; "{out}" stands for the device path of the
-  // pseudo-terminal whose bytes Output() gives.
+  // pseudo-terminal whose bytes Output() gives. serverHost: the `IPAddr` the service is given.
   explicit RunningService(const std::string& extraSections = DefaultPorts(), const std::string& serverExtra = "",
-                          std::vector<std::u16string> installedPrinters = {});
+                          std::vector<std::u16string> installedPrinters = {},
+                          const std::string& serverHost = "127.0.0.1");
   ~RunningService();
 
   static std::string DefaultPorts() { return "[USB1]\nEnable=1\nType=USB\nName=Desk\nPath={out}\n"; }
