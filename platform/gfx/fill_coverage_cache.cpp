@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gfx/fill_coverage.h"
+#include "platform/gfx/glyph_coverage.h"
 #include "platform/gfx/path_pieces.h"
 #include "platform/gfx/qt_convert.h"
 #include "platform/gfx/shared_cache.h"
@@ -23,6 +24,7 @@ struct FillSettings {
   std::int32_t height;
   bool antialiased;
   std::uint8_t fillMode;
+  bool fromGlyphs;  // composed from the coverage of the path's glyphs
   bool operator==(const FillSettings&) const = default;
 };
 
@@ -102,11 +104,12 @@ FillProbe ProbeOf(const Path& path, const Matrix& m, int width, int height, bool
                            width,
                            height,
                            antialiased,
-                           std::uint8_t(path.GetFillMode())}};
+                           std::uint8_t(path.GetFillMode()),
+                           !path.Glyphs().empty()}};
   std::size_t h = OutlineHash(p.points, p.types);
   for (std::uint32_t v : p.settings.transform) h = (h ^ v) * 0x100000001B3ull;
   for (std::uint32_t v : {std::uint32_t(width), std::uint32_t(height), std::uint32_t(antialiased),
-                          std::uint32_t(p.settings.fillMode)})
+                          std::uint32_t(p.settings.fillMode), std::uint32_t(p.settings.fromGlyphs)})
     h = (h ^ v) * 0x100000001B3ull;
   p.hash = h;
   return p;
@@ -135,8 +138,10 @@ std::shared_ptr<const FillCoverage> CachedFillCoverage(const Path& path, const M
   const FillProbe probe = ProbeOf(path, transform, width, height, antialiased);
   std::shared_ptr<const FillCoverage> coverage = cache.Find(probe);
   if (coverage != nullptr) return coverage;
+  // Text never filled before is composed from the coverage of its glyphs, kept one by one.
   auto captured = std::make_shared<FillCoverage>();
-  if (!CaptureFillCoverage(CapturePieces(path, transform), ToQTransform(transform), antialiased, width, height,
+  if (!ComposeGlyphCoverage(path, transform, antialiased, width, height, *captured) &&
+      !CaptureFillCoverage(CapturePieces(path, transform), ToQTransform(transform), antialiased, width, height,
                            *captured))
     return nullptr;
   FillKey key{probe.hash, {probe.points.begin(), probe.points.end()}, {probe.types.begin(), probe.types.end()},

@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 
+#include <atomic>
 #include <bit>
 #include <functional>
 
@@ -80,7 +81,9 @@ std::shared_ptr<const GlyphOutline> CachedGlyphOutline(const QRawFont& font, std
   static SharedCache<Key, GlyphOutline, KeyHash, kMaxGlyphsPerShard> cache;
   Key key{font.familyName(), font.styleName(), font.weight(), int(font.style()), font.pixelSize(), glyph};
   if (auto found = cache.Find(key)) return found;
-  auto outline = std::make_shared<const GlyphOutline>(FromPainterPath(font.pathForGlyph(glyph)));
+  static std::atomic<std::uint64_t> lastId{0};
+  auto outline = std::make_shared<GlyphOutline>(FromPainterPath(font.pathForGlyph(glyph)));
+  outline->id = ++lastId;
   return cache.Insert(std::move(key), std::move(outline));
 }
 

@@ -63,7 +63,7 @@ LaidOutText Compute(std::u16string_view text, const FontFamily::Impl& family, in
   out.lineCount = engine.LineCount();
   if (withOutline) {
     Path outline;
-    engine.AppendOutline(outline);
+    engine.AppendOutline(outline, out.glyphs, out.outlines);
     out.points.assign(outline.Points().begin(), outline.Points().end());
     out.types.assign(outline.Types().begin(), outline.Types().end());
     out.outlineBounds = outline.GetBounds();
