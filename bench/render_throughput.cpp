@@ -115,8 +115,10 @@ std::unique_ptr<orvane::KBarcode> Linear(const std::string& symbology, const std
   return element;
 }
 
-// A 2D element at (2 mm, 2 mm), QR level M, automatic PDF 417 and Data Matrix sizes.
-std::unique_ptr<orvane::KBarcode2D> Matrix(const std::string& symbology, const std::string& value, int32_t module) {
+// A 2D element at (2 mm, 2 mm), QR level M, automatic PDF 417 and Data Matrix sizes, modules of
+// module x moduleHeight dots.
+std::unique_ptr<orvane::KBarcode2D> Matrix(const std::string& symbology, const std::string& value, int32_t module,
+                                           int32_t moduleHeight) {
   std::vector<uint8_t> page(196, 0);
   PutI32(page, 40, kDpi);
   std::vector<uint8_t> record(orvane::KBarcode2D::kRecordSize, 0);
@@ -126,7 +128,7 @@ std::unique_ptr<orvane::KBarcode2D> Matrix(const std::string& symbology, const s
   PutI32(record, 20, 3000);
   PutI32(record, 24, 3000);
   PutI32(record, 32, module);
-  PutI32(record, 36, module);
+  PutI32(record, 36, moduleHeight);
   PutI32(record, 52, -1);
   PutI32(record, 60, 1);
   PutI32(record, 68, -1);
@@ -164,6 +166,8 @@ struct SymbolCase {
   const char* zintValue;  // the same data as zint takes it (start/stop characters, check digits)
   int zintTail = 0;       // characters of zintValue after its six counting digits
   bool matrix = false;
+  int rowModules = 1;  // 2D: the height of a row in modules (zint's PDF 417 rows are 3 modules high)
+  int barModules = 0;  // 1D: bar height in modules where the symbology fixes it (Postnet), else kBarHeight
 };
 
 const std::string kHundredBytes =
@@ -188,9 +192,9 @@ std::vector<SymbolCase> SymbolCases() {
       {"Interleaved 2 of 5", "12345678", BARCODE_C25INTER, "12345678"},
       {"Standard 2 of 5", "12345678", BARCODE_C25IND, "12345678"},
       {"Plessey", "123456", BARCODE_MSI_PLESSEY, "123456"},
-      {"Postnet", "123456789", BARCODE_POSTNET, "123456789"},
+      {"Postnet", "123456789", BARCODE_POSTNET, "123456789", 0, false, 1, 9},
       {"QR Code", hundred, BARCODE_QRCODE, hundred, 0, true},
-      {"PDF 417", hundred, BARCODE_PDF417, hundred, 0, true},
+      {"PDF 417", hundred, BARCODE_PDF417, hundred, 0, true, 3},
       {"Data Matrix", hundred, BARCODE_DATAMATRIX, hundred, 0, true},
   };
 }
@@ -210,7 +214,8 @@ void SetUpZint(zint_symbol* s, const SymbolCase& c, int32_t module, bool text) {
   s->symbology = c.zintSymbology;
   s->show_hrt = text ? 1 : 0;
   s->scale = static_cast<float>(module) / 2.0f;  // zint rasters 2 pixels a module at scale 1
-  if (!c.matrix) s->height = static_cast<float>(kBarHeight) / static_cast<float>(module);
+  if (!c.matrix) s->height = c.barModules > 0 ? static_cast<float>(c.barModules)
+                                               : static_cast<float>(kBarHeight) / static_cast<float>(module);
   if (c.zintSymbology == BARCODE_QRCODE) s->option_1 = 2;  // level M
   if (c.zintSymbology == BARCODE_PDF417) {
     int columns = 0, level = 0;
@@ -241,7 +246,7 @@ void CompareSymbol(const SymbolCase& c, int32_t module, bool text) {
   std::unique_ptr<orvane::KBarcode> linear;
   std::unique_ptr<orvane::KBarcode2D> matrix;
   if (c.matrix) {
-    matrix = Matrix(c.name, c.value, module);
+    matrix = Matrix(c.name, c.value, module, module * c.rowModules);
   } else {
     linear = Linear(c.name, c.value, module, text);
   }
@@ -270,7 +275,9 @@ void CompareSymbol(const SymbolCase& c, int32_t module, bool text) {
     std::printf("%-34s %s\n", label.c_str(), projectOk ? zint.symbol->errtxt : "project refuses the value");
     return;
   }
-  const std::string sizes = std::to_string(ourSize.width) + "x" + std::to_string(ourSize.height) + " / " +
+  // zint leaves its text line out of small rasters: where it does, the ratio compares unequal work.
+  const bool zintText = zint.symbol->bitmap_height > static_cast<int>(zint.symbol->height * zint.symbol->scale * 2);
+  const std::string sizes = std::string(text && !zintText ? "(zint: no text line) " : "") + std::to_string(ourSize.width) + "x" + std::to_string(ourSize.height) + " / " +
                             std::to_string(zint.symbol->bitmap_width) + "x" +
                             std::to_string(zint.symbol->bitmap_height);
   std::vector<double> ourRates, theirRates;
