@@ -128,12 +128,25 @@ std::shared_ptr<const GlyphCoverage> FillGlyph(const GlyphOutline& outline, cons
   FillCoverage captured;
   if (!CaptureFillCoverage({&piece, 1}, QTransform(), key.antialiased, int(width), int(height), captured))
     return nullptr;
-  out->left = int(left) + captured.box.x;
-  out->top = int(top) + captured.box.y;
-  out->width = captured.box.width;
-  out->height = captured.box.height;
-  out->plane = std::move(captured.plane);
-  if (out->plane.size() != std::size_t(out->width) * std::size_t(out->height)) return nullptr;
+  const Rect& box = captured.box;
+  if (captured.plane.size() != std::size_t(box.width) * std::size_t(box.height)) return nullptr;
+  if (captured.spans.empty()) return out;
+  // The plane trimmed to the covered pixels.
+  int x0 = box.Right(), x1 = box.x;
+  for (const CoverageSpan& span : captured.spans) {
+    x0 = std::min(x0, span.x);
+    x1 = std::max(x1, span.x + span.length);
+  }
+  const int y0 = captured.spans.front().y, y1 = captured.spans.back().y + 1;
+  out->left = int(left) + x0;
+  out->top = int(top) + y0;
+  out->width = x1 - x0;
+  out->height = y1 - y0;
+  out->plane.resize(std::size_t(out->width) * std::size_t(out->height));
+  for (int y = y0; y < y1; ++y)
+    std::memcpy(out->plane.data() + std::size_t(y - y0) * std::size_t(out->width),
+                captured.plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x0 - box.x),
+                std::size_t(out->width));
   return out;
 }
 
@@ -147,6 +160,26 @@ const GlyphCoverage* CoverageOf(const GlyphOutline& outline, const GlyphKey& key
     found = shared.Insert(key, std::move(found));
   }
   return local.Keep(key, std::move(found));
+}
+
+// to[i] += from[i] for count bytes, up to full coverage: eight at a time in a word, the carry of each
+// byte kept from the next.
+void AddCoverage(std::uint8_t* to, const std::uint8_t* from, int count) {
+  constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, to + i, 8);
+    std::memcpy(&b, from + i, 8);
+    const std::uint64_t sum = ((a & kLow) + (b & kLow)) ^ ((a ^ b) & kHigh);  // each byte modulo 256
+    const std::uint64_t over = ((a & b) | ((a | b) & ~sum)) & kHigh;        // the bytes that passed 255
+    const std::uint64_t full = sum | ((over >> 7) * 0xFF);
+    std::memcpy(to + i, &full, 8);
+  }
+  for (; i < count; ++i) {
+    const unsigned sum = unsigned(to[i]) + from[i];
+    to[i] = std::uint8_t(sum | (0u - (sum >> 8)));
+  }
 }
 
 struct PlacedGlyph {
@@ -179,6 +212,12 @@ void CollectComposed(const std::uint8_t* plane, const Rect& box, FillCoverage& o
   for (int y = 0; y < box.height; ++y) {
     const std::uint8_t* row = plane + std::size_t(y) * std::size_t(box.width);
     for (int x = 0; x < box.width;) {
+      // Most of a text's box is uncovered: eight pixels at a time.
+      std::uint64_t eight = 0;
+      if (x + 8 <= box.width && (std::memcpy(&eight, row + x, 8), eight == 0)) {
+        x += 8;
+        continue;
+      }
       const std::uint8_t c = row[x];
       int end = x + 1;
       while (end < box.width && row[end] == c) ++end;
@@ -249,8 +288,7 @@ bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antial
   thread_local std::vector<std::uint8_t> plane;
   plane.assign(pixels, 0);
   const auto add = [&](int x, int y, const std::uint8_t* from, int count) {
-    std::uint8_t* to = plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x - box.x);
-    for (int i = 0; i < count; ++i) to[i] = std::uint8_t(std::min(255, to[i] + from[i]));
+    AddCoverage(plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x - box.x), from, count);
   };
   for (const PlacedGlyph& p : placed) {
     const GlyphCoverage& c = *p.coverage;
