@@ -1,4 +1,4 @@
-#include "label/barcode/text_coverage_raster.h"
+#include "label/picture/text_coverage_raster.h"
 
 #include <algorithm>
 #include <array>
