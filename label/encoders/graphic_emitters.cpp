@@ -11,7 +11,6 @@
 #include "label/encoders/mono_bitmap_ops.h"
 #include "label/encoders/scaled_picture_cache.h"
 #include "label/encoders/zpl_graphic.h"
-#include "label/picture/picture_bytes.h"
 
 namespace orvane {
 
@@ -173,12 +172,7 @@ bool ImageGraphic(GraphicFamily family, const uint8_t* bytes, size_t length, int
   if (bytes == nullptr || length == 0) return false;
   if (width <= 0 || height <= 0) return false;
   // A picture that does not decode scales to an empty white graphic of the element's size.
-  const CanvasRender render = [&](const Rect* window) {
-    if (window == nullptr) return ScaledPicture(bytes, length, width, height);
-    Bitmap picture = BitmapFromBytes(bytes, length);
-    if (picture.IsNull()) picture = Bitmap(1, 1, kest::gfx::PixelFormat::Rgb24);
-    return ScaleBitmapPart(std::move(picture), width, height, *window);
-  };
+  const CanvasRender render = [&](const Rect* window) { return ScaledPicture(bytes, length, width, height, window); };
   return CanvasGraphic(family, width, height, render, angle, StartCorner(family, position, out), position, out);
 }
 

@@ -22,9 +22,11 @@ struct PictureFields {
   Bytes bytes;
   int width;
   int height;
+  kest::gfx::Rect window;  // {0, 0, 0, 0}: the whole picture
   template <typename Other>
   bool operator==(const PictureFields<Other>& other) const {
-    return std::string_view(bytes) == std::string_view(other.bytes) && width == other.width && height == other.height;
+    return std::string_view(bytes) == std::string_view(other.bytes) && width == other.width &&
+           height == other.height && window == other.window;
   }
 };
 using PictureKey = PictureFields<std::string>;
@@ -34,8 +36,10 @@ struct PictureKeyHash {
   using is_transparent = void;
   template <typename Bytes>
   size_t operator()(const PictureFields<Bytes>& k) const {
-    return std::hash<std::string_view>{}(k.bytes) ^ (static_cast<size_t>(k.width) * 0x9E3779B97F4A7C15ull) ^
-           (static_cast<size_t>(k.height) << 32);
+    size_t h = std::hash<std::string_view>{}(k.bytes);
+    for (const int v : {k.width, k.height, k.window.x, k.window.y, k.window.width, k.window.height})
+      h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
+    return h;
   }
 };
 
@@ -65,17 +69,21 @@ class PictureCache {
 
 }  // namespace
 
-kest::gfx::Bitmap ScaledPicture(const uint8_t* bytes, size_t length, int width, int height) {
-  if (width <= 0 || height <= 0) return {};
+kest::gfx::Bitmap ScaledPicture(const uint8_t* bytes, size_t length, int width, int height,
+                                const kest::gfx::Rect* window) {
+  if (width <= 0 || height <= 0 || (window != nullptr && (window->width <= 0 || window->height <= 0))) return {};
   static PictureCache cache;
-  const PictureProbe probe{std::string_view(reinterpret_cast<const char*>(bytes), length), width, height};
+  const PictureProbe probe{std::string_view(reinterpret_cast<const char*>(bytes), length), width, height,
+                           window != nullptr ? *window : kest::gfx::Rect{}};
   if (const auto found = cache.Find(probe)) return found->Clone();
   kest::gfx::Bitmap picture = BitmapFromBytes(bytes, length);
   if (picture.IsNull()) picture = kest::gfx::Bitmap(1, 1, kest::gfx::PixelFormat::Rgb24);
-  auto scaled = std::make_shared<const kest::gfx::Bitmap>(ScaleBitmap(std::move(picture), width, height));
+  auto scaled = std::make_shared<const kest::gfx::Bitmap>(
+      window != nullptr ? ScaleBitmapPart(std::move(picture), width, height, *window)
+                        : ScaleBitmap(std::move(picture), width, height));
   if (scaled->IsNull()) return {};
   kest::gfx::Bitmap copy = scaled->Clone();
-  cache.Keep({std::string(probe.bytes), width, height}, std::move(scaled));
+  cache.Keep({std::string(probe.bytes), width, height, probe.window}, std::move(scaled));
   return copy;
 }
 

@@ -6,11 +6,14 @@
 #include <cstdint>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
 
 namespace orvane {
 
 // The picture of bytes (a 1 x 1 white picture when they do not decode) stretched to width x height, as
-// ScaleBitmap gives it; null for a width or height of 0 or less.
-kest::gfx::Bitmap ScaledPicture(const uint8_t* bytes, size_t length, int width, int height);
+// ScaleBitmap gives it, or only its part window as ScaleBitmapPart gives it; null for a width or height
+// of 0 or less or an empty window.
+kest::gfx::Bitmap ScaledPicture(const uint8_t* bytes, size_t length, int width, int height,
+                                const kest::gfx::Rect* window = nullptr);
 
 }  // namespace orvane

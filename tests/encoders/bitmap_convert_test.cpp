@@ -151,6 +151,10 @@ TEST(PictureBytes, ScaledPicturesAreKeptBySizeAndBytes) {
     }
     EXPECT_EQ(pixels(ScaledPicture(bytesOf(other), other.size(), width, height)),
               pixels(ScaleBitmap(BitmapFromBytes(bytesOf(other), other.size()), width, height)));
+    const kest::gfx::Rect window{1, 1, width - 1, height - 2};
+    for (int pass = 0; pass < 2; ++pass)
+      EXPECT_EQ(pixels(ScaledPicture(bytesOf(png), png.size(), width, height, &window)),
+                pixels(ScaleBitmapPart(BitmapFromBytes(bytesOf(png), png.size()), width, height, window)));
   }
   const uint8_t junk[] = {0x89, 'P', 'N', 'G'};
   EXPECT_EQ(pixels(ScaledPicture(junk, sizeof junk, 2, 2)), std::vector<kest::gfx::Argb>(4, kest::gfx::kOpaqueWhite));
