@@ -203,30 +203,32 @@ Path FiguresBesideGlyphs(const Path& path) {
   return rest;
 }
 
-// Spans, counts and plane of the composed plane of box.
-void CollectComposed(const std::uint8_t* plane, const Rect& box, FillCoverage& out) {
+// The counts of the composed plane of box, and the plane itself, or its spans where it is too large
+// to keep.
+void CollectComposed(std::vector<std::uint8_t>& plane, const Rect& box, FillCoverage& out) {
   out = FillCoverage{};
   out.box = box;
   const std::size_t pixels = std::size_t(box.width) * std::size_t(box.height);
-  if (pixels <= std::size_t(FillCoverage::kMaxPlanePixels)) out.plane.assign(plane, plane + pixels);
-  for (int y = 0; y < box.height; ++y) {
-    const std::uint8_t* row = plane + std::size_t(y) * std::size_t(box.width);
-    for (int x = 0; x < box.width;) {
-      // Most of a text's box is uncovered: eight pixels at a time.
+  if (pixels <= std::size_t(FillCoverage::kMaxPlanePixels)) {
+    out.plane.swap(plane);
+    const std::uint8_t* p = out.plane.data();
+    for (std::size_t i = 0; i < pixels;) {
       std::uint64_t eight = 0;
-      if (x + 8 <= box.width && (std::memcpy(&eight, row + x, 8), eight == 0)) {
-        x += 8;
+      if (i + 8 <= pixels && (std::memcpy(&eight, p + i, 8), eight == 0)) {
+        i += 8;
         continue;
       }
-      const std::uint8_t c = row[x];
-      int end = x + 1;
-      while (end < box.width && row[end] == c) ++end;
-      if (c != 0) {
-        out.spans.push_back({box.x + x, box.y + y, end - x, c});
-        out.pixelsAt[c] += end - x;
-      }
-      x = end;
+      ++out.pixelsAt[p[i++]];
     }
+    out.pixelsAt[0] = 0;
+  } else {
+    out.plane.swap(plane);
+    ForEachSpan(out, [&](const CoverageSpan& s) {
+      out.spans.push_back(s);
+      out.pixelsAt[s.coverage] += s.length;
+    });
+    out.plane.swap(plane);
+    out.plane.clear();
   }
   out.pixelsAt[0] = box.width * box.height;
   for (int c = 1; c < 256; ++c) out.pixelsAt[0] -= out.pixelsAt[c];
@@ -286,7 +288,7 @@ bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antial
   const std::size_t pixels = std::size_t(box.width) * std::size_t(box.height);
   if (pixels > kMaxComposedPixels) return false;
   thread_local std::vector<std::uint8_t> plane;
-  plane.assign(pixels, 0);
+  plane.assign(pixels, 0);  // handed on to out when out keeps its plane
   const auto add = [&](int x, int y, const std::uint8_t* from, int count) {
     AddCoverage(plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x - box.x), from, count);
   };
@@ -301,7 +303,7 @@ bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antial
     std::uint8_t* to = plane.data() + std::size_t(s.y - box.y) * std::size_t(box.width) + std::size_t(s.x - box.x);
     for (int i = 0; i < s.length; ++i) to[i] = std::uint8_t(std::min(255, to[i] + s.coverage));
   }
-  CollectComposed(plane.data(), box, out);
+  CollectComposed(plane, box, out);
   return true;
 }
 

@@ -52,8 +52,10 @@ ThreadFace& FaceOf(const FontFamily::Impl& family, int style, int pixelSize) {
   thread_local std::map<std::pair<QString, int>, ThreadFace> faces;
   const auto key = std::make_pair(family.family, (style & 3) | pixelSize << 2);
   auto it = faces.find(key);
-  if (it == faces.end())
-    it = faces.emplace(key, ThreadFace{QRawFont::fromFont(MakeLayoutFont(family, style, pixelSize))}).first;
+  if (it == faces.end()) {
+    it = faces.try_emplace(key).first;
+    it->second.raw = QRawFont::fromFont(MakeLayoutFont(family, style, pixelSize));
+  }
   return it->second;
 }
 

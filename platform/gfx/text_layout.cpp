@@ -122,7 +122,7 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
       while (inkEnd > line.textStart() && para[std::size_t(inkEnd - 1)] == u' ') --inkEnd;
       const double origin = line.cursorToX(line.textStart());
       lines_.push_back({int(paragraphs_.size()), line.lineNumber(), int(begin) + line.textStart(), line.textLength(),
-                        origin, 0, 0, std::abs(line.cursorToX(inkEnd) - origin) * scale_});
+                        origin, 0, 0, std::abs(line.cursorToX(inkEnd) - origin) * scale_, nullptr});
     }
     tl->endLayout();
     paragraphStart_.push_back(int(begin));

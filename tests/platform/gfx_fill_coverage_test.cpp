@@ -262,14 +262,16 @@ TEST(GfxFillCoverage, OpaqueFillCoverageIsWhatGraphicsBlends) {
   const auto coverage = OpaqueFillCoverage(path, DeviceTransform(c), SmoothingMode::AntiAlias, device.width(),
                                            device.height());
   ASSERT_NE(coverage, nullptr);
-  ASSERT_FALSE(coverage->spans.empty());
+  ASSERT_TRUE(coverage->AnyCovered());
   std::vector<int> plane(size_t(device.width()) * device.height(), 0);
   std::array<int32_t, 256> counted{};
-  for (const CoverageSpan& s : coverage->spans)
+  ForEachSpan(*coverage, [&](const CoverageSpan& s) {
     for (int x = s.x; x < s.x + s.length; ++x) {
+      ASSERT_EQ(plane[size_t(s.y) * device.width() + x], 0) << "a pixel in two spans";
       plane[size_t(s.y) * device.width() + x] = s.coverage;
       ++counted[s.coverage];
     }
+  });
   int differing = 0;
   for (int y = 0; y < device.height(); ++y)
     for (int x = 0; x < device.width(); ++x) {
