@@ -9,7 +9,8 @@
 //  - template + JSON record -> ZPL of the sample label at 1, 2, 4 and 8 threads, each thread with its
 //    own template context, at 203 and 300 dpi: the same record again (what copies of one label cost),
 //    a new code on every label, and every field new; with the waits of all threads (voluntary context
-//    switches) a second;
+//    switches) a second and the processor time a label takes over all threads (on a loaded machine the
+//    threads' rate falls with the cores they get, their processor time a label does not);
 //  - a text-heavy label, a table with a QR code and a 4 x 6 inch shipping label with a picture at 300
 //    dpi, every field new on every label.
 // Rates are medians over rounds that alternate the contenders.
@@ -316,12 +317,19 @@ using RecordOf = std::function<std::string(int serial)>;
 struct LabelRun {
   double labelsPerSecond = 0;
   double waitsPerSecond = 0;  // voluntary context switches of the process
+  double cpuPerLabel = 0;     // processor time of all threads a label, microseconds
 };
 
-long VoluntarySwitches() {
+struct ProcessTimes {
+  long voluntarySwitches;
+  double cpuSeconds;
+};
+
+ProcessTimes Times() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_nvcsw;
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return {usage.ru_nvcsw, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 constexpr int kLabelsABlock = 4096;
@@ -357,12 +365,15 @@ LabelRun LabelRate(const std::vector<std::unique_ptr<orvane::LFXContext>>& conte
     });
   }
   ready.arrive_and_wait();
-  const long switches = VoluntarySwitches();
+  const ProcessTimes before = Times();
   const auto start = Clock::now();
   for (std::thread& w : workers) w.join();
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const ProcessTimes after = Times();
   if (failed) std::printf("a label failed to print\n");
-  return {static_cast<double>(labels.load()) / seconds, static_cast<double>(VoluntarySwitches() - switches) / seconds};
+  const auto count = static_cast<double>(std::max<int64_t>(1, labels.load()));
+  return {count / seconds, static_cast<double>(after.voluntarySwitches - before.voluntarySwitches) / seconds,
+          (after.cpuSeconds - before.cpuSeconds) * 1e6 / count};
 }
 
 void CompareThreads() {
@@ -382,21 +393,22 @@ void CompareThreads() {
       std::printf("the sample label does not load\n");
       return;
     }
-    std::printf("sample label -> ZPL at %d dpi\n%-24s %8s %12s %10s %12s\n", dpi, "each label", "threads", "labels/s",
-                "x 1 thread", "waits/s");
+    std::printf("sample label -> ZPL at %d dpi\n%-24s %8s %12s %10s %12s %14s\n", dpi, "each label", "threads",
+                "labels/s", "x 1 thread", "waits/s", "cpu us/label");
     for (const Mode& mode : modes) {
-      std::vector<std::vector<double>> rates(std::size(counts)), waits(std::size(counts));
+      std::vector<std::vector<double>> rates(std::size(counts)), waits(std::size(counts)), cpu(std::size(counts));
       for (int r = 0; r < g_rounds; ++r)
         for (size_t i = 0; i < std::size(counts); ++i) {
           const LabelRun run = LabelRate(contexts, counts[i], mode.recordOf);
           rates[i].push_back(run.labelsPerSecond);
           waits[i].push_back(run.waitsPerSecond);
+          cpu[i].push_back(run.cpuPerLabel);
         }
       const double one = Median(rates[0]);
       for (size_t i = 0; i < std::size(counts); ++i) {
         const double rate = Median(rates[i]);
-        std::printf("%-24s %8d %12.0f %10.2f %12.0f\n", i == 0 ? mode.name : "", counts[i], rate, rate / one,
-                    Median(waits[i]));
+        std::printf("%-24s %8d %12.0f %10.2f %12.0f %14.1f\n", i == 0 ? mode.name : "", counts[i], rate, rate / one,
+                    Median(waits[i]), Median(cpu[i]));
       }
       std::fflush(stdout);
     }
