@@ -303,24 +303,27 @@ void Path::Scale(float sx, float sy) {
   }
 }
 
-void Path::Walk(PathSink& sink) const {
-  const std::size_t n = points_.size();
+namespace {
+
+// Path::Walk for a sink of any type, so that a sink of a final type is called directly.
+template <typename Sink>
+void WalkFigures(std::span<const PointF> points, std::span<const std::uint8_t> types, Sink& sink) {
+  const std::size_t n = points.size();
   bool figureOpen = false;
   for (std::size_t i = 0; i < n;) {
-    const std::uint8_t type = types_[i] & kTypeMask;
+    const std::uint8_t type = types[i] & kTypeMask;
     std::size_t last = i;
     if (!figureOpen || type == kStart) {
-      sink.MoveTo(points_[i]);
+      sink.MoveTo(points[i]);
       figureOpen = true;
-    } else if (type == kBezier && i + 2 < n && (types_[i + 1] & kTypeMask) == kBezier &&
-               (types_[i + 2] & kTypeMask) == kBezier && (types_[i] & kClose) == 0 &&
-               (types_[i + 1] & kClose) == 0) {
-      sink.CubicTo(points_[i], points_[i + 1], points_[i + 2]);
+    } else if (type == kBezier && i + 2 < n && (types[i + 1] & kTypeMask) == kBezier &&
+               (types[i + 2] & kTypeMask) == kBezier && (types[i] & kClose) == 0 && (types[i + 1] & kClose) == 0) {
+      sink.CubicTo(points[i], points[i + 1], points[i + 2]);
       last = i + 2;
     } else {
-      sink.LineTo(points_[i]);
+      sink.LineTo(points[i]);
     }
-    if (types_[last] & kClose) {
+    if (types[last] & kClose) {
       sink.CloseFigure();
       figureOpen = false;
     }
@@ -328,9 +331,13 @@ void Path::Walk(PathSink& sink) const {
   }
 }
 
+}  // namespace
+
+void Path::Walk(PathSink& sink) const { WalkFigures(points_, types_, sink); }
+
 RectF Path::GetBounds() const {
   BoundsSink sink;
-  Walk(sink);
+  WalkFigures(points_, types_, sink);
   return sink.Bounds();
 }
 
