@@ -1,7 +1,7 @@
 #pragma once
 // Internal to platform/gfx: laid-out text kept by text, face, style, em size (in device units, so
 // the resolution is part of it), layout rectangle and format, since laying text out and collecting
-// its glyph outlines dominates the cost of a label. Safe from any thread.
+// its glyph outlines dominates the cost of a label. Safe from any thread; each thread keeps its own.
 
 #include <cstdint>
 #include <memory>
