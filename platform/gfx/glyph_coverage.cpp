@@ -164,22 +164,29 @@ const GlyphCoverage* CoverageOf(const GlyphOutline& outline, const GlyphKey& key
 
 // to[i] += from[i] for count bytes, up to full coverage: eight at a time in a word, the carry of each
 // byte kept from the next.
-void AddCoverage(std::uint8_t* to, const std::uint8_t* from, int count) {
+std::uint64_t AddEight(std::uint64_t a, std::uint64_t b) {
   constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+  const std::uint64_t sum = ((a & kLow) + (b & kLow)) ^ ((a ^ b) & kHigh);  // each byte modulo 256
+  const std::uint64_t over = ((a & b) | ((a | b) & ~sum)) & kHigh;        // the bytes that passed 255
+  return sum | ((over >> 7) * 0xFF);
+}
+
+void AddCoverage(std::uint8_t* to, const std::uint8_t* from, int count) {
   int i = 0;
+  std::uint64_t a = 0, b = 0;
   for (; i + 8 <= count; i += 8) {
-    std::uint64_t a, b;
     std::memcpy(&a, to + i, 8);
     std::memcpy(&b, from + i, 8);
-    const std::uint64_t sum = ((a & kLow) + (b & kLow)) ^ ((a ^ b) & kHigh);  // each byte modulo 256
-    const std::uint64_t over = ((a & b) | ((a | b) & ~sum)) & kHigh;        // the bytes that passed 255
-    const std::uint64_t full = sum | ((over >> 7) * 0xFF);
-    std::memcpy(to + i, &full, 8);
+    a = AddEight(a, b);
+    std::memcpy(to + i, &a, 8);
   }
-  for (; i < count; ++i) {
-    const unsigned sum = unsigned(to[i]) + from[i];
-    to[i] = std::uint8_t(sum | (0u - (sum >> 8)));
-  }
+  if (i == count) return;
+  const auto rest = std::size_t(count - i);  // 1..7 bytes, in a word of their own
+  a = b = 0;
+  std::memcpy(&a, to + i, rest);
+  std::memcpy(&b, from + i, rest);
+  a = AddEight(a, b);
+  std::memcpy(to + i, &a, rest);
 }
 
 struct PlacedGlyph {
@@ -211,16 +218,15 @@ void CollectComposed(std::vector<std::uint8_t>& plane, const Rect& box, FillCove
   const std::size_t pixels = std::size_t(box.width) * std::size_t(box.height);
   if (pixels <= std::size_t(FillCoverage::kMaxPlanePixels)) {
     out.plane.swap(plane);
+    // Eight pixels at a time, most of them uncovered; the uncovered ones are counted below.
     const std::uint8_t* p = out.plane.data();
-    for (std::size_t i = 0; i < pixels;) {
-      std::uint64_t eight = 0;
-      if (i + 8 <= pixels && (std::memcpy(&eight, p + i, 8), eight == 0)) {
-        i += 8;
-        continue;
-      }
-      ++out.pixelsAt[p[i++]];
+    std::size_t i = 0;
+    for (std::uint64_t eight = 0; i + 8 <= pixels; i += 8) {
+      std::memcpy(&eight, p + i, 8);
+      if (eight == 0) continue;
+      for (std::size_t k = 0; k < 8; ++k) ++out.pixelsAt[p[i + k]];
     }
-    out.pixelsAt[0] = 0;
+    for (; i < pixels; ++i) ++out.pixelsAt[p[i]];
   } else {
     out.plane.swap(plane);
     ForEachSpan(out, [&](const CoverageSpan& s) {
