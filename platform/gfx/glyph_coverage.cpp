@@ -23,6 +23,8 @@ constexpr int kPhases = 32;  // positions within a pixel, each way
 // A glyph whose box holds more pixels is filled with the rest of its text.
 constexpr int kMaxGlyphPixels = 1 << 16;
 constexpr std::size_t kMaxComposedPixels = std::size_t(1) << 22;
+// Up to this many glyphs, each is checked against all others for pixels they share.
+constexpr std::size_t kMaxGlyphsCompared = 64;
 constexpr double kMaxOffset = 1e8;  // device units; beyond it a phase is no longer exact
 constexpr std::size_t kSharedBytesPerShard = std::size_t(1) << 20;  // 16 MiB over the 16 shards
 constexpr std::size_t kLocalBytes = std::size_t(4) << 20;           // a thread's own copies
@@ -218,15 +220,18 @@ void CollectComposed(std::vector<std::uint8_t>& plane, const Rect& box, FillCove
   const std::size_t pixels = std::size_t(box.width) * std::size_t(box.height);
   if (pixels <= std::size_t(FillCoverage::kMaxPlanePixels)) {
     out.plane.swap(plane);
-    // Eight pixels at a time, most of them uncovered; the uncovered ones are counted below.
+    // Eight pixels at a time, most of them uncovered (counted below), into four sets of counts: equal
+    // neighbours then add to different counts instead of waiting on one.
     const std::uint8_t* p = out.plane.data();
+    std::array<std::array<std::int32_t, 256>, 4> lanes{};
     std::size_t i = 0;
     for (std::uint64_t eight = 0; i + 8 <= pixels; i += 8) {
       std::memcpy(&eight, p + i, 8);
       if (eight == 0) continue;
-      for (std::size_t k = 0; k < 8; ++k) ++out.pixelsAt[p[i + k]];
+      for (std::size_t k = 0; k < 8; ++k) ++lanes[k & 3][p[i + k]];
     }
-    for (; i < pixels; ++i) ++out.pixelsAt[p[i]];
+    for (; i < pixels; ++i) ++lanes[0][p[i]];
+    for (int c = 1; c < 256; ++c) out.pixelsAt[c] = lanes[0][c] + lanes[1][c] + lanes[2][c] + lanes[3][c];
   } else {
     out.plane.swap(plane);
     ForEachSpan(out, [&](const CoverageSpan& s) {
@@ -298,12 +303,34 @@ bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antial
   const auto add = [&](int x, int y, const std::uint8_t* from, int count) {
     AddCoverage(plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x - box.x), from, count);
   };
-  for (const PlacedGlyph& p : placed) {
+  // A glyph whose box no other coverage reaches is copied in; the others are added.
+  const auto apart = [&](std::size_t i) {
+    const PlacedGlyph& a = placed[i];
+    const auto meets = [&a](int x0, int y0, int x1, int y1) {
+      return a.x < x1 && x0 < a.x + a.coverage->width && a.y < y1 && y0 < a.y + a.coverage->height;
+    };
+    if (placed.size() > kMaxGlyphsCompared) return false;
+    if (!rest.spans.empty() && meets(rest.box.x, rest.box.y, rest.box.Right(), rest.box.Bottom())) return false;
+    for (std::size_t j = 0; j < placed.size(); ++j) {
+      const PlacedGlyph& b = placed[j];
+      if (j != i && meets(b.x, b.y, b.x + b.coverage->width, b.y + b.coverage->height)) return false;
+    }
+    return true;
+  };
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const PlacedGlyph& p = placed[i];
     const GlyphCoverage& c = *p.coverage;
     const int x0 = std::max(p.x, box.x), x1 = std::min(p.x + c.width, box.Right());
     if (x0 >= x1) continue;
-    for (int y = std::max(p.y, box.y); y < std::min(p.y + c.height, box.Bottom()); ++y)
-      add(x0, y, c.plane.data() + std::size_t(y - p.y) * std::size_t(c.width) + std::size_t(x0 - p.x), x1 - x0);
+    const bool copy = apart(i);
+    for (int y = std::max(p.y, box.y); y < std::min(p.y + c.height, box.Bottom()); ++y) {
+      const std::uint8_t* from = c.plane.data() + std::size_t(y - p.y) * std::size_t(c.width) + std::size_t(x0 - p.x);
+      if (copy)
+        std::memcpy(plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x0 - box.x), from,
+                    std::size_t(x1 - x0));
+      else
+        add(x0, y, from, x1 - x0);
+    }
   }
   for (const CoverageSpan& s : rest.spans) {
     std::uint8_t* to = plane.data() + std::size_t(s.y - box.y) * std::size_t(box.width) + std::size_t(s.x - box.x);

@@ -188,8 +188,11 @@ double TextLayout::CursorX(const Line& l, int at) const {
 void TextLayout::AppendOutline(Path& path, std::vector<PathGlyph>& glyphs,
                                std::vector<std::shared_ptr<const GlyphOutline>>& outlines) const {
   const std::size_t pathPoints = std::size_t(path.PointCount());
-  std::vector<PointF> points;
-  std::vector<std::uint8_t> types;
+  // A thread's scratch, which keeps its room from one text to the next.
+  thread_local std::vector<PointF> points;
+  thread_local std::vector<std::uint8_t> types;
+  points.clear();
+  types.clear();
   const double design = emSize_ / metrics_.emHeight;
   // The glyph of raw at (x, y) in layout units from the line's origin on its baseline.
   const auto placeGlyph = [&](const Line& l, const QRawFont& raw, bool embolden, std::uint32_t index, double x,
@@ -238,6 +241,12 @@ void TextLayout::AppendOutline(Path& path, std::vector<PathGlyph>& glyphs,
                  metrics_.strikeoutThickness * design);
   }
   if (!points.empty()) path.AddPath(Path(points, types));
+  // A long text gives its room back.
+  constexpr std::size_t kKeptPoints = std::size_t(1) << 16;
+  if (points.capacity() > kKeptPoints) {
+    points = {};
+    types = {};
+  }
 }
 
 }  // namespace kest::gfx
