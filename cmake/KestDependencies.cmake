@@ -25,3 +25,7 @@ endif()
 if(KEST_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# The programs allocate through mimalloc (see kest_thread_allocator); the sanitizers bring their own.
+if(NOT KEST_SANITIZE)
+  find_package(mimalloc 2.0 CONFIG REQUIRED)
+endif()

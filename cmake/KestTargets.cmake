@@ -11,6 +11,17 @@ if(KEST_SANITIZE)
   target_link_options(kest_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# kest_thread_allocator(<program>)
+# The program's malloc and free are mimalloc's: with glibc's, print threads waited on each other's
+# arena locks (a block freed by another thread than the one that took it), and eight threads printed
+# little more than three. Linked even where nothing names it, so that it replaces the allocator of
+# every library in the process. Not under the sanitizers, whose allocator checks every block.
+function(kest_thread_allocator program)
+  if(NOT KEST_SANITIZE)
+    target_link_libraries(${program} PRIVATE "-Wl,--push-state,--no-as-needed" mimalloc "-Wl,--pop-state")
+  endif()
+endfunction()
+
 # kest_library(NAME <target> [EXCLUDE <subdir>...] [DEPS <targets>...] [PUBLIC_DEPS <targets>...])
 # One static library from every .cpp below the current folder, sub-libraries excluded. It links what
 # it uses PRIVATE (DEPS), so no library reaches a layer it does not name; PUBLIC_DEPS are only the

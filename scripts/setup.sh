@@ -6,7 +6,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev 
   libgl-dev liblua5.3-dev libjsoncpp-dev libiec16022-dev libcurl4-openssl-dev libcups2-dev libgtest-dev
   libgmock-dev libbenchmark-dev libzxing-dev fonts-liberation2 fonts-crosextra-carlito
   fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core
-  systemd)
+  libmimalloc-dev systemd)
 
 # The rendering benchmark measures against zint (bench only: the bench is left out without it).
 packages+=(libzint-dev)

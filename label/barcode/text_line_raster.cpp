@@ -9,7 +9,7 @@
 #include <span>
 
 #include "label/barcode/mark_rows.h"
-#include "label/barcode/text_coverage_raster.h"
+#include "label/picture/text_coverage_raster.h"
 #include "label/picture/luminance_rows.h"
 #include "label/picture/mono_bits.h"
 #include "label/picture/picture_threshold.h"

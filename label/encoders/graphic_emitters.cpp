@@ -9,8 +9,8 @@
 #include "label/encoders/graphic_writers.h"
 #include "label/encoders/ipl_graphic.h"
 #include "label/encoders/mono_bitmap_ops.h"
+#include "label/encoders/scaled_picture_cache.h"
 #include "label/encoders/zpl_graphic.h"
-#include "label/picture/picture_bytes.h"
 
 namespace orvane {
 
@@ -171,13 +171,8 @@ bool ImageGraphic(GraphicFamily family, const uint8_t* bytes, size_t length, int
                   Point* position, GraphicOutput& out) {
   if (bytes == nullptr || length == 0) return false;
   if (width <= 0 || height <= 0) return false;
-  Bitmap picture = BitmapFromBytes(bytes, length);
   // A picture that does not decode scales to an empty white graphic of the element's size.
-  if (picture.IsNull()) picture = Bitmap(1, 1, kest::gfx::PixelFormat::Rgb24);
-  const CanvasRender render = [&](const Rect* window) {
-    return window == nullptr ? ScaleBitmap(std::move(picture), width, height)
-                             : ScaleBitmapPart(std::move(picture), width, height, *window);
-  };
+  const CanvasRender render = [&](const Rect* window) { return ScaledPicture(bytes, length, width, height, window); };
   return CanvasGraphic(family, width, height, render, angle, StartCorner(family, position, out), position, out);
 }
 

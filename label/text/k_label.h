@@ -39,6 +39,10 @@ class KLabel : public KElement {
   // With a window only that part of the picture is made (its corner stays the element position plus
   // the window corner); an empty window gives null.
   kest::gfx::Bitmap CreateBitmap(const CanvasWindow& window = {}) const;
+  // CreateBitmap's picture as 1 bit at its automatic threshold (0 black), made from the coverage of the
+  // text's fill without drawing it in colour; CreateBitmap's own picture for a reversed text or an
+  // outline the coverage is not taken of. Null where CreateBitmap gives null.
+  kest::gfx::Bitmap CreateMonoBitmap(const CanvasWindow& window = {}) const;
 
   // The loader's texts: the default text becomes the display text too.
   void SetTemplateTexts(std::u16string defaultTextIn, std::u16string formatTextIn);

@@ -101,16 +101,16 @@ bool TakesSolidFill(const QImage& image) {
 void SolidFill(QImage& image, const FillCoverage& coverage, std::uint32_t opaqueColor) {
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
-  for (const CoverageSpan& s : coverage.spans) {
+  ForEachSpan(coverage, [&](const CoverageSpan& s) {
     auto* target = reinterpret_cast<std::uint32_t*>(bits + s.y * stride) + s.x;
     if (s.coverage == 255) {
       std::fill(target, target + s.length, opaqueColor);
-      continue;
+      return;
     }
     const std::uint32_t ink = ByteMul(opaqueColor, s.coverage);
     const std::uint32_t keep = 255u - s.coverage;
     for (int i = 0; i < s.length; ++i) target[i] = ink + ByteMul(target[i], keep);
-  }
+  });
 }
 
 std::uint32_t SolidFillPixel(std::uint32_t under, std::uint32_t opaqueColor, std::uint8_t coverage) {

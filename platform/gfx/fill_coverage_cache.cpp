@@ -4,9 +4,11 @@
 #include <bit>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gfx/fill_coverage.h"
+#include "platform/gfx/glyph_coverage.h"
 #include "platform/gfx/path_pieces.h"
 #include "platform/gfx/qt_convert.h"
 #include "platform/gfx/shared_cache.h"
@@ -23,6 +25,7 @@ struct FillSettings {
   std::int32_t height;
   bool antialiased;
   std::uint8_t fillMode;
+  bool fromGlyphs;  // composed from the coverage of the path's glyphs
   bool operator==(const FillSettings&) const = default;
 };
 
@@ -71,6 +74,29 @@ struct FillCost {
 
 using CoverageCache = SharedCache<FillKey, FillCoverage, FillHash, kBytesPerShard, FillCost>;
 
+// A thread's own fills, bounded in bytes as a shard is.
+class LocalCoverages {
+ public:
+  std::shared_ptr<const FillCoverage> Find(const FillProbe& probe) const {
+    const auto it = map_.find(probe);
+    return it == map_.end() ? nullptr : it->second;
+  }
+  std::shared_ptr<const FillCoverage> Keep(FillKey key, std::shared_ptr<const FillCoverage> coverage) {
+    const std::size_t cost = FillCost{}(key, *coverage);
+    if (cost > kBytesPerShard) return coverage;
+    if (used_ + cost > kBytesPerShard) {
+      map_.clear();
+      used_ = 0;
+    }
+    used_ += cost;
+    return map_.insert_or_assign(std::move(key), std::move(coverage)).first->second;
+  }
+
+ private:
+  std::unordered_map<FillKey, std::shared_ptr<const FillCoverage>, FillHash, std::equal_to<>> map_;
+  std::size_t used_ = 0;
+};
+
 // Outlines are hashed by at most kHashedPoints points spread evenly over them and by their length:
 // hashing every point of a long text cost as much as the rest of its fill. Keys of equal hash are
 // still told apart by their whole outlines, and a shard's byte budget bounds how many a lookup compares.
@@ -102,11 +128,12 @@ FillProbe ProbeOf(const Path& path, const Matrix& m, int width, int height, bool
                            width,
                            height,
                            antialiased,
-                           std::uint8_t(path.GetFillMode())}};
+                           std::uint8_t(path.GetFillMode()),
+                           !path.Glyphs().empty()}};
   std::size_t h = OutlineHash(p.points, p.types);
   for (std::uint32_t v : p.settings.transform) h = (h ^ v) * 0x100000001B3ull;
   for (std::uint32_t v : {std::uint32_t(width), std::uint32_t(height), std::uint32_t(antialiased),
-                          std::uint32_t(p.settings.fillMode)})
+                          std::uint32_t(p.settings.fillMode), std::uint32_t(p.settings.fromGlyphs)})
     h = (h ^ v) * 0x100000001B3ull;
   p.hash = h;
   return p;
@@ -131,17 +158,28 @@ std::vector<QPainterPath> CapturePieces(const Path& path, const Matrix& transfor
 
 std::shared_ptr<const FillCoverage> CachedFillCoverage(const Path& path, const Matrix& transform, bool antialiased,
                                                        int width, int height) {
-  static CoverageCache cache;
   const FillProbe probe = ProbeOf(path, transform, width, height, antialiased);
+  const auto keyOf = [&probe] {
+    return FillKey{probe.hash, {probe.points.begin(), probe.points.end()}, {probe.types.begin(), probe.types.end()},
+                   probe.settings};
+  };
+  if (!path.Glyphs().empty()) {
+    // Text is composed from the coverage of its glyphs, kept one by one; a thread keeps the texts it
+    // filled itself, without a lock, for the copies of a label it prints.
+    thread_local LocalCoverages local;
+    if (auto found = local.Find(probe)) return found;
+    auto composed = std::make_shared<FillCoverage>();
+    if (ComposeGlyphCoverage(path, transform, antialiased, width, height, *composed))
+      return local.Keep(keyOf(), std::move(composed));
+  }
+  static CoverageCache cache;
   std::shared_ptr<const FillCoverage> coverage = cache.Find(probe);
   if (coverage != nullptr) return coverage;
   auto captured = std::make_shared<FillCoverage>();
   if (!CaptureFillCoverage(CapturePieces(path, transform), ToQTransform(transform), antialiased, width, height,
                            *captured))
     return nullptr;
-  FillKey key{probe.hash, {probe.points.begin(), probe.points.end()}, {probe.types.begin(), probe.types.end()},
-              probe.settings};
-  return cache.Insert(std::move(key), std::move(captured));
+  return cache.Insert(keyOf(), std::move(captured));
 }
 
 bool FillWithCachedCoverage(QImage& image, const Path& path, const Matrix& transform, bool antialiased,

@@ -2,8 +2,10 @@
 
 #include <QPainterPath>
 
+#include <atomic>
 #include <bit>
 #include <functional>
+#include <unordered_map>
 
 #include "platform/gfx/path.h"
 #include "platform/gfx/shared_cache.h"
@@ -74,14 +76,45 @@ GlyphOutline FromPainterPath(const QPainterPath& path) {
   return out;
 }
 
-}  // namespace
+// A thread's own outlines of the faces it laid out, by face number and glyph: a hit reads no font
+// names and takes no lock. Emptied when it holds kMaxLocalGlyphs.
+constexpr std::size_t kMaxLocalGlyphs = 4096;
 
-std::shared_ptr<const GlyphOutline> CachedGlyphOutline(const QRawFont& font, std::uint32_t glyph) {
+struct LocalOutlines {
+  QRawFont lastFont;  // the face of the last lookup, a raw font equal when its font engine is
+  std::uint32_t lastFace = 0;
+  std::unordered_map<Key, std::uint32_t, KeyHash> faces;  // glyph 0 in the keys
+  std::unordered_map<std::uint64_t, std::shared_ptr<const GlyphOutline>> outlines;
+
+  std::uint32_t FaceOf(const QRawFont& font) {
+    if (!(font == lastFont)) {
+      const Key face{font.familyName(), font.styleName(), font.weight(), int(font.style()), font.pixelSize(), 0};
+      lastFace = faces.emplace(face, std::uint32_t(faces.size())).first->second;
+      lastFont = font;
+    }
+    return lastFace;
+  }
+};
+
+std::shared_ptr<const GlyphOutline> SharedGlyphOutline(const QRawFont& font, std::uint32_t glyph) {
   static SharedCache<Key, GlyphOutline, KeyHash, kMaxGlyphsPerShard> cache;
   Key key{font.familyName(), font.styleName(), font.weight(), int(font.style()), font.pixelSize(), glyph};
   if (auto found = cache.Find(key)) return found;
-  auto outline = std::make_shared<const GlyphOutline>(FromPainterPath(font.pathForGlyph(glyph)));
+  static std::atomic<std::uint64_t> lastId{0};
+  auto outline = std::make_shared<GlyphOutline>(FromPainterPath(font.pathForGlyph(glyph)));
+  outline->id = ++lastId;
   return cache.Insert(std::move(key), std::move(outline));
+}
+
+}  // namespace
+
+std::shared_ptr<const GlyphOutline> CachedGlyphOutline(const QRawFont& font, std::uint32_t glyph) {
+  thread_local LocalOutlines local;
+  const std::uint64_t key = std::uint64_t(local.FaceOf(font)) << 32 | glyph;
+  const auto it = local.outlines.find(key);
+  if (it != local.outlines.end()) return it->second;
+  if (local.outlines.size() >= kMaxLocalGlyphs) local.outlines.clear();
+  return local.outlines.emplace(key, SharedGlyphOutline(font, glyph)).first->second;
 }
 
 }  // namespace kest::gfx

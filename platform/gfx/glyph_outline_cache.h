@@ -16,6 +16,7 @@ namespace kest::gfx {
 struct GlyphOutline {
   std::vector<PointF> points;
   std::vector<std::uint8_t> types;
+  std::uint64_t id = 0;  // unique to this outline in the process (another glyph or face: another id)
 };
 
 // Never null. Safe from any thread; the cache is bounded and starts over when full.

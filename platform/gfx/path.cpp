@@ -128,12 +128,14 @@ std::uint8_t Path::GetType(int index) const {
 
 bool Path::SetPoint(int index, PointF p) {
   if (index < 0 || index >= PointCount()) return false;
+  DropGlyphs();
   points_[std::size_t(index)] = p;
   return true;
 }
 
 bool Path::SetType(int index, std::uint8_t type) {
   if (index < 0 || index >= PointCount()) return false;
+  DropGlyphs();
   types_[std::size_t(index)] = type;
   return true;
 }
@@ -228,8 +230,34 @@ void Path::AppendFigures(std::span<const PointF> points, std::span<const std::ui
   newFigure_ = newFigureAfter;
 }
 
+void Path::AppendGlyphs(std::span<const PathGlyph> glyphs, std::size_t firstPoint,
+                        std::span<const std::shared_ptr<const void>> owners) {
+  if (glyphs.empty()) return;
+  for (PathGlyph g : glyphs) {
+    g.first += std::int32_t(firstPoint);
+    glyphs_.push_back(g);
+  }
+  glyphOwners_.insert(glyphOwners_.end(), owners.begin(), owners.end());
+}
+
 void Path::AddPath(const Path& other) {
-  if (!other.IsEmpty()) AppendFigures(other.points_, other.types_, other.newFigure_);
+  if (other.IsEmpty()) return;
+  const std::size_t first = points_.size();
+  AppendFigures(other.points_, other.types_, other.newFigure_);
+  AppendGlyphs(other.glyphs_, first, other.glyphOwners_);
+}
+
+Path Path::Part(std::size_t first, std::size_t count) const {
+  first = std::min(first, points_.size());
+  count = std::min(count, points_.size() - first);
+  Path part(Points().subspan(first, count), Types().subspan(first, count), fillMode_);
+  for (PathGlyph g : glyphs_) {
+    if (std::size_t(g.first) < first || std::size_t(g.first) + std::size_t(g.count) > first + count) continue;
+    g.first -= std::int32_t(first);
+    part.glyphs_.push_back(g);
+  }
+  if (!part.glyphs_.empty()) part.glyphOwners_ = glyphOwners_;
+  return part;
 }
 
 void Path::CloseFigure() {
@@ -244,39 +272,58 @@ void Path::SetMarker() {
 void Path::Reset() {
   points_.clear();
   types_.clear();
+  DropGlyphs();
   newFigure_ = true;
 }
 
 void Path::Transform(const Matrix* matrix) {
-  if (matrix != nullptr) matrix->TransformPoints(points_);
+  if (matrix == nullptr) return;
+  matrix->TransformPoints(points_);
+  const double m11 = matrix->M11(), m12 = matrix->M12(), m21 = matrix->M21(), m22 = matrix->M22();
+  for (PathGlyph& g : glyphs_) {
+    const auto [p11, p12, p21, p22, pdx, pdy] = g.place;
+    g.place = {p11 * m11 + p12 * m21, p11 * m12 + p12 * m22, p21 * m11 + p22 * m21,
+               p21 * m12 + p22 * m22, pdx * m11 + pdy * m21 + matrix->Dx(), pdx * m12 + pdy * m22 + matrix->Dy()};
+  }
 }
 
 void Path::Translate(float dx, float dy) {
   for (PointF& p : points_) p = {p.x + dx, p.y + dy};
+  for (PathGlyph& g : glyphs_) {
+    g.place[4] += dx;
+    g.place[5] += dy;
+  }
 }
 
 void Path::Scale(float sx, float sy) {
   for (PointF& p : points_) p = {p.x * sx, p.y * sy};
+  for (PathGlyph& g : glyphs_) {
+    for (int i : {0, 2, 4}) g.place[std::size_t(i)] *= sx;
+    for (int i : {1, 3, 5}) g.place[std::size_t(i)] *= sy;
+  }
 }
 
-void Path::Walk(PathSink& sink) const {
-  const std::size_t n = points_.size();
+namespace {
+
+// Path::Walk for a sink of any type, so that a sink of a final type is called directly.
+template <typename Sink>
+void WalkFigures(std::span<const PointF> points, std::span<const std::uint8_t> types, Sink& sink) {
+  const std::size_t n = points.size();
   bool figureOpen = false;
   for (std::size_t i = 0; i < n;) {
-    const std::uint8_t type = types_[i] & kTypeMask;
+    const std::uint8_t type = types[i] & kTypeMask;
     std::size_t last = i;
     if (!figureOpen || type == kStart) {
-      sink.MoveTo(points_[i]);
+      sink.MoveTo(points[i]);
       figureOpen = true;
-    } else if (type == kBezier && i + 2 < n && (types_[i + 1] & kTypeMask) == kBezier &&
-               (types_[i + 2] & kTypeMask) == kBezier && (types_[i] & kClose) == 0 &&
-               (types_[i + 1] & kClose) == 0) {
-      sink.CubicTo(points_[i], points_[i + 1], points_[i + 2]);
+    } else if (type == kBezier && i + 2 < n && (types[i + 1] & kTypeMask) == kBezier &&
+               (types[i + 2] & kTypeMask) == kBezier && (types[i] & kClose) == 0 && (types[i + 1] & kClose) == 0) {
+      sink.CubicTo(points[i], points[i + 1], points[i + 2]);
       last = i + 2;
     } else {
-      sink.LineTo(points_[i]);
+      sink.LineTo(points[i]);
     }
-    if (types_[last] & kClose) {
+    if (types[last] & kClose) {
       sink.CloseFigure();
       figureOpen = false;
     }
@@ -284,9 +331,13 @@ void Path::Walk(PathSink& sink) const {
   }
 }
 
+}  // namespace
+
+void Path::Walk(PathSink& sink) const { WalkFigures(points_, types_, sink); }
+
 RectF Path::GetBounds() const {
   BoundsSink sink;
-  Walk(sink);
+  WalkFigures(points_, types_, sink);
   return sink.Bounds();
 }
 

@@ -2,7 +2,9 @@
 // A figure list of points with GDI+ point-type bytes, the form label code stores, warps and writes as SVG.
 // Converted to a Qt path only inside the drawing code.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,17 @@ namespace kest::gfx {
 
 class FontFamily;
 class StringFormat;
+struct GlyphOutline;
+
+// A glyph of laid-out text among a path's points: points [first, first + count) are the glyph's
+// outline (in its face's units) mapped by place = {m11, m12, m21, m22, dx, dy} as Matrix maps points.
+// Fills draw text from the coverage of its glyphs; the points stay what every other use reads.
+struct PathGlyph {
+  const GlyphOutline* outline;  // kept alive by the path
+  std::int32_t first;
+  std::int32_t count;
+  std::array<double, 6> place;
+};
 
 enum class FillMode : int { Alternate = 0, Winding = 1 };
 
@@ -54,8 +67,13 @@ class Path {
   bool IsEmpty() const { return points_.empty(); }
   std::span<const PointF> Points() const { return points_; }
   std::span<const std::uint8_t> Types() const { return types_; }
-  // Every point may be moved (text is warped this way); types stay.
-  std::span<PointF> MutablePoints() { return points_; }
+  // Every point may be moved (text is warped this way); types stay. The points are no longer glyphs.
+  std::span<PointF> MutablePoints() {
+    DropGlyphs();
+    return points_;
+  }
+  // The glyphs among the points, in point order; none once single points were changed.
+  std::span<const PathGlyph> Glyphs() const { return glyphs_; }
   // Out-of-range indexes read as {0,0} / 0 and writes to them return false.
   PointF GetPoint(int index) const;
   std::uint8_t GetType(int index) const;
@@ -79,6 +97,9 @@ class Path {
   void AddEllipse(const RectF& rect);  // four Beziers clockwise from the rightmost point
   // Appends other's figures unconnected.
   void AddPath(const Path& other);
+  // Points first .. first + count - 1 (whole figures) as a path of its own with the same fill mode and
+  // the glyphs that lie wholly among them.
+  Path Part(std::size_t first, std::size_t count) const;
   // Appends the glyph outlines of text as closed figures: family and style bits (font_family.h),
   // emSize the em height in world units, laid out in layout with format (rules in string_format.h;
   // a 0 x 0 rectangle is unbounded from its corner). The fill mode is not changed; fill glyphs with
@@ -119,11 +140,20 @@ class Path {
   // Appends points and types (same count, not empty) unconnected; newFigureAfter: the next connected
   // addition starts a figure.
   void AppendFigures(std::span<const PointF> points, std::span<const std::uint8_t> types, bool newFigureAfter);
+  // Appends glyphs whose first points count from firstPoint, kept alive by owners.
+  void AppendGlyphs(std::span<const PathGlyph> glyphs, std::size_t firstPoint,
+                    std::span<const std::shared_ptr<const void>> owners);
+  void DropGlyphs() {
+    glyphs_.clear();
+    glyphOwners_.clear();
+  }
 
   std::vector<PointF> points_;
   std::vector<std::uint8_t> types_;
   FillMode fillMode_ = FillMode::Alternate;
   bool newFigure_ = true;
+  std::vector<PathGlyph> glyphs_;
+  std::vector<std::shared_ptr<const void>> glyphOwners_;
 };
 
 }  // namespace kest::gfx

@@ -77,7 +77,7 @@ std::vector<int> DisjointPieceStarts(const Path& path, const Matrix& transform, 
 Path PathPiece(const Path& path, const std::vector<int>& starts, size_t i) {
   const auto begin = static_cast<size_t>(starts[i]);
   const size_t end = i + 1 < starts.size() ? static_cast<size_t>(starts[i + 1]) : path.Points().size();
-  return Path(path.Points().subspan(begin, end - begin), path.Types().subspan(begin, end - begin), path.GetFillMode());
+  return path.Part(begin, end - begin);
 }
 
 }  // namespace kest::gfx

@@ -13,7 +13,9 @@
 namespace kest::gfx {
 namespace {
 
-constexpr std::size_t kMaxTextsPerShard = 256;
+// Each thread keeps the texts it laid out itself: a text of new data is seldom laid out again, and
+// a cache all threads put theirs into kept them waiting on its locks.
+constexpr std::size_t kMaxTextsPerShard = 64;
 
 // Floats by their bits, so that every value (NaN included) finds itself again. A lookup probes with
 // views of the text and the family (String = std::u16string_view); the cache keeps copies.
@@ -63,7 +65,7 @@ LaidOutText Compute(std::u16string_view text, const FontFamily::Impl& family, in
   out.lineCount = engine.LineCount();
   if (withOutline) {
     Path outline;
-    engine.AppendOutline(outline);
+    engine.AppendOutline(outline, out.glyphs, out.outlines);
     out.points.assign(outline.Points().begin(), outline.Points().end());
     out.types.assign(outline.Types().begin(), outline.Types().end());
     out.outlineBounds = outline.GetBounds();
@@ -76,7 +78,7 @@ LaidOutText Compute(std::u16string_view text, const FontFamily::Impl& family, in
 std::shared_ptr<const LaidOutText> LayOutText(std::u16string_view text, const FontFamily::Impl& family, int style,
                                               float emSize, const RectF& layout, const StringFormat& format,
                                               bool withOutline) {
-  static TextCache cache;
+  thread_local TextCache cache;
   const TextProbe probe{text,
                         std::u16string_view(reinterpret_cast<const char16_t*>(family.family.utf16()),
                                             std::size_t(family.family.size())),

@@ -1,7 +1,7 @@
 #pragma once
 // Internal to platform/gfx: laid-out text kept by text, face, style, em size (in device units, so
 // the resolution is part of it), layout rectangle and format, since laying text out and collecting
-// its glyph outlines dominates the cost of a label. Safe from any thread.
+// its glyph outlines dominates the cost of a label. Safe from any thread; each thread keeps its own.
 
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,8 @@
 
 #include "platform/gfx/font_family_impl.h"
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/glyph_outline_cache.h"
+#include "platform/gfx/path.h"
 #include "platform/gfx/string_format.h"
 
 namespace kest::gfx {
@@ -21,6 +23,8 @@ struct LaidOutText {
   std::vector<PointF> points;  // outline figures, empty when only measured
   std::vector<std::uint8_t> types;
   RectF outlineBounds;  // Path::GetBounds of the outline
+  std::vector<PathGlyph> glyphs;  // the glyphs among the points
+  std::vector<std::shared_ptr<const GlyphOutline>> outlines;  // what the glyphs point to
 };
 
 // The layout of text as TextLayout gives it; withOutline also collects the outline. Never null.

@@ -57,7 +57,7 @@ void AppendRect(std::vector<PointF>& points, std::vector<std::uint8_t>& types, d
 }  // namespace
 
 bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, int style, float emSize,
-                     const RectF& layout, const StringFormat& format) {
+                     const RectF& layout, const StringFormat& format, bool shapeAll) {
   paragraphs_.clear();
   paragraphStart_.clear();
   lines_.clear();
@@ -95,6 +95,21 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
     std::size_t end = begin;
     while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
     const std::u16string_view para = text.substr(begin, end - begin);
+    // A paragraph of one line that shaping leaves alone: its characters one after the other.
+    std::optional<SimpleRun> simple;
+    if (!shapeAll) simple = LayOutSimpleRun(para, family, style, kLayoutPixels);
+    if (simple && (!wrap || simple->caret.back() < wrapWidth)) {
+      int inkEnd = int(para.size());
+      while (inkEnd > 0 && para[std::size_t(inkEnd - 1)] == u' ') --inkEnd;
+      const double inkWidth = simple->caret[std::size_t(inkEnd)] * scale_;
+      lines_.push_back({int(paragraphs_.size()), 0, int(begin), int(para.size()), 0, 0, 0, inkWidth,
+                        std::make_shared<const SimpleRun>(std::move(*simple))});
+      paragraphStart_.push_back(int(begin));
+      paragraphs_.push_back(nullptr);
+      if (end >= text.size()) break;
+      begin = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+      continue;
+    }
     auto tl = std::make_unique<QTextLayout>(QString::fromUtf16(para.data(), qsizetype(para.size())), font);
     tl->setTextOption(option);
     tl->beginLayout();
@@ -107,7 +122,7 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
       while (inkEnd > line.textStart() && para[std::size_t(inkEnd - 1)] == u' ') --inkEnd;
       const double origin = line.cursorToX(line.textStart());
       lines_.push_back({int(paragraphs_.size()), line.lineNumber(), int(begin) + line.textStart(), line.textLength(),
-                        origin, 0, 0, std::abs(line.cursorToX(inkEnd) - origin) * scale_});
+                        origin, 0, 0, std::abs(line.cursorToX(inkEnd) - origin) * scale_, nullptr});
     }
     tl->endLayout();
     paragraphStart_.push_back(int(begin));
@@ -141,7 +156,7 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
 
 int TextLayout::LaidOutLineCount() const {
   int count = 0;
-  for (const auto& paragraph : paragraphs_) count += paragraph->lineCount();
+  for (const auto& paragraph : paragraphs_) count += paragraph ? paragraph->lineCount() : 1;
   return count;
 }
 
@@ -152,10 +167,9 @@ RectF TextLayout::RangeBounds(int first, int length) const {
   for (const Line& l : lines_) {
     const int a = std::max(first, l.start), b = int(std::min<std::int64_t>(last, l.start + l.length));
     if (a >= b) continue;
-    const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
     const int base = paragraphStart_[std::size_t(l.paragraph)];
     const double origin = l.origin;
-    const double x0 = line.cursorToX(a - base), x1 = line.cursorToX(b - base);
+    const double x0 = CursorX(l, a - base), x1 = CursorX(l, b - base);
     const double w = std::abs(x1 - x0) * scale_;
     if (w <= 0) continue;
     const RectF piece{float(l.textLeft + (std::min(x0, x1) - origin) * scale_), float(l.top), float(w),
@@ -166,30 +180,56 @@ RectF TextLayout::RangeBounds(int first, int length) const {
   return result;
 }
 
-void TextLayout::AppendOutline(Path& path) const {
-  std::vector<PointF> points;
-  std::vector<std::uint8_t> types;
+double TextLayout::CursorX(const Line& l, int at) const {
+  if (l.simple) return l.simple->caret[std::size_t(std::clamp(at, 0, int(l.simple->caret.size()) - 1))];
+  return paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine).cursorToX(at);
+}
+
+void TextLayout::AppendOutline(Path& path, std::vector<PathGlyph>& glyphs,
+                               std::vector<std::shared_ptr<const GlyphOutline>>& outlines) const {
+  const std::size_t pathPoints = std::size_t(path.PointCount());
+  // A thread's scratch, which keeps its room from one text to the next.
+  thread_local std::vector<PointF> points;
+  thread_local std::vector<std::uint8_t> types;
+  points.clear();
+  types.clear();
   const double design = emSize_ / metrics_.emHeight;
+  // The glyph of raw at (x, y) in layout units from the line's origin on its baseline.
+  const auto placeGlyph = [&](const Line& l, const QRawFont& raw, bool embolden, std::uint32_t index, double x,
+                              double y) {
+    const std::shared_ptr<const GlyphOutline> glyph = CachedGlyphOutline(raw, index);
+    if (!glyph || glyph->points.empty()) return;
+    const std::size_t glyphStart = points.size();
+    const double ox = l.textLeft + x * scale_;
+    const double oy = l.top + ascent_ + y * scale_;
+    for (const PointF& p : glyph->points) points.push_back({float(ox + p.x * scale_), float(oy + p.y * scale_)});
+    types.insert(types.end(), glyph->types.begin(), glyph->types.end());
+    if (embolden) {
+      EmboldenFigures(points, types, glyphStart, emSize_ / 48.0);
+      return;
+    }
+    glyphs.push_back({glyph.get(), std::int32_t(pathPoints + glyphStart), std::int32_t(glyph->points.size()),
+                      {scale_, 0, 0, scale_, ox, oy}});
+    if (outlines.empty() || outlines.back() != glyph) outlines.push_back(glyph);
+  };
+  // A face without a bold design gets its outlines thickened by em/24, as synthetic bold does.
+  const auto emboldens = [&](const QRawFont& raw) { return (style_ & font_style::kBold) != 0 && !HasBoldDesign(raw); };
   for (const Line& l : lines_) {
-    const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
-    const double originX = l.origin;
-    const double qtBaseline = line.y() + line.ascent();
     const double baseline = l.top + ascent_;
-    for (const QGlyphRun& run : line.glyphRuns()) {
-      const QRawFont raw = run.rawFont();
-      // A face without a bold design gets its outlines thickened by em/24, as synthetic bold does.
-      const bool embolden = (style_ & font_style::kBold) != 0 && !HasBoldDesign(raw);
-      const QList<quint32> indexes = run.glyphIndexes();
-      const QList<QPointF> positions = run.positions();
-      for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-        const std::shared_ptr<const GlyphOutline> glyph = CachedGlyphOutline(raw, indexes[i]);
-        if (!glyph || glyph->points.empty()) continue;
-        const std::size_t glyphStart = points.size();
-        const double ox = l.textLeft + (positions[i].x() - originX) * scale_;
-        const double oy = baseline + (positions[i].y() - qtBaseline) * scale_;
-        for (const PointF& p : glyph->points) points.push_back({float(ox + p.x * scale_), float(oy + p.y * scale_)});
-        types.insert(types.end(), glyph->types.begin(), glyph->types.end());
-        if (embolden) EmboldenFigures(points, types, glyphStart, emSize_ / 48.0);
+    if (l.simple) {
+      const bool embolden = emboldens(l.simple->raw);
+      for (std::size_t i = 0; i < l.simple->glyphs.size(); ++i)
+        placeGlyph(l, l.simple->raw, embolden, l.simple->glyphs[i], l.simple->caret[i], 0);
+    } else {
+      const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
+      const double qtBaseline = line.y() + line.ascent();
+      for (const QGlyphRun& run : line.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const bool embolden = emboldens(raw);
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+          placeGlyph(l, raw, embolden, indexes[i], positions[i].x() - l.origin, positions[i].y() - qtBaseline);
       }
     }
     if (l.width <= 0) continue;
@@ -201,6 +241,12 @@ void TextLayout::AppendOutline(Path& path) const {
                  metrics_.strikeoutThickness * design);
   }
   if (!points.empty()) path.AddPath(Path(points, types));
+  // A long text gives its room back.
+  constexpr std::size_t kKeptPoints = std::size_t(1) << 16;
+  if (points.capacity() > kKeptPoints) {
+    points = {};
+    types = {};
+  }
 }
 
 }  // namespace kest::gfx

@@ -11,7 +11,9 @@
 
 #include "platform/gfx/font_family_impl.h"
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/glyph_outline_cache.h"
 #include "platform/gfx/path.h"
+#include "platform/gfx/simple_run.h"
 #include "platform/gfx/string_format.h"
 
 namespace kest::gfx {
@@ -19,8 +21,9 @@ namespace kest::gfx {
 class TextLayout {
  public:
   // False for a family that does not exist or an em size that is not a positive finite number.
+  // Lines that shaping leaves alone are laid out without it (simple_run.h) unless shapeAll.
   bool Run(std::u16string_view text, const FontFamily::Impl& family, int style, float emSize, const RectF& layout,
-           const StringFormat& format);
+           const StringFormat& format, bool shapeAll = false);
 
   RectF Measured() const { return measured_; }
   int LineCount() const { return int(lines_.size()); }
@@ -28,8 +31,11 @@ class TextLayout {
   int LaidOutLineCount() const;
   // Bounds of the laid-out characters first .. first + length - 1; {0,0,0,0} when none lays out.
   RectF RangeBounds(int first, int length) const;
-  // Appends the glyph outlines (and underline / strike-out rectangles) as closed figures.
-  void AppendOutline(Path& path) const;
+  // Appends the glyph outlines (and underline / strike-out rectangles) as closed figures; glyphs
+  // receives where each glyph lies among the points path had none of before (emboldened glyphs are
+  // plain figures), outlines what they point to.
+  void AppendOutline(Path& path, std::vector<PathGlyph>& glyphs,
+                     std::vector<std::shared_ptr<const GlyphOutline>>& outlines) const;
 
  private:
   struct Line {
@@ -41,9 +47,13 @@ class TextLayout {
     double textLeft = 0;  // world x where the text starts
     double top = 0;
     double width = 0;  // world width of the text
+    std::shared_ptr<const SimpleRun> simple;  // the whole paragraph laid out without shaping, or null
   };
 
-  std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
+  // x of the cursor before character `at` of the paragraph (from the paragraph's start) on line l.
+  double CursorX(const Line& l, int at) const;
+
+  std::vector<std::unique_ptr<QTextLayout>> paragraphs_;  // null for a paragraph laid out simply
   std::vector<int> paragraphStart_;
   std::vector<Line> lines_;
   RectF measured_;

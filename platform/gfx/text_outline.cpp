@@ -17,7 +17,11 @@ Status Path::AddString(std::u16string_view text, const FontFamily& family, int s
   const auto laid = LayOutText(text, *family.GetImpl(), style, emSize, layout, format, true);
   if (!laid->laidOut) return Status::InvalidParameter;
   if (laid->points.empty()) return Status::Ok;
+  const std::size_t first = points_.size();
   AppendFigures(laid->points, laid->types, (laid->types.back() & point_type::kClose) != 0);
+  // The laid-out text keeps its glyph outlines alive.
+  const std::shared_ptr<const void> owner = laid;
+  AppendGlyphs(laid->glyphs, first, {&owner, 1});
   addedBounds = laid->outlineBounds;
   return Status::Ok;
 }

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "label/encoders/scaled_picture_cache.h"
 #include "label/picture/picture_bytes.h"
 #include "label/picture/picture_threshold.h"
 #include "platform/gfx/image_codec.h"
@@ -118,6 +123,42 @@ TEST(PictureBytes, DecodesPngAndRefusesJunk) {
   EXPECT_TRUE(GetEncoderClsid(u"image/png", id));
   EXPECT_TRUE(GetEncoderClsid(u"image/bmp", id));
   EXPECT_FALSE(GetEncoderClsid(u"image/PNG", id));
+}
+
+// A picture is decoded and scaled once a size: later copies are the same pixels, other sizes and
+// other bytes are kept apart, bytes that do not decode give white.
+TEST(PictureBytes, ScaledPicturesAreKeptBySizeAndBytes) {
+  Bitmap b = Filled(4, 2, kest::gfx::kOpaqueWhite);
+  b.SetPixel(0, 0, kest::gfx::kOpaqueBlack);
+  std::string png, other;
+  ASSERT_TRUE(kest::gfx::EncodeImage(b, "image/png", png));
+  b.SetPixel(3, 1, kest::gfx::kOpaqueBlack);
+  ASSERT_TRUE(kest::gfx::EncodeImage(b, "image/png", other));
+  const auto bytesOf = [](const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); };
+  const auto pixels = [](const Bitmap& m) {
+    std::vector<kest::gfx::Argb> all;
+    for (int y = 0; y < m.Height(); ++y)
+      for (int x = 0; x < m.Width(); ++x) all.push_back(m.GetPixel(x, y));
+    return all;
+  };
+  for (const auto& [width, height] : {std::pair{8, 4}, std::pair{3, 5}}) {
+    const Bitmap expected =
+        ScaleBitmap(BitmapFromBytes(bytesOf(png), png.size()), width, height);
+    for (int pass = 0; pass < 2; ++pass) {
+      const Bitmap scaled = ScaledPicture(bytesOf(png), png.size(), width, height);
+      ASSERT_EQ(scaled.Width(), width);
+      EXPECT_EQ(pixels(scaled), pixels(expected)) << width << " pass " << pass;
+    }
+    EXPECT_EQ(pixels(ScaledPicture(bytesOf(other), other.size(), width, height)),
+              pixels(ScaleBitmap(BitmapFromBytes(bytesOf(other), other.size()), width, height)));
+    const kest::gfx::Rect window{1, 1, width - 1, height - 2};
+    for (int pass = 0; pass < 2; ++pass)
+      EXPECT_EQ(pixels(ScaledPicture(bytesOf(png), png.size(), width, height, &window)),
+                pixels(ScaleBitmapPart(BitmapFromBytes(bytesOf(png), png.size()), width, height, window)));
+  }
+  const uint8_t junk[] = {0x89, 'P', 'N', 'G'};
+  EXPECT_EQ(pixels(ScaledPicture(junk, sizeof junk, 2, 2)), std::vector<kest::gfx::Argb>(4, kest::gfx::kOpaqueWhite));
+  EXPECT_TRUE(ScaledPicture(junk, sizeof junk, 0, 2).IsNull());
 }
 
 TEST(Rotate, QuarterTurnReportsTheCorner) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -22,6 +23,13 @@ namespace kest::gfx {
 namespace {
 
 enum class Background { White, Pattern, Translucent, Transparent };
+
+// How far text composed from its glyphs may lie from one fill of its whole outline: a small share of
+// its ink differs (without antialiasing, pixels whose centres lie on an edge flip), the centre of
+// its ink and the box of its pixels stay.
+constexpr double kMaxInkShare = 0.03;
+constexpr double kMaxInkShift = 0.3;  // pixels
+constexpr int kMaxBoxShift = 1;       // pixels
 
 struct FillCase {
   const char16_t* face;
@@ -99,6 +107,58 @@ int DifferingPixels(const QImage& a, const QImage& b) {
   return n;
 }
 
+// A text's fill composed from the coverage of its glyphs against the raster engine's fill of its whole
+// outline: the share of the text's ink (what the fill changed of the background, channel by channel)
+// that differs, how far the centre of the ink moved, and how far the box of the inked pixels did.
+struct InkDifference {
+  double share = 0;
+  double shift = 0;
+  int boxShift = 0;
+};
+
+InkDifference CompareInk(const QImage& got, const QImage& expected, const FillCase& c) {
+  const QImage background = *QtImageOf(MakeBackground(c.background, c.device));
+  double ink = 0, differing = 0, gotX = 0, gotY = 0, gotInk = 0, wantX = 0, wantY = 0;
+  InkDifference d;
+  const auto channels = [](QRgb a, QRgb b) {
+    return std::array<int, 4>{std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))};
+  };
+  QRect wantBox, gotBox;
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x) {
+      int want = 0, have = 0, off = 0;
+      for (int v : channels(expected.pixel(x, y), background.pixel(x, y))) want += v;
+      for (int v : channels(got.pixel(x, y), background.pixel(x, y))) have += v;
+      for (int v : channels(got.pixel(x, y), expected.pixel(x, y))) off += v;
+      if (want > 0) wantBox |= QRect(x, y, 1, 1);
+      if (have > 0) gotBox |= QRect(x, y, 1, 1);
+      ink += want;
+      differing += off;
+      wantX += double(want) * x;
+      wantY += double(want) * y;
+      gotInk += have;
+      gotX += double(have) * x;
+      gotY += double(have) * y;
+    }
+  if (ink <= 0 || gotInk <= 0) return {ink == gotInk ? 0.0 : 1.0, 0, 0};
+  d.boxShift = std::max({std::abs(gotBox.left() - wantBox.left()), std::abs(gotBox.top() - wantBox.top()),
+                         std::abs(gotBox.right() - wantBox.right()), std::abs(gotBox.bottom() - wantBox.bottom())});
+  d.share = differing / ink;
+  d.shift = std::hypot(gotX / gotInk - wantX / ink, gotY / gotInk - wantY / ink);
+  return d;
+}
+
+// Text sits where the raster engine puts it; its edge pixels differ by a small share of its ink.
+void ExpectTextFill(const QImage& got, const QImage& expected, const FillCase& c, const std::string& what) {
+  ASSERT_EQ(got.size(), expected.size()) << what;
+  ASSERT_EQ(got.format(), expected.format()) << what;
+  const InkDifference d = CompareInk(got, expected, c);
+  EXPECT_LE(d.share, kMaxInkShare) << what;
+  EXPECT_LE(d.shift, kMaxInkShift) << what;
+  EXPECT_LE(d.boxShift, kMaxBoxShift) << what;
+}
+
 std::string Describe(const FillCase& c) {
   return QString::fromStdU16String(std::u16string(c.face) + u" " + c.text).toStdString() + " em " +
          std::to_string(c.em) + " angle " + std::to_string(c.angle) + " at " + std::to_string(c.offset.x) + "," +
@@ -130,9 +190,13 @@ TEST(GfxFillCoverage, CachedFillsSetTheSamePixelsAsTheRasterEngine) {
   for (const FillCase& c : cases) {
     const Path path = TextOutline(c);
     const QImage expected = EngineFill(c, path);
-    // The first fill may fill the cache, the second is served from it.
-    EXPECT_EQ(DifferingPixels(GraphicsFill(c, path), expected), 0) << Describe(c);
-    EXPECT_EQ(DifferingPixels(GraphicsFill(c, path), expected), 0) << Describe(c) << " (again)";
+    // The first fill may fill the cache, the second is served from it and sets the same pixels.
+    const QImage first = GraphicsFill(c, path);
+    ExpectTextFill(first, expected, c, Describe(c));
+    EXPECT_EQ(DifferingPixels(GraphicsFill(c, path), first), 0) << Describe(c) << " (again)";
+    // The same outline without its glyphs is filled as the raster engine fills it.
+    const Path plain(path.Points(), path.Types(), path.GetFillMode());
+    EXPECT_EQ(DifferingPixels(GraphicsFill(c, plain), expected), 0) << Describe(c) << " (outline)";
   }
 }
 
@@ -160,11 +224,32 @@ TEST(GfxFillCoverage, OutlinesDifferingInOnePointAreKeptApart) {
     points[static_cast<size_t>(moved)].y += 6;
     const Path changed(points, original.Types(), original.GetFillMode());
     const QImage first = GraphicsFill(c, original);
-    EXPECT_EQ(DifferingPixels(first, EngineFill(c, original)), 0);
+    ExpectTextFill(first, EngineFill(c, original), c, "original");
     const QImage second = GraphicsFill(c, changed);
     EXPECT_EQ(DifferingPixels(second, EngineFill(c, changed)), 0) << "point " << moved;
     EXPECT_GT(DifferingPixels(first, second), 0) << "point " << moved;
   }
+}
+
+// A text's glyphs follow its path through moves, scales, turns and appends; once single points move
+// (a warp), the path is an outline like any other.
+TEST(GfxFillCoverage, GlyphsFollowTheirPathUntilItsPointsMove) {
+  const FillCase c{u"Arial", u"Lot 0417 标签", 28, 0, {0.5f, 0.25f}, true, Background::White, kOpaqueBlack,
+                   QSize(300, 160)};
+  Path text = TextOutline(c);
+  text.Translate(7.3f, 40.6f);
+  text.Scale(1.2f, 0.9f);
+  Matrix turn;
+  turn.RotateAt(-15, {60, 50});
+  text.Transform(turn);
+  Path label(FillMode::Winding);
+  label.AddRectangle(RectF{2.5f, 2.5f, 40, 6});
+  label.AddPath(text);
+  ASSERT_FALSE(label.Glyphs().empty());
+  ExpectTextFill(GraphicsFill(c, label), EngineFill(c, label), c, "moved, scaled, turned and appended");
+  for (PointF& p : label.MutablePoints()) p.y += 0.05f * p.x;
+  EXPECT_TRUE(label.Glyphs().empty());
+  EXPECT_EQ(DifferingPixels(GraphicsFill(c, label), EngineFill(c, label)), 0);
 }
 
 // The coverage without a bitmap: its spans, its plane and its counts give the pixels Graphics sets.
@@ -177,14 +262,16 @@ TEST(GfxFillCoverage, OpaqueFillCoverageIsWhatGraphicsBlends) {
   const auto coverage = OpaqueFillCoverage(path, DeviceTransform(c), SmoothingMode::AntiAlias, device.width(),
                                            device.height());
   ASSERT_NE(coverage, nullptr);
-  ASSERT_FALSE(coverage->spans.empty());
+  ASSERT_TRUE(coverage->AnyCovered());
   std::vector<int> plane(size_t(device.width()) * device.height(), 0);
   std::array<int32_t, 256> counted{};
-  for (const CoverageSpan& s : coverage->spans)
+  ForEachSpan(*coverage, [&](const CoverageSpan& s) {
     for (int x = s.x; x < s.x + s.length; ++x) {
+      ASSERT_EQ(plane[size_t(s.y) * device.width() + x], 0) << "a pixel in two spans";
       plane[size_t(s.y) * device.width() + x] = s.coverage;
       ++counted[s.coverage];
     }
+  });
   int differing = 0;
   for (int y = 0; y < device.height(); ++y)
     for (int x = 0; x < device.width(); ++x) {
@@ -239,8 +326,11 @@ TEST(GfxFillCoverage, LargeOutlinesFilledInPiecesSetTheSamePixelsAsOneFill) {
     ASSERT_GT(path.PointCount(), 8192);
     EXPECT_EQ(DisjointPieceStarts(path, DeviceTransform(c.fill), 2048).size() > 1, c.splits) << Describe(c.fill);
     const QImage expected = EngineFill(c.fill, path);
-    EXPECT_EQ(DifferingPixels(GraphicsFill(c.fill, path), expected), 0) << Describe(c.fill) << " step " << c.step;
-    EXPECT_EQ(DifferingPixels(GraphicsFill(c.fill, path), expected), 0) << Describe(c.fill) << " (again)";
+    const QImage first = GraphicsFill(c.fill, path);
+    ExpectTextFill(first, expected, c.fill, Describe(c.fill) + " step " + std::to_string(c.step));
+    EXPECT_EQ(DifferingPixels(GraphicsFill(c.fill, path), first), 0) << Describe(c.fill) << " (again)";
+    const Path plain(path.Points(), path.Types(), path.GetFillMode());
+    EXPECT_EQ(DifferingPixels(GraphicsFill(c.fill, plain), expected), 0) << Describe(c.fill) << " (outline)";
   }
 }
 

@@ -15,7 +15,9 @@ namespace {
 
 std::vector<PointF> Outline(const TextLayout& layout) {
   Path path;
-  layout.AppendOutline(path);
+  std::vector<PathGlyph> glyphs;
+  std::vector<std::shared_ptr<const GlyphOutline>> outlines;
+  layout.AppendOutline(path, glyphs, outlines);
   const auto points = path.Points();
   return {points.begin(), points.end()};
 }

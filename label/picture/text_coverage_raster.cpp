@@ -1,4 +1,4 @@
-#include "label/barcode/text_coverage_raster.h"
+#include "label/picture/text_coverage_raster.h"
 
 #include <algorithm>
 #include <array>
@@ -107,7 +107,7 @@ Histogram CountsWithText(const Bitmap& mono, const std::vector<uint8_t*>& rows, 
       counts[luminance[c]] += coverage.pixelsAt[c];
     }
   } else {
-    for (const kest::gfx::CoverageSpan& s : coverage.spans) {
+    kest::gfx::ForEachSpan(coverage, [&](const kest::gfx::CoverageSpan& s) {
       const int x0 = part.x + s.x;
       const auto white = static_cast<int32_t>(WhitePixels(rows[static_cast<size_t>(s.y)], x0, x0 + s.length));
       const int32_t black = s.length - white;
@@ -115,7 +115,7 @@ Histogram CountsWithText(const Bitmap& mono, const std::vector<uint8_t*>& rows, 
       coveredBlack += black;
       counts[covered.overWhite[s.coverage]] += white;
       counts[covered.overBlack[s.coverage]] += black;
-    }
+    });
   }
   counts[255] -= static_cast<int32_t>(coveredWhite);
   counts[0] -= static_cast<int32_t>(coveredBlack);
@@ -126,7 +126,7 @@ Histogram CountsWithText(const Bitmap& mono, const std::vector<uint8_t*>& rows, 
 // already are what the threshold makes of them.
 void WriteCoveredSpans(const std::vector<uint8_t*>& rows, const kest::gfx::FillCoverage& coverage, const Rect& part,
                        const CoveredLuminance& covered, int threshold) {
-  for (const kest::gfx::CoverageSpan& s : coverage.spans) {
+  kest::gfx::ForEachSpan(coverage, [&](const kest::gfx::CoverageSpan& s) {
     // 1 is white: a pixel over white stays white unless its luminance is below the threshold.
     const uint8_t overWhite = covered.overWhite[s.coverage] < threshold ? 0x00 : 0xFF;
     const uint8_t overBlack = covered.overBlack[s.coverage] < threshold ? 0x00 : 0xFF;
@@ -136,7 +136,7 @@ void WriteCoveredSpans(const std::vector<uint8_t*>& rows, const kest::gfx::FillC
       const auto shown = static_cast<uint8_t>((byte & overWhite) | (~byte & overBlack));
       row[i] = static_cast<uint8_t>((byte & ~mask) | (shown & mask));
     });
-  }
+  });
 }
 
 // Which pixels of the box turn dark at a threshold: those whose coverage is at least `from`, or with
@@ -195,7 +195,7 @@ void ThresholdTextCoverage(Bitmap& mono, const kest::gfx::FillCoverage& coverage
     return;
   }
   std::optional<CoverageCut> cut;
-  if (under != Under::kMixed && !coverage.spans.empty() && !coverage.plane.empty())
+  if (under != Under::kMixed && coverage.AnyCovered() && !coverage.plane.empty())
     cut = CutOf(under == Under::kWhite ? covered.overWhite : covered.overBlack, threshold);
   if (cut)
     WriteCoveredBox(rows, coverage, bytes, *cut);

@@ -1,0 +1,343 @@
+#include "platform/gfx/glyph_coverage.h"
+
+#include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gfx/fill_coverage.h"
+#include "platform/gfx/glyph_outline_cache.h"
+#include "platform/gfx/qt_convert.h"
+#include "platform/gfx/shared_cache.h"
+
+namespace kest::gfx {
+namespace {
+
+constexpr int kPhases = 32;  // positions within a pixel, each way
+// A glyph whose box holds more pixels is filled with the rest of its text.
+constexpr int kMaxGlyphPixels = 1 << 16;
+constexpr std::size_t kMaxComposedPixels = std::size_t(1) << 22;
+// Up to this many glyphs, each is checked against all others for pixels they share.
+constexpr std::size_t kMaxGlyphsCompared = 64;
+constexpr double kMaxOffset = 1e8;  // device units; beyond it a phase is no longer exact
+constexpr std::size_t kSharedBytesPerShard = std::size_t(1) << 20;  // 16 MiB over the 16 shards
+constexpr std::size_t kLocalBytes = std::size_t(4) << 20;           // a thread's own copies
+
+struct GlyphKey {
+  std::uint64_t outline;
+  std::array<std::uint32_t, 4> linear;  // float bits of the map's linear part
+  std::uint8_t phaseX;
+  std::uint8_t phaseY;
+  bool antialiased;
+  std::uint8_t fillMode;
+  bool operator==(const GlyphKey&) const = default;
+};
+
+struct GlyphKeyHash {
+  std::size_t operator()(const GlyphKey& k) const {
+    std::uint64_t h = k.outline * 0x9E3779B97F4A7C15ull;
+    for (std::uint32_t v : k.linear) h = (h ^ v) * 0x100000001B3ull;
+    h = (h ^ (std::uint32_t(k.phaseX) | std::uint32_t(k.phaseY) << 8 | std::uint32_t(k.antialiased) << 16 |
+              std::uint32_t(k.fillMode) << 17)) *
+        0x100000001B3ull;
+    return std::size_t(h ^ (h >> 31));
+  }
+};
+
+// A glyph's coverage at one phase: the plane of a box placed from the whole pixel the glyph's origin
+// lies in.
+struct GlyphCoverage {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> plane;
+};
+
+struct GlyphCost {
+  std::size_t operator()(const GlyphKey&, const GlyphCoverage& c) const {
+    return sizeof(GlyphKey) + sizeof(GlyphCoverage) + c.plane.size() + 64;
+  }
+};
+
+using SharedGlyphs = SharedCache<GlyphKey, GlyphCoverage, GlyphKeyHash, kSharedBytesPerShard, GlyphCost>;
+
+// A thread's own copies of the glyphs it drew: a hit costs no lock and no shared count. Only emptied
+// between compositions, so that what one composition found stays alive until it is done.
+class LocalGlyphs {
+ public:
+  const GlyphCoverage* Find(const GlyphKey& key) const {
+    const auto it = map_.find(key);
+    return it == map_.end() ? nullptr : it->second.get();
+  }
+  const GlyphCoverage* Keep(const GlyphKey& key, std::shared_ptr<const GlyphCoverage> coverage) {
+    bytes_ += GlyphCost{}(key, *coverage);
+    return map_.emplace(key, std::move(coverage)).first->second.get();
+  }
+  void StayWithinBudget() {
+    if (bytes_ <= kLocalBytes) return;
+    map_.clear();
+    bytes_ = 0;
+  }
+
+ private:
+  std::unordered_map<GlyphKey, std::shared_ptr<const GlyphCoverage>, GlyphKeyHash> map_;
+  std::size_t bytes_ = 0;
+};
+
+using Place = std::array<double, 6>;
+
+// place, then transform.
+Place DevicePlace(const Place& place, const Matrix& transform) {
+  const double m11 = transform.M11(), m12 = transform.M12(), m21 = transform.M21(), m22 = transform.M22();
+  const auto [p11, p12, p21, p22, pdx, pdy] = place;
+  return {p11 * m11 + p12 * m21, p11 * m12 + p12 * m22, p21 * m11 + p22 * m21,
+          p21 * m12 + p22 * m22, pdx * m11 + pdy * m21 + transform.Dx(), pdx * m12 + pdy * m22 + transform.Dy()};
+}
+
+// The glyph filled at its phase: its outline mapped by the key's linear part, moved by the phase.
+std::shared_ptr<const GlyphCoverage> FillGlyph(const GlyphOutline& outline, const GlyphKey& key) {
+  auto out = std::make_shared<GlyphCoverage>();
+  if (outline.points.empty()) return out;
+  const auto linear = [&](int i) { return double(std::bit_cast<float>(key.linear[std::size_t(i)])); };
+  const double l11 = linear(0), l12 = linear(1), l21 = linear(2), l22 = linear(3);
+  const double px = double(key.phaseX) / kPhases, py = double(key.phaseY) / kPhases;
+  std::vector<std::array<double, 2>> mapped(outline.points.size());
+  double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+  for (std::size_t i = 0; i < mapped.size(); ++i) {
+    const PointF p = outline.points[i];
+    const double x = p.x * l11 + p.y * l21 + px, y = p.x * l12 + p.y * l22 + py;
+    mapped[i] = {x, y};
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
+  }
+  if (!(std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY))) return nullptr;
+  const double left = std::floor(minX) - 1, top = std::floor(minY) - 1;
+  const double width = std::ceil(maxX) + 1 - left, height = std::ceil(maxY) + 1 - top;
+  if (width * height > kMaxGlyphPixels) return nullptr;
+  std::vector<PointF> local(mapped.size());
+  for (std::size_t i = 0; i < mapped.size(); ++i) local[i] = {float(mapped[i][0] - left), float(mapped[i][1] - top)};
+  const Path shape(local, outline.types, FillMode(key.fillMode));
+  const QPainterPath piece = ToQPainterPath(shape);
+  FillCoverage captured;
+  if (!CaptureFillCoverage({&piece, 1}, QTransform(), key.antialiased, int(width), int(height), captured))
+    return nullptr;
+  const Rect& box = captured.box;
+  if (captured.plane.size() != std::size_t(box.width) * std::size_t(box.height)) return nullptr;
+  if (captured.spans.empty()) return out;
+  // The plane trimmed to the covered pixels.
+  int x0 = box.Right(), x1 = box.x;
+  for (const CoverageSpan& span : captured.spans) {
+    x0 = std::min(x0, span.x);
+    x1 = std::max(x1, span.x + span.length);
+  }
+  const int y0 = captured.spans.front().y, y1 = captured.spans.back().y + 1;
+  out->left = int(left) + x0;
+  out->top = int(top) + y0;
+  out->width = x1 - x0;
+  out->height = y1 - y0;
+  out->plane.resize(std::size_t(out->width) * std::size_t(out->height));
+  for (int y = y0; y < y1; ++y)
+    std::memcpy(out->plane.data() + std::size_t(y - y0) * std::size_t(out->width),
+                captured.plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x0 - box.x),
+                std::size_t(out->width));
+  return out;
+}
+
+const GlyphCoverage* CoverageOf(const GlyphOutline& outline, const GlyphKey& key, LocalGlyphs& local) {
+  static SharedGlyphs shared;
+  if (const GlyphCoverage* mine = local.Find(key)) return mine;
+  std::shared_ptr<const GlyphCoverage> found = shared.Find(key);
+  if (found == nullptr) {
+    found = FillGlyph(outline, key);
+    if (found == nullptr) return nullptr;
+    found = shared.Insert(key, std::move(found));
+  }
+  return local.Keep(key, std::move(found));
+}
+
+// to[i] += from[i] for count bytes, up to full coverage: eight at a time in a word, the carry of each
+// byte kept from the next.
+std::uint64_t AddEight(std::uint64_t a, std::uint64_t b) {
+  constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+  const std::uint64_t sum = ((a & kLow) + (b & kLow)) ^ ((a ^ b) & kHigh);  // each byte modulo 256
+  const std::uint64_t over = ((a & b) | ((a | b) & ~sum)) & kHigh;        // the bytes that passed 255
+  return sum | ((over >> 7) * 0xFF);
+}
+
+void AddCoverage(std::uint8_t* to, const std::uint8_t* from, int count) {
+  int i = 0;
+  std::uint64_t a = 0, b = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::memcpy(&a, to + i, 8);
+    std::memcpy(&b, from + i, 8);
+    a = AddEight(a, b);
+    std::memcpy(to + i, &a, 8);
+  }
+  if (i == count) return;
+  const auto rest = std::size_t(count - i);  // 1..7 bytes, in a word of their own
+  a = b = 0;
+  std::memcpy(&a, to + i, rest);
+  std::memcpy(&b, from + i, rest);
+  a = AddEight(a, b);
+  std::memcpy(to + i, &a, rest);
+}
+
+struct PlacedGlyph {
+  const GlyphCoverage* coverage;
+  int x;  // device pixel of the plane's top left corner
+  int y;
+};
+
+// The figures of path that are no glyph's, in their order.
+Path FiguresBesideGlyphs(const Path& path) {
+  Path rest(path.GetFillMode());
+  std::size_t next = 0;
+  const auto take = [&](std::size_t end) {
+    if (end > next) rest.AddPath(path.Part(next, end - next));
+  };
+  for (const PathGlyph& g : path.Glyphs()) {
+    take(std::size_t(g.first));
+    next = std::max(next, std::size_t(g.first) + std::size_t(g.count));
+  }
+  take(path.Points().size());
+  return rest;
+}
+
+// The counts of the composed plane of box, and the plane itself, or its spans where it is too large
+// to keep.
+void CollectComposed(std::vector<std::uint8_t>& plane, const Rect& box, FillCoverage& out) {
+  out = FillCoverage{};
+  out.box = box;
+  const std::size_t pixels = std::size_t(box.width) * std::size_t(box.height);
+  if (pixels <= std::size_t(FillCoverage::kMaxPlanePixels)) {
+    out.plane.swap(plane);
+    // Eight pixels at a time, most of them uncovered (counted below), into four sets of counts: equal
+    // neighbours then add to different counts instead of waiting on one.
+    const std::uint8_t* p = out.plane.data();
+    std::array<std::array<std::int32_t, 256>, 4> lanes{};
+    std::size_t i = 0;
+    for (std::uint64_t eight = 0; i + 8 <= pixels; i += 8) {
+      std::memcpy(&eight, p + i, 8);
+      if (eight == 0) continue;
+      for (std::size_t k = 0; k < 8; ++k) ++lanes[k & 3][p[i + k]];
+    }
+    for (; i < pixels; ++i) ++lanes[0][p[i]];
+    for (int c = 1; c < 256; ++c) out.pixelsAt[c] = lanes[0][c] + lanes[1][c] + lanes[2][c] + lanes[3][c];
+  } else {
+    out.plane.swap(plane);
+    ForEachSpan(out, [&](const CoverageSpan& s) {
+      out.spans.push_back(s);
+      out.pixelsAt[s.coverage] += s.length;
+    });
+    out.plane.swap(plane);
+    out.plane.clear();
+  }
+  out.pixelsAt[0] = box.width * box.height;
+  for (int c = 1; c < 256; ++c) out.pixelsAt[0] -= out.pixelsAt[c];
+}
+
+}  // namespace
+
+bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antialiased, int width, int height,
+                          FillCoverage& out) {
+  const std::span<const PathGlyph> glyphs = path.Glyphs();
+  if (glyphs.empty() || width <= 0 || height <= 0) return false;
+  thread_local LocalGlyphs local;
+  thread_local std::vector<PlacedGlyph> placed;
+  local.StayWithinBudget();
+  placed.clear();
+  for (const PathGlyph& g : glyphs) {
+    const Place d = DevicePlace(g.place, transform);
+    if (!(std::abs(d[4]) < kMaxOffset && std::abs(d[5]) < kMaxOffset)) return false;
+    const long long sx = std::llround(d[4] * kPhases), sy = std::llround(d[5] * kPhases);
+    const GlyphKey key{g.outline->id,
+                       {std::bit_cast<std::uint32_t>(float(d[0])), std::bit_cast<std::uint32_t>(float(d[1])),
+                        std::bit_cast<std::uint32_t>(float(d[2])), std::bit_cast<std::uint32_t>(float(d[3]))},
+                       std::uint8_t(sx & (kPhases - 1)),
+                       std::uint8_t(sy & (kPhases - 1)),
+                       antialiased,
+                       std::uint8_t(path.GetFillMode())};
+    const GlyphCoverage* coverage = CoverageOf(*g.outline, key, local);
+    if (coverage == nullptr) return false;
+    if (coverage->plane.empty()) continue;
+    // Floor division by the phases: the whole pixel the origin lies in.
+    const int x = int(sx >= 0 ? sx / kPhases : -((-sx + kPhases - 1) / kPhases));
+    const int y = int(sy >= 0 ? sy / kPhases : -((-sy + kPhases - 1) / kPhases));
+    placed.push_back({coverage, x + coverage->left, y + coverage->top});
+  }
+  FillCoverage rest;
+  const Path others = FiguresBesideGlyphs(path);
+  if (!others.IsEmpty() &&
+      !CaptureFillCoverage(std::vector<QPainterPath>{ToQPainterPath(others)}, ToQTransform(transform), antialiased,
+                           width, height, rest))
+    return false;
+  // The box of everything, within the device.
+  int left = width, top = height, right = 0, bottom = 0;
+  const auto extend = [&](int x0, int y0, int x1, int y1) {
+    left = std::min(left, std::max(x0, 0));
+    top = std::min(top, std::max(y0, 0));
+    right = std::max(right, std::min(x1, width));
+    bottom = std::max(bottom, std::min(y1, height));
+  };
+  for (const PlacedGlyph& p : placed)
+    extend(p.x, p.y, p.x + p.coverage->width, p.y + p.coverage->height);
+  if (!rest.spans.empty()) extend(rest.box.x, rest.box.y, rest.box.Right(), rest.box.Bottom());
+  if (left >= right || top >= bottom) {
+    out = FillCoverage{};
+    return true;
+  }
+  const Rect box{left, top, right - left, bottom - top};
+  const std::size_t pixels = std::size_t(box.width) * std::size_t(box.height);
+  if (pixels > kMaxComposedPixels) return false;
+  thread_local std::vector<std::uint8_t> plane;
+  plane.assign(pixels, 0);  // handed on to out when out keeps its plane
+  const auto add = [&](int x, int y, const std::uint8_t* from, int count) {
+    AddCoverage(plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x - box.x), from, count);
+  };
+  // A glyph whose box no other coverage reaches is copied in; the others are added.
+  const auto apart = [&](std::size_t i) {
+    const PlacedGlyph& a = placed[i];
+    const auto meets = [&a](int x0, int y0, int x1, int y1) {
+      return a.x < x1 && x0 < a.x + a.coverage->width && a.y < y1 && y0 < a.y + a.coverage->height;
+    };
+    if (placed.size() > kMaxGlyphsCompared) return false;
+    if (!rest.spans.empty() && meets(rest.box.x, rest.box.y, rest.box.Right(), rest.box.Bottom())) return false;
+    for (std::size_t j = 0; j < placed.size(); ++j) {
+      const PlacedGlyph& b = placed[j];
+      if (j != i && meets(b.x, b.y, b.x + b.coverage->width, b.y + b.coverage->height)) return false;
+    }
+    return true;
+  };
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const PlacedGlyph& p = placed[i];
+    const GlyphCoverage& c = *p.coverage;
+    const int x0 = std::max(p.x, box.x), x1 = std::min(p.x + c.width, box.Right());
+    if (x0 >= x1) continue;
+    const bool copy = apart(i);
+    for (int y = std::max(p.y, box.y); y < std::min(p.y + c.height, box.Bottom()); ++y) {
+      const std::uint8_t* from = c.plane.data() + std::size_t(y - p.y) * std::size_t(c.width) + std::size_t(x0 - p.x);
+      if (copy)
+        std::memcpy(plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x0 - box.x), from,
+                    std::size_t(x1 - x0));
+      else
+        add(x0, y, from, x1 - x0);
+    }
+  }
+  for (const CoverageSpan& s : rest.spans) {
+    std::uint8_t* to = plane.data() + std::size_t(s.y - box.y) * std::size_t(box.width) + std::size_t(s.x - box.x);
+    for (int i = 0; i < s.length; ++i) to[i] = std::uint8_t(std::min(255, to[i] + s.coverage));
+  }
+  CollectComposed(plane, box, out);
+  return true;
+}
+
+}  // namespace kest::gfx
