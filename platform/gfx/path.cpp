@@ -242,6 +242,11 @@ void Path::AppendGlyphs(std::span<const PathGlyph> glyphs, std::size_t firstPoin
 
 void Path::AddPath(const Path& other) {
   if (other.IsEmpty()) return;
+  if (&other == this) {  // appending would read the vectors it grows
+    const Path copy(other);
+    AddPath(copy);
+    return;
+  }
   const std::size_t first = points_.size();
   AppendFigures(other.points_, other.types_, other.newFigure_);
   AppendGlyphs(other.glyphs_, first, other.glyphOwners_);

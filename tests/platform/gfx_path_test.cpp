@@ -49,6 +49,18 @@ TEST(GfxPath, AddPathIsUnconnectedAndResetKeepsFillMode) {
   EXPECT_EQ(a.GetFillMode(), FillMode::Winding);
 }
 
+TEST(GfxPath, APathAppendedToItselfHoldsItsFiguresTwice) {
+  Path a;
+  for (int i = 0; i < 40; ++i) a.AddRectangle(Rect{i, i, 3, 4});  // past the vectors' first capacity
+  const Path before = a;
+  a.AddPath(a);
+  ASSERT_EQ(a.PointCount(), 2 * before.PointCount());
+  for (int i = 0; i < before.PointCount(); ++i) {
+    EXPECT_EQ(a.GetPoint(before.PointCount() + i), before.GetPoint(i)) << i;
+    EXPECT_EQ(a.GetType(before.PointCount() + i), before.GetType(i)) << i;
+  }
+}
+
 TEST(GfxPath, ArcTurnsClockwiseOnYDown) {
   Path p;
   p.AddArc({0, 0, 100, 100}, 0, 90);  // from the right point down to the bottom point
