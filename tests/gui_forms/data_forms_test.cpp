@@ -26,6 +26,7 @@
 #include "gui/data/date_picker/date_picker_dlg.h"
 #include "gui/data/forms/data_form_dlg.h"
 #include "tests/gui/dialog_fixture.h"
+#include "tests/gui/data/form_inputs.h"
 
 namespace gui_test {
 namespace {
@@ -91,16 +92,6 @@ QString FocusedId(HtmlFormDialog& dialog) {
   return Js(dialog, QStringLiteral("document.activeElement ? (document.activeElement.id || "
                                    "document.activeElement.name || '') : ''"))
       .toString();
-}
-
-void AddInput(FormInputMap& map, const std::u16string& name, int inputKind, const std::u16string& value,
-              const std::u16string& options = u"", const std::u16string& initial = u"") {
-  auto input = std::make_unique<FormInput>();
-  input->inputKind = inputKind;
-  input->value = value;
-  input->inputOptions = options;
-  input->initialValue = initial;
-  map.inputs[name] = std::move(input);
 }
 
 QString Id(const std::u16string& name) {

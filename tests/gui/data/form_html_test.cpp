@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "gui/data/forms/form_html.h"
+#include "tests/gui/data/form_inputs.h"
 
 namespace gui_test {
 namespace {
@@ -16,16 +17,6 @@ namespace {
 using orvane::FormInput;
 using orvane::FormInputMap;
 namespace kind = orvane::input_kind;
-
-void AddInput(FormInputMap& map, const std::u16string& name, int inputKind, const std::u16string& value,
-              const std::u16string& options = u"", const std::u16string& initial = u"") {
-  auto input = std::make_unique<FormInput>();
-  input->inputKind = inputKind;
-  input->value = value;
-  input->inputOptions = options;
-  input->initialValue = initial;
-  map.inputs[name] = std::move(input);
-}
 
 // The text with the calendar icon's source replaced by ICON; the icon must be a 16 x 22 PNG.
 std::string WithoutIcon(const std::u16string& html) {
