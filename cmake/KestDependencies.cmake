@@ -2,6 +2,9 @@
 find_package(PkgConfig REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui PrintSupport Pdf)
 find_package(Qt6 6.4 QUIET COMPONENTS Svg Widgets)
+# The data forms of the GUI are HTML pages; its workbooks are read with FreeXL.
+find_package(Qt6 6.4 QUIET COMPONENTS WebEngineWidgets WebChannel)
+pkg_check_modules(FREEXL IMPORTED_TARGET freexl)
 find_package(jsoncpp CONFIG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(Iconv REQUIRED)

@@ -8,6 +8,9 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev 
   fonts-wqy-microhei fonts-arphic-uming fonts-dejavu-core
   libmimalloc-dev systemd)
 
+# The GUI's data forms are HTML pages in a web view; its workbooks are read with FreeXL.
+packages+=(qt6-webengine-dev qt6-webchannel-dev libfreexl-dev)
+
 # The rendering benchmark measures against zint (bench only: the bench is left out without it).
 packages+=(libzint-dev)
 
@@ -17,6 +20,8 @@ packages+=(libzint-dev)
 [[ "${1:-}" == "--test" ]] && packages+=(locales)
 # The JSON texts sent to the DASCOM kit are judged by Python's own JSON reader.
 [[ "${1:-}" == "--test" ]] && packages+=(python3)
+# Workbooks are made by Python's xlwt and read back by its xlrd.
+[[ "${1:-}" == "--test" ]] && packages+=(python3-xlwt python3-xlrd)
 # PDF output is checked with qpdf and pdfimages when they are there.
 [[ "${1:-}" == "--test" ]] && packages+=(qpdf poppler-utils)
 

@@ -9,6 +9,9 @@ namespace {
 
 QApplication* MakeApplication() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The data forms' web view: as root (CI) Chromium runs without its sandbox, and without a GPU.
+  if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
   static int argc = 1;
   static char name[] = "kest-gui-tests";
   static char* argv[] = {name, nullptr};
