@@ -26,7 +26,6 @@ class TUSBWizard : public SectionEditor {
   void OnBnClickedRefresh();
   // Writes `Path` of the section, or a whole new USB section.
   void OnBnClickedOk();
-  void AddRow(const QString& number, const QString& description, const QString& path);
 
   kest::devices::DeviceRoots roots_;
   TimeSource now_;
