@@ -1,0 +1,31 @@
+#include "gui/config/print_settings/print_setting_page.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+#include "gui/config/editors/editor_support.h"
+#include "gui/config/print_settings/print_settings_file.h"
+
+namespace kest::gui {
+
+PrintSettingPage::PrintSettingPage(std::u16string current, const PrintSettingTools& tools, QWidget* parent)
+    : QWidget(parent), current_(std::move(current)), tools_(tools) {}
+
+bool PrintSettingPage::SaveTarget(const std::u16string& section, std::u16string_view type) {
+  return ReportSave(ChoosePrintTarget(section, type));
+}
+
+bool PrintSettingPage::ReportSave(bool saved) {
+  if (!saved) messages().ShowMessage(this, QStringLiteral("保存失败！"));
+  return saved;
+}
+
+QPushButton* PrintSettingPage::AddButton(QBoxLayout& row, const char* text, const char* objectName,
+                                         std::function<void()> handler) {
+  auto* button = Named(new QPushButton(QString::fromUtf8(text), this), objectName);
+  row.addWidget(button);
+  connect(button, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
+  return button;
+}
+
+}  // namespace kest::gui

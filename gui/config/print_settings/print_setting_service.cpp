@@ -1,0 +1,88 @@
+#include "gui/config/print_settings/print_setting_service.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <vector>
+
+#include "gui/config/editors/editor_support.h"
+#include "gui/config/print_settings/print_settings_file.h"
+#include "gui/config/print_settings/target_list.h"
+#include "gui/config/section_writer.h"
+#include "gui/pickers/service_grid_dlg.h"
+
+namespace kest::gui {
+namespace {
+
+constexpr int kStateColumn = 3;
+
+}  // namespace
+
+CPrintSettingService::CPrintSettingService(std::u16string current, const PrintSettingTools& tools, QWidget* parent)
+    : PrintSettingPage(std::move(current), tools, parent) {
+  list_ = MakeTargetList(*this, "services", {{"#", 90}, {"打印服务", 130}, {"打印机", 130}, {"状态", 60}});
+  list_->horizontalHeader()->setStretchLastSection(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(list_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  AddButton(*buttons, "添加服务", "addService", [this] { OnBnClickedAddService(); });
+  AddButton(*buttons, "删除服务", "deleteService", [this] { OnBnClickedDeleteService(); });
+  AddButton(*buttons, "刷新列表", "refresh", [this] { LoadServiceList(); });
+  layout->addLayout(buttons);
+  LoadServiceList();
+}
+
+void CPrintSettingService::LoadServiceList() {
+  list_->setRowCount(0);
+  const ConfigFile file = PrintSettingsFile();
+  std::vector<std::u16string> sections;
+  file.SectionNames(sections);
+  for (const std::u16string& section : sections) {
+    if (!StartsWithIgnoringCase(section, kServiceTarget)) continue;
+    std::u16string name, printer;
+    file.ReadString(section, u"Name", name);
+    file.ReadString(section, u"Printer", printer);
+    AddTargetRow(*list_, kStateColumn, {ToQString(section), ToQString(name), ToQString(printer)}, section, current_,
+                 TargetMatch::kIgnoringCase);
+  }
+}
+
+int CPrintSettingService::SelectedService() {
+  const int row = SelectedRow(*list_);
+  if (row < 0) messages().ShowMessage(this, QStringLiteral("请选中一个服务！"));
+  return row;
+}
+
+void CPrintSettingService::OnBnClickedAddService() {
+  CServiceGridDlg picker(messages(), tools_.platformClient(), this);
+  if (picker.exec() != QDialog::Accepted) return;
+  const ConfigFile file = PrintSettingsFile();
+  SectionWriter section(file, NewSectionName(file, kServiceTarget, tools_.now()));
+  section.Text(u"Type", kServiceTarget).Text(u"ID", picker.ServiceId()).Text(u"Name", picker.ServiceName());
+  section.Text(u"Printer", picker.PrinterName());
+  ReportSave(section.ok());
+  LoadServiceList();
+}
+
+void CPrintSettingService::OnBnClickedDeleteService() {
+  const int row = SelectedService();
+  if (row < 0) return;
+  const std::u16string section = CellText(*list_, row, 0);
+  if (!messages().AskYesNo(this, QStringLiteral("是否删除 %1 端口？").arg(ToQString(section)), QStringLiteral("确认")))
+    return;
+  if (!PrintSettingsFile().DeleteSection(section)) messages().ShowMessage(this, QStringLiteral("删除失败！"));
+  LoadServiceList();
+}
+
+bool CPrintSettingService::SaveSelection(std::u16string& result) {
+  const int row = SelectedService();
+  if (row < 0) return false;
+  const std::u16string section = CellText(*list_, row, 0);
+  if (!SaveTarget(section, kServiceTarget)) return false;
+  result = section;
+  return true;
+}
+
+}  // namespace kest::gui
