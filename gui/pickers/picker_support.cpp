@@ -1,12 +1,12 @@
 #include "gui/pickers/picker_support.h"
 
 #include <QBitmap>
-#include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
 #include <QTableWidget>
 
 #include "common/image/image_helpers.h"
+#include "gui/dialog/report_list.h"
 #include "platform/gfx/qt_image.h"
 
 namespace kest::gui {
@@ -18,18 +18,7 @@ constexpr int kImageWidth = 16;
 }  // namespace
 
 QTableWidget* MakePickerList(QWidget& parent, const char* objectName, int nameWidth, int descWidth) {
-  auto* list = new QTableWidget(0, 2, &parent);
-  list->setObjectName(QString::fromLatin1(objectName));
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setShowGrid(true);
-  list->verticalHeader()->hide();
-  list->setHorizontalHeaderLabels({QStringLiteral("名称"), QStringLiteral("描述")});
-  list->setColumnWidth(0, nameWidth);
-  list->setColumnWidth(1, descWidth);
-  list->horizontalHeader()->setStretchLastSection(true);
-  return list;
+  return MakeReportList(parent, objectName, {{"名称", nameWidth}, {"描述", descWidth}});
 }
 
 int RowForOk(QTableWidget& list) {

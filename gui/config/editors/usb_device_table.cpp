@@ -1,9 +1,9 @@
 #include "gui/config/editors/usb_device_table.h"
 
-#include <QHeaderView>
 #include <QTableWidget>
 
 #include "gui/config/editors/editor_support.h"
+#include "gui/dialog/report_list.h"
 
 namespace kest::gui {
 namespace {
@@ -13,17 +13,8 @@ constexpr int kPathColumn = 2;
 }  // namespace
 
 QTableWidget* MakeUsbDeviceTable(QWidget& parent) {
-  auto* table = Named(new QTableWidget(0, 3, &parent), "devices");
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setShowGrid(true);
-  table->verticalHeader()->hide();
+  QTableWidget* table = MakeReportList(parent, "devices", {{"#", 60}, {"描述", 120}, {"路径", 200}});
   table->setMinimumSize(400, 180);
-  table->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("描述"), QStringLiteral("路径")});
-  const int widths[] = {60, 120, 200};
-  for (int column = 0; column < 3; ++column) table->setColumnWidth(column, widths[column]);
-  table->horizontalHeader()->setStretchLastSection(true);
   return table;
 }
 

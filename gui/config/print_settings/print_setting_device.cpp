@@ -7,12 +7,13 @@
 #include "gui/config/print_settings/driver_target_editor.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/config/print_settings/target_list.h"
+#include "gui/dialog/report_list.h"
 
 namespace kest::gui {
 
 CPrintSettingDevice::CPrintSettingDevice(std::u16string current, const PrintSettingTools& tools, QWidget* parent)
     : PrintSettingPage(std::move(current), tools, parent) {
-  list_ = MakeTargetList(*this, "printers", {{"打印机", 180}, {"类型", 100}, {"状态", 100}});
+  list_ = MakeReportList(*this, "printers", {{"打印机", 180}, {"类型", 100}, {"状态", 100}});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
   auto* buttons = new QHBoxLayout;

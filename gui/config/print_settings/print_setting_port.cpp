@@ -1,7 +1,6 @@
 #include "gui/config/print_settings/print_setting_port.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QTableWidget>
 
 #include <vector>
@@ -13,6 +12,7 @@
 #include "gui/config/print_settings/new_port_wizard.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/config/print_settings/target_list.h"
+#include "gui/dialog/report_list.h"
 #include "gui/config/print_settings/tcp_target_editor.h"
 #include "gui/config/print_settings/usb_target_editor.h"
 #include "gui/config/print_settings/usb_target_wizard.h"
@@ -40,8 +40,7 @@ std::u16string_view TargetTypeOf(const std::u16string& name, const std::u16strin
 
 CPrintSettingPort::CPrintSettingPort(std::u16string current, const PrintSettingTools& tools, QWidget* parent)
     : PrintSettingPage(std::move(current), tools, parent) {
-  list_ = MakeTargetList(*this, "ports", {{"端口", 180}, {"类型", 80}, {"状态", 60}, {"备注", 90}});
-  list_->horizontalHeader()->setStretchLastSection(true);
+  list_ = MakeReportList(*this, "ports", {{"端口", 180}, {"类型", 80}, {"状态", 60}, {"备注", 90}});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
   auto* buttons = new QHBoxLayout;

@@ -1,7 +1,6 @@
 #include "gui/config/print_settings/print_setting_service.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QTableWidget>
 
 #include <vector>
@@ -9,6 +8,7 @@
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/config/print_settings/target_list.h"
+#include "gui/dialog/report_list.h"
 #include "gui/config/section_writer.h"
 #include "gui/pickers/service_grid_dlg.h"
 
@@ -21,8 +21,7 @@ constexpr int kStateColumn = 3;
 
 CPrintSettingService::CPrintSettingService(std::u16string current, const PrintSettingTools& tools, QWidget* parent)
     : PrintSettingPage(std::move(current), tools, parent) {
-  list_ = MakeTargetList(*this, "services", {{"#", 90}, {"打印服务", 130}, {"打印机", 130}, {"状态", 60}});
-  list_->horizontalHeader()->setStretchLastSection(true);
+  list_ = MakeReportList(*this, "services", {{"#", 170}, {"打印服务", 120}, {"打印机", 120}, {"状态", 60}});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
   auto* buttons = new QHBoxLayout;

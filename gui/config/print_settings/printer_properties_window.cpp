@@ -1,10 +1,10 @@
 #include <QDialog>
-#include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/print_settings/print_setting_tools.h"
+#include "gui/dialog/report_list.h"
 #include "platform/codepage/codepage.h"
 #include "platform/spooler/printer_settings.h"
 
@@ -16,13 +16,7 @@ void ShowPrinterProperties(QWidget* owner, const std::u16string& printer) {
   window->setObjectName(QStringLiteral("printerProperties"));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(QStringLiteral("%1 属性").arg(ToQString(printer)));
-  auto* options = Named(new QTableWidget(0, 2, window), "options");
-  options->setHorizontalHeaderLabels({QStringLiteral("选项"), QStringLiteral("值")});
-  options->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  options->setSelectionBehavior(QAbstractItemView::SelectRows);
-  options->verticalHeader()->hide();
-  options->horizontalHeader()->setStretchLastSection(true);
-  options->setColumnWidth(0, 200);
+  QTableWidget* options = MakeReportList(*window, "options", {{"选项", 200}, {"值", 200}});
   options->setMinimumSize(460, 300);
   kest::spooler::PrinterSettings settings;
   kest::spooler::ReadPrinterSettings(kest::codepage::Utf16ToUtf8(printer), settings);

@@ -1,30 +1,11 @@
 #include "gui/config/print_settings/target_list.h"
 
-#include <QHeaderView>
 #include <QTableWidget>
 
 #include "gui/config/editors/editor_support.h"
 #include "platform/codepage/compare.h"
 
 namespace kest::gui {
-
-QTableWidget* MakeTargetList(QWidget& parent, const char* objectName,
-                             std::initializer_list<std::pair<const char*, int>> columns) {
-  auto* list = Named(new QTableWidget(0, static_cast<int>(columns.size()), &parent), objectName);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setShowGrid(true);
-  list->verticalHeader()->hide();
-  QStringList headings;
-  int column = 0;
-  for (const auto& [heading, width] : columns) {
-    headings.push_back(QString::fromUtf8(heading));
-    list->setColumnWidth(column++, width);
-  }
-  list->setHorizontalHeaderLabels(headings);
-  return list;
-}
 
 void AddTargetRow(QTableWidget& list, int stateColumn, const QStringList& texts, const std::u16string& name,
                   const std::u16string& current, TargetMatch match) {

@@ -1,15 +1,11 @@
 #pragma once
-// The lists of the print-settings pages: full-row selection, grid lines, one row at a time, and the
-// mark of the current print target.
+// The rows of the print-settings pages' lists, with the mark of the current print target.
 
 #include <QStringList>
 
-#include <initializer_list>
 #include <string>
-#include <utility>
 
 class QTableWidget;
-class QWidget;
 
 namespace kest::gui {
 
@@ -20,9 +16,6 @@ enum class TargetMatch {
   kPrinter,       // "启用" for the same name, selected also for the name in another case
 };
 
-// An empty list with the columns {heading, width}.
-QTableWidget* MakeTargetList(QWidget& parent, const char* objectName,
-                             std::initializer_list<std::pair<const char*, int>> columns);
 // Appends a row: the state "启用" or "禁用" of name against current in stateColumn, the texts in
 // the other columns in order. A row that matches becomes the selected and current row.
 void AddTargetRow(QTableWidget& list, int stateColumn, const QStringList& texts, const std::u16string& name,
