@@ -25,6 +25,7 @@
 #include "platform/codepage/codepage.h"
 #include "tests/gui/dialog_fixture.h"
 #include "tests/support/label_platform_stand_in.h"
+#include "tests/support/private_print_server.h"
 #include "tests/support/usb_device_tree.h"
 
 namespace gui_test {
@@ -485,6 +486,28 @@ TEST_F(PrintSettingDialog, EachPageLooksRight) {
   SaveScreenshot(*dialog, "print_setting_printers");
   dialog = Open(u"NETWORK1", kPorts);
   SaveScreenshot(*dialog, "print_setting_ports");
+}
+
+TEST(PrinterPropertiesWindow, ShowsTheQueuesOptionsBesideTheDialog) {
+  if (!kest::test::PrivatePrintServer::Installed()) GTEST_SKIP() << kest::test::PrivatePrintServer::kNotInstalled;
+  kest::test::PrivatePrintServer server;
+  std::string whyNot;
+  ASSERT_TRUE(server.Start(whyNot)) << whyNot;
+  // The print library looks its server up once per thread: this thread has not asked before.
+  setenv("CUPS_SERVER", server.address().c_str(), 1);
+  QDialog owner;
+  ShowAndWait(owner);
+  ShowPrinterProperties(&owner, kest::codepage::Utf8ToUtf16(kest::test::PrivatePrintServer::kPrinter));
+  auto& window = Child<QDialog>(owner, "printerProperties");
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(window.isModal());
+  EXPECT_EQ(window.windowTitle().toStdString(), std::string(kest::test::PrivatePrintServer::kPrinter) + " 属性");
+  QTableWidget& options = Child<QTableWidget>(window, "options");
+  Lines names;
+  for (int row = 0; row < options.rowCount(); ++row) names.push_back(options.item(row, 0)->text().toStdString());
+  EXPECT_NE(std::find(names.begin(), names.end(), "media"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "copies"), names.end());
+  unsetenv("CUPS_SERVER");
 }
 
 }  // namespace
