@@ -1,16 +1,13 @@
 #include "gui/pickers/service_grid_dlg.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <vector>
 
-#include "gui/dialog/dialog_buttons.h"
 #include "gui/pickers/picker_support.h"
-#include "gui/pickers/service_list_loader.h"
 
 namespace kest::gui {
 namespace {
@@ -20,8 +17,7 @@ QString Q(const std::u16string& text) { return QString::fromStdU16String(text); 
 }  // namespace
 
 CServiceGridDlg::CServiceGridDlg(MessageBoxes& messages, orvane::DataService* client, QWidget* parent)
-    : QDialog(parent), messages_(messages), client_(client) {
-  setWindowTitle(QStringLiteral("选择打印服务"));
+    : ServiceListPicker(messages, client, OlderShapeDepartment::kAfterServices, parent) {
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("services"));
   tree_->setHeaderHidden(true);
@@ -30,48 +26,15 @@ CServiceGridDlg::CServiceGridDlg(MessageBoxes& messages, orvane::DataService* cl
   printers_->setMinimumSize(420, 280);
   connect(tree_, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* item) { OnTvnSelchangedTree(item); });
-  auto* refresh = new QPushButton(QStringLiteral("刷新"), this);
-  refresh->setObjectName(QStringLiteral("refresh"));
-  connect(refresh, &QPushButton::clicked, this, [this] { OnBnClickedRefresh(); });
-
   auto* layout = new QVBoxLayout(this);
   auto* views = new QHBoxLayout;
   views->addWidget(tree_, 2);
   views->addWidget(printers_, 3);
   layout->addLayout(views);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(refresh);
-  layout->addLayout(buttons);
-  AddOkCancelRow(*this, *buttons, [this] { OnBnClickedOk(); });
-  findChild<QPushButton*>(QStringLiteral("ok"))->setDefault(false);
-  refresh->setDefault(true);
+  AddButtonRow(*layout, true);
 }
 
-void CServiceGridDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (loaded_) return;
-  loaded_ = true;
-  OnBnClickedRefresh();
-}
-
-void CServiceGridDlg::OnBnClickedRefresh() {
-  LoadServiceListModal(*this, client_, messages_, [this](const HttpPostResult& reply) { OnServiceListLoaded(reply); });
-}
-
-void CServiceGridDlg::OnServiceListLoaded(const HttpPostResult& reply) {
-  Json::Value data;
-  bool hasData = false;
-  std::u16string message;
-  if (!ReadServiceListReply(reply.body, data, hasData, message)) {
-    messages_.ShowMessage(this, Q(message));
-    return;
-  }
-  if (!hasData) return;
-  lists_ = BuildServiceList(data, OlderShapeDepartment::kAfterServices);
-  FillTree();
-}
-
-void CServiceGridDlg::FillTree() {
+void CServiceGridDlg::FillView() {
   tree_->clear();
   printers_->setRowCount(0);
   const QIcon departmentIcon = PickerIcon(PickerImage::kDepartment);

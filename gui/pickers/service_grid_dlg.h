@@ -2,13 +2,9 @@
 // "选择打印服务": the platform's print services as a tree under their departments, with the printers
 // of the selected service beside it; OK gives the service's id and name and the chosen printer.
 
-#include <QDialog>
-
 #include <string>
 
-#include "common/platform_client/data_service.h"
-#include "gui/dialog/message_boxes.h"
-#include "gui/pickers/service_list.h"
+#include "gui/pickers/service_list_picker.h"
 
 class QTableWidget;
 class QTreeWidget;
@@ -16,7 +12,7 @@ class QTreeWidgetItem;
 
 namespace kest::gui {
 
-class CServiceGridDlg : public QDialog {
+class CServiceGridDlg : public ServiceListPicker {
  public:
   // client: the platform client that fetches the list (may be null).
   explicit CServiceGridDlg(MessageBoxes& messages = StandardMessageBoxes(),
@@ -27,25 +23,15 @@ class CServiceGridDlg : public QDialog {
   const std::u16string& ServiceName() const { return serviceName_; }
   const std::u16string& PrinterName() const { return printerName_; }
 
- protected:
-  // The first showing loads the list.
-  void showEvent(QShowEvent* event) override;
-
  private:
-  // "刷新" and the first showing.
-  void OnBnClickedRefresh();
-  void OnServiceListLoaded(const HttpPostResult& reply);
-  void FillTree();
+  // The departments with their services below them; the first one open.
+  void FillView() override;
   // The printers of the newly selected service; none for a department.
   void OnTvnSelchangedTree(QTreeWidgetItem* item);
-  void OnBnClickedOk();
+  void OnBnClickedOk() override;
 
-  MessageBoxes& messages_;
-  orvane::DataService* client_;
-  ServiceList lists_;
   QTreeWidget* tree_;
   QTableWidget* printers_;
-  bool loaded_ = false;
   std::u16string serviceId_;
   std::u16string serviceName_;
   std::u16string printerName_;

@@ -1,12 +1,9 @@
 #include "gui/pickers/service_list_dlg.h"
 
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "gui/dialog/dialog_buttons.h"
-#include "gui/pickers/service_list_loader.h"
 
 namespace kest::gui {
 namespace {
@@ -16,8 +13,7 @@ QString Q(const std::u16string& text) { return QString::fromStdU16String(text); 
 }  // namespace
 
 CServiceListDlg::CServiceListDlg(MessageBoxes& messages, orvane::DataService* client, QWidget* parent)
-    : QDialog(parent), messages_(messages), client_(client) {
-  setWindowTitle(QStringLiteral("选择打印服务"));
+    : ServiceListPicker(messages, client, OlderShapeDepartment::kFirst, parent) {
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("services"));
   list_->setColumnCount(3);
@@ -30,43 +26,12 @@ CServiceListDlg::CServiceListDlg(MessageBoxes& messages, orvane::DataService* cl
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setAllColumnsShowFocus(true);
   list_->setMinimumSize(460, 240);
-  auto* refresh = new QPushButton(QStringLiteral("刷新"), this);
-  refresh->setObjectName(QStringLiteral("refresh"));
-  connect(refresh, &QPushButton::clicked, this, [this] { OnBnClickedRefresh(); });
-
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(refresh);
-  layout->addLayout(buttons);
-  AddOkCancelRow(*this, *buttons, [this] { OnBnClickedOk(); });
+  AddButtonRow(*layout, false);
 }
 
-void CServiceListDlg::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (loaded_) return;
-  loaded_ = true;
-  OnBnClickedRefresh();
-}
-
-void CServiceListDlg::OnBnClickedRefresh() {
-  LoadServiceListModal(*this, client_, messages_, [this](const HttpPostResult& reply) { OnServiceListLoaded(reply); });
-}
-
-void CServiceListDlg::OnServiceListLoaded(const HttpPostResult& reply) {
-  Json::Value data;
-  bool hasData = false;
-  std::u16string message;
-  if (!ReadServiceListReply(reply.body, data, hasData, message)) {
-    messages_.ShowMessage(this, Q(message));
-    return;
-  }
-  if (!hasData) return;
-  lists_ = BuildServiceList(data, OlderShapeDepartment::kFirst);
-  FillList();
-}
-
-void CServiceListDlg::FillList() {
+void CServiceListDlg::FillView() {
   list_->clear();
   for (const orvane::DeptInfo& department : lists_.departments) {
     auto* group = new QTreeWidgetItem(list_, {Q(department.name)});

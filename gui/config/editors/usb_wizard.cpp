@@ -1,35 +1,18 @@
 #include "gui/config/editors/usb_wizard.h"
 
-#include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
+#include "gui/config/app_ini.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/editors/usb_device_table.h"
 #include "gui/config/port_section_defaults.h"
 #include "gui/config/section_writer.h"
-#include "gui/dialog/dialog_buttons.h"
-#include "platform/clock/clock.h"
 
 namespace kest::gui {
 
 TUSBWizard::TUSBWizard(std::u16string section, MessageBoxes& messages, QWidget* parent,
                        kest::devices::DeviceRoots roots)
-    : SectionEditor(std::move(section), messages, parent),
-      roots_(std::move(roots)),
-      now_(kest::clock::CurrentTime) {
-  setWindowTitle(QStringLiteral("设备列表"));
-  devices_ = MakeUsbDeviceTable(*this);
-  auto* refresh = Named(new QPushButton(QStringLiteral("刷新"), this), "refresh");
-  connect(refresh, &QPushButton::clicked, this, [this] { OnBnClickedRefresh(); });
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(devices_);
-  auto* refreshRow = new QHBoxLayout;
-  refreshRow->addWidget(refresh);
-  refreshRow->addStretch(1);
-  layout->addLayout(refreshRow);
-  AddOkCancelRow(*this, *layout, [this] { OnBnClickedOk(); });
+    : UsbDeviceWizard(SharedConfigFile(), std::move(section), messages, parent, std::move(roots)) {
   OnInitDialog();
 }
 
