@@ -20,6 +20,13 @@ bool PrintSettingPage::ReportSave(bool saved) {
   return saved;
 }
 
+bool PrintSettingPage::AskAndDeleteSection(const std::u16string& section) {
+  if (!messages().AskYesNo(this, QStringLiteral("是否删除 %1 端口？").arg(ToQString(section)), QStringLiteral("确认")))
+    return false;
+  if (!PrintSettingsFile().DeleteSection(section)) messages().ShowMessage(this, QStringLiteral("删除失败！"));
+  return true;
+}
+
 QPushButton* PrintSettingPage::AddButton(QBoxLayout& row, const char* text, const char* objectName,
                                          std::function<void()> handler) {
   auto* button = Named(new QPushButton(QString::fromUtf8(text), this), objectName);

@@ -30,6 +30,9 @@ class PrintSettingPage : public QWidget {
   bool SaveTarget(const std::u16string& section, std::u16string_view type);
   // Shows "保存失败！" when saved is false; returns saved.
   bool ReportSave(bool saved);
+  // Asks "是否删除 <section> 端口？" and on Yes deletes the whole section, showing "删除失败！" when it
+  // could not. False when the user said No.
+  bool AskAndDeleteSection(const std::u16string& section);
   // A button at the end of row that runs handler.
   QPushButton* AddButton(QBoxLayout& row, const char* text, const char* objectName, std::function<void()> handler);
   MessageBoxes& messages() const { return *tools_.messages; }

@@ -116,10 +116,7 @@ void CPrintSettingPort::OnBnClickedDeletePort() {
     messages().ShowMessage(this, QStringLiteral("不能删除预置端口！"));
     return;
   }
-  if (!messages().AskYesNo(this, QStringLiteral("是否删除 %1 端口？").arg(ToQString(name)), QStringLiteral("确认")))
-    return;
-  if (!PrintSettingsFile().DeleteSection(name)) messages().ShowMessage(this, QStringLiteral("删除失败！"));
-  LoadPortList();
+  if (AskAndDeleteSection(name)) LoadPortList();
 }
 
 void CPrintSettingPort::OnBnClickedConfigPort() {

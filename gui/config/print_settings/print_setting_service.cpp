@@ -69,10 +69,7 @@ void CPrintSettingService::OnBnClickedDeleteService() {
   const int row = SelectedService();
   if (row < 0) return;
   const std::u16string section = CellText(*list_, row, 0);
-  if (!messages().AskYesNo(this, QStringLiteral("是否删除 %1 端口？").arg(ToQString(section)), QStringLiteral("确认")))
-    return;
-  if (!PrintSettingsFile().DeleteSection(section)) messages().ShowMessage(this, QStringLiteral("删除失败！"));
-  LoadServiceList();
+  if (AskAndDeleteSection(section)) LoadServiceList();
 }
 
 bool CPrintSettingService::SaveSelection(std::u16string& result) {
