@@ -24,6 +24,7 @@
 #include "gui/config/print_settings/print_setting_dlg.h"
 #include "platform/codepage/codepage.h"
 #include "tests/gui/dialog_fixture.h"
+#include "tests/gui/kernel_fixture.h"
 #include "tests/support/label_platform_stand_in.h"
 #include "tests/support/private_print_server.h"
 #include "tests/support/usb_device_tree.h"
@@ -49,16 +50,16 @@ class ThreePrinters final : public PrinterCatalog {
   }
 };
 
-class PrintSettingDialog : public PrintSettingsTest {
+class PrintSettingDialog : public PrintSettingsTest, public StandInPlatform {
  protected:
   PrintSettingDialog() {
-    platform.LogIn();
+    LogIn();
     kest::test::AddUsbPrinter(devices, "lp0", "1-1", "Kest", "L200");
     tools.messages = &messages;
     tools.printers = &printers;
     tools.usbRoots = {devices.File("dev"), devices.File("sys")};
     tools.now = [] { return kNoon; };
-    tools.platformClient = [this] { return &platform.client; };
+    tools.platformClient = [this] { return client.get(); };
     tools.chooseFolder = [this](QWidget*) { return chosenFolder; };
     tools.showPrinterProperties = [this](QWidget*, const std::u16string& printer) { propertiesOf.push_back(printer); };
     tools.editDascomTarget = [this](QWidget*, const std::u16string& section) {
@@ -77,7 +78,6 @@ class PrintSettingDialog : public PrintSettingsTest {
     return dialog;
   }
 
-  kest::test::LabelPlatformStandIn platform;
   kest::test::TempDir devices;
   ThreePrinters printers;
   PrintSettingTools tools;
@@ -421,7 +421,7 @@ TEST_F(PrintSettingDialog, ServicesComeFromThePlatformAndAreListedMarkedAndDelet
   };
   const std::string printers = kest::test::ServicePrinters({{"LPT1", "前台"}, {"COM2", "秤"}});
   for (int round = 0; round < 2; ++round) {
-    platform.http.Enqueue(kest::test::ServiceListReply({{"D1", "仓储部"}}, {{"S7", "D1", "发货台", "10.0.0.7", printers}}));
+    platform.Answer("GetServiceList", kest::test::ServiceListReply({{"D1", "仓储部"}}, {{"S7", "D1", "发货台", "10.0.0.7", printers}}));
     ModalSteps picker({pick(round)});
     Click(*dialog, "addService");
     ASSERT_TRUE(picker.Done());
@@ -432,7 +432,7 @@ TEST_F(PrintSettingDialog, ServicesComeFromThePlatformAndAreListedMarkedAndDelet
   EXPECT_EQ(Keys(second), (KeyList{{"Type", "SERVICE"}, {"ID", "S7"}, {"Name", "发货台"}, {"Printer", "COM2"}}));
 
   ModalSteps cancelled({[](QDialog& picker) { Click(picker, "cancel"); }});
-  platform.http.Enqueue(kest::test::ServiceListReply({}, {}));
+  platform.Answer("GetServiceList", kest::test::ServiceListReply({}, {}));
   Click(*dialog, "addService");
   EXPECT_TRUE(cancelled.Done());
   EXPECT_EQ(list.rowCount(), 3);

@@ -13,6 +13,7 @@
 #include "gui/pickers/service_list_dlg.h"
 #include "gui/pickers/service_port_dlg.h"
 #include "tests/gui/dialog_fixture.h"
+#include "tests/gui/kernel_fixture.h"
 #include "tests/support/label_platform_stand_in.h"
 
 namespace gui_test {
@@ -72,22 +73,18 @@ void ClickRow(QTableWidget& table, int row) {
   QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(table.item(row, 0)).center());
 }
 
-class ServicePickers : public testing::Test {
+class ServicePickers : public PlatformTest {
  protected:
-  ServicePickers() { platform.LogIn(); }
-
-  kest::test::LabelPlatformStandIn platform;
-  RecordedMessages messages;
+  ServicePickers() { LogIn(); }
+  void Answer(ScriptedReply reply) { platform.Answer("GetServiceList", std::move(reply)); }
 };
 
 TEST_F(ServicePickers, TheGridShowsServicesUnderTheirDepartmentsAndThePrintersOfTheOneSelected) {
-  platform.http.Enqueue(CurrentShape());
-  CServiceGridDlg dialog(messages, &platform.client);
+  Answer(CurrentShape());
+  CServiceGridDlg dialog(messages, client.get());
   ShowAndWait(dialog);
   EXPECT_EQ(dialog.windowTitle().toStdString(), "选择打印服务");
-  const auto requests = platform.http.Requests();
-  ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(requests[0].QueryValue("method"), "GetServiceList");
+  EXPECT_EQ(platform.Requests("GetServiceList").size(), 1u);
 
   QTreeWidget& tree = Child<QTreeWidget>(dialog, "services");
   EXPECT_EQ(TreeLines(tree), (Lines{"仓储部", "  前台[10.0.0.5]", "  无打印机[10.0.0.6]", "  同号[10.0.0.7]", "生产部"}));
@@ -118,8 +115,8 @@ TEST_F(ServicePickers, TheGridShowsServicesUnderTheirDepartmentsAndThePrintersOf
 }
 
 TEST_F(ServicePickers, TheListGroupsServicesByDepartmentAndGivesThePrintersText) {
-  platform.http.Enqueue(CurrentShape());
-  CServiceListDlg dialog(messages, &platform.client);
+  Answer(CurrentShape());
+  CServiceListDlg dialog(messages, client.get());
   ShowAndWait(dialog);
   QTreeWidget& list = Child<QTreeWidget>(dialog, "services");
   EXPECT_EQ(TreeLines(list), (Lines{"仓储部", "  S1 | 前台 | 10.0.0.5", "  S2 | 无打印机 | 10.0.0.6",
@@ -161,12 +158,12 @@ TEST_F(ServicePickers, EveryReplyShapeShowsInBothPickers) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    platform.http.Enqueue(c.reply);
-    CServiceListDlg list(messages, &platform.client);
+    Answer(c.reply);
+    CServiceListDlg list(messages, client.get());
     ShowAndWait(list);
     EXPECT_EQ(TreeLines(Child<QTreeWidget>(list, "services")), c.list);
-    platform.http.Enqueue(c.reply);
-    CServiceGridDlg grid(messages, &platform.client);
+    Answer(c.reply);
+    CServiceGridDlg grid(messages, client.get());
     ShowAndWait(grid);
     EXPECT_EQ(TreeLines(Child<QTreeWidget>(grid, "services")), c.grid);
   }
@@ -187,46 +184,46 @@ TEST_F(ServicePickers, AFailedLoadShowsWhyAndKeepsWhatWasShown) {
       {ScriptedReply::Json("{}", 500), "网络异常"},
       {ScriptedReply::Failure(ScriptedReply::Kind::kCloseAtOnce), "网络异常"},
   };
-  platform.http.Enqueue(CurrentShape());
-  CServiceGridDlg dialog(messages, &platform.client);
+  Answer(CurrentShape());
+  CServiceGridDlg dialog(messages, client.get());
   ShowAndWait(dialog);
   QTreeWidget& tree = Child<QTreeWidget>(dialog, "services");
   const Lines shown = TreeLines(tree);
   for (const auto& [reply, message] : cases) {
     messages.shown.clear();
-    platform.http.Enqueue(reply);
+    Answer(reply);
     Click(dialog, "refresh");
     EXPECT_EQ(messages.shown, (Lines{message})) << reply.body;
     EXPECT_EQ(TreeLines(tree), shown) << reply.body;
   }
   // A good reply without "data" changes nothing and says nothing.
   messages.shown.clear();
-  platform.http.Enqueue(ScriptedReply::Json(R"({"ret":0})"));
+  Answer(ScriptedReply::Json(R"({"ret":0})"));
   Click(dialog, "refresh");
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(TreeLines(tree), shown);
 }
 
 TEST_F(ServicePickers, WithoutASessionNothingIsAskedAndTheLoginIsAskedFor) {
-  kest::test::TestDataService loggedOut;
+  TestClient loggedOut;
   CServiceListDlg dialog(messages, &loggedOut);
   ShowAndWait(dialog);
   EXPECT_EQ(messages.shown, (Lines{"请先登录！"}));
-  EXPECT_TRUE(platform.http.Requests().empty());
+  EXPECT_TRUE(platform.Requests("GetServiceList").empty());
   EXPECT_EQ(Child<QTreeWidget>(dialog, "services").topLevelItemCount(), 0);
 }
 
 TEST_F(ServicePickers, OkWithoutASelectionTakesTheOnlyRow) {
-  platform.http.Enqueue(ServiceListReply({{"D1", "仓储部"}}, {{"S1", "D1", "前台", "10.0.0.5", kFrontPrinters}}));
-  CServiceListDlg list(messages, &platform.client);
+  Answer(ServiceListReply({{"D1", "仓储部"}}, {{"S1", "D1", "前台", "10.0.0.5", kFrontPrinters}}));
+  CServiceListDlg list(messages, client.get());
   ShowAndWait(list);
   Click(list, "ok");
   ASSERT_EQ(list.result(), QDialog::Accepted);
   EXPECT_EQ(list.ServiceId(), u"S1");
   EXPECT_TRUE(Child<QTreeWidget>(list, "services").topLevelItem(0)->child(0)->isSelected());
 
-  platform.http.Enqueue(ServiceListReply({{"D1", "仓储部"}}, {{"S1", "D1", "前台", "", ServicePrinters({{"COM2", ""}})}}));
-  CServiceGridDlg grid(messages, &platform.client);
+  Answer(ServiceListReply({{"D1", "仓储部"}}, {{"S1", "D1", "前台", "", ServicePrinters({{"COM2", ""}})}}));
+  CServiceGridDlg grid(messages, client.get());
   ShowAndWait(grid);
   QTreeWidget& tree = Child<QTreeWidget>(grid, "services");
   ClickItem(tree, tree.topLevelItem(0)->child(0));
@@ -257,7 +254,7 @@ TEST_F(ServicePickers, ThePortPickerListsThePrintersItIsGiven) {
   Click(dialog, "ok");
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.PrinterName(), u"LPT1");
-  EXPECT_TRUE(platform.http.Requests().empty());
+  EXPECT_TRUE(platform.Requests("GetServiceList").empty());
 }
 
 }  // namespace
