@@ -7,7 +7,6 @@
 #include "gui/config/app_ini.h"
 #include "platform/clock/clock.h"
 #include "platform/codepage/compare.h"
-#include "platform/fs/file_modes.h"
 
 namespace kest::gui {
 namespace {
@@ -37,10 +36,6 @@ std::u16string NewSectionName(const ConfigFile& file, std::u16string_view type, 
 
 std::u16string NewSectionName(std::u16string_view type, int64_t time) {
   return NewSectionName(SharedConfigFile(), type, time);
-}
-
-std::u16string NewSectionNameIn(const std::string& path, std::u16string_view type, int64_t time) {
-  return NewSectionName(ConfigFile(path, kest::fs::kOwnerOnlyFile), type, time);
 }
 
 }  // namespace kest::gui

@@ -19,7 +19,5 @@ using TimeSource = std::function<int64_t()>;
 std::u16string NewSectionName(const ConfigFile& file, std::u16string_view type, int64_t time);
 // A new section name in the shared file.
 std::u16string NewSectionName(std::u16string_view type, int64_t time);
-// The same for the ini file at path (UTF-8).
-std::u16string NewSectionNameIn(const std::string& path, std::u16string_view type, int64_t time);
 
 }  // namespace kest::gui

@@ -1,14 +1,10 @@
 #include "gui/config/section_writer.h"
 
 #include "gui/config/app_ini.h"
-#include "platform/fs/file_modes.h"
 
 namespace kest::gui {
 
 SectionWriter::SectionWriter(std::u16string section) : SectionWriter(SharedConfigFile(), std::move(section)) {}
-
-SectionWriter::SectionWriter(std::string privatePath, std::u16string section)
-    : SectionWriter(ConfigFile(std::move(privatePath), kest::fs::kOwnerOnlyFile), std::move(section)) {}
 
 SectionWriter& SectionWriter::Int(std::u16string_view key, int value) {
   ok_ = ok_ && file_.WriteInt(section_, key, value) != 0;

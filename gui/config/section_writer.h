@@ -15,9 +15,6 @@ class SectionWriter {
   // A section of the shared file.
   explicit SectionWriter(std::u16string section);
   SectionWriter(ConfigFile file, std::u16string section) : file_(std::move(file)), section_(std::move(section)) {}
-  // The section of the ini file at privatePath (UTF-8), which a write creates readable by its owner
-  // only.
-  SectionWriter(std::string privatePath, std::u16string section);
 
   SectionWriter& Int(std::u16string_view key, int value);
   SectionWriter& Text(std::u16string_view key, std::u16string_view value);

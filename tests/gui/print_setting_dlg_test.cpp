@@ -25,6 +25,7 @@
 #include "platform/codepage/codepage.h"
 #include "tests/gui/dialog_fixture.h"
 #include "tests/gui/kernel_fixture.h"
+#include "tests/support/kits/fake_dascom_control.h"
 #include "tests/support/label_platform_stand_in.h"
 #include "tests/support/private_print_server.h"
 #include "tests/support/usb_device_tree.h"
@@ -328,6 +329,33 @@ TEST_F(PrintSettingDialog, AddingAPortRunsTheWizardOfTheChosenType) {
   Click(*dialog, "addPort");
   EXPECT_TRUE(cancelled.Done());
   EXPECT_EQ(SectionNames(Sections()), (Lines{usbName, StampedName("BAOBI", kNoon)}));
+}
+
+TEST_F(PrintSettingDialog, DascomPortsAreMadeWithTheDascomEditorOfThePrintSettingsFile) {
+  tools.editDascomTarget = nullptr;  // the program's own editor
+  auto dialog = Open(u"", kPorts);
+  const auto choose = [](QDialog& wizard) {
+    Child<QComboBox>(wizard, "portType").setCurrentIndex(1);
+    Click(wizard, "ok");
+  };
+  {
+    ModalSteps withoutKit({choose});
+    Click(*dialog, "addPort");
+    EXPECT_TRUE(withoutKit.Done());
+    EXPECT_EQ(messages.shown, (Lines{"libDSThermal.so load failed\r\n"}));  // the editor closes at once
+  }
+  kest::test::FakeDascom kit;
+  kit.ScriptEnum(0, "USB001");
+  ModalSteps withKit({choose, [](QDialog& editor) {
+                        EXPECT_EQ(editor.windowTitle().toStdString(), "配置 DASCOM 端口");
+                        Click(editor, "enumDevices");
+                        Click(editor, "ok");
+                      }});
+  Click(*dialog, "addPort");
+  EXPECT_TRUE(withKit.Done());
+  const std::string name = StampedName("DASCOM", kNoon);
+  EXPECT_EQ(Rows(Child<QTableWidget>(*dialog, "ports")).back(), name + " | DASCOM | 禁用 | ");
+  EXPECT_EQ(Keys(name).front(), (std::pair<std::string, std::string>{"Type", "DASCOM"}));
 }
 
 TEST_F(PrintSettingDialog, TheFilePageChecksItsFolderAndWritesTheOneFileTarget) {

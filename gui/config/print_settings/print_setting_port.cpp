@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "gui/config/editors/edit_dascom_dlg.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/print_settings/baobi_target_editor.h"
 #include "gui/config/print_settings/com_target_editor.h"
@@ -94,7 +95,7 @@ void CPrintSettingPort::OnBnClickedAddPort() {
       break;
     }
     case kNewDascomPort:
-      added = tools_.editDascomTarget && tools_.editDascomTarget(this, u"");
+      added = EditDascomTarget(u"");
       break;
     case kNewBaoBiPort: {
       CEditBaoBiDlg baobi(u"", messages(), *tools_.printers, this);
@@ -134,11 +135,18 @@ void CPrintSettingPort::OnBnClickedConfigPort() {
   } else if (type == kUsbTarget) {
     changed = CEditUSBDlg(name, messages(), this).exec() == QDialog::Accepted;
   } else if (type == kDascomTarget) {
-    changed = tools_.editDascomTarget && tools_.editDascomTarget(this, name);
+    changed = EditDascomTarget(name);
   } else if (type == kBaoBiTarget) {
     changed = CEditBaoBiDlg(name, messages(), *tools_.printers, this).exec() == QDialog::Accepted;
   }
   if (changed) LoadPortList();
+}
+
+bool CPrintSettingPort::EditDascomTarget(const std::u16string& section) {
+  if (tools_.editDascomTarget) return tools_.editDascomTarget(this, section);
+  CEditDascomDlg editor(section, KernelIniPath(), messages(), this);
+  editor.SetTimeSource(tools_.now);
+  return editor.exec() == QDialog::Accepted;
 }
 
 bool CPrintSettingPort::SaveSelection(std::u16string& result) {

@@ -22,6 +22,8 @@ class CPrintSettingPort : public PrintSettingPage {
   void OnBnClickedAddPort();
   void OnBnClickedDeletePort();
   void OnBnClickedConfigPort();
+  // The DASCOM port editor for the section (empty: a new one); true after OK.
+  bool EditDascomTarget(const std::u16string& section);
 
   QTableWidget* list_;
 };

@@ -37,7 +37,7 @@ struct PrintSettingTools {
   std::function<orvane::DataService*()> platformClient = orvane::DataService::Instance;
   FolderChooser chooseFolder = ChooseFolder;
   PrinterProperties showPrinterProperties = ShowPrinterProperties;
-  DascomTargetEditor editDascomTarget;  // none: the DASCOM entries do nothing
+  DascomTargetEditor editDascomTarget;  // none: the DASCOM port editor of the print-settings file
 };
 
 }  // namespace kest::gui
