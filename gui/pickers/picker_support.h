@@ -1,7 +1,5 @@
 #pragma once
-// Pieces the print-service pickers share: their lists, the row OK takes, and the tree images.
-
-#include <QIcon>
+// Pieces the print-service pickers share: their lists and the row OK takes.
 
 class QTableWidget;
 class QWidget;
@@ -15,9 +13,5 @@ QTableWidget* MakePickerList(QWidget& parent, const char* objectName, int nameWi
 // The row OK takes: the selected one or, when none is selected and the list has exactly one row,
 // that row, which becomes selected and current; -1 otherwise.
 int RowForOk(QTableWidget& list);
-
-// The tree images: 16 pixels wide, cut from the pickers' image strip, magenta transparent.
-enum class PickerImage { kDepartment = 1, kService = 3 };
-QIcon PickerIcon(PickerImage image);
 
 }  // namespace kest::gui

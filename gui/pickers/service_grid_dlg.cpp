@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "gui/dialog/tree_images.h"
 #include "gui/pickers/picker_support.h"
 
 namespace kest::gui {
@@ -37,8 +38,8 @@ CServiceGridDlg::CServiceGridDlg(MessageBoxes& messages, orvane::DataService* cl
 void CServiceGridDlg::FillView() {
   tree_->clear();
   printers_->setRowCount(0);
-  const QIcon departmentIcon = PickerIcon(PickerImage::kDepartment);
-  const QIcon serviceIcon = PickerIcon(PickerImage::kService);
+  const QIcon departmentIcon = TreeIcon(TreeImage::kDepartment);
+  const QIcon serviceIcon = TreeIcon(TreeImage::kService);
   for (const orvane::DeptInfo& department : lists_.departments) {
     auto* item = new QTreeWidgetItem(tree_, {Q(department.name)});
     item->setIcon(0, departmentIcon);
