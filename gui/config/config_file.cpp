@@ -34,8 +34,12 @@ int ConfigFile::WriteString(std::u16string_view section, std::u16string_view key
   return kest::profile::WriteString(path_, section, key, value, newFileMode_) ? 1 : 0;
 }
 
-int ConfigFile::SectionNames(std::vector<std::u16string>& names) const { return IniFileAt(path_).GetSectionNames(names); }
+int ConfigFile::SectionNames(std::vector<std::u16string>& names) const {
+  return IniFileAt(path_).GetSectionNames(names);
+}
 
-bool ConfigFile::DeleteSection(std::u16string_view section) const { return kest::profile::DeleteSection(path_, section); }
+bool ConfigFile::DeleteSection(std::u16string_view section) const {
+  return kest::profile::DeleteSection(path_, section);
+}
 
 }  // namespace kest::gui

@@ -92,9 +92,9 @@ Lines Rows(QTableWidget& list) {
   Lines rows;
   const QModelIndexList selected = list.selectionModel()->selectedRows();
   for (int row = 0; row < list.rowCount(); ++row) {
-    std::string line = std::any_of(selected.begin(), selected.end(), [&](const QModelIndex& i) { return i.row() == row; })
-                           ? "*"
-                           : "";
+    const bool isSelected =
+        std::any_of(selected.begin(), selected.end(), [&](const QModelIndex& i) { return i.row() == row; });
+    std::string line = isSelected ? "*" : "";
     for (int column = 0; column < list.columnCount(); ++column)
       line += (column > 0 ? " | " : "") + list.item(row, column)->text().toStdString();
     rows.push_back(line);
@@ -283,7 +283,8 @@ TEST_F(PrintSettingDialog, ConfiguringAPortOpensTheEditorOfItsTypeAndShowsWhatIt
   ClickRow(list, 10);  // a section without a type: no editor
   Click(*dialog, "configPort");
   EXPECT_EQ(Keys("BaoBi1"), KeyList{});
-  EXPECT_EQ(Keys("NETWORK1"), (KeyList{{"Type", "NETWORK"}, {"Address", "10.0.0.9"}, {"Port", "9100"}, {"Note", "网络"}}));
+  EXPECT_EQ(Keys("NETWORK1"),
+            (KeyList{{"Type", "NETWORK"}, {"Address", "10.0.0.9"}, {"Port", "9100"}, {"Note", "网络"}}));
 }
 
 TEST_F(PrintSettingDialog, AddingAPortRunsTheWizardOfTheChosenType) {
@@ -449,7 +450,8 @@ TEST_F(PrintSettingDialog, ServicesComeFromThePlatformAndAreListedMarkedAndDelet
   };
   const std::string printers = kest::test::ServicePrinters({{"LPT1", "前台"}, {"COM2", "秤"}});
   for (int round = 0; round < 2; ++round) {
-    platform.Answer("GetServiceList", kest::test::ServiceListReply({{"D1", "仓储部"}}, {{"S7", "D1", "发货台", "10.0.0.7", printers}}));
+    platform.Answer("GetServiceList",
+                    kest::test::ServiceListReply({{"D1", "仓储部"}}, {{"S7", "D1", "发货台", "10.0.0.7", printers}}));
     ModalSteps picker({pick(round)});
     Click(*dialog, "addService");
     ASSERT_TRUE(picker.Done());

@@ -13,10 +13,10 @@
 #include "gui/config/print_settings/new_port_wizard.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/config/print_settings/target_list.h"
-#include "gui/dialog/report_list.h"
 #include "gui/config/print_settings/tcp_target_editor.h"
 #include "gui/config/print_settings/usb_target_editor.h"
 #include "gui/config/print_settings/usb_target_wizard.h"
+#include "gui/dialog/report_list.h"
 
 namespace kest::gui {
 namespace {

@@ -8,8 +8,8 @@
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/config/print_settings/target_list.h"
-#include "gui/dialog/report_list.h"
 #include "gui/config/section_writer.h"
+#include "gui/dialog/report_list.h"
 #include "gui/pickers/service_grid_dlg.h"
 
 namespace kest::gui {
