@@ -40,6 +40,6 @@ int AppIniWriteString(std::u16string_view section, std::u16string_view key, std:
 
 int AppIniSectionNames(std::vector<std::u16string>& names) { return SharedConfigFile().SectionNames(names); }
 
-bool AppIniDeleteSection(std::u16string_view section) { return kest::profile::DeleteSection(AppIniPath(), section); }
+bool AppIniDeleteSection(std::u16string_view section) { return SharedConfigFile().DeleteSection(section); }
 
 }  // namespace kest::gui

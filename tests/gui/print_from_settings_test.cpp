@@ -76,10 +76,7 @@ TEST_F(PrintFromSettings, ANetworkTargetPrintsToItsPrinter) {
   const std::u16string chosen = Choose(1, [&](CPrintSetting& dialog) {
     QTableWidget& ports = Child<QTableWidget>(dialog, "ports");
     ASSERT_EQ(ports.item(7, 0)->text().toStdString(), "NETWORK1");
-    const auto clickRow = [&] {
-      QTest::mouseClick(ports.viewport(), Qt::LeftButton, {}, ports.visualItemRect(ports.item(7, 0)).center());
-    };
-    clickRow();
+    ClickRow(ports, 7);
     ModalSteps editor({[&](QDialog& tcp) {
       Child<QLineEdit>(tcp, "address").setText(QStringLiteral("127.0.0.1"));
       Child<QSpinBox>(tcp, "port").setValue(printer.Port());
@@ -87,7 +84,7 @@ TEST_F(PrintFromSettings, ANetworkTargetPrintsToItsPrinter) {
     }});
     Click(dialog, "configPort");
     EXPECT_TRUE(editor.Done());
-    clickRow();  // the list was loaded again
+    ClickRow(ports, 7);  // the list was loaded again
   });
   EXPECT_EQ(chosen, u"NETWORK1");
 

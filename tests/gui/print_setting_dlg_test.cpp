@@ -27,6 +27,7 @@
 #include "tests/gui/kernel_fixture.h"
 #include "tests/support/kits/fake_dascom_control.h"
 #include "tests/support/label_platform_stand_in.h"
+#include "tests/support/print_server_env.h"
 #include "tests/support/private_print_server.h"
 #include "tests/support/usb_device_tree.h"
 
@@ -62,7 +63,9 @@ class PrintSettingDialog : public PrintSettingsTest, public StandInPlatform {
     tools.now = [] { return kNoon; };
     tools.platformClient = [this] { return client.get(); };
     tools.chooseFolder = [this](QWidget*) { return chosenFolder; };
-    tools.showPrinterProperties = [this](QWidget*, const std::u16string& printer) { propertiesOf.push_back(printer); };
+    tools.showPrinterProperties = [this](QWidget*, const std::u16string& printer, MessageBoxes&) {
+      propertiesOf.push_back(printer);
+    };
     tools.editDascomTarget = [this](QWidget*, const std::u16string& section) {
       dascomEdits.push_back(section);
       return true;
@@ -100,10 +103,6 @@ Lines Rows(QTableWidget& list) {
     rows.push_back(line);
   }
   return rows;
-}
-
-void ClickRow(QTableWidget& list, int row) {
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row, 0)).center());
 }
 
 KeyList Chosen(const std::string& port, const std::string& type) {
@@ -518,25 +517,34 @@ TEST_F(PrintSettingDialog, EachPageLooksRight) {
   SaveScreenshot(*dialog, "print_setting_ports");
 }
 
-TEST(PrinterPropertiesWindow, ShowsTheQueuesOptionsBesideTheDialog) {
+TEST(PrinterPropertiesWindow, OpensBesideThePageWithTheQueuesOptions) {
   if (!kest::test::PrivatePrintServer::Installed()) GTEST_SKIP() << kest::test::PrivatePrintServer::kNotInstalled;
   kest::test::PrivatePrintServer server;
   std::string whyNot;
   ASSERT_TRUE(server.Start(whyNot)) << whyNot;
   // The print library looks its server up once per thread: this thread has not asked before.
   setenv("CUPS_SERVER", server.address().c_str(), 1);
+  RecordedMessages messages;
   QDialog owner;
   ShowAndWait(owner);
-  ShowPrinterProperties(&owner, kest::codepage::Utf8ToUtf16(kest::test::PrivatePrintServer::kPrinter));
+  ShowPrinterProperties(&owner, kest::codepage::Utf8ToUtf16(kest::test::PrivatePrintServer::kPrinter), messages);
   auto& window = Child<QDialog>(owner, "printerProperties");
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(window.isModal());
   EXPECT_EQ(window.windowTitle().toStdString(), std::string(kest::test::PrivatePrintServer::kPrinter) + " 属性");
-  QTableWidget& options = Child<QTableWidget>(window, "options");
-  Lines names;
-  for (int row = 0; row < options.rowCount(); ++row) names.push_back(options.item(row, 0)->text().toStdString());
-  EXPECT_NE(std::find(names.begin(), names.end(), "media"), names.end());
-  EXPECT_NE(std::find(names.begin(), names.end(), "copies"), names.end());
+  EXPECT_EQ(Child<QComboBox>(window, "media").count(), 2);
+  EXPECT_TRUE(messages.shown.empty());
+  unsetenv("CUPS_SERVER");
+}
+
+TEST(PrinterPropertiesWindow, WithoutAPrintServerSaysTheyCannotBeChanged) {
+  setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(kest::test::ClosedLocalPort())).c_str(), 1);
+  RecordedMessages messages;
+  QDialog owner;
+  ShowAndWait(owner);
+  ShowPrinterProperties(&owner, u"Office", messages);
+  EXPECT_EQ(messages.shown, (Lines{"打印机属性更改失败！"}));
+  EXPECT_EQ(owner.findChild<QDialog*>(QStringLiteral("printerProperties")), nullptr);
   unsetenv("CUPS_SERVER");
 }
 

@@ -345,7 +345,7 @@ TEST_F(UsbTargetWizard, ListsTheDevicesAtOnceAndCreatesANewTargetEachTime) {
     EXPECT_EQ(table.item(1, 0)->text().toStdString(), "2");
     EXPECT_EQ(table.item(1, 1)->text().toStdString(), "汉印 N41");
     EXPECT_EQ(table.item(1, 2)->text().toStdString(), second);
-    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(table.item(1, 1)).center());
+    ClickRow(table, 1);
     Click(wizard, "ok");
     ASSERT_EQ(wizard.result(), QDialog::Accepted);
   }

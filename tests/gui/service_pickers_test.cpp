@@ -69,10 +69,6 @@ void ClickItem(QTreeWidget& tree, QTreeWidgetItem* item) {
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
 }
 
-void ClickRow(QTableWidget& table, int row) {
-  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualItemRect(table.item(row, 0)).center());
-}
-
 class ServicePickers : public PlatformTest {
  protected:
   ServicePickers() { LogIn(); }

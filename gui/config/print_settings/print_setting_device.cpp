@@ -45,7 +45,7 @@ bool CPrintSettingDevice::SelectedPrinter(std::u16string& name) {
 
 void CPrintSettingDevice::OnBnClickedProperties() {
   std::u16string printer;
-  if (SelectedPrinter(printer)) tools_.showPrinterProperties(this, printer);
+  if (SelectedPrinter(printer)) tools_.showPrinterProperties(this, printer, messages());
 }
 
 void CPrintSettingDevice::OnBnClickedPrintParams() {

@@ -20,14 +20,17 @@ namespace kest::gui {
 
 // "文件夹路径选择": the chosen folder, or empty when none was chosen.
 using FolderChooser = std::function<QString(QWidget* owner)>;
-// The properties window of an installed printer, not modal.
-using PrinterProperties = std::function<void(QWidget* owner, const std::u16string& printer)>;
+// The properties of an installed printer, in a window that is not modal.
+using PrinterProperties =
+    std::function<void(QWidget* owner, const std::u16string& printer, MessageBoxes& messages)>;
 // The DASCOM port editor of the print-settings file for a section (empty: a new one); true when
 // it ended with OK.
 using DascomTargetEditor = std::function<bool(QWidget* owner, const std::u16string& section)>;
 
 QString ChooseFolder(QWidget* owner);
-void ShowPrinterProperties(QWidget* owner, const std::u16string& printer);
+// The options of the printer's print-server queue, saved as the printer's saved settings on OK;
+// "打印机属性更改失败！" when the print server does not know the printer.
+void ShowPrinterProperties(QWidget* owner, const std::u16string& printer, MessageBoxes& messages);
 
 struct PrintSettingTools {
   MessageBoxes* messages = &StandardMessageBoxes();
