@@ -473,6 +473,7 @@ TEST_F(PrintSettingDialog, ServicesComeFromThePlatformAndAreListedMarkedAndDelet
   Click(*dialog, "ok");
   Click(*dialog, "deleteService");
   EXPECT_EQ(messages.shown, (Lines{"请选中一个服务！", "请选中一个服务！"}));
+  QTest::qWait(50);  // the layout follows the widened list
   SaveScreenshot(*dialog, "print_setting_services");
 
   ClickRow(list, 1);

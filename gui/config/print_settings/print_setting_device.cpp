@@ -1,12 +1,14 @@
 #include "gui/config/print_settings/print_setting_device.h"
 
 #include <QBoxLayout>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/print_settings/driver_target_editor.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/config/print_settings/target_list.h"
+#include "gui/config/service_dialog/page_parts.h"
 #include "gui/dialog/report_list.h"
 
 namespace kest::gui {
@@ -14,23 +16,20 @@ namespace kest::gui {
 CPrintSettingDevice::CPrintSettingDevice(std::u16string current, const PrintSettingTools& tools, QWidget* parent)
     : PrintSettingPage(std::move(current), tools, parent) {
   list_ = MakeReportList(*this, "printers", {{"打印机", 180}, {"类型", 100}, {"状态", 100}});
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  auto* buttons = new QHBoxLayout;
-  AddButton(*buttons, "刷新列表", "refresh", [this] { LoadPrinterList(); });
-  buttons->addStretch(1);
-  AddButton(*buttons, "打印机属性", "properties", [this] { OnBnClickedProperties(); });
-  AddButton(*buttons, "打印参数", "printParams", [this] { OnBnClickedPrintParams(); });
-  layout->addLayout(buttons);
+  QHBoxLayout* buttons = LayOutListPage(*this, *list_);
+  buttons->insertWidget(0, AddButton(*this, *buttons, "刷新列表", "refresh", [this] { LoadPrinterList(); }));
+  AddButton(*this, *buttons, "打印机属性", "properties", [this] { OnBnClickedProperties(); });
+  AddButton(*this, *buttons, "打印参数", "printParams", [this] { OnBnClickedPrintParams(); });
   LoadPrinterList();
 }
 
 void CPrintSettingDevice::LoadPrinterList() {
-  list_->setRowCount(0);
+  ClearReportList(*list_);
   DeviceEntryList printers;
   tools_.printers->Printers(printers);
   for (const auto& [name, port] : printers)
     AddTargetRow(*list_, 2, {ToQString(name), ToQString(kPrinterTarget)}, name, current_, TargetMatch::kPrinter);
+  FitColumns(*list_);
 }
 
 bool CPrintSettingDevice::SelectedPrinter(std::u16string& name) {

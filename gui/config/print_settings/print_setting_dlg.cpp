@@ -18,6 +18,7 @@ CPrintSetting::CPrintSetting(std::u16string current, PrintSettingTools tools, QW
   setWindowTitle(QStringLiteral("打印设置-请选择一个目标端口或打印机"));
   tabs_ = Named(new QTabWidget(this), "tabs");
   auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetMinimumSize);  // grows with lists that widen to their rows
   layout->addWidget(tabs_);
   AddOkCancelRow(*this, *layout, [this] { OnBnClickedOk(); });
   resize(560, 420);

@@ -10,6 +10,7 @@
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/config/section_writer.h"
+#include "gui/config/service_dialog/page_parts.h"
 #include "platform/fs/new_file.h"
 
 namespace kest::gui {
@@ -50,7 +51,7 @@ CPrintSettingFile::CPrintSettingFile(std::u16string current, const PrintSettingT
   folder_ = Named(new QLineEdit(folderGroup), "folder");
   folder_->setReadOnly(true);
   folderRow->addWidget(folder_, 1);
-  AddButton(*folderRow, "设置", "setFolder", [this] { OnBnClickedSetFolder(); });
+  AddButton(*this, *folderRow, "设置", "setFolder", [this] { OnBnClickedSetFolder(); });
   layout->addWidget(folderGroup);
   layout->addStretch(1);
   OnInitDialog();

@@ -1,8 +1,5 @@
 #include "gui/config/print_settings/print_setting_page.h"
 
-#include <QBoxLayout>
-#include <QPushButton>
-
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/print_settings/print_settings_file.h"
 
@@ -25,14 +22,6 @@ bool PrintSettingPage::AskAndDeleteSection(const std::u16string& section) {
     return false;
   if (!PrintSettingsFile().DeleteSection(section)) messages().ShowMessage(this, QStringLiteral("删除失败！"));
   return true;
-}
-
-QPushButton* PrintSettingPage::AddButton(QBoxLayout& row, const char* text, const char* objectName,
-                                         std::function<void()> handler) {
-  auto* button = Named(new QPushButton(QString::fromUtf8(text), this), objectName);
-  row.addWidget(button);
-  connect(button, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
-  return button;
 }
 
 }  // namespace kest::gui

@@ -4,14 +4,10 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "gui/config/print_settings/print_setting_tools.h"
-
-class QBoxLayout;
-class QPushButton;
 
 namespace kest::gui {
 
@@ -33,8 +29,6 @@ class PrintSettingPage : public QWidget {
   // Asks "是否删除 <section> 端口？" and on Yes deletes the whole section, showing "删除失败！" when it
   // could not. False when the user said No.
   bool AskAndDeleteSection(const std::u16string& section);
-  // A button at the end of row that runs handler.
-  QPushButton* AddButton(QBoxLayout& row, const char* text, const char* objectName, std::function<void()> handler);
   MessageBoxes& messages() const { return *tools_.messages; }
 
   std::u16string current_;

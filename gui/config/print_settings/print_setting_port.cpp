@@ -16,6 +16,7 @@
 #include "gui/config/print_settings/tcp_target_editor.h"
 #include "gui/config/print_settings/usb_target_editor.h"
 #include "gui/config/print_settings/usb_target_wizard.h"
+#include "gui/config/service_dialog/page_parts.h"
 #include "gui/dialog/report_list.h"
 
 namespace kest::gui {
@@ -42,19 +43,15 @@ std::u16string_view TargetTypeOf(const std::u16string& name, const std::u16strin
 CPrintSettingPort::CPrintSettingPort(std::u16string current, const PrintSettingTools& tools, QWidget* parent)
     : PrintSettingPage(std::move(current), tools, parent) {
   list_ = MakeReportList(*this, "ports", {{"端口", 180}, {"类型", 80}, {"状态", 60}, {"备注", 90}});
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  AddButton(*buttons, "添加端口", "addPort", [this] { OnBnClickedAddPort(); });
-  AddButton(*buttons, "删除端口", "deletePort", [this] { OnBnClickedDeletePort(); });
-  AddButton(*buttons, "配置端口", "configPort", [this] { OnBnClickedConfigPort(); });
-  layout->addLayout(buttons);
+  QHBoxLayout* buttons = LayOutListPage(*this, *list_);
+  AddButton(*this, *buttons, "添加端口", "addPort", [this] { OnBnClickedAddPort(); });
+  AddButton(*this, *buttons, "删除端口", "deletePort", [this] { OnBnClickedDeletePort(); });
+  AddButton(*this, *buttons, "配置端口", "configPort", [this] { OnBnClickedConfigPort(); });
   LoadPortList();
 }
 
 void CPrintSettingPort::LoadPortList() {
-  list_->setRowCount(0);
+  ClearReportList(*list_);
   const ConfigFile file = PrintSettingsFile();
   const auto addRow = [&](const std::u16string& name, const std::u16string& type, TargetMatch match) {
     std::u16string note;
@@ -74,6 +71,7 @@ void CPrintSettingPort::LoadPortList() {
     file.ReadString(section, u"Type", type);
     addRow(section, type, TargetMatch::kIgnoringCase);
   }
+  FitColumns(*list_);
 }
 
 int CPrintSettingPort::SelectedPort() {

@@ -9,6 +9,7 @@
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/config/print_settings/target_list.h"
 #include "gui/config/section_writer.h"
+#include "gui/config/service_dialog/page_parts.h"
 #include "gui/dialog/report_list.h"
 #include "gui/pickers/service_grid_dlg.h"
 
@@ -21,20 +22,16 @@ constexpr int kStateColumn = 3;
 
 CPrintSettingService::CPrintSettingService(std::u16string current, const PrintSettingTools& tools, QWidget* parent)
     : PrintSettingPage(std::move(current), tools, parent) {
-  list_ = MakeReportList(*this, "services", {{"#", 170}, {"打印服务", 120}, {"打印机", 120}, {"状态", 60}});
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  AddButton(*buttons, "添加服务", "addService", [this] { OnBnClickedAddService(); });
-  AddButton(*buttons, "删除服务", "deleteService", [this] { OnBnClickedDeleteService(); });
-  AddButton(*buttons, "刷新列表", "refresh", [this] { LoadServiceList(); });
-  layout->addLayout(buttons);
+  list_ = MakeReportList(*this, "services", {{"#", 90}, {"打印服务", 130}, {"打印机", 130}, {"状态", 60}});
+  QHBoxLayout* buttons = LayOutListPage(*this, *list_);
+  AddButton(*this, *buttons, "添加服务", "addService", [this] { OnBnClickedAddService(); });
+  AddButton(*this, *buttons, "删除服务", "deleteService", [this] { OnBnClickedDeleteService(); });
+  AddButton(*this, *buttons, "刷新列表", "refresh", [this] { LoadServiceList(); });
   LoadServiceList();
 }
 
 void CPrintSettingService::LoadServiceList() {
-  list_->setRowCount(0);
+  ClearReportList(*list_);
   const ConfigFile file = PrintSettingsFile();
   std::vector<std::u16string> sections;
   file.SectionNames(sections);
@@ -46,6 +43,7 @@ void CPrintSettingService::LoadServiceList() {
     AddTargetRow(*list_, kStateColumn, {ToQString(section), ToQString(name), ToQString(printer)}, section, current_,
                  TargetMatch::kIgnoringCase);
   }
+  FitColumns(*list_);
 }
 
 int CPrintSettingService::SelectedService() {
