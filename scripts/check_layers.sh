@@ -46,13 +46,15 @@ while IFS= read -r -d '' file; do
       echo "$path:$line: includes \"$included\": the GUI includes nothing of service/" >&2
       status=1
     fi
-    # gui/rfid/ (the tag console) serves the DASCOM port editors: of the GUI it includes only itself
-    # and gui/dialog/.
-    if [[ "$path" == gui/rfid/* && "$included" == gui/* && "$included" != gui/rfid/* &&
-          "$included" != gui/dialog/* ]]; then
-      echo "$path:$line: includes \"$included\": gui/rfid/ includes no GUI folder but gui/dialog/" >&2
-      status=1
-    fi
+    # gui/rfid/ (the tag console of the DASCOM port editors) and gui/pickers/ (the print-service
+    # pickers of the kernel and the settings dialogs) include of the GUI only themselves and gui/dialog/.
+    for confined in rfid pickers; do
+      if [[ "$path" == gui/$confined/* && "$included" == gui/* && "$included" != gui/$confined/* &&
+            "$included" != gui/dialog/* ]]; then
+        echo "$path:$line: includes \"$included\": gui/$confined/ includes no GUI folder but gui/dialog/" >&2
+        status=1
+      fi
+    done
   done < <(grep -n -o -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$path" |
              sed -E 's/^([0-9]+):.*"([^"]+)"/\1:\2/' || true)
 done < <(find platform common barcode label engine service ui designview gui \

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gui/config/config_file.h"
 #include "platform/fs/file_modes.h"
 
 namespace kest::gui {
@@ -21,6 +22,8 @@ std::string SharedConfigPathIn(const std::string& folder);
 // The path the helpers use, UTF-8; the program folder's file until SetAppIniPath.
 const std::string& AppIniPath();
 void SetAppIniPath(std::string path);
+// The shared file at AppIniPath, as the helpers below read and write it.
+ConfigFile SharedConfigFile();
 
 // True when the file exists and is not a folder.
 bool AppIniExists();

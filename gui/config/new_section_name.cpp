@@ -4,10 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/ini/ini_file.h"
 #include "gui/config/app_ini.h"
 #include "platform/clock/clock.h"
-#include "platform/codepage/codepage.h"
 #include "platform/codepage/compare.h"
 
 namespace kest::gui {
@@ -17,11 +15,7 @@ std::u16string Ascii(const char* text) { return std::u16string(text, text + std:
 
 }  // namespace
 
-std::u16string NewSectionName(std::u16string_view type, int64_t time) {
-  return NewSectionNameIn(AppIniPath(), type, time);
-}
-
-std::u16string NewSectionNameIn(const std::string& path, std::u16string_view type, int64_t time) {
+std::u16string NewSectionName(const ConfigFile& file, std::u16string_view type, int64_t time) {
   kest::clock::LocalTime local;
   kest::clock::ToLocalTime(time, local);
   char stamp[32];
@@ -30,7 +24,7 @@ std::u16string NewSectionNameIn(const std::string& path, std::u16string_view typ
   const std::u16string base = std::u16string(type) + Ascii(stamp);
 
   std::vector<std::u16string> names;
-  CIniFile(kest::codepage::Utf8ToUtf16(path).c_str()).GetSectionNames(names);
+  file.SectionNames(names);
   const auto taken = [&](const std::u16string& name) {
     return std::any_of(names.begin(), names.end(),
                        [&](const std::u16string& other) { return kest::codepage::EqualsIgnoringCase(name, other); });
@@ -38,6 +32,10 @@ std::u16string NewSectionNameIn(const std::string& path, std::u16string_view typ
   std::u16string name = base;
   for (int suffix = 2; taken(name); ++suffix) name = base + u"-" + Ascii(std::to_string(suffix).c_str());
   return name;
+}
+
+std::u16string NewSectionName(std::u16string_view type, int64_t time) {
+  return NewSectionName(SharedConfigFile(), type, time);
 }
 
 }  // namespace kest::gui

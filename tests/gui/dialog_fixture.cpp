@@ -19,7 +19,9 @@
 #include <cstdio>
 
 #include "gui/config/app_ini.h"
+#include "gui/config/print_settings/print_settings_file.h"
 #include "platform/clock/clock.h"
+#include "ui/windows/loading_dialog.h"
 
 namespace gui_test {
 namespace {
@@ -35,11 +37,13 @@ bool SetDacOverride(bool on) {
 
 }  // namespace
 
-SharedFileTest::SharedFileTest() : path(dir.File("KestLanPrintService.ini")) { kest::gui::SetAppIniPath(path); }
+void ConfigFileTest::Store(std::string_view text) const { dir.Write(name_, text); }
 
-void SharedFileTest::Store(std::string_view text) const { dir.Write("KestLanPrintService.ini", text); }
+std::string ConfigFileTest::Bytes() const { return dir.Read(name_); }
 
-std::string SharedFileTest::Bytes() const { return dir.Read("KestLanPrintService.ini"); }
+SharedFileTest::SharedFileTest() : ConfigFileTest("KestLanPrintService.ini") { kest::gui::SetAppIniPath(path); }
+
+PrintSettingsTest::PrintSettingsTest() : ConfigFileTest("KestLanPrint.ini") { kest::gui::SetKernelIniPath(path); }
 
 std::string StampedName(const char* type, int64_t time) {
   kest::clock::LocalTime local;
@@ -107,7 +111,7 @@ ModalSteps::~ModalSteps() { delete timer_; }
 
 void ModalSteps::Poll() {
   auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-  if (modal == nullptr || modal == last_ || Done()) return;
+  if (modal == nullptr || modal == last_ || dynamic_cast<CLoadingDlg*>(modal) != nullptr || Done()) return;
   if (!modal->isVisible() || !QTest::qWaitForWindowExposed(modal)) return;
   last_ = modal;
   const Step& step = steps_[next_++];

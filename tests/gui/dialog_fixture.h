@@ -38,10 +38,10 @@ class RecordedMessages final : public kest::gui::MessageBoxes {
   bool answer = true;
 };
 
-// The helpers' path points at "KestLanPrintService.ini" in a folder of the test's own.
-class SharedFileTest : public testing::Test {
+// A configuration file of the test's own, "<name>" in a folder of its own.
+class ConfigFileTest : public testing::Test {
  protected:
-  SharedFileTest();
+  explicit ConfigFileTest(const char* name) : path(dir.File(name)), name_(name) {}
 
   void Store(std::string_view text) const;
   std::string Bytes() const;  // empty when the file is missing
@@ -51,6 +51,21 @@ class SharedFileTest : public testing::Test {
   kest::test::TempDir dir;
   std::string path;
   RecordedMessages messages;
+
+ private:
+  const char* name_;
+};
+
+// The shared file's helpers point at "KestLanPrintService.ini" in a folder of the test's own.
+class SharedFileTest : public ConfigFileTest {
+ protected:
+  SharedFileTest();
+};
+
+// The print-settings file is "KestLanPrint.ini" in a folder of the test's own.
+class PrintSettingsTest : public ConfigFileTest {
+ protected:
+  PrintSettingsTest();
 };
 
 // The child widget of that object name; the test ends when there is none.
@@ -82,7 +97,8 @@ void ClickRow(QTableWidget& list, int row);
 void SaveScreenshot(QDialog& dialog, const std::string& name);
 
 // Answers the modal dialogs that open while a test waits for a click to return: each step gets the
-// next modal dialog once it is shown and must close it. Done() is true once every step ran.
+// next modal dialog once it is shown (the waiting dialog of a platform request is left alone) and
+// must close it. Done() is true once every step ran.
 class ModalSteps {
  public:
   using Step = std::function<void(QDialog&)>;

@@ -9,7 +9,7 @@
 
 namespace gui_test {
 
-PlatformTest::PlatformTest() {
+StandInPlatform::StandInPlatform() {
   HttpLimits limits;
   limits.connectTimeoutMs = 2000;
   limits.totalTimeoutMs = 6000;
@@ -34,7 +34,7 @@ KernelTest::~KernelTest() {
   host.reset();
 }
 
-void PlatformTest::LogIn() {
+void StandInPlatform::LogIn() {
   std::lock_guard<std::mutex> guard(client->Lock());
   client->InstallSession(std::make_unique<DataSession>("token", "c2lnbi1rZXk=", "/Service.ashx", u"127.0.0.1",
                                                        platform.Port(), client->Limits()),

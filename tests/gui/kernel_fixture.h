@@ -79,23 +79,26 @@ class HostDialog : public QDialog, public kest::gui::KernelEvents {
   std::vector<std::pair<int, int>> events;
 };
 
-// A platform client of the test's own, set up for the label-platform stand-in.
-class PlatformTest : public testing::Test {
- protected:
-  PlatformTest();
+// The label-platform stand-in and a platform client of the test's own, set up for it.
+struct StandInPlatform {
+  StandInPlatform();
+  // A session at the stand-in as a login leaves it.
+  void LogIn();
 
+  kest::test::LabelPlatformStandIn platform;
+  std::shared_ptr<TestClient> client = std::make_shared<TestClient>();
+};
+
+class PlatformTest : public testing::Test, public StandInPlatform {
+ protected:
   // The client as the kernel and the pickers take it; workers that hold the source keep it alive.
   kest::gui::ClientSource Source() const {
     return [held = client] { return held.get(); };
   }
-  // A session at the stand-in as a login leaves it.
-  void LogIn();
   std::u16string ClientMessage();
   // Processes events for a while, so that anything queued arrives.
   static void Settle(int ms = 100);
 
-  kest::test::LabelPlatformStandIn platform;
-  std::shared_ptr<TestClient> client = std::make_shared<TestClient>();
   RecordedMessages messages;
 };
 

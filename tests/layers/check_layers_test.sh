@@ -32,4 +32,5 @@ plant platform/gfx/bitmap.h tests/support/temp_dir.h
 plant gui/dialog/message_boxes.h gui/config/app_ini.h
 plant gui/rfid/hf_tag_console.h gui/config/editors/editor_support.h
 plant gui/config/app_ini.h service/ports/saved_printer_settings.h
+plant gui/pickers/service_list.h gui/config/app_ini.h
 echo "layer check: ok"

@@ -1,6 +1,11 @@
 #include "tests/support/label_platform_stand_in.h"
 
+#include <json/reader.h>
+#include <json/value.h>
+#include <json/writer.h>
+
 #include <cstdlib>
+#include <sstream>
 
 namespace kest::test {
 namespace {
@@ -22,6 +27,30 @@ std::string PercentDecoded(const std::string& text) {
     }
   }
   return out;
+}
+
+std::string Compact(const Json::Value& value) {
+  Json::StreamWriterBuilder writer;
+  writer["indentation"] = "";
+  return Json::writeString(writer, value);
+}
+
+Json::Value Parsed(const std::string& text) {
+  Json::Value value;
+  std::istringstream in(text);
+  std::string errors;
+  Json::parseFromStream(Json::CharReaderBuilder(), in, &value, &errors);
+  return value;
+}
+
+Json::Value ServiceEntry(const PlatformService& service, bool withParent) {
+  Json::Value entry(Json::objectValue);
+  entry["id"] = service.id;
+  if (withParent) entry["parent"] = service.parent;
+  entry["name"] = service.name;
+  entry["ipaddr"] = service.ipaddr;
+  if (service.printers) entry["printers"] = Parsed(*service.printers);
+  return entry;
 }
 
 }  // namespace
@@ -128,6 +157,38 @@ ScriptedReply LabelPlatformStandIn::Answer(const RecordedRequest& request) {
   const auto found = replies_.find(method);
   if (found != replies_.end()) return found->second;
   return ScriptedReply::Json("{}", 500);
+}
+
+ScriptedReply ServiceListReply(const std::vector<PlatformDepartment>& departments,
+                               const std::vector<PlatformService>& services) {
+  Json::Value data(Json::objectValue);
+  data["Departments"] = Json::Value(Json::arrayValue);
+  for (const PlatformDepartment& department : departments) {
+    Json::Value entry(Json::objectValue);
+    entry["id"] = department.id;
+    entry["name"] = department.name;
+    data["Departments"].append(entry);
+  }
+  data["Services"] = Json::Value(Json::arrayValue);
+  for (const PlatformService& service : services) data["Services"].append(ServiceEntry(service, true));
+  return PlatformReply(0, "\"\"", Compact(data));
+}
+
+ScriptedReply OlderServiceListReply(const std::vector<PlatformService>& services) {
+  Json::Value data(Json::arrayValue);
+  for (const PlatformService& service : services) data.append(ServiceEntry(service, false));
+  return PlatformReply(0, "\"\"", Compact(data));
+}
+
+std::string ServicePrinters(const std::vector<std::pair<std::string, std::string>>& nameAndDesc) {
+  Json::Value printers(Json::arrayValue);
+  for (const auto& [name, desc] : nameAndDesc) {
+    Json::Value entry(Json::objectValue);
+    entry["name"] = name;
+    entry["desc"] = desc;
+    printers.append(entry);
+  }
+  return Compact(printers);
 }
 
 }  // namespace kest::test

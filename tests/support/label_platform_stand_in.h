@@ -1,13 +1,15 @@
 #pragma once
 // The label platform as the GUI meets it, on 127.0.0.1: logins at "/Auth.ashx", read with the test key
 // pair and accepted for the accounts the test names, and the signed form requests at "/Service.ashx"
-// ("GetUserLabels", "GetLabelFile", "GetLabelThumb", "GetServiceList", ...) answered by their method.
+// ("GetUserLabels", "GetLabelFile", "GetLabelThumb", "GetServiceList", ...) answered by their method;
+// the replies of the print-service list in both its shapes.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -70,5 +72,26 @@ class LabelPlatformStandIn {
 
 // The decoded value of a form field of a request body ("a=1&b=x%20y"); empty when there is none.
 std::string FormValue(const std::string& body, const std::string& field);
+
+struct PlatformDepartment {
+  std::string id;
+  std::string name;
+};
+
+struct PlatformService {
+  std::string id;
+  std::string parent;
+  std::string name;
+  std::string ipaddr;
+  std::optional<std::string> printers;  // the member's JSON text; none leaves the member out
+};
+
+// The reply of "GetServiceList": {"ret":0,"msg":"","data":{"Departments":[...],"Services":[...]}}.
+ScriptedReply ServiceListReply(const std::vector<PlatformDepartment>& departments,
+                               const std::vector<PlatformService>& services);
+// Its older shape, services without departments: {"ret":0,"msg":"","data":[services without "parent"]}.
+ScriptedReply OlderServiceListReply(const std::vector<PlatformService>& services);
+// Printers as a print service registers them: [{"name": ..., "desc": ...}, ...].
+std::string ServicePrinters(const std::vector<std::pair<std::string, std::string>>& nameAndDesc);
 
 }  // namespace kest::test

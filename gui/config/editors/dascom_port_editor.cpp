@@ -13,7 +13,6 @@
 
 #include <vector>
 
-#include "common/ini/ini_file.h"
 #include "common/text/text_convert.h"
 #include "engine/rfid/thermal_binding.h"
 #include "gui/config/editors/editor_support.h"
@@ -23,8 +22,6 @@
 #include "gui/rfid/console_checks.h"
 #include "gui/rfid/kit_reply.h"
 #include "platform/clock/clock.h"
-#include "platform/codepage/codepage.h"
-#include "platform/profile/profile.h"
 
 namespace kest::gui {
 namespace {
@@ -58,8 +55,8 @@ QLabel* Hint(QWidget& parent, const char* text) {
 
 DascomPortEditor::DascomPortEditor(std::u16string section, DascomPortFile file, MessageBoxes& messages,
                                    QWidget* parent)
-    : SectionEditor(std::move(section), messages, parent),
-      file_(std::move(file)),
+    : SectionEditor(std::move(file.file), std::move(section), messages, parent),
+      shared_(file.shared),
       creating_(section_.empty()),
       now_(kest::clock::CurrentTime) {
   setWindowTitle(QStringLiteral("配置 DASCOM 端口"));
@@ -207,15 +204,12 @@ void DascomPortEditor::OnInitDialog() {
     c.chipPosition->setValue(kDefaultChipPosition);
     return;
   }
-  CIniFile file(kest::codepage::Utf8ToUtf16(file_.path).c_str());
   const auto text = [&](const char16_t* key) {
     std::u16string value;
-    file.ReadString(section_, key, value);
+    file_.ReadString(section_, key, value);
     return ToQString(value);
   };
-  const auto number = [&](const char16_t* key, int defaultValue) {
-    return kest::profile::ReadInt(file_.path, section_, key, defaultValue);
-  };
+  const auto number = [&](const char16_t* key, int defaultValue) { return file_.ReadInt(section_, key, defaultValue); };
   if (const QString device = text(u"Device"); !device.isEmpty()) {
     device_->addItem(device);
     device_->setCurrentIndex(0);
@@ -294,9 +288,9 @@ void DascomPortEditor::OnBnClickedOk() {
   const HfConsoleControls& c = controls_;
   // A new section's name is fixed by the first OK, so that a retry after a failed write goes on
   // with the same section.
-  if (section_.empty()) section_ = NewSectionNameIn(file_.path, u"DASCOM", now_());
-  SectionWriter section = file_.shared ? SectionWriter(section_) : SectionWriter(file_.path, section_);
-  if (creating_ && file_.shared) section.Text(u"Name", kNoName).Int(u"Backlog", kDefaultBacklog);
+  if (section_.empty()) section_ = NewSectionName(file_, u"DASCOM", now_());
+  SectionWriter section(file_, section_);
+  if (creating_ && shared_) section.Text(u"Name", kNoName).Int(u"Backlog", kDefaultBacklog);
   section.Text(u"Type", u"DASCOM").Text(u"Device", ToU16(device_->currentText()));
   section.Int(u"Cpu", *SpinPosition(*c.chipPosition)).Int(u"Mode", c.iso15693->isChecked() ? 1 : 0);
   section.Int(u"KeyType", c.keyB->isChecked() ? 1 : 0).Text(u"Key", ToU16(c.key->text()));

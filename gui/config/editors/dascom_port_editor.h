@@ -24,8 +24,8 @@ namespace kest::gui {
 
 // The ini file a DASCOM editor keeps its section in.
 struct DascomPortFile {
-  std::string path;  // UTF-8
-  bool shared;       // the shared service file (new sections also get `Name` and `Backlog`)
+  ConfigFile file;
+  bool shared;  // the shared service file (new sections also get `Name` and `Backlog`)
 };
 
 class DascomPortEditor : public SectionEditor {
@@ -51,7 +51,7 @@ class DascomPortEditor : public SectionEditor {
   // The device list and "枚举设备" are usable while no printer is connected.
   void ShowConnected(bool connected);
 
-  DascomPortFile file_;
+  bool shared_;
   bool creating_;  // the section is new
   TimeSource now_;
   ThermalKitUse kit_;

@@ -27,7 +27,12 @@ QComboBox* MakeList(QWidget& parent, const char* objectName) {
 
 TEditBaoBiDlg::TEditBaoBiDlg(std::u16string section, MessageBoxes& messages, PrinterCatalog& printers,
                              QWidget* parent)
-    : SectionEditor(std::move(section), messages, parent),
+    : TEditBaoBiDlg(SharedConfigFile(), std::move(section), Variant{}, messages, printers, parent) {}
+
+TEditBaoBiDlg::TEditBaoBiDlg(ConfigFile file, std::u16string section, Variant variant, MessageBoxes& messages,
+                             PrinterCatalog& printers, QWidget* parent)
+    : SectionEditor(std::move(file), std::move(section), messages, parent),
+      variant_(variant),
       catalog_(printers),
       now_(kest::clock::CurrentTime) {
   setWindowTitle(QStringLiteral("配置 BAOBI 端口"));
@@ -43,6 +48,7 @@ TEditBaoBiDlg::TEditBaoBiDlg(std::u16string section, MessageBoxes& messages, Pri
   form->addRow(QStringLiteral("纸张类型："), papers_);
   form->addRow(QStringLiteral("芯片类型："), chips_);
   form->addRow(QStringLiteral("通道类型："), MakeRow(*this, {upper_, lower_}));
+  if (variant_.showNote) AddNoteRow(*form, QStringLiteral("备注："));
   layout->addLayout(form);
   AddOkCancelRow(*this, *layout, [this] { OnBnClickedOk(); });
   OnInitDialog();
@@ -61,18 +67,18 @@ void TEditBaoBiDlg::OnInitDialog() {
   if (section_.empty()) return;
 
   std::u16string printer;
-  if (AppIniReadString(section_, u"Printer", printer) > 0) {
+  if (file_.ReadString(section_, u"Printer", printer) > 0) {
     SelectExact(*printers_, ToQString(printer));
     if (printers_->currentIndex() >= 0) {
       ListPapers(printers_->currentIndex());
       std::u16string paper;
-      AppIniReadString(section_, u"Paper", paper);
+      file_.ReadString(section_, u"Paper", paper);
       SelectExact(*papers_, ToQString(paper));
     }
   }
-  const int chip = AppIniReadInt(section_, u"ChipClass", 0);
+  const int chip = file_.ReadInt(section_, u"ChipClass", variant_.absentChip);
   SelectIndex(*chips_, chip >= kChipCount ? 0 : chip);
-  (AppIniReadInt(section_, u"UpChannel", 1) != 0 ? upper_ : lower_)->setChecked(true);
+  (file_.ReadInt(section_, u"UpChannel", 1) != 0 ? upper_ : lower_)->setChecked(true);
 }
 
 void TEditBaoBiDlg::ListPapers(int printerIndex) {
@@ -97,11 +103,12 @@ void TEditBaoBiDlg::OnBnClickedOk() {
     return;
   }
   const bool created = section_.empty();
-  SectionWriter section(created ? NewSectionName(u"BAOBI", now_()) : section_);
-  if (created) section.Text(u"Name", kNoName).Int(u"Backlog", kDefaultBacklog);
+  SectionWriter section(file_, created ? NewSectionName(file_, u"BAOBI", now_()) : section_);
+  if (created && variant_.nameNewSections) section.Text(u"Name", kNoName).Int(u"Backlog", kDefaultBacklog);
   section.Text(u"Type", u"BAOBI").Text(u"Printer", ToU16(printers_->currentText()));
   section.Text(u"Paper", ToU16(papers_->currentText())).Int(u"ChipClass", chips_->currentIndex());
   section.Int(u"UpChannel", upper_->isChecked() ? 1 : 0);
+  WriteNote(section);
   FinishSave(section.ok());
 }
 

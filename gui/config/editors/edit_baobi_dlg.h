@@ -22,6 +22,16 @@ class TEditBaoBiDlg : public SectionEditor {
   // The time a new section is named after (tests fix it).
   void SetTimeSource(TimeSource now) { now_ = std::move(now); }
 
+ protected:
+  // Where an editor of another file differs.
+  struct Variant {
+    int absentChip = 0;            // the chip shown when `ChipClass` is absent
+    bool showNote = false;         // a "备注：" edit
+    bool nameNewSections = true;   // a new section gets `Name` "--" and `Backlog` 10
+  };
+  TEditBaoBiDlg(ConfigFile file, std::u16string section, Variant variant, MessageBoxes& messages,
+                PrinterCatalog& printers, QWidget* parent);
+
  private:
   void OnInitDialog();
   // A printer chosen: its papers replace those of the printer before.
@@ -30,6 +40,7 @@ class TEditBaoBiDlg : public SectionEditor {
   void OnBnClickedOk();
   void ListPapers(int printerIndex);
 
+  Variant variant_;
   PrinterCatalog& catalog_;
   TimeSource now_;
   std::vector<std::u16string> ports_;  // port of each entry of printers_

@@ -23,15 +23,19 @@ const char16_t* const kParities[] = {u"无", u"奇校验", u"偶校验", u"标�
 const char* const kStopBits[] = {"1", "1.5", "2"};
 
 // The stored text of key, or the default number when it is missing or empty.
-QString StoredText(const std::u16string& section, std::u16string_view key, int defaultValue) {
+QString StoredText(const ConfigFile& file, const std::u16string& section, std::u16string_view key, int defaultValue) {
   std::u16string text;
-  return AppIniReadString(section, key, text) > 0 ? ToQString(text) : QString::number(defaultValue);
+  return file.ReadString(section, key, text) > 0 ? ToQString(text) : QString::number(defaultValue);
 }
 
 }  // namespace
 
 TEditCOMDlg::TEditCOMDlg(std::u16string section, MessageBoxes& messages, QWidget* parent)
-    : SectionEditor(std::move(section), messages, parent) {
+    : TEditCOMDlg(SharedConfigFile(), std::move(section), false, messages, parent) {}
+
+TEditCOMDlg::TEditCOMDlg(ConfigFile file, std::u16string section, bool showNote, MessageBoxes& messages,
+                         QWidget* parent)
+    : SectionEditor(std::move(file), std::move(section), messages, parent) {
   rate_ = Named(new QComboBox(this), "rate");
   byteSize_ = Named(new QComboBox(this), "byteSize");
   parity_ = Named(new QComboBox(this), "parity");
@@ -51,6 +55,11 @@ TEditCOMDlg::TEditCOMDlg(std::u16string section, MessageBoxes& messages, QWidget
   restoreRow->addWidget(restore);
   form->addRow(restoreRow);
   layout->addWidget(group);
+  if (showNote) {
+    auto* noteForm = new QFormLayout;
+    AddNoteRow(*noteForm, QStringLiteral("备注(N):"));
+    layout->addLayout(noteForm);
+  }
   AddOkCancelRow(*this, *layout, [this] { OnBnClickedOk(); });
   OnInitDialog();
 }
@@ -63,10 +72,10 @@ void TEditCOMDlg::OnInitDialog() {
   for (const char* bits : kStopBits) stopBits_->addItem(QString::fromLatin1(bits));
   for (QComboBox* list : {rate_, byteSize_, parity_, stopBits_}) list->setCurrentIndex(-1);
 
-  SelectByPrefix(*rate_, StoredText(section_, u"Rate", kDefaultBaudRate));
-  SelectByPrefix(*byteSize_, StoredText(section_, u"ByteSize", kDefaultByteSize));
-  SelectIndex(*parity_, AppIniReadInt(section_, u"Parity", 0));
-  SelectIndex(*stopBits_, AppIniReadInt(section_, u"StopBits", 0));
+  SelectByPrefix(*rate_, StoredText(file_, section_, u"Rate", kDefaultBaudRate));
+  SelectByPrefix(*byteSize_, StoredText(file_, section_, u"ByteSize", kDefaultByteSize));
+  SelectIndex(*parity_, file_.ReadInt(section_, u"Parity", 0));
+  SelectIndex(*stopBits_, file_.ReadInt(section_, u"StopBits", 0));
 }
 
 void TEditCOMDlg::OnBnClickedRestoreDefaults() {
@@ -77,12 +86,13 @@ void TEditCOMDlg::OnBnClickedRestoreDefaults() {
 }
 
 void TEditCOMDlg::OnBnClickedOk() {
-  SectionWriter section(section_);
+  SectionWriter section(file_, section_);
   section.Text(u"Type", u"COM");
   if (rate_->currentIndex() >= 0) section.Int(u"Rate", rate_->currentText().toInt());
   if (byteSize_->currentIndex() >= 0) section.Int(u"ByteSize", byteSize_->currentText().toInt());
   if (parity_->currentIndex() >= 0) section.Int(u"Parity", parity_->currentIndex());
   if (stopBits_->currentIndex() >= 0) section.Int(u"StopBits", stopBits_->currentIndex());
+  WriteNote(section);
   FinishSave(section.ok());
 }
 

@@ -14,11 +14,16 @@ class TEditCOMDlg : public SectionEditor {
   explicit TEditCOMDlg(std::u16string section, MessageBoxes& messages = StandardMessageBoxes(),
                        QWidget* parent = nullptr);
 
+ protected:
+  // A section of file; showNote adds the "备注(N):" edit.
+  TEditCOMDlg(ConfigFile file, std::u16string section, bool showNote, MessageBoxes& messages, QWidget* parent);
+
  private:
   void OnInitDialog();
   // "还原为默认值": 9600, 8, none, 1.
   void OnBnClickedRestoreDefaults();
-  // Writes `Type`, then the value of each list that has a selection; the others keep their keys.
+  // Writes `Type`, then the value of each list that has a selection (the others keep their keys),
+  // then the note.
   void OnBnClickedOk();
 
   QComboBox* rate_;

@@ -15,7 +15,11 @@
 namespace kest::gui {
 
 TEditLPTDlg::TEditLPTDlg(std::u16string section, MessageBoxes& messages, QWidget* parent)
-    : SectionEditor(std::move(section), messages, parent) {
+    : TEditLPTDlg(SharedConfigFile(), std::move(section), false, messages, parent) {}
+
+TEditLPTDlg::TEditLPTDlg(ConfigFile file, std::u16string section, bool showNote, MessageBoxes& messages,
+                         QWidget* parent)
+    : SectionEditor(std::move(file), std::move(section), messages, parent) {
   retry_ = Named(new QLineEdit(this), "retry");
 
   auto* layout = new QVBoxLayout(this);
@@ -23,20 +27,26 @@ TEditLPTDlg::TEditLPTDlg(std::u16string section, MessageBoxes& messages, QWidget
   auto* form = new QFormLayout(group);
   form->addRow(QStringLiteral("传输重试(T):"), retry_);
   layout->addWidget(group);
+  if (showNote) {
+    auto* noteForm = new QFormLayout;
+    AddNoteRow(*noteForm, QStringLiteral("备注(N):"));
+    layout->addLayout(noteForm);
+  }
   AddOkCancelRow(*this, *layout, [this] { OnBnClickedOk(); });
   OnInitDialog();
 }
 
 void TEditLPTDlg::OnInitDialog() {
   setWindowTitle(QStringLiteral("配置 %1 属性").arg(ToQString(section_)));
-  retry_->setText(QString::number(AppIniReadInt(section_, u"TimeInterval", kDefaultTimeInterval)));
+  retry_->setText(QString::number(file_.ReadInt(section_, u"TimeInterval", kDefaultTimeInterval)));
 }
 
 void TEditLPTDlg::OnBnClickedOk() {
   int seconds = 0;
   if (!TryParseInt(ToU16(retry_->text().trimmed()), seconds)) seconds = 0;
-  SectionWriter section(section_);
+  SectionWriter section(file_, section_);
   section.Text(u"Type", u"LPT").Int(u"TimeInterval", seconds);
+  WriteNote(section);
   FinishSave(section.ok());
 }
 

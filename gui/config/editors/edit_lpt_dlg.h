@@ -14,9 +14,13 @@ class TEditLPTDlg : public SectionEditor {
   explicit TEditLPTDlg(std::u16string section, MessageBoxes& messages = StandardMessageBoxes(),
                        QWidget* parent = nullptr);
 
+ protected:
+  // A section of file; showNote adds the "备注(N):" edit.
+  TEditLPTDlg(ConfigFile file, std::u16string section, bool showNote, MessageBoxes& messages, QWidget* parent);
+
  private:
   void OnInitDialog();
-  // Writes `Type` and `TimeInterval` (text that is not a number gives 0).
+  // Writes `Type` and `TimeInterval` (text that is not a number gives 0), then the note.
   void OnBnClickedOk();
 
   QLineEdit* retry_;

@@ -3,11 +3,10 @@
 
 #include <string>
 
+#include "gui/config/editors/printer_flags.h"
 #include "gui/config/editors/section_editor.h"
 
-class QCheckBox;
 class QRadioButton;
-class QSpinBox;
 
 namespace kest::gui {
 
@@ -18,18 +17,10 @@ class CPrinterMap : public SectionEditor {
 
  private:
   void OnInitDialog();
-  // Printing with the printer's command set leaves paper fitting and black-and-white to the
-  // printer and enables initialising it; printing drawn pages does the reverse.
-  void OnBnClickedCommandSetMode();
   // Writes `Type` and every LOCAL key; disabled boxes write the state they show.
   void OnBnClickedOk();
 
-  QCheckBox* singleColor_;
-  QCheckBox* autoAdaptive_;
-  QCheckBox* langSet_;
-  QCheckBox* initParams_;
-  QCheckBox* dpiConvert_;
-  QSpinBox* dpiValue_;
+  PrinterFlagBoxes flags_;
   QRadioButton* rotations_[4];
   QRadioButton* enabled_;
   QRadioButton* disabled_;

@@ -7,7 +7,12 @@
 
 namespace kest::gui {
 
-TSelPortDlg::TSelPortDlg(MessageBoxes& messages, QWidget* parent) : QDialog(parent), messages_(messages) {
+TSelPortDlg::TSelPortDlg(MessageBoxes& messages, QWidget* parent)
+    : TSelPortDlg({QStringLiteral("USB端口"), QStringLiteral("得实RFID打印端口"), QStringLiteral("宝比RFID打印端口")},
+                  messages, parent) {}
+
+TSelPortDlg::TSelPortDlg(QStringList entries, MessageBoxes& messages, QWidget* parent)
+    : QDialog(parent), entries_(std::move(entries)), messages_(messages) {
   setWindowTitle(QStringLiteral("请选择端口类型"));
   types_ = new QComboBox(this);
   types_->setObjectName(QStringLiteral("portType"));
@@ -19,7 +24,7 @@ TSelPortDlg::TSelPortDlg(MessageBoxes& messages, QWidget* parent) : QDialog(pare
 }
 
 void TSelPortDlg::OnInitDialog() {
-  for (const char* text : {"USB端口", "得实RFID打印端口", "宝比RFID打印端口"}) types_->addItem(QString::fromUtf8(text));
+  types_->addItems(entries_);
   types_->setCurrentIndex(-1);
 }
 

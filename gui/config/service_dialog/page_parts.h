@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the pages of the service configuration share: the rows of their lists and their buttons.
+// Pieces the pages of the configuration dialogs share: the rows of their lists and their buttons.
 
 #include <QString>
 

@@ -15,6 +15,7 @@
 #include "common/image/image_helpers.h"
 #include "common/platform_client/data_service.h"
 #include "gui/dialog/dialog_buttons.h"
+#include "gui/dialog/tree_images.h"
 #include "gui/kernel/label_picker/label_thumb_worker.h"
 #include "platform/gfx/qt_image.h"
 #include "ui/windows/loading_dialog.h"
@@ -23,11 +24,8 @@ namespace kest::gui {
 namespace {
 
 constexpr int kPlaceholderBitmap = 13556;
-constexpr int kTreeImagesBitmap = 14124;
-constexpr int kTreeImageWidth = 16;
 constexpr int kItemRole = Qt::UserRole;
 const QColor kThumbnailMask(1, 1, 1);
-const QColor kTreeImageMask(255, 0, 255);
 
 QPixmap Masked(const QImage& image, const QColor& key) {
   QPixmap pixmap = QPixmap::fromImage(image);
@@ -115,9 +113,8 @@ CLabelListDlg::~CLabelListDlg() {
 void CLabelListDlg::OnInitDialog() {
   thumbnails_.clear();
   thumbnails_.emplace_back(Masked(ResourceImage(kPlaceholderBitmap), kThumbnailMask));
-  const QImage strip = ResourceImage(kTreeImagesBitmap);
-  classIcon_ = QIcon(Masked(strip.copy(0, 0, kTreeImageWidth, strip.height()), kTreeImageMask));
-  departmentIcon_ = QIcon(Masked(strip.copy(kTreeImageWidth, 0, kTreeImageWidth, strip.height()), kTreeImageMask));
+  classIcon_ = TreeIcon(TreeImage::kClass);
+  departmentIcon_ = TreeIcon(TreeImage::kDepartment);
   OnBnClickedRefresh();
 }
 
