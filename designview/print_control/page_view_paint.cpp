@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "common/image/image_helpers.h"
@@ -88,8 +89,9 @@ void UIBasePrint::PaintContent(DeviceContext& dc, const RectL& rect) {
                       ? scrollX + HalfRounded(viewRect.Width() - pageWidth)
                       : scrollX;
     for (int c = first; c <= last && c >= 0; ++c) {
-      const int top = c * pagePitch + scrollY;
-      DrawPage(view.Dc(), {x, top, x + pageWidth, top + pagePitch}, c);
+      const int64_t top = int64_t{c} * pagePitch + scrollY;
+      if (top + pagePitch > INT32_MAX) break;
+      DrawPage(view.Dc(), {x, int(top), x + pageWidth, int(top + pagePitch)}, c);
     }
     view.CopyTo(dc, RectToRoot(viewRect), {0, 0, viewRect.Width(), viewRect.Height()});
   }
