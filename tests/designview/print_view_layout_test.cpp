@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "tests/designview/drawing_fixture.h"
 #include "tests/designview/print_control_fixture.h"
 
 namespace {
@@ -100,6 +101,17 @@ TEST(PrintView, APaperWithoutExtentShowsNoPage) {
     const kest::gfx::Bitmap picture = c.Paint();
     EXPECT_EQ(picture.GetPixel(400, 300), 0xFF525659u);  // the view's dark background
   }
+  // A slot with no room for a page beside its frame gives a zoom of 0: nothing, not even the frame.
+  PrintControl c;
+  ASSERT_EQ(c.Load(LabelOn({4000, 3000, 1, 1, 0, 0, 0, 0, 0, 0})), 0);
+  AddPages(c, 1);
+  kest::gfx::Bitmap picture(40, 40);
+  kest::window::DeviceContext dc(picture);
+  c.print.DrawPage(dc, {0, 0, 10, 40}, 0);
+  c.print.DrawPage(dc, {0, 0, 40, 11}, 0);
+  EXPECT_EQ(kest::test::InkBounds(picture).width, 0);
+  c.print.DrawPage(dc, {0, 0, 40, 40}, 0);
+  EXPECT_GT(kest::test::InkBounds(picture).width, 0);
 }
 
 // Three tall pages of 1171 pixels without fitting: 3513 pixels of content in a 600-pixel view.
@@ -174,6 +186,15 @@ TEST(PrintView, LayoutKeepsTheScrollingInsideTheContent) {
   EXPECT_EQ(p.scrollY, -(2 * 1171 - 600));
   EXPECT_EQ(p.contentBottom, 600);
   EXPECT_EQ(p.thumbRect.bottom, 583);
+  // A track too short for more than the thumb: dragging it scrolls nothing.
+  c.Size(800, 45);
+  ASSERT_EQ(p.thumbRect.Height(), p.trackRect.Height());
+  const int top = p.scrollY, bottom = p.contentBottom;
+  c.print.OnMouseDownCore({790, 20});
+  c.print.OnMouseMoveCore({790, 30});
+  EXPECT_EQ(p.scrollY, top);
+  EXPECT_EQ(p.contentBottom, bottom);
+  c.print.OnMouseUpCore({790, 30});
   // A taller control than the content: no thumb and no scrolling.
   c.Size(800, 3000);
   EXPECT_EQ(p.scrollY, 0);

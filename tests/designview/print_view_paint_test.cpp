@@ -14,6 +14,7 @@
 #include "common/image/image_helpers.h"
 #include "common/text/text_convert.h"
 #include "common/text/text_encode.h"
+#include "designview/table/d_grid.h"
 #include "platform/gfx/bitmap_ops.h"
 #include "tests/designview/every_kind_label.h"
 #include "tests/designview/print_control_fixture.h"
@@ -250,6 +251,13 @@ TEST(PrintViewPaint, PicturesFromTheRecordAreDecodedOnceAndKept) {
   // Kept for the page: new data in the record shows at the next load of print data, not before.
   control.print.pages[0]->data["pic"] = "bm90IGEgcGljdHVyZQ==";
   EXPECT_GT(CountColour(Crop(control.Paint(), OnePage::kPage), box, 0xFF203080u), 100);
+  // Pictures are kept by page and record: page 65536 is not page 0.
+  for (int i = 1; i <= 0x10000; ++i) control.AddPage(R"({"pic": "bm90IGEgcGljdHVyZQ=="})");
+  kest::gfx::Bitmap far(600, 400);
+  kest::window::DeviceContext dc(far);
+  control.print.DrawPage(dc, {0, 0, 583, 355}, 0x10000);
+  EXPECT_EQ(CountColour(Crop(far, OnePage::kPage), box, 0xFF203080u), 0);
+  EXPECT_EQ(control.print.imageCache.count(orvane::DataImageKey{0x10000, 0}), 1u);
   // Data that is no picture leaves the element's own (none here) and an empty entry.
   const Bitmap undecodable = control.PagePicture(R"({"pic": "bm90IGEgcGljdHVyZQ=="})");
   EXPECT_EQ(CountColour(undecodable, box, 0xFF203080u), 0);
@@ -463,6 +471,28 @@ TEST(PrintViewPaint, PaintsAtTheScreensPixelRatio) {
     EXPECT_NEAR(b.width, 2 * a.width, 3);
     EXPECT_NEAR(b.height, 2 * a.height, 3);
   }
+}
+
+// The rows of a sheet's cell see their own record as "$根对象$", not the sheet's array of records.
+TEST(PrintViewPaint, TableRowsOfACellSeeItsRecordAsTheRoot) {
+  LfxTemplate t;
+  t.Cell(5000, 3000).Sheet(1, 2);
+  t.Add(LfxRecord::Make(kDataGrid).Box(300, 300, 4000, 400).U8(4, 1).I32(24, 1).I32(28, 3).I32(32, 20)
+            .Font(kest::test::FontOf(280)).DataSource("rows")
+            .Tails({R"([{"Name":"Item","Value":"","DataSource":"name","Align":0,"Weight":1}])"}));
+  PrintControl c;
+  ASSERT_EQ(c.Load(t), 0);
+  c.AddPage(R"([{"rows": [{"name": "a"}], "k": 1}, {"rows": [{"name": "b"}], "k": 2}])");
+  c.Size(800, 400);
+  c.Paint();
+  auto* table = dynamic_cast<orvane::DGrid*>(c.print.elements.begin()->second.get());
+  ASSERT_NE(table, nullptr);
+  std::u16string root;
+  ASSERT_TRUE(table->bound.Rows().MemberText(0, u"$根对象$", root));
+  EXPECT_EQ(root, u"[JsonObject]");
+  std::u16string name;
+  ASSERT_TRUE(table->bound.Rows().MemberText(0, u"name", name));
+  EXPECT_EQ(name, u"b");  // the last cell drawn
 }
 
 }  // namespace
