@@ -252,7 +252,8 @@ TEST(PrintViewPaint, PicturesFromTheRecordAreDecodedOnceAndKept) {
   control.print.pages[0]->data["pic"] = "bm90IGEgcGljdHVyZQ==";
   EXPECT_GT(CountColour(Crop(control.Paint(), OnePage::kPage), box, 0xFF203080u), 100);
   // Pictures are kept by page and record: page 65536 is not page 0.
-  for (int i = 1; i <= 0x10000; ++i) control.AddPage(R"({"pic": "bm90IGEgcGljdHVyZQ=="})");
+  control.print.pages.resize(0x10000);  // pages the host has not filled yet
+  control.AddPage(R"({"pic": "bm90IGEgcGljdHVyZQ=="})");
   kest::gfx::Bitmap far(600, 400);
   kest::window::DeviceContext dc(far);
   control.print.DrawPage(dc, {0, 0, 583, 355}, 0x10000);
