@@ -14,6 +14,7 @@
 #include "designview/image/d_image.h"
 #include "designview/symbol/d_barcode.h"
 #include "designview/symbol/d_barcode_2d.h"
+#include "designview/symbol/d_symbol_element.h"
 #include "designview/table/d_grid.h"
 #include "designview/table/d_nutrition_facts.h"
 #include "designview/text/d_label.h"
@@ -112,40 +113,45 @@ void DrawText(DElement& element, kest::gfx::Graphics& graphics, float zoom, Cell
   DrawAsItIs(label, graphics, zoom);
 }
 
+// What a symbol takes from the record.
+enum class SymbolData { kLeftOut, kOwn, kBound };
+
+// The code and value texts of a symbol's format, or its member (or default) as both; kOwn for a
+// symbol bound to nothing, which shows its own content.
+SymbolData SymbolTexts(const DSymbolElement& symbol, bool gsSeparators, CellRecord& cell, std::u16string& code,
+                       std::u16string& value) {
+  if (Evaluates(symbol.formatType, symbol.format, symbol.dataSource))
+    return EvaluateCodeTextAt(&cell.script, gsSeparators, symbol.formatType, symbol.format, cell.page, cell.record,
+                              code, value)
+               ? SymbolData::kBound
+               : SymbolData::kLeftOut;
+  if (symbol.dataSource.empty()) return SymbolData::kOwn;
+  if (!MemberOrDefault(cell, symbol.dataSource, symbol.defaultText, code) || code.empty()) return SymbolData::kLeftOut;
+  value = code;
+  return SymbolData::kBound;
+}
+
 void DrawSymbol2D(DElement& element, kest::gfx::Graphics& graphics, float zoom, CellRecord& cell) {
   auto& symbol = static_cast<DBarcode2D&>(element);
   if (!symbol.printable) return;
-  if (Evaluates(symbol.formatType, symbol.format, symbol.dataSource)) {
-    std::u16string code, value;
-    if (!EvaluateCodeTextAt(&cell.script, true, symbol.formatType, symbol.format, cell.page, cell.record, code, value))
-      return;
-    symbol.SetText(code, value);
-  } else if (!symbol.dataSource.empty()) {
-    std::u16string text;
-    if (!MemberOrDefault(cell, symbol.dataSource, symbol.defaultText, text) || text.empty()) return;
-    symbol.SetText(text);
-  }
+  std::u16string code, value;
+  const SymbolData data = SymbolTexts(symbol, true, cell, code, value);
+  if (data == SymbolData::kLeftOut) return;
+  if (data == SymbolData::kBound) symbol.SetText(code, value);
   DrawAsItIs(symbol, graphics, zoom);
 }
 
-// A barcode takes only what its symbology can encode. One without a data source shows its own
+// A barcode takes only a code its symbology can encode. One without a data source shows its own
 // content, as it prints.
 void DrawBarcode(DElement& element, kest::gfx::Graphics& graphics, float zoom, CellRecord& cell) {
   auto& barcode = static_cast<DBarcode&>(element);
   if (!barcode.barcodePrintable) return;
-  if (Evaluates(barcode.formatType, barcode.format, barcode.dataSource)) {
-    std::u16string code, value;
-    if (!EvaluateCodeTextAt(&cell.script, false, barcode.formatType, barcode.format, cell.page, cell.record, code,
-                            value) ||
-        code.empty() || !BarcodeLib::IsValidBarcodeText(barcode.symbology, code))
-      return;
+  std::u16string code, value;
+  const SymbolData data = SymbolTexts(barcode, false, cell, code, value);
+  if (data == SymbolData::kLeftOut) return;
+  if (data == SymbolData::kBound) {
+    if (code.empty() || !BarcodeLib::IsValidBarcodeText(barcode.symbology, code)) return;
     barcode.SetText(code, value);
-  } else if (!barcode.dataSource.empty()) {
-    std::u16string text;
-    if (!MemberOrDefault(cell, barcode.dataSource, barcode.defaultText, text) || text.empty() ||
-        !BarcodeLib::IsValidBarcodeText(barcode.symbology, text))
-      return;
-    barcode.SetText(text);
   }
   DrawAsItIs(barcode, graphics, zoom);
 }

@@ -17,26 +17,12 @@
 #include "platform/window/device_context.h"
 #include "tests/support/lfx_builder.h"
 #include "tests/support/scripted_message_boxes.h"
-#include "ui/manager/ui_base_manager.h"
+#include "tests/ui/ui_test_support.h"
 
 namespace kest::test {
 
-class WindowlessManager : public orvane::UIBaseManager {
- public:
-  int GetDpiX() override { return 96; }
-  int GetDpiY() override { return 96; }
-  void Invalidate() override {
-    if (redraw) ++invalidations;
-  }
-  void InvalidateRect(const orvane::RectL&) override {
-    if (redraw) ++invalidations;
-  }
-  bool ClientToScreen(orvane::Point&) override { return true; }
-  bool IsAltDown() override { return false; }
-  bool IsCtrlDown() override { return false; }
-  bool IsShiftDown() override { return false; }
-  int invalidations = 0;
-};
+// A manager without a window, counting repaint requests.
+using WindowlessManager = ui_test::TestManager;
 
 inline Json::Value ParseJson(const std::string& text) {
   Json::Value v;
