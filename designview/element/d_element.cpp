@@ -24,6 +24,10 @@ constexpr int kAllHandles[] = {0, 1, 2, 3, 4, 5, 6, 7};
 
 PointF ToPointF(DPoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
+PointF CentreOf(const DRect& r) {
+  return {static_cast<float>((double(r.left) + r.right) / 2), static_cast<float>((double(r.top) + r.bottom) / 2)};
+}
+
 }  // namespace
 
 DElement::DElement(int kindIn, DPaper* paperIn) : kind(kindIn), paper(paperIn), id(paperIn->TakeId()) {}
@@ -68,7 +72,7 @@ void DElement::GetRotatedBounds(DRect& out) const {
     out = b;
     return;
   }
-  const PointF origin = ToPointF(Origin());
+  const PointF origin = Pivot();
   // Quarter turns map the box onto a box, so two opposite corners span it; other angles need all four.
   const bool quarter = angle % 90 == 0;
   const DPoint corners[] = {{b.left, b.top}, {b.right, b.bottom}, {b.right, b.top}, {b.left, b.bottom}};
@@ -87,6 +91,20 @@ void DElement::GetRotatedBounds(DRect& out) const {
 
 void DElement::GetBounds(DRect& out) const { out = DRect{}; }
 
+PointF DElement::Pivot() const {
+  if (!TurnsAboutCentre()) return ToPointF(Origin());
+  DRect b;
+  GetBounds(b);
+  return CentreOf(b);
+}
+
+PointF DElement::ZoomedPivot(float zoom) const {
+  if (!TurnsAboutCentre()) return {static_cast<float>(Zoomed(x, zoom)), static_cast<float>(Zoomed(y, zoom))};
+  DRect b;
+  GetBounds(b);
+  return CentreOf(DRect{Zoomed(b.left, zoom), Zoomed(b.top, zoom), Zoomed(b.right, zoom), Zoomed(b.bottom, zoom)});
+}
+
 void DElement::SetBounds(const DRect&) {}
 
 double DElement::HandleTolerance(float zoom) const {
@@ -97,7 +115,7 @@ double DElement::HandleTolerance(float zoom) const {
 int DElement::FindHandle(DPoint p, const DRect& bounds, float zoom, const int* codes, int count) const {
   const double t = HandleTolerance(zoom);
   if (t < 0) return -1;
-  const PointF q = TurnAbout(ToPointF(p), ToPointF(Origin()), -angle);
+  const PointF q = TurnAbout(ToPointF(p), Pivot(), -angle);
   for (int i = 0; i < count; ++i) {
     const DPoint h = HandlePoint(bounds, codes[i]);
     if (std::fabs(q.x - h.x) <= t && std::fabs(q.y - h.y) <= t) return codes[i];
@@ -144,6 +162,12 @@ DRect AnchoredBox(const DRect& start, int code, int32_t w, int32_t h) {
 
 DRect DElement::CompensateRotation(const DRect& start, const DRect& moved) const {
   if (angle == 0) return moved;
+  if (TurnsAboutCentre()) {
+    const PointF centre = TurnAbout(CentreOf(moved), CentreOf(start), angle);
+    const int32_t left = RoundHalfAwayToInt(centre.x - moved.Width() / 2.0);
+    const int32_t top = RoundHalfAwayToInt(centre.y - moved.Height() / 2.0);
+    return DRect{left, top, AddDots(left, moved.Width()), AddDots(top, moved.Height())};
+  }
   const DPoint offset = TurnAbout(DPoint{moved.left - start.left, moved.top - start.top}, DPoint{}, angle);
   const int32_t left = AddDots(start.left, offset.x);
   const int32_t top = AddDots(start.top, offset.y);
@@ -158,7 +182,7 @@ void DElement::DragHandle(const HandleHit& hit, const DragMove& move, bool) {
 
 bool DElement::ContainsUnturned(const DRect& r, DPoint p) const {
   if (r.IsEmpty()) return false;
-  const PointF q = TurnAbout(ToPointF(p), ToPointF(Origin()), -angle);
+  const PointF q = TurnAbout(ToPointF(p), Pivot(), -angle);
   return q.x >= r.left && q.x <= r.right && q.y >= r.top && q.y <= r.bottom;
 }
 
@@ -181,7 +205,7 @@ void DElement::DrawHandlePoints(kest::gfx::Graphics& graphics, const kest::gfx::
   DRect b;
   GetBounds(b);
   const DRect scaled{Zoomed(b.left, zoom), Zoomed(b.top, zoom), Zoomed(b.right, zoom), Zoomed(b.bottom, zoom)};
-  const PointF origin{static_cast<float>(Zoomed(x, zoom)), static_cast<float>(Zoomed(y, zoom))};
+  const PointF origin = ZoomedPivot(zoom);
   for (int i = 0; i < count; ++i)
     DrawHandleAt(graphics, pen, brush, TurnAbout(ToPointF(HandlePoint(scaled, codes[i])), origin, angle),
                  kHandleRadius);

@@ -48,7 +48,10 @@ class DElement {
 
   // A quarter turn with the page: the origin becomes (cell width - y, x), the angle grows by 90.
   virtual void Rotate90();
-  // The bounds turned by the angle about the origin: the box spanned by the turned corners.
+  // True for an element that turns about the centre of its bounds, as figures print; the others
+  // turn about their origin.
+  virtual bool TurnsAboutCentre() const { return false; }
+  // The bounds turned by the angle about the pivot: the box spanned by the turned corners.
   virtual void GetRotatedBounds(DRect& out) const;
   // The unrotated element rectangle; empty in the base.
   virtual void GetBounds(DRect& out) const;
@@ -82,17 +85,22 @@ class DElement {
   // The handle tolerance in 0.01 mm: 3 screen pixels at zoom; negative when zoom or dpi cannot be used.
   double HandleTolerance(float zoom) const;
   DPoint Origin() const { return {x, y}; }
+  // The point the angle turns about (0.01 mm): the origin, or the centre of the bounds.
+  kest::gfx::PointF Pivot() const;
+  // The pivot on screen at zoom: the zoomed origin, or the centre of the zoomed bounds.
+  kest::gfx::PointF ZoomedPivot(float zoom) const;
   // The first of the handle codes whose point of bounds lies within the tolerance of p, after
-  // turning p back by the angle; -1 for none.
+  // turning p back by the angle about the pivot; -1 for none.
   int FindHandle(DPoint p, const DRect& bounds, float zoom, const int* codes, int count) const;
-  // p, turned back by the angle about the origin, inside r, edges included; false for an empty r.
+  // p, turned back by the angle about the pivot, inside r, edges included; false for an empty r.
   bool ContainsUnturned(const DRect& r, DPoint p) const;
   // Fills the record for a hit and prepares the layout when asked.
   bool ReportHit(HandleHit& out, int code, int index, int secondIndex, const DRect& bounds, bool prepare);
-  // The new bounds turned into place: the top-left offset from start turned by the angle, so that
-  // the corner opposite the dragged one stays on screen.
+  // The new bounds turned into place, so that the corner opposite the dragged one stays on screen:
+  // the top-left offset from start turned by the angle, or for an element turning about its centre
+  // the moved centre turned about the start's centre.
   DRect CompensateRotation(const DRect& start, const DRect& moved) const;
-  // The scaled handle points of bounds turned about the scaled origin, each drawn with radius 4.
+  // The scaled handle points of bounds turned about the zoomed pivot, each drawn with radius 4.
   void DrawHandlePoints(kest::gfx::Graphics& graphics, const kest::gfx::Pen& pen, const kest::gfx::SolidBrush& brush,
                         float zoom, const int* codes, int count);
   // The selected / hot frame (for an element that draws it) when either flag is set.

@@ -31,7 +31,7 @@ void DPath::SetPath(const kest::gfx::Path* path, int32_t w, int32_t h) {
 void DPath::Draw(kest::gfx::Graphics& graphics, bool, bool selected, bool hot, float zoom, const kest::gfx::Bitmap*) {
   if (!IsUsableZoom(zoom)) return;
   const kest::gfx::Rect box{Zoomed(x, zoom), Zoomed(y, zoom), Zoomed(width, zoom), Zoomed(height, zoom)};
-  RotatedFrame rotation(graphics, angle, box.x, box.y);
+  RotatedFrame rotation(graphics, angle, box.x + box.width * 0.5f, box.y + box.height * 0.5f);
   if (figure != nullptr && !figure->IsEmpty() && fillColor >= 0 && box.width > 0 && box.height > 0) {
     const kest::gfx::Rect b = figure->GetIntBounds();
     if (b.width > 0 && b.height > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // A filled figure stretched into its box: the figure's points, stored from (0, 0), scale by the box
-// over the figure's bounds. The figure belongs to the caller's path list.
+// over the figure's bounds. It turns about the centre of its box, as it prints. The figure belongs
+// to the caller's path list.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@ class DPath : public DElement {
   std::u16string GetDefaultName() const override;
   void GetBounds(DRect& out) const override;
   void SetBounds(const DRect& bounds) override;
+  bool TurnsAboutCentre() const override { return true; }
   // Nothing but the selection frame for a figure without points or extent, an empty box or a fill
   // colour below 0 (none).
   void Draw(kest::gfx::Graphics& graphics, bool showSourceMarker, bool selected, bool hot, float zoom,

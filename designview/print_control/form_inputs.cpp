@@ -4,16 +4,6 @@
 
 namespace orvane {
 
-namespace {
-
-// The record count of a page: 1 for a record, the size of an array, 0 for anything else.
-int RecordCount(const Json::Value& page) {
-  if (page.isNull() || page.isObject()) return 1;
-  return page.isArray() ? int(page.size()) : 0;
-}
-
-}  // namespace
-
 void UIBasePrint::FillRecordInputs(int pageIndex, int record, FormInputMap& map) const {
   map.Clear();
   if (variables.empty()) return;
@@ -37,7 +27,7 @@ void UIBasePrint::FillInputMap(int pageIndex, FormInputMap& map) const { FillRec
 
 void UIBasePrint::FillRowInputs(int pageIndex, FormInputMapArray& array) const {
   if (variables.empty() || !HasPage(pageIndex)) return;
-  const int count = RecordCount(pages[size_t(pageIndex)]->data);
+  const int count = PageRecordCount(pages[size_t(pageIndex)]->data);
   for (int record = 0; record < count; ++record) {
     auto map = std::make_unique<FormInputMap>(pageIndex, record);
     FillRecordInputs(pageIndex, record, *map);

@@ -1,6 +1,7 @@
 #include "designview/print_control/page_records.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "common/json/json_bytes.h"
 #include "common/text/text_convert.h"
@@ -27,6 +28,11 @@ const Json::Value* FindObjectMember(const Json::Value& page, const char16_t* nam
 }
 
 }  // namespace
+
+int PageRecordCount(const Json::Value& page) {
+  if (page.isNull() || page.isObject()) return 1;
+  return page.isArray() ? int(std::min<Json::ArrayIndex>(page.size(), INT32_MAX)) : 0;
+}
 
 bool GetRowMemberTextUtf8(const Json::Value& page, int record, const std::u16string& name, std::string& out) {
   const Json::Value* selected = SelectRecord(page, record);

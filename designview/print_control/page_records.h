@@ -71,6 +71,8 @@ class FormInputMapArray {
 inline constexpr int kMinPrintCopies = 1;
 inline constexpr int kMaxPrintCopies = 10000;
 
+// The records of a page: 1 for null or an object, the size of an array, 0 for anything else.
+int PageRecordCount(const Json::Value& page);
 // A scalar member of the record as text: numbers formatted, strings as they are. False when there is
 // no such record or member, or the member is null.
 bool GetRowMemberTextUtf8(const Json::Value& page, int record, const std::u16string& name, std::string& out);

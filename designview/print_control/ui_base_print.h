@@ -8,7 +8,13 @@
 //
 // Calling order of the host: per template LoadLabel, then the names and GetFlowDataSources; per data
 // set GetVariable, SplitTablePages, ClearPrintData, append pages, RebuildRows, Layout.
+//
+// The view: the pages stand one below the other in the control, less the scroll bar on its right,
+// each spanning the view's width or, with fitWholePage, one page per view height; only the visible
+// pages are drawn, each with its cells of records and the overlay of copies, page number and print
+// state. Sizes are pixels of the host window; mouse points arrive in root coordinates.
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -47,6 +53,18 @@ class OnDataItemDbClickListener {
  public:
   virtual ~OnDataItemDbClickListener() = default;
   virtual void OnDataItemDbClick(UIBasePrint* sender, int pageIndex) = 0;
+};
+
+// The scroll-bar part the mouse holds (UIBasePrint::pressedPart).
+namespace scroll_part {
+inline constexpr int kNone = 0, kUpArrow = 2, kDownArrow = 4, kThumb = 6;
+}
+
+// Where a picture decoded from print data belongs: a record of a page.
+struct DataImageKey {
+  int page = 0;
+  int record = 0;
+  auto operator<=>(const DataImageKey&) const = default;
 };
 
 class UIBasePrint : public UIControl {
@@ -88,18 +106,71 @@ class UIBasePrint : public UIControl {
   // Writes every input of each map into its page's record; true when at least one write succeeded.
   bool StoreInputValues(const FormInputMapArray& array);
 
+  // Lays the view, the scroll bar and the fit button out over the control and clamps the scrolling.
+  void Layout() override;
+  // The dark background, the scroll bar, the visible pages and the fit button.
+  void PaintContent(DeviceContext& dc, const RectL& rect) override;
+  void OnMouseDownCore(Point point) override;
+  void OnMouseUpCore(Point point) override;
+  void OnMouseMoveCore(Point point) override;
+  // A double click on a page hands its index to dbClickListener when the label has form inputs.
+  void OnDoubleClickCore(Point point) override;
+  // A notch moves the thumb by 10 pixels; false without a thumb.
+  bool OnMouseWheelCore(uint32_t keyState, uint32_t delta, Point point) override;
+
+  // The first and last page that show in the view; -1 without pages or a page pitch.
+  virtual int GetFirstVisiblePage() const;
+  virtual int GetLastVisiblePage() const;
+  // The page width and pitch for the view and the paper, and the content's extent. A paper without
+  // extent gives no page.
+  virtual void UpdatePageLayout();
+
+  void PaintScrollBar(DeviceContext& dc);
+  // Moves the thumb by up to d pixels within its track and scrolls to it.
+  void ScrollThumbBy(int d);
+  // The scrolling that the thumb's place in its track stands for.
+  void SyncScrollFromThumb();
+  // The page's frame, its cells of records with their elements bound, and its overlay, into the page
+  // slot (target coordinates).
+  void DrawPage(DeviceContext& dc, const RectL& slot, int pageIndex);
+  // The text in white at (x, y), outlined one pixel around in colour.
+  void DrawOutlinedText(DeviceContext& dc, int x, int y, ColorRef color, const std::u16string& text);
+
+  int scrollBarWidth = 17;
+  int pageInset = 1;  // pixels the cells' clip stays inside on the right and bottom
   int copies = 1;  // the host's copies; the page overlay multiplies each page's copies by it
   int tableRowsPerPage = 0;  // rows of the paged table per table page; 0 no table paging
   DPaper paper;
+  int pageMarginX = 10;  // pixels of a page slot's width that the page itself does not take
+  int pageGap = 11;      // the same of its height
   std::u16string title;  // the host's label identifier given to LoadLabel
+  int pressedPart = scroll_part::kNone;
+  int pageWidth = 0;  // of a page slot
+  int pagePitch = 0;  // from the top of one page slot to the next
+  // Control coordinates.
+  RectL fitButtonRect;
+  RectL upArrowRect;
+  RectL downArrowRect;
+  RectL trackRect;
+  RectL thumbRect;      // empty when everything fits the view
+  RectL dragThumbRect;  // the thumb when its drag began
+  Point dragStartPoint;
+  LogFont pageFont{16, 0, false, false, u"Arial"};  // the overlay texts
   bool loaded = false;
+  bool showPageNumbers = true;
   bool printDefaultValues = false;  // draw an element's default where a page lacks its member
+  bool fitWholePage = true;         // a page fits the view's height too; the fit button toggles it
+  RectL viewRect;
+  int scrollX = 0;  // the pages' left edge
+  int scrollY = 0;  // the first page's top: 0 or above the view
+  int contentRight = 0;
+  int contentBottom = 0;
   // Receives double clicks on a page (not owned). Of the control's own type, in place of the base's.
   OnDataItemDbClickListener* dbClickListener = nullptr;
   std::string tableDataSource;  // UTF-8 name of the paged table's data source
   DElementMap elements;         // drawing order
-  // Images decoded from print data, by (record index << 16) | (page index & 0xFFFF).
-  std::map<int, std::unique_ptr<kest::gfx::Bitmap>> imageCache;
+  // Images decoded from print data; null where the data did not decode (tried again at each paint).
+  std::map<DataImageKey, std::unique_ptr<kest::gfx::Bitmap>> imageCache;
   DrawingStore store;  // the reader's bitmaps and paths, which the elements point to
   std::vector<std::u16string> keywordNames;  // element order, duplicates kept
   std::vector<FormVariable> variables;       // element order, duplicates kept
@@ -117,6 +188,9 @@ class UIBasePrint : public UIControl {
   // The inputs of one record: values from the page, initial values from its snapshot.
   void FillRecordInputs(int pageIndex, int record, FormInputMap& map) const;
   bool HasPage(int pageIndex) const;
+  bool ContentFitsView() const;
+  // The cells of a page's records with their elements, into the page picture of aw x ah.
+  void DrawCells(DeviceContext& page, int aw, int ah, double scale, int pageIndex);
 
   kest::window::MessageBoxes& messageBoxes_;
 };

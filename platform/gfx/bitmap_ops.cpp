@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include <QPainter>
+
 #include "platform/gfx/bitmap_access.h"
+#include "platform/gfx/qt_convert.h"
 
 namespace kest::gfx {
 namespace {
@@ -69,6 +72,29 @@ Bitmap RotateQuarter(const Bitmap& source, int degrees) {
     }
   }
   return out;
+}
+
+bool FillOutside(Bitmap& target, const Path& region, Argb color) {
+  Bitmap::Impl* pixels = BitmapAccess::Pixels(target);
+  if (pixels == nullptr || pixels->image.isNull() || pixels->drawnOn || target.Format() == PixelFormat::Mono1)
+    return false;
+  QImage& image = pixels->image;
+  QImage inside(image.size(), QImage::Format_Alpha8);
+  if (inside.isNull()) return false;
+  inside.fill(0);
+  {
+    QPainter painter(&inside);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillPath(ToQPainterPath(region), Qt::black);
+  }
+  const std::uint32_t value = target.Format() == PixelFormat::Rgb24 ? (color | 0xFF000000u) : color;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+    const uchar* mask = inside.constScanLine(y);
+    for (int x = 0; x < image.width(); ++x)
+      if (mask[x] == 0) row[x] = value;
+  }
+  return true;
 }
 
 }  // namespace kest::gfx

@@ -1,7 +1,9 @@
 #pragma once
-// Whole-pixel bitmap operations: copying a cell into a sheet and quarter turns.
+// Whole-pixel bitmap operations: copying a cell into a sheet, quarter turns and keeping a region.
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/geometry.h"
+#include "platform/gfx/path.h"
 
 namespace kest::gfx {
 
@@ -14,5 +16,10 @@ bool CopyInto(Bitmap& sheet, const Bitmap& cell, int x, int y);
 // becomes h x w and pixel (x, y) lands at (h - 1 - y, x); for 180 at (w - 1 - x, h - 1 - y); for 270 at
 // (y, w - 1 - x). Null for other angles or a null source.
 Bitmap RotateQuarter(const Bitmap& source, int degrees);
+
+// Sets every pixel of a colour bitmap whose centre lies outside the region (filled without smoothing,
+// by its fill mode, in pixel coordinates) to color: what was drawn stays inside the region only, as
+// with a clip. False for a null or 1-bit bitmap, or one a Graphics draws on.
+bool FillOutside(Bitmap& target, const Path& region, Argb color);
 
 }  // namespace kest::gfx

@@ -40,6 +40,11 @@ struct RectL {
   bool operator==(const RectL&) const = default;
 };
 
+// The rectangle moved by (dx, dy).
+inline RectL OffsetRect(const RectL& r, int dx, int dy) {
+  return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
 // False when the two do not overlap; out is then empty.
 bool IntersectRect(const RectL& a, const RectL& b, RectL& out);
 

@@ -74,10 +74,13 @@ inline std::string PanelColumn(const std::string& source) {
   return R"({"Name":")" + source + R"(","Alias":"","DataSource":")" + source + R"(","Align":0,"AlignTitle":1,"Weight":1})";
 }
 
-// The barcode, the 2D symbol and the word art turned a quarter about their corners.
+// The barcode, the 2D symbol and the word art turned a quarter about their corners, and a figure
+// turned a quarter about its centre.
 inline std::vector<LfxRecord> TurnedKinds() {
   using namespace lfx_code;
   return {
+      LfxRecord::Make(kPath).Box(5000, 5000, 1000, 800).Rotation(90)
+          .Points({{0, 0, 100}, {1, 50, 0}, {1, 100, 100}, {0x81, 0, 60}}),
       LfxRecord::Make(kBarcode).Box(2000, 300, 0, 0).Symbology("Code 128").U8(1, 1).U8(8, 2).U8(9, 2).I32(28, 2)
           .I32(32, 800).I32(56, -1).F32(64, 2.0f).Font(FontOf(300)).Rotation(90).Tails({"MATCH-128"}),
       LfxRecord::Make(kBarcode2D).Box(4800, 300, 0, 0).Symbology("QR Code").I32(32, 4).I32(36, 4).I32(52, -1)

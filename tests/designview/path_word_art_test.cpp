@@ -5,6 +5,8 @@
 
 #include "designview/path/d_path.h"
 #include "designview/path/d_word_art.h"
+#include "platform/gfx/brush.h"
+#include "platform/gfx/pen.h"
 #include "tests/designview/drawing_fixture.h"
 
 namespace {
@@ -167,6 +169,50 @@ TEST(DrawingPath, FigureStretchesByItsBoundsWithoutLosingItsOffset) {
   EXPECT_EQ(kest::test::InkBounds(kest::test::DrawElement(*unfilled, 400, 400, zoom)).width, 0);
   // A record without points is skipped.
   EXPECT_EQ(read.As<DPath>(LfxRecord::Make(kPath).Box(0, 0, 10, 10)), nullptr);
+}
+
+// A figure turned a quarter about its centre, as it prints: a 1000 x 600 box at (1000, 1000) stands
+// 600 wide and 1000 high about (1500, 1300).
+TEST(DrawingPath, TurnsAboutItsCentreInBoundsHitTestsAndHandles) {
+  kest::test::ElementReader read;
+  auto path = read.As<DPath>(Square(0, 1000, 600).Rotation(90));
+  ASSERT_NE(path, nullptr);
+  orvane::DRect turned;
+  path->GetRotatedBounds(turned);
+  EXPECT_EQ(turned, (orvane::DRect{1200, 800, 1800, 1800}));
+  EXPECT_TRUE(path->HitTest({1250, 850}));
+  EXPECT_TRUE(path->HitTest({1750, 1750}));
+  EXPECT_FALSE(path->HitTest({700, 1500}));  // inside the box turned about its corner
+  EXPECT_FALSE(path->HitTest({1500, 1850}));
+
+  // The handles lie on the turned box: its top-left corner lands at the top-right.
+  orvane::HandleHit hit;
+  ASSERT_TRUE(path->HitTestHandle({1800, 800}, hit, 1.0f, false));
+  EXPECT_EQ(hit.code, orvane::handle_code::kTopLeft);
+  EXPECT_FALSE(path->HitTestHandle({1000, 1000}, hit, 1.0f, false));
+  kest::gfx::Pen pen(kest::gfx::kOpaqueBlack, 1);
+  kest::gfx::SolidBrush brush(kest::gfx::kOpaqueBlack);
+  Bitmap handles(400, 400);
+  {
+    kest::gfx::Graphics graphics(handles);
+    path->DrawHandles(graphics, pen, brush, 0.1f);
+  }
+  // Circles of radius 4 about the turned box (120, 80)-(180, 180) at zoom 0.1.
+  const Rect ink = kest::test::InkBounds(handles);
+  EXPECT_NEAR(ink.x + ink.width / 2.0, 150, 1);
+  EXPECT_NEAR(ink.y + ink.height / 2.0, 130, 1);
+  EXPECT_NEAR(ink.width, 60 + 9, 2);
+  EXPECT_NEAR(ink.height, 100 + 9, 2);
+
+  // Drawn filling the turned box.
+  EXPECT_EQ(kest::test::InkBounds(kest::test::DrawElement(*path, 400, 400, 0.1f)), (Rect{120, 80, 60, 100}));
+
+  // Dragging the bottom-right handle (on screen the bottom-left) keeps the opposite corner in place.
+  ASSERT_TRUE(path->HitTestHandle({1200, 1800}, hit, 1.0f, false));
+  ASSERT_EQ(hit.code, orvane::handle_code::kBottomRight);
+  path->DragHandle(hit, orvane::DragMove{0, 0, -200, 400}, false);
+  path->GetRotatedBounds(turned);
+  EXPECT_EQ(turned, (orvane::DRect{1000, 800, 1800, 2200}));
 }
 
 }  // namespace

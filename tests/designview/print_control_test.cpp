@@ -5,12 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/json/json_bytes.h"
 #include "common/text/text_convert.h"
 #include "designview/print_control/ui_base_print.h"
-#include "tests/support/lfx_builder.h"
-#include "tests/support/scripted_message_boxes.h"
-#include "ui/manager/ui_base_manager.h"
+#include "tests/designview/print_control_fixture.h"
 
 namespace {
 
@@ -18,26 +15,9 @@ using kest::test::LfxRecord;
 using kest::test::LfxTemplate;
 using orvane::FormInputMap;
 using orvane::FormInputMapArray;
+using kest::test::ParseJson;
 using orvane::UIBasePrint;
 namespace code = kest::test::lfx_code;
-
-class WindowlessManager : public orvane::UIBaseManager {
- public:
-  int GetDpiX() override { return 96; }
-  int GetDpiY() override { return 96; }
-  void Invalidate() override {}
-  void InvalidateRect(const orvane::RectL&) override {}
-  bool ClientToScreen(orvane::Point&) override { return true; }
-  bool IsAltDown() override { return false; }
-  bool IsCtrlDown() override { return false; }
-  bool IsShiftDown() override { return false; }
-};
-
-Json::Value Parse(const std::string& text) {
-  Json::Value v;
-  EXPECT_TRUE(orvane::ParseJsonBytes(text.data(), text.size(), v)) << text;
-  return v;
-}
 
 // Text record fields of binding.
 constexpr size_t kSingleLine = 3, kFlowFlag = 5, kFormInput = 6, kKeyword = 8, kFormatType = 9, kInputKind = 10;
@@ -69,21 +49,7 @@ LfxRecord Text(const TextFields& s) {
   return r;
 }
 
-struct Control {
-  WindowlessManager manager;
-  kest::test::ScriptedMessageBoxes boxes;
-  UIBasePrint print{&manager, boxes};
-
-  int Load(const LfxTemplate& t, const std::u16string& title = u"L-1") {
-    const std::vector<uint8_t> bytes = t.Build();
-    return print.LoadLabel(title, bytes.data(), bytes.size());
-  }
-  void AddPage(const std::string& json) {
-    auto page = std::make_unique<orvane::JsonRowValue>();
-    page->data = Parse(json);
-    print.pages.push_back(std::move(page));
-  }
-};
+using Control = kest::test::PrintControl;
 
 const std::string kFormat = R"([{"datasource":"a","value":"","valueExt":false,"formatType":0,"format":""}])";
 
@@ -156,7 +122,7 @@ TEST(PrintControl, LearnsWhatTheElementsBind) {
   // Flow F9 has no data source of its own: the first element of "a" took F1.
   std::string flows;
   ASSERT_TRUE(p.GetFlowDataSources(flows));
-  EXPECT_EQ(Parse(flows), Parse(R"([{"FFlowID": "F1", "FDataSource": ["a", "b"]},
+  EXPECT_EQ(ParseJson(flows), ParseJson(R"([{"FFlowID": "F1", "FDataSource": ["a", "b"]},
                                     {"FFlowID": "F2", "FDataSource": ["c"]}])"));
   EXPECT_EQ(flows.find("   "), flows.find("\n") + 1);  // the styled writer's indentation
 }
@@ -253,22 +219,22 @@ TEST(PrintControl, TablePagesSplitAPagedTableMember) {
   EXPECT_EQ(out[0]["$表格总页数$"], Json::Value("9"));
 
   // An array: records split in turn, other elements dropped.
-  Json::Value many = Parse(R"([{"rows": [1,2,3,4,5,6,7,8,9,10,11]}, 5, null, "x", {"rows": []}])");
+  Json::Value many = ParseJson(R"([{"rows": [1,2,3,4,5,6,7,8,9,10,11]}, 5, null, "x", {"rows": []}])");
   out = Json::Value();
   EXPECT_TRUE(c.print.SplitTablePages(many, out));
   ASSERT_EQ(out.size(), 4u);
   EXPECT_EQ(out[1]["$表格总页数$"], Json::Value("2"));
-  EXPECT_EQ(out[2], Parse(R"({"$表格页码$": "1", "$表格总页数$": "1"})"));
+  EXPECT_EQ(out[2], ParseJson(R"({"$表格页码$": "1", "$表格总页数$": "1"})"));
   EXPECT_EQ(out[3]["rows"], Json::Value(Json::arrayValue));
 
   // Nothing without a paged table, for other inputs, and into an output that is no array.
-  Json::Value untouched = Parse("[7]");
+  Json::Value untouched = ParseJson("[7]");
   EXPECT_FALSE(c.print.SplitTablePages(Json::Value(5), untouched));
   c.print.tableRowsPerPage = 0;
   EXPECT_FALSE(c.print.SplitTablePages(record, untouched));
-  EXPECT_EQ(untouched, Parse("[7]"));
+  EXPECT_EQ(untouched, ParseJson("[7]"));
   c.print.tableRowsPerPage = 10;
-  Json::Value object = Parse("{}");
+  Json::Value object = ParseJson("{}");
   EXPECT_FALSE(c.print.SplitTablePages(record, object));
 }
 
@@ -301,7 +267,7 @@ TEST(PrintControl, FormInputsOfAPageWithTheirInitialValues) {
   EXPECT_EQ(edits.maps[1]->recordIndex, 1);
   edits.maps[1]->inputs.at(u"a")->value = u"typed";
   EXPECT_TRUE(c.print.StoreInputValues(edits));
-  EXPECT_EQ(c.print.pages[1]->data, Parse(R"([{"a": "first", "b": ""}, {"a": "typed", "b": "second"}, 3])"));
+  EXPECT_EQ(c.print.pages[1]->data, ParseJson(R"([{"a": "first", "b": ""}, {"a": "typed", "b": "second"}, 3])"));
   FormInputMap after;
   FormInputMapArray again;
   c.print.FillRowInputs(1, again);

@@ -140,5 +140,42 @@ TEST(GfxBitmap, CopyIntoPlacesCellOneToOneAndClips) {
   EXPECT_TRUE(monoSheet.GetBit(7, 1));
 }
 
+TEST(GfxBitmap, FillOutsideKeepsOnlyTheRegion) {
+  for (PixelFormat format : {PixelFormat::Rgb24, PixelFormat::Argb32}) {
+    Bitmap b(10, 8, format);
+    b.Fill(0xFFFF0000u);
+    Path region;
+    region.AddRectangle(RectF{2, 2, 4, 3});
+    ASSERT_TRUE(FillOutside(b, region, 0x800000FFu));
+    const Argb outside = format == PixelFormat::Rgb24 ? 0xFF0000FFu : 0x800000FFu;
+    int inside = 0;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const bool in = x >= 2 && x < 6 && y >= 2 && y < 5;
+        inside += in ? 1 : 0;
+        ASSERT_EQ(b.GetPixel(x, y), in ? 0xFFFF0000u : outside) << x << "," << y;
+      }
+    EXPECT_EQ(inside, 12);
+  }
+  // A rounded region leaves its corners outside.
+  Bitmap round(40, 40);
+  Path corners;
+  corners.AddArc(RectF{0, 0, 20, 20}, 180, 90);
+  corners.AddArc(RectF{20, 0, 20, 20}, 270, 90);
+  corners.AddArc(RectF{20, 20, 20, 20}, 0, 90);
+  corners.AddArc(RectF{0, 20, 20, 20}, 90, 90);
+  corners.CloseFigure();
+  ASSERT_TRUE(FillOutside(round, corners, kOpaqueBlack));
+  EXPECT_EQ(round.GetPixel(1, 1), kOpaqueBlack);
+  EXPECT_EQ(round.GetPixel(38, 38), kOpaqueBlack);
+  EXPECT_EQ(round.GetPixel(20, 1), kOpaqueWhite);
+  EXPECT_EQ(round.GetPixel(20, 20), kOpaqueWhite);
+
+  Bitmap mono(8, 8, PixelFormat::Mono1);
+  EXPECT_FALSE(FillOutside(mono, corners, kOpaqueBlack));
+  Bitmap none;
+  EXPECT_FALSE(FillOutside(none, corners, kOpaqueBlack));
+}
+
 }  // namespace
 }  // namespace kest::gfx

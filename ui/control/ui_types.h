@@ -10,6 +10,7 @@ using kest::window::ColorRef;
 using kest::window::DeviceContext;
 using kest::window::kNoColor;
 using kest::window::LogFont;
+using kest::window::OffsetRect;
 using kest::window::Point;
 using kest::window::RectL;
 

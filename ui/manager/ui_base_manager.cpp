@@ -15,8 +15,6 @@ uint32_t SteadyTickCount() {
   return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-RectL Offset(const RectL& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-
 void PaintLikeRoot(UIControl* control, DeviceContext& dc, const RectL& clipRect) {
   RectL overlap;
   if (kest::window::IntersectRect(control->HostRect(), clipRect, overlap)) {
@@ -53,7 +51,7 @@ void UIBaseManager::Relayout() {
 void UIBaseManager::Paint(DeviceContext& dc, const RectL&, const RectL& clipRect) {
   if (rootControl != nullptr && rootControl->visible) PaintLikeRoot(rootControl, dc, clipRect);
   if (dragControl != nullptr) {
-    const RectL ghost = Offset(dragControl->HostRect(), mousePoint.x - pressPoint.x, mousePoint.y - pressPoint.y);
+    const RectL ghost = OffsetRect(dragControl->HostRect(), mousePoint.x - pressPoint.x, mousePoint.y - pressPoint.y);
     RectL overlap;
     if (kest::window::IntersectRect(ghost, clipRect, overlap)) {
       kest::window::MemoryContext picture(dc, dragControl->width, dragControl->height);

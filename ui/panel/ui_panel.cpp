@@ -19,8 +19,6 @@ constexpr int kDownArrowImage = 12509, kDownArrowHot = 12517, kDownArrowDisabled
 constexpr int kHTrackImage = 12505, kVTrackImage = 12511, kThumbImage = 12504;
 constexpr RectL kThumbCentre{4, 4, 8, 8};
 
-RectL Moved(const RectL& r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
-
 // Length and start of a thumb along a track (the same rule for both axes).
 void PlaceThumb(int trackStart, int trackLength, int viewLength, int contentLength, int contentStart, int& start,
                 int& length) {
@@ -76,8 +74,8 @@ void UIPanel::LayOutVerticalBar(bool needed) {
   downArrow = {view.right, view.bottom - kArrowLength, width, view.bottom};
   vTrack = {view.right, kArrowLength, width, view.bottom - kArrowLength};
   if (contentHeight > 0 && contentHeight > view.Height()) {
-    if (content.bottom < view.bottom) content = Moved(content, 0, view.bottom - content.bottom);
-    if (content.top > view.top) content = Moved(content, 0, view.top - content.top);
+    if (content.bottom < view.bottom) content = OffsetRect(content, 0, view.bottom - content.bottom);
+    if (content.top > view.top) content = OffsetRect(content, 0, view.top - content.top);
     int top = 0, length = 0;
     PlaceThumb(vTrack.top, vTrack.Height(), view.Height(), contentHeight, content.top, top, length);
     vThumb = {view.right, top, width, top + length};
@@ -100,8 +98,8 @@ void UIPanel::LayOutHorizontalBar(bool needed) {
   rightArrow = {view.right - kArrowLength, view.bottom, view.right, height};
   hTrack = {kArrowLength, view.bottom, view.right - kArrowLength, height};
   if (contentWidth > 0 && contentWidth > view.Width()) {
-    if (content.right < view.right) content = Moved(content, view.right - content.right, 0);
-    if (content.left > view.left) content = Moved(content, view.left - content.left, 0);
+    if (content.right < view.right) content = OffsetRect(content, view.right - content.right, 0);
+    if (content.left > view.left) content = OffsetRect(content, view.left - content.left, 0);
     int left = 0, length = 0;
     PlaceThumb(hTrack.left, hTrack.Width(), view.Width(), contentWidth, content.left, left, length);
     hThumb = {left, view.bottom, left + length, height};
@@ -174,7 +172,7 @@ bool UIPanel::OnMouseDown(Point point) {
     hotPart = kLeftArrow;
     if (hThumb.IsEmpty()) return true;
     if (hThumb.left > hTrack.left) {
-      hThumb = Moved(hThumb, -std::min(kArrowStep, hThumb.left - hTrack.left), 0);
+      hThumb = OffsetRect(hThumb, -std::min(kArrowStep, hThumb.left - hTrack.left), 0);
       ThumbToOffsetX();
     }
     return true;
@@ -183,7 +181,7 @@ bool UIPanel::OnMouseDown(Point point) {
     hotPart = kRightArrow;
     if (hThumb.IsEmpty()) return true;
     if (hThumb.right < hTrack.right) {
-      hThumb = Moved(hThumb, std::min(kArrowStep, hTrack.right - hThumb.right), 0);
+      hThumb = OffsetRect(hThumb, std::min(kArrowStep, hTrack.right - hThumb.right), 0);
       ThumbToOffsetX();
     }
     return true;
@@ -193,7 +191,7 @@ bool UIPanel::OnMouseDown(Point point) {
     hotPart = kUpArrow;
     if (vThumb.IsEmpty()) return true;
     if (vThumb.top > vTrack.top) {
-      vThumb = Moved(vThumb, 0, -std::min(kArrowStep, vThumb.top - vTrack.top));
+      vThumb = OffsetRect(vThumb, 0, -std::min(kArrowStep, vThumb.top - vTrack.top));
       ThumbToOffsetY();
     }
     return true;
@@ -202,7 +200,7 @@ bool UIPanel::OnMouseDown(Point point) {
     hotPart = kDownArrow;
     if (vThumb.IsEmpty()) return true;
     if (vThumb.bottom < vTrack.bottom) {
-      vThumb = Moved(vThumb, 0, std::min(kArrowStep, vTrack.bottom - vThumb.bottom));
+      vThumb = OffsetRect(vThumb, 0, std::min(kArrowStep, vTrack.bottom - vThumb.bottom));
       ThumbToOffsetY();
     }
     return true;
@@ -216,14 +214,14 @@ bool UIPanel::OnMouseMove(Point point) {
   if (hotPart == kHThumb) {
     int d = point.x - origin.x - pressPoint.x;
     d = d < 0 ? std::max(d, hTrack.left - thumbAtPress.left) : std::min(d, hTrack.right - thumbAtPress.right);
-    hThumb = Moved(thumbAtPress, d, 0);
+    hThumb = OffsetRect(thumbAtPress, d, 0);
     ThumbToOffsetX();
     return true;
   }
   if (hotPart == kVThumb) {
     int d = point.y - origin.y - pressPoint.y;
     d = d < 0 ? std::max(d, vTrack.top - thumbAtPress.top) : std::min(d, vTrack.bottom - thumbAtPress.bottom);
-    vThumb = Moved(thumbAtPress, 0, d);
+    vThumb = OffsetRect(thumbAtPress, 0, d);
     ThumbToOffsetY();
     return true;
   }
@@ -255,7 +253,7 @@ bool UIPanel::OnMouseWheel(uint32_t keyState, uint32_t delta, Point point) {
 
 void UIPanel::PaintBars(DeviceContext& dc) {
   const Point o = Origin();
-  auto host = [&](const RectL& r) { return Moved(r, o.x, o.y); };
+  auto host = [&](const RectL& r) { return OffsetRect(r, o.x, o.y); };
   auto pattern = [&](const RectL& r, int id) {
     const kest::gfx::Bitmap tile = LoadBitmapResource(id);
     if (!tile.IsNull()) dc.FillPattern(host(r), tile);
@@ -290,7 +288,7 @@ void UIPanel::PaintBars(DeviceContext& dc) {
 
 void UIPanel::Paint(DeviceContext& dc, const RectL& paintRect, const RectL& clipRect) {
   const Point o = Origin();
-  const RectL viewHost = Moved(view, o.x, o.y);
+  const RectL viewHost = OffsetRect(view, o.x, o.y);
   if (backgroundColor != kNoColor) PaintBackground(dc, viewHost);
   if (backgroundImage != 0) PaintBackgroundImage(dc, viewHost);
   PaintBars(dc);
@@ -299,7 +297,7 @@ void UIPanel::Paint(DeviceContext& dc, const RectL& paintRect, const RectL& clip
     DeviceContext& memory = picture.Dc();
     memory.FillSolidRect({0, 0, view.Width(), view.Height()}, kContentBackground);
     PaintContent(memory, view);
-    const RectL clip = Moved(clipRect, -o.x, -o.y);
+    const RectL clip = OffsetRect(clipRect, -o.x, -o.y);
     for (const auto& child : Children()) {
       if (!child->visible) continue;
       const RectL own{child->x, child->y, child->x + child->width, child->y + child->height};
