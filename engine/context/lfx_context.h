@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/lfx/lfx_format.h"
-#include "engine/rfid/rfid_content.h"
+#include "engine/rfid/rfid_content_reader.h"
 #include "label/call/print_drops.h"
 #include "label/element/k_element.h"
 #include "label/page/k_paper.h"

@@ -5,7 +5,7 @@
 #include "engine/context/lfx_context.h"
 #include "engine/print/print_messages.h"
 #include "engine/print/printer_language.h"
-#include "engine/rfid/rfid_content.h"
+#include "engine/rfid/rfid_content_reader.h"
 #include "label/encoders/dp_encoder.h"
 #include "label/encoders/sheet_raster.h"
 #include "platform/gfx/bitmap.h"

@@ -6,7 +6,7 @@
 #include "common/text/text_convert.h"
 #include "engine/datasource/text_evaluation.h"
 #include "engine/record/json_record.h"
-#include "engine/rfid/rfid_content.h"
+#include "engine/rfid/rfid_content_reader.h"
 #include "label/data/lua_data_map.h"
 
 namespace orvane {

@@ -1,5 +1,6 @@
 // LFXContext::WriteCom: command bytes to a serial port.
 
+#include "common/ini/port_section_keys.h"
 #include "engine/context/lfx_context.h"
 #include "engine/route/route_messages.h"
 #include "engine/route/route_settings.h"
@@ -7,15 +8,6 @@
 #include "platform/devices/serial_line.h"
 
 namespace orvane {
-namespace {
-
-bool IsAcceptedBaudRate(int32_t rate) {
-  for (int32_t accepted : {1200, 2400, 4800, 9600, 14400, 19200, 38400})
-    if (rate == accepted) return true;
-  return false;
-}
-
-}  // namespace
 
 int32_t LFXContext::WriteCom(const char* bytes, int32_t length, const std::u16string& portName, int32_t baudRate,
                              uint8_t byteSize, uint8_t parity, uint8_t stopBits, const std::u16string& devicePath) {
@@ -28,7 +20,7 @@ int32_t LFXContext::WriteCom(const char* bytes, int32_t length, const std::u16st
   // take fail before anything is written.
   kest::devices::SerialLine line;
   if (line.Read(port.fd())) {
-    if (!IsAcceptedBaudRate(baudRate)) return Fail(kComBaudRateInvalid, kComBaudRateInvalidText);
+    if (!kest::port_section::IsAcceptedBaudRate(baudRate)) return Fail(kComBaudRateInvalid, kComBaudRateInvalidText);
     if (!line.Set({baudRate, byteSize, parity, stopBits}) || !line.Write(port.fd()))
       return Fail(kComSettingsInvalid, kComSettingsInvalidText);
   }

@@ -12,8 +12,6 @@ std::string& PathSlot() {
 
 }  // namespace
 
-std::string SharedConfigPathIn(const std::string& folder) { return folder + "/KestLanPrintService.ini"; }
-
 const std::string& AppIniPath() { return PathSlot(); }
 
 void SetAppIniPath(std::string path) { PathSlot() = std::move(path); }

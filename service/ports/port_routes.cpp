@@ -2,7 +2,7 @@
 // serial, USB and installed printers.
 
 #include "engine/context/lfx_context.h"
-#include "service/ports/print_params.h"
+#include "service/ports/service_ports.h"
 #include "service/ports/saved_printer_settings.h"
 
 namespace kest::service {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/rfid/rfid_content.h"
+#include "engine/rfid/rfid_content_reader.h"
 
 namespace {
 

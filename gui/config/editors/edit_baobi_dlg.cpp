@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/app_ini.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/port_section_defaults.h"
@@ -67,18 +68,18 @@ void TEditBaoBiDlg::OnInitDialog() {
   if (section_.empty()) return;
 
   std::u16string printer;
-  if (file_.ReadString(section_, u"Printer", printer) > 0) {
+  if (file_.ReadString(section_, port_section::kPrinter, printer) > 0) {
     SelectExact(*printers_, ToQString(printer));
     if (printers_->currentIndex() >= 0) {
       ListPapers(printers_->currentIndex());
       std::u16string paper;
-      file_.ReadString(section_, u"Paper", paper);
+      file_.ReadString(section_, port_section::kPaper, paper);
       SelectExact(*papers_, ToQString(paper));
     }
   }
-  const int chip = file_.ReadInt(section_, u"ChipClass", variant_.absentChip);
+  const int chip = file_.ReadInt(section_, port_section::kChipClass.name, variant_.absentChip);
   SelectIndex(*chips_, chip >= kChipCount ? 0 : chip);
-  (file_.ReadInt(section_, u"UpChannel", 1) != 0 ? upper_ : lower_)->setChecked(true);
+  (file_.ReadInt(section_, port_section::kUpChannel) != 0 ? upper_ : lower_)->setChecked(true);
 }
 
 void TEditBaoBiDlg::ListPapers(int printerIndex) {

@@ -15,7 +15,15 @@ class LFXContext;
 
 namespace kest::service {
 
-enum PortKind : int32_t { kPortLpt = 0, kPortCom = 1, kPortUsb = 2, kPortPrinter = 3, kPortBaoBi = 4, kPortDascom = 5 };
+// The service's port kinds; the GUI's ports number theirs otherwise (engine/ports/print_params.h).
+enum ServicePortKind : int32_t {
+  kServicePortLpt = 0,
+  kServicePortCom = 1,
+  kServicePortUsb = 2,
+  kServicePortPrinter = 3,
+  kServicePortBaoBi = 4,
+  kServicePortDascom = 5,
+};
 
 class CPrintParams {
  public:

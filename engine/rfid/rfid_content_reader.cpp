@@ -1,4 +1,4 @@
-#include "engine/rfid/rfid_content.h"
+#include "engine/rfid/rfid_content_reader.h"
 
 #include <json/value.h>
 

@@ -4,7 +4,7 @@
 #include "engine/rfid/thermal_binding.h"
 #include "platform/codepage/codepage.h"
 #include "service/log/service_log.h"
-#include "service/ports/print_params.h"
+#include "service/ports/service_ports.h"
 
 namespace kest::service {
 
