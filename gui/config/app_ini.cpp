@@ -28,6 +28,10 @@ int AppIniReadInt(std::u16string_view section, std::u16string_view key, int defa
   return SharedConfigFile().ReadInt(section, key, defaultValue);
 }
 
+int AppIniReadInt(std::u16string_view section, port_section::IntKey key) {
+  return SharedConfigFile().ReadInt(section, key);
+}
+
 int AppIniWriteInt(std::u16string_view section, std::u16string_view key, int value) {
   return SharedConfigFile().WriteInt(section, key, value);
 }

@@ -31,6 +31,8 @@ int AppIniReadString(std::u16string_view section, std::u16string_view key, std::
 // The key's integer as the profile functions read it (leading signed decimal; missing or empty
 // gives defaultValue).
 int AppIniReadInt(std::u16string_view section, std::u16string_view key, int defaultValue);
+// A port-section key, with the default a section without it has.
+int AppIniReadInt(std::u16string_view section, port_section::IntKey key);
 // Non-zero when the value was written (integers as decimal text).
 int AppIniWriteInt(std::u16string_view section, std::u16string_view key, int value);
 int AppIniWriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value);

@@ -106,9 +106,10 @@ void TEditBaoBiDlg::OnBnClickedOk() {
   const bool created = section_.empty();
   SectionWriter section(file_, created ? NewSectionName(file_, u"BAOBI", now_()) : section_);
   if (created && variant_.nameNewSections) section.Text(u"Name", kNoName).Int(u"Backlog", kDefaultBacklog);
-  section.Text(u"Type", u"BAOBI").Text(u"Printer", ToU16(printers_->currentText()));
-  section.Text(u"Paper", ToU16(papers_->currentText())).Int(u"ChipClass", chips_->currentIndex());
-  section.Int(u"UpChannel", upper_->isChecked() ? 1 : 0);
+  section.Text(port_section::kType, u"BAOBI").Text(port_section::kPrinter, ToU16(printers_->currentText()));
+  section.Text(port_section::kPaper, ToU16(papers_->currentText()));
+  section.Int(port_section::kChipClass.name, chips_->currentIndex());
+  section.Int(port_section::kUpChannel.name, upper_->isChecked() ? 1 : 0);
   WriteNote(section);
   FinishSave(section.ok());
 }
