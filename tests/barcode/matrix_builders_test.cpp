@@ -1,6 +1,8 @@
 // The 2D builders drawn into bitmaps and read back by ZXing, their sizes, fit and text.
 
 #include "barcode/matrix/matrix_builders.h"
+#include "barcode/pdf417/pdf417_builder.h"
+#include "barcode/qr/qr_builder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/platform_client/request_body.h"
+#include "common/label_platform/request_body.h"
 #include "platform/http/http_post.h"
 
 using HttpLimits = kest::http::PostLimits;

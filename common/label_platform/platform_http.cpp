@@ -1,4 +1,4 @@
-#include "common/platform_client/platform_http.h"
+#include "common/label_platform/platform_http.h"
 
 #include "common/text/text_convert.h"
 

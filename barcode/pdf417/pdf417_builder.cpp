@@ -1,4 +1,5 @@
-#include "barcode/matrix/matrix_builders.h"
+#include "barcode/pdf417/pdf417_builder.h"
+
 #include "barcode/matrix/module_layout.h"
 #include "barcode/pdf417/pdf417_encoder.h"
 #include "common/text/text_convert.h"

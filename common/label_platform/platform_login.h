@@ -2,8 +2,8 @@
 // The login kinds the windows run, each with its method, endpoint and credential texts. Each takes the
 // platform service lock itself; the result and message are those of DataService::Authenticate.
 
-#include "common/platform_client/data_service.h"
-#include "common/platform_client/request_records.h"
+#include "common/label_platform/data_service.h"
+#include "common/label_platform/request_records.h"
 
 namespace orvane {
 

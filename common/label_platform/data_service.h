@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/platform_client/data_session.h"
+#include "common/label_platform/data_session.h"
 
 namespace orvane {
 

@@ -1,7 +1,8 @@
+#include "barcode/qr/qr_builder.h"
+
 #include <memory>
 #include <new>
 
-#include "barcode/matrix/matrix_builders.h"
 #include "barcode/matrix/module_layout.h"
 #include "barcode/qr/qr_encoder.h"
 #include "common/text/text_convert.h"

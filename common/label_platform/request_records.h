@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/platform_client/request_body.h"
+#include "common/label_platform/request_body.h"
 
 namespace orvane {
 class FlowDataSource;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/platform_client/platform_http.h"
-#include "common/platform_client/request_body.h"
+#include "common/label_platform/platform_http.h"
+#include "common/label_platform/request_body.h"
 
 class DataSession {
  public:
