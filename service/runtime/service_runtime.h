@@ -8,9 +8,9 @@
 #include <string>
 
 #include "service/config/service_config.h"
-#include "service/runtime/job_queue.h"
 #include "service/log/service_log.h"
 #include "service/ports/port_map.h"
+#include "service/runtime/job_queue.h"
 #include "service/runtime/service_timings.h"
 #include "service/upload/data_service_settings.h"
 

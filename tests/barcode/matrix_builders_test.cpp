@@ -1,14 +1,14 @@
 // The 2D builders drawn into bitmaps and read back by ZXing, their sizes, fit and text.
 
 #include "barcode/matrix/matrix_builders.h"
-#include "barcode/pdf417/pdf417_builder.h"
-#include "barcode/qr/qr_builder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "barcode/dispatch/barcode_dispatch.h"
+#include "barcode/pdf417/pdf417_builder.h"
+#include "barcode/qr/qr_builder.h"
 #include "common/text/text_convert.h"
 #include "platform/gfx/graphics.h"
 #include "tests/barcode/path_test_util.h"

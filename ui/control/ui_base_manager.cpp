@@ -1,4 +1,4 @@
-#include "ui/manager/ui_base_manager.h"
+#include "ui/control/ui_base_manager.h"
 
 #include <chrono>
 
