@@ -2,7 +2,8 @@
 # Fails when the code leaves the shape its folders show:
 # - a library includes a header of a layer above its own. Layers, bottom up: platform, common,
 #   barcode, label, label/encoders, engine, service and ui, designview, gui;
-# - the sibling folders of one layer include each other in a loop (a -> b -> a, or longer);
+# - the sibling folders of one layer include each other in a loop (a -> b -> a, or longer), or a
+#   stage folder of engine/ includes the template context or the ports above it;
 # - two sources in different folders share a file name;
 # - a source named after a symbology folder of barcode/ (qr_..., pdf417_...) lies outside it.
 # Usage: check_layers.sh [repository root]
@@ -58,6 +59,13 @@ checked=$(awk -F: '
     # The GUI shares no code of the service: what both programs read lies below them.
     if (path ~ /^gui\// && included ~ /^service\//)
       printf "ERROR %s:%s: includes \"%s\": the GUI includes nothing of service/\n", path, line, included
+    # engine/: the ports on top, the template context below them as the face of the stage folders
+    # below it; no stage reaches back up.
+    if (path ~ /^engine\// && path !~ /^engine\/(context|ports)\// && included ~ /^engine\/(context|ports)\//)
+      printf "ERROR %s:%s: includes \"%s\": a stage folder of engine/ includes neither context/ nor ports/\n",
+             path, line, included
+    if (path ~ /^engine\/context\// && included ~ /^engine\/ports\//)
+      printf "ERROR %s:%s: includes \"%s\": engine/context/ includes no port\n", path, line, included
     # gui/rfid/ (the tag console of the DASCOM port editors) and gui/pickers/ (the print-service
     # pickers of the kernel and the settings dialogs) include of the GUI only themselves and gui/dialog/.
     if (match(path, /^gui\/(rfid|pickers)\//) && included ~ /^gui\// && included !~ /^gui\/dialog\// &&
@@ -75,9 +83,8 @@ if grep -q '^ERROR ' <<<"$checked"; then
   status=1
 fi
 
-# Layers whose sibling folders must not include each other in a loop. engine/ joins when the
-# template context's definitions no longer sit in its stage folders.
-loop_free="platform common barcode label label/encoders service ui designview gui"
+# Layers whose sibling folders must not include each other in a loop.
+loop_free="platform common barcode label label/encoders engine service ui designview gui"
 
 # An include from folder a to folder b is part of a loop when b reaches a again.
 loops=$(sed -n 's/^EDGE //p' <<<"$checked" | awk -v layers="$loop_free" '

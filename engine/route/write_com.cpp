@@ -1,7 +1,7 @@
-// LFXContext::WriteCom: command bytes to a serial port.
+// WriteComPort: command bytes to a serial port.
 
 #include "common/ini/port_section_keys.h"
-#include "engine/context/lfx_context.h"
+#include "engine/route/device_routes.h"
 #include "engine/route/route_messages.h"
 #include "engine/route/route_settings.h"
 #include "platform/devices/device_file.h"
@@ -9,28 +9,28 @@
 
 namespace orvane {
 
-int32_t LFXContext::WriteCom(const char* bytes, int32_t length, const std::u16string& portName, int32_t baudRate,
-                             uint8_t byteSize, uint8_t parity, uint8_t stopBits, const std::u16string& devicePath) {
-  writeTimedOut = false;
+PrintOutcome WriteComPort(const char* bytes, int32_t length, const std::u16string& portName, int32_t baudRate,
+                          uint8_t byteSize, uint8_t parity, uint8_t stopBits, const std::u16string& devicePath,
+                          bool& timedOut) {
   const RouteSettings settings = CurrentRouteSettings();
   kest::devices::DeviceFile port;
-  if (!port.Open(DevicePathOfPort(settings, portName, devicePath))) return Fail(kComOpenFailed, kComOpenFailedText);
+  if (!port.Open(DevicePathOfPort(settings, portName, devicePath))) return {kComOpenFailed, kComOpenFailedText};
 
   // A device whose settings cannot be read is written as it is set; settings the line cannot
   // take fail before anything is written.
   kest::devices::SerialLine line;
   if (line.Read(port.fd())) {
-    if (!kest::port_section::IsAcceptedBaudRate(baudRate)) return Fail(kComBaudRateInvalid, kComBaudRateInvalidText);
+    if (!kest::port_section::IsAcceptedBaudRate(baudRate)) return {kComBaudRateInvalid, kComBaudRateInvalidText};
     if (!line.Set({baudRate, byteSize, parity, stopBits}) || !line.Write(port.fd()))
-      return Fail(kComSettingsInvalid, kComSettingsInvalidText);
+      return {kComSettingsInvalid, kComSettingsInvalidText};
   }
   size_t written = 0;
-  if (length < 0 || (bytes == nullptr && length > 0)) return Fail(kComWriteFailed, kComWriteFailedText);
+  if (length < 0 || (bytes == nullptr && length > 0)) return {kComWriteFailed, kComWriteFailedText};
   if (!port.WriteAll(bytes, static_cast<size_t>(length), settings.deviceWriteTimeoutMs, written)) {
-    writeTimedOut = port.TimedOut();
-    return Fail(kComWriteFailed, kComWriteFailedText);
+    timedOut = port.TimedOut();
+    return {kComWriteFailed, kComWriteFailedText};
   }
-  return Succeed(kPrintedText);
+  return {0, kPrintedText};
 }
 
 }  // namespace orvane

@@ -13,12 +13,6 @@ namespace {
 constexpr int32_t kKitNotLoaded = -100;
 constexpr char16_t kDascomNotLoaded[] = u"得实RFID打印插件未装载！";
 
-int32_t Report(orvane::LFXContext& context, int32_t code, std::u16string text) {
-  context.status = code;
-  context.message = std::move(text);
-  return code;
-}
-
 }  // namespace
 
 int32_t CParamBaoBi::Print(orvane::LFXContext& context, int32_t printDefault, int32_t copies, const char* data,
@@ -28,10 +22,10 @@ int32_t CParamBaoBi::Print(orvane::LFXContext& context, int32_t printDefault, in
 
 int32_t CParamDascom::Open(orvane::LFXContext& context) {
   orvane::ThermalBinding& kit = orvane::ThermalBinding::Instance();
-  if (!kit.loaded()) return Report(context, kKitNotLoaded, kDascomNotLoaded);
+  if (!kit.loaded()) return context.Report({kKitNotLoaded, kDascomNotLoaded});
   const int32_t opened = kit.OpenPrinter(kest::codepage::Utf16ToUtf8(name), mode);
-  if (opened != 0) return Report(context, opened, u"打开得实RFID打印机失败：" + DecimalText(opened));
-  return Report(context, 0, u"打开得实RFID打印机成功！");
+  if (opened != 0) return context.Report({opened, u"打开得实RFID打印机失败：" + DecimalText(opened)});
+  return context.Report({0, u"打开得实RFID打印机成功！"});
 }
 
 int32_t CParamDascom::Print(orvane::LFXContext& context, int32_t printDefault, int32_t, const char* data,
@@ -41,10 +35,10 @@ int32_t CParamDascom::Print(orvane::LFXContext& context, int32_t printDefault, i
 
 int32_t CParamDascom::Close(orvane::LFXContext& context) {
   orvane::ThermalBinding& kit = orvane::ThermalBinding::Instance();
-  if (!kit.loaded()) return Report(context, kKitNotLoaded, kDascomNotLoaded);
+  if (!kit.loaded()) return context.Report({kKitNotLoaded, kDascomNotLoaded});
   const int32_t closed = kit.ClearSelectedPrinter();
-  if (closed != 0) return Report(context, closed, u"关闭得实RFID打印机失败：" + DecimalText(closed));
-  return Report(context, 0, u"关闭得实RFID打印机成功！");
+  if (closed != 0) return context.Report({closed, u"关闭得实RFID打印机失败：" + DecimalText(closed)});
+  return context.Report({0, u"关闭得实RFID打印机成功！"});
 }
 
 }  // namespace kest::service

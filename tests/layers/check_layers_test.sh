@@ -55,6 +55,8 @@ plant gui/dialog/message_boxes.h gui/config/app_ini.h
 # Sibling folders in a loop, directly and through a third folder.
 plant service/link/address_service.h service/startup/print_service.h
 plant barcode/path/barcode_path.h barcode/dispatch/barcode_dispatch.h
+plant engine/print/sheet_commands.cpp engine/context/lfx_context.h
+plant engine/context/context_routes.cpp engine/ports/print_params.h
 plant_file engine/ports/port_sections.h service/ports/port_sections.h
 plant_file barcode/matrix/qr_mask.cpp barcode/qr/
 plant gui/rfid/hf_tag_console.h gui/config/editors/editor_support.h

@@ -1,40 +1,40 @@
-// LFXContext::PrintSheetPicture: DP, ESC and ESC-HPRT print the rendered sheet as one picture.
+#include "engine/draw/sheet_picture_print.h"
 
-#include <string>
-
-#include "engine/context/lfx_context.h"
+#include "engine/binding/rfid_tag_data.h"
+#include "engine/draw/render_bitmaps.h"
 #include "engine/print/print_messages.h"
-#include "engine/print/printer_language.h"
-#include "engine/rfid/rfid_content_reader.h"
 #include "label/encoders/dp_encoder.h"
 #include "label/encoders/sheet_raster.h"
 #include "platform/gfx/bitmap.h"
 
 namespace orvane {
 
-int32_t LFXContext::PrintSheetPicture(PrinterLanguage language, int32_t printDefault, int32_t copies, const char* data,
-                                      int32_t dataLength, std::string& output) {
-  DPEncoder dp(paper, copies, initParams);
+PrintOutcome PrintSheetPicture(LoadedTemplate& loaded, PrinterLanguage language, int32_t printDefault,
+                               int32_t copies, const char* data, int32_t dataLength, std::string& output) {
+  const KPaper& paper = loaded.paper;
+  const RfidContent& rfid = loaded.rfid;
+  DPEncoder dp(paper, copies, loaded.initParams);
   if (language == PrinterLanguage::kDp) {
     dp.BeginLabel();
   } else if (rfid.enabled && rfid.type != 0) {
     // The ESC streams have no tag command: a tag write is refused before anything is rendered.
     std::string tagData;
     if (EvaluateRfidContent(rfid, printDefault != 0, data, dataLength, tagData))
-      return Fail(kTagWriteUnsupported, kTagWriteUnsupportedText);
+      return {kTagWriteUnsupported, kTagWriteUnsupportedText};
   }
 
   kest::gfx::Bitmap sheet;
-  if (RenderSheetBitmap(0, 0, 0, 0, printDefault, data, dataLength, sheet) != 0)
-    return drops.failure ? status : Fail(kSheetPictureStatus, kSheetPictureText);
+  if (PrintOutcome rendered = RenderSheet(loaded, 0, 0, 0, 0, printDefault, data, dataLength, sheet);
+      rendered.status != 0)
+    return loaded.drops.failure ? std::move(rendered) : PrintOutcome{kSheetPictureStatus, kSheetPictureText};
 
   if (language != PrinterLanguage::kDp) {
     std::string bytes;
     const bool encoded = language == PrinterLanguage::kEsc ? EncodeEscPosRaster(std::move(sheet), paper.rotation, bytes)
                                                            : EncodeEscBitImage(std::move(sheet), paper.rotation, bytes);
-    if (!encoded || !RepeatForCopies(bytes, copies)) return Fail(kSheetPictureStatus, kEscEncodingText);
+    if (!encoded || !RepeatForCopies(bytes, copies)) return {kSheetPictureStatus, kEscEncodingText};
     output = std::move(bytes);
-    return Succeed(kSuccessText);
+    return {0, kSuccessText};
   }
 
   dp.EncodeImage(std::move(sheet));
@@ -43,9 +43,9 @@ int32_t LFXContext::PrintSheetPicture(PrinterLanguage language, int32_t printDef
     if (EvaluateRfidContent(rfid, printDefault != 0, data, dataLength, tagData)) dp.EncodeRfid(rfid, tagData);
   }
   dp.EndLabel();
-  if (dp.Refused()) return Fail(kTagDataRefused, kTagDataRefusedText);
+  if (dp.Refused()) return {kTagDataRefused, kTagDataRefusedText};
   dp.TakeOutput(output);
-  return Succeed(kSuccessText);
+  return {0, kSuccessText};
 }
 
 }  // namespace orvane

@@ -1,9 +1,9 @@
-#include "engine/rfid/rfid_content_reader.h"
+#include "engine/lfx/lfx_rfid_content.h"
 
 #include <json/value.h>
 
-#include "common/text/text_convert.h"
 #include "common/json/json_bytes.h"
+#include "common/text/text_convert.h"
 #include "engine/record/json_record.h"
 
 namespace orvane {

@@ -1,5 +1,5 @@
 #pragma once
-// Reading the template's RFID content and evaluating its tag data for a print call.
+// The tag data of one print call, bound from its record into the template's RFID content.
 
 #include <cstdint>
 #include <string>
@@ -7,10 +7,6 @@
 #include "label/rfid/rfid_content.h"
 
 namespace orvane {
-
-// Resets every field, then reads the JSON object; true and enabled when it holds an integer
-// "mimeType" and a string "text".
-bool ParseRfidContent(const char* bytes, int32_t length, RfidContent& content);
 
 // The tag data for one print record (UTF-8 JSON text, null or an object): through the format rule,
 // else the record member named by dataSource, else the fixed text. With useDefault a rule or member

@@ -1,11 +1,11 @@
-#include "engine/fileout/image_port.h"
+#include "engine/ports/image_port.h"
 
 #include <cstdio>
 
 #include "common/text/text_convert.h"
 #include "engine/context/lfx_context.h"
-#include "engine/fileout/file_port_messages.h"
 #include "engine/fileout/output_names.h"
+#include "engine/ports/file_port_messages.h"
 #include "platform/clock/clock.h"
 #include "platform/fs/new_file.h"
 #include "platform/fs/temp_files.h"
@@ -60,10 +60,8 @@ int32_t ParamImage::Write(LFXContext& context, const char* data, int32_t dataLen
       file.Write(bytes) && file.Close();
   if (saved) return 0;
   if (!path.empty()) kest::fs::RemoveFile(path);  // a part of a picture is no picture
-  context.status = -2;
-  context.message = kImageSaveFailedText;
   ShowUserMessage(kImageSaveFailedText);
-  return -2;
+  return context.Report({-2, kImageSaveFailedText});
 }
 
 }  // namespace orvane

@@ -1,9 +1,9 @@
-#include "engine/fileout/pdf_port.h"
+#include "engine/ports/pdf_port.h"
 
 #include "common/text/text_convert.h"
 #include "engine/context/lfx_context.h"
-#include "engine/fileout/file_port_messages.h"
 #include "engine/fileout/output_names.h"
+#include "engine/ports/file_port_messages.h"
 #include "platform/clock/clock.h"
 #include "platform/fs/new_file.h"
 #include "platform/gfx/bitmap.h"
@@ -40,10 +40,8 @@ int32_t ParamFile::AddSheetPage(LFXContext& context, const char* data, int32_t d
     if (writer.AddJpegPage(sheet.Width(), sheet.Height(), jpeg)) return 0;
     failure = kImageSaveFailedText;
   }
-  context.status = -2;
-  context.message = failure;
   ShowUserMessage(failure);
-  return -2;
+  return context.Report({-2, failure});
 }
 
 int32_t ParamFile::Close(LFXContext&) { return writer.Finish() ? 0 : -1; }

@@ -1,4 +1,4 @@
-// EvaluateRfidContent: the tag data of one print call.
+#include "engine/binding/rfid_tag_data.h"
 
 #include <json/value.h>
 
@@ -6,7 +6,6 @@
 #include "common/text/text_convert.h"
 #include "engine/datasource/text_evaluation.h"
 #include "engine/record/json_record.h"
-#include "engine/rfid/rfid_content_reader.h"
 #include "label/data/lua_data_map.h"
 
 namespace orvane {
