@@ -47,7 +47,7 @@ void CPortPage::AddPortRows() {
   for (const std::u16string& section : sections) {
     if (PortKindOf(section) == PortKind::kNone) continue;
     std::u16string name, backlog;
-    AppIniReadString(section, u"Name", name);
+    AppIniReadString(section, port_section::kName, name);
     AppIniReadString(section, u"Backlog", backlog);
     AddReportRow(*ports_, {ToQString(section), ToQString(name), ToQString(backlog),
                            StateText(AppIniReadInt(section, port_section::kEnable))});
