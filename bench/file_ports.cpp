@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/context/lfx_context.h"
-#include "engine/fileout/image_port.h"
-#include "engine/fileout/pdf_port.h"
+#include "engine/ports/image_port.h"
+#include "engine/ports/pdf_port.h"
 #include "platform/gfx/graphics_init.h"
 #include "tests/support/sample_label.h"
 #include "tests/support/temp_dir.h"

@@ -8,6 +8,8 @@
 #include "barcode/linear/linear_builders.h"
 #include "barcode/linear/linear_request.h"
 #include "barcode/matrix/matrix_builders.h"
+#include "barcode/pdf417/pdf417_builder.h"
+#include "barcode/qr/qr_builder.h"
 #include "barcode/retail/retail_layout.h"
 #include "platform/codepage/compare.h"
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "common/image/image_helpers.h"
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 
 namespace {
 

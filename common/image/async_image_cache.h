@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/platform_client/request_body.h"
+#include "common/label_platform/request_body.h"
 #include "platform/gfx/bitmap.h"
 
 // The picture bytes as a 24-bit bitmap with transparent parts drawn over white; null when they are none

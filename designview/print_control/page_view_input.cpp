@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "designview/print_control/ui_base_print.h"
-#include "ui/manager/ui_base_manager.h"
+#include "ui/control/ui_base_manager.h"
 
 namespace orvane {
 

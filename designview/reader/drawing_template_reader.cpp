@@ -13,7 +13,7 @@
 #include "engine/lfx/lfx_record_layout.h"
 #include "engine/lfx/lfx_template_check.h"
 #include "label/call/print_call.h"
-#include "platform/window/message_boxes.h"
+#include "platform/window/program_message_boxes.h"
 
 namespace orvane {
 

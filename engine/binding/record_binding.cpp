@@ -1,12 +1,10 @@
-// LFXContext::UpdatePageNumber, EncodeRecord and DrawRecord: one record bound into the elements
-// of a cell, each printable element handed to its encoder operation or drawn.
+#include "engine/binding/record_binding.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "engine/binding/element_dispatch.h"
-#include "engine/context/lfx_context.h"
 #include "label/call/print_call.h"
 #include "label/data/lua_data_map.h"
 
@@ -49,16 +47,17 @@ class OffsetScope {
 
 }  // namespace
 
-void LFXContext::UpdatePageNumber(Json::Value& record) {
-  if (pageCounter < std::numeric_limits<int32_t>::max()) ++pageCounter;
+void NumberPage(LoadedTemplate& loaded, Json::Value& record) {
+  if (loaded.pageCounter < std::numeric_limits<int32_t>::max()) ++loaded.pageCounter;
   if (!record.isNull() && !record.isObject()) return;
   if (record.isObject() && record.isMember(kPageNumberMember)) return;
-  record[kPageNumberMember] = Json::Value(pageCounter);
+  record[kPageNumberMember] = Json::Value(loaded.pageCounter);
 }
 
-void LFXContext::EncodeRecord(int32_t printDefault, Json::Value& record, BaseEncoder& encoder, int32_t dx,
-                              int32_t dy) {
-  UpdatePageNumber(record);
+void EncodeRecordElements(LoadedTemplate& loaded, int32_t printDefault, Json::Value& record, BaseEncoder& encoder,
+                          int32_t dx, int32_t dy) {
+  NumberPage(loaded, record);
+  std::vector<std::unique_ptr<KElement>>& elements = loaded.elements;
   if (elements.empty()) return;
   if (PrintCall* printCall = PrintCall::Current()) printCall->BeginRecord();
   LuaDataMap store;
@@ -72,9 +71,10 @@ void LFXContext::EncodeRecord(int32_t printDefault, Json::Value& record, BaseEnc
   }
 }
 
-void LFXContext::DrawRecord(int32_t printDefault, Json::Value& record, kest::gfx::Graphics& graphics,
-                            int32_t mono) {
-  UpdatePageNumber(record);
+void DrawRecordElements(LoadedTemplate& loaded, int32_t printDefault, Json::Value& record,
+                        kest::gfx::Graphics& graphics, bool mono) {
+  NumberPage(loaded, record);
+  std::vector<std::unique_ptr<KElement>>& elements = loaded.elements;
   if (elements.empty()) return;
   if (PrintCall* printCall = PrintCall::Current()) printCall->BeginRecord();
   LuaDataMap store;
@@ -83,7 +83,7 @@ void LFXContext::DrawRecord(int32_t printDefault, Json::Value& record, kest::gfx
     KElement* element = elements[i].get();
     if (element == nullptr || !element->IsEnabled()) continue;
     PrintCall::ElementScope reported(static_cast<int32_t>(i));
-    DrawElement(*element, call, mono != 0, graphics);
+    DrawElement(*element, call, mono, graphics);
   }
 }
 

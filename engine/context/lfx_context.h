@@ -3,21 +3,18 @@
 // `status` and `message`. PrintCommands, RenderSheetBitmap, RenderRecordBitmap, DrawPages and the
 // routes built on them are print calls: each runs under the limits of one call
 // (label/call/print_call.h) and leaves in `drops` what it cut or left out.
+// The context is the face of the print road: each operation is a thin body over the stage that
+// does its work (engine/lfx load, engine/binding records, engine/print commands, engine/draw
+// drawings, engine/route and engine/rfid routes), which works on the template as loaded
+// (engine/lfx/loaded_template.h) and returns its outcome.
 
 #include <json/value.h>
 
 #include <cstdint>
-#include <map>
-#include <memory>
-#include <set>
 #include <string>
-#include <vector>
 
-#include "engine/lfx/lfx_format.h"
-#include "engine/rfid/rfid_content.h"
-#include "label/call/print_drops.h"
-#include "label/element/k_element.h"
-#include "label/page/k_paper.h"
+#include "engine/lfx/loaded_template.h"
+#include "label/call/print_outcome.h"
 
 namespace kest::gfx {
 class Bitmap;
@@ -32,10 +29,9 @@ namespace orvane {
 
 class BaseEncoder;
 class PageDevice;
-class TemporaryPicture;
-enum class PrinterLanguage;
+struct DeviceRouteCodes;
 
-class LFXContext {
+class LFXContext : public LoadedTemplate {
  public:
   LFXContext();
   virtual ~LFXContext();
@@ -127,49 +123,24 @@ class LFXContext {
   int32_t PrintDascom(int32_t printDefault, const char* data, int32_t dataLength, const std::u16string& device,
                       const std::u16string& key, int32_t move, int32_t mode, int32_t keyType);
 
+  // Keeps the outcome of an operation on the template, a port's included, as status and message;
+  // returns the status.
+  int32_t Report(PrintOutcome outcome);
+
   int32_t status = 0;
-  int32_t dpi = 0;
-  int32_t initParams = 1;
-  int32_t pageCounter = 0;
-  LFXPageRecord pageRecord;
-  KPaper paper;  // margins may be changed through its setters between loading and printing
-  RfidContent rfid;
   std::u16string message;
-  // What the last print call dropped; cleared when the next one starts. A drop that fails its record
-  // (a budget used up, an element no record can draw) fails the whole call: nothing is handed out.
-  PrintDropReport drops;
   // Set when a serial, parallel or USB route failed because its device took no more bytes within
   // the write time-out (a printer that stopped reading); cleared when such a route starts.
   bool writeTimedOut = false;
-  std::vector<std::unique_ptr<KElement>> elements;  // in index order
-  std::vector<std::u16string> keyNames;
-  std::set<std::u16string> flowIds;
-  std::map<std::u16string, std::u16string> flowSources;
 
  private:
-  struct DeviceRouteCodes {
-    int32_t openFailed;
-    const char16_t* openFailedText;
-    int32_t writeFailed;
-    const char16_t* writeFailedText;
-  };
+  // Report for a failure; a success leaves status and message as they were.
+  int32_t ReportFailure(PrintOutcome outcome);
+  // WriteLpt and WriteUsb: the sheet's command bytes to a device node.
   int32_t WriteDevice(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
                       const std::string& devicePath, const DeviceRouteCodes& codes);
   int32_t PrintRawDocument(int32_t printDefault, const char* data, int32_t dataLength, int32_t copies,
                            const std::u16string& printerName);
-  // The first record's label saved as a temporary picture of that type for an RFID kit.
-  int32_t SaveRecordPicture(int32_t printDefault, const char* data, int32_t dataLength, const char* mimeType,
-                            const char* extension, bool lowerThirdGroup, TemporaryPicture& picture);
-  // PrintCommands for the languages printed from a rendered sheet picture (DP, ESC, ESC-HPRT).
-  int32_t PrintSheetPicture(PrinterLanguage language, int32_t printDefault, int32_t copies, const char* data,
-                            int32_t dataLength, std::string& output);
-  // The status of an encoder that refused the job.
-  int32_t FailRefused(const BaseEncoder& encoder);
-  // The status and message of the record that failed the print call (drops.failure is set).
-  int32_t FailRecord();
-  int32_t Fail(int32_t code, const char16_t* text);
-  int32_t Fail(int32_t code, const std::u16string& text);
-  int32_t Succeed(const char16_t* text);
 };
 
 }  // namespace orvane

@@ -1,6 +1,6 @@
 #include "engine/draw/sheet_cells.h"
 
-#include "engine/context/lfx_context.h"
+#include "engine/binding/record_binding.h"
 #include "label/encoders/base_encoder.h"
 #include "platform/gfx/bitmap_ops.h"
 #include "platform/gfx/graphics.h"
@@ -13,9 +13,9 @@ constexpr kest::gfx::Argb kTransparentWhite = 0x00FFFFFFu;
 
 }  // namespace
 
-kest::gfx::Bitmap NewSheetBitmap(const LFXContext& context, bool transparent) {
+kest::gfx::Bitmap NewSheetBitmap(const KPaper& paper, bool transparent) {
   using kest::gfx::PixelFormat;
-  const SheetSize size = SheetExtent(context.paper);
+  const SheetSize size = SheetExtent(paper);
   kest::gfx::Bitmap sheet(size.width, size.height, transparent ? PixelFormat::Argb32 : PixelFormat::Rgb24);
   if (!sheet.IsNull()) sheet.Fill(transparent ? kTransparentWhite : kest::gfx::kOpaqueWhite);
   return sheet;
@@ -25,21 +25,22 @@ void PrepareCellSurface(kest::gfx::Graphics& graphics, bool mono) {
   graphics.SetSmoothingMode(mono ? kest::gfx::SmoothingMode::None : kest::gfx::SmoothingMode::HighQuality);
 }
 
-bool DrawSheetCells(LFXContext& context, const std::vector<CellPlacement>& cells, int32_t printDefault,
+bool DrawSheetCells(LoadedTemplate& loaded, const std::vector<CellPlacement>& cells, int32_t printDefault,
                     bool mono, const CellBackground& background, kest::gfx::Bitmap& sheet) {
   if (cells.empty()) return true;
-  kest::gfx::Bitmap cell(context.paper.cellWidthDots, context.paper.cellHeightDots, sheet.Format());
+  KPaper& paper = loaded.paper;
+  kest::gfx::Bitmap cell(paper.cellWidthDots, paper.cellHeightDots, sheet.Format());
   if (cell.IsNull()) return false;
   kest::gfx::Graphics graphics(cell);
   PrepareCellSurface(graphics, mono);
   for (const CellPlacement& place : cells) {
     graphics.ResetTransform();
     if (background.paint)
-      context.paper.DrawBackground(mono, background.transparent, background.argument, graphics);
+      paper.DrawBackground(mono, background.transparent, background.argument, graphics);
     else
       graphics.Clear(kest::gfx::kOpaqueWhite);
-    context.DrawRecord(printDefault, *place.record, graphics, mono ? 1 : 0);
-    if (context.drops.failure) return true;  // the caller fails the call
+    DrawRecordElements(loaded, printDefault, *place.record, graphics, mono);
+    if (loaded.drops.failure) return true;  // the caller fails the call
     kest::gfx::CopyInto(sheet, cell, place.x, place.y);
   }
   return true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/lfx/loaded_template.h"
 #include "engine/print/sheet_layout.h"
 #include "platform/gfx/bitmap.h"
 
@@ -12,8 +13,6 @@ class Graphics;
 }  // namespace kest::gfx
 
 namespace orvane {
-
-class LFXContext;
 
 // How each cell is prepared before its record is drawn: the page background, or opaque white.
 struct CellBackground {
@@ -24,12 +23,12 @@ struct CellBackground {
 
 // A sheet bitmap of the page's sheet size, cleared to transparent white (ARGB) or to white (RGB);
 // null when it cannot be made.
-kest::gfx::Bitmap NewSheetBitmap(const LFXContext& context, bool transparent);
+kest::gfx::Bitmap NewSheetBitmap(const KPaper& paper, bool transparent);
 
 // Draws each placed record into a cell-sized bitmap of the sheet's format, prepared by
 // `background`, and copies the cell 1:1 into the sheet at its place. False, with nothing drawn,
 // when the cell bitmap cannot be made. Stops at a record that fails the call (drops.failure).
-bool DrawSheetCells(LFXContext& context, const std::vector<CellPlacement>& cells, int32_t printDefault,
+bool DrawSheetCells(LoadedTemplate& loaded, const std::vector<CellPlacement>& cells, int32_t printDefault,
                     bool mono, const CellBackground& background, kest::gfx::Bitmap& sheet);
 
 // Smoothing of a label's drawing surface: none in mono, high quality otherwise.

@@ -1,6 +1,6 @@
 #include "engine/ports/platform_ports.h"
 
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 #include "engine/ports/port_messages.h"
 
 namespace orvane {

@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/ini/port_section_reader.h"
 #include "common/text/text_convert.h"
-#include "engine/fileout/image_port.h"
-#include "engine/fileout/pdf_port.h"
 #include "engine/ports/device_ports.h"
+#include "engine/ports/image_port.h"
+#include "engine/ports/pdf_port.h"
 #include "engine/ports/platform_ports.h"
 #include "engine/ports/printer_port.h"
 #include "engine/ports/rfid_ports.h"
@@ -16,47 +17,28 @@
 namespace orvane {
 namespace {
 
-// Long enough for any folder or device path.
-constexpr size_t kValueChars = 4096;
+using namespace kest::port_section;
 
-class SectionReader {
- public:
-  SectionReader(const std::string& path, const std::u16string& section) : path_(path), section_(section) {}
-
-  std::u16string Text(std::u16string_view key) const {
-    std::u16string value;
-    kest::profile::ReadString(path_, section_, key, u"", kValueChars, value);
-    return value;
-  }
-  int32_t Int(std::u16string_view key, int32_t fallback = 0) const {
-    return kest::profile::ReadInt(path_, section_, key, fallback);
-  }
-  // Stored as 0 or 1.
-  int32_t Flag(std::u16string_view key) const { return Int(key) != 0 ? 1 : 0; }
-
- private:
-  const std::string& path_;
-  const std::u16string& section_;
-};
-
-std::unique_ptr<PrintParams> MakeCom(const SectionReader& keys, const std::u16string& section) {
+std::unique_ptr<PrintParams> MakeCom(const PortSectionReader& keys, const std::u16string& section) {
   auto port = std::make_unique<ParamCOM>();
   port->portName = section;
-  port->rate = keys.Int(u"Rate", 9600);
-  port->byteSize = static_cast<uint8_t>(keys.Int(u"ByteSize", 8));
-  port->parity = static_cast<uint8_t>(keys.Int(u"Parity"));
-  port->stopBits = static_cast<uint8_t>(keys.Int(u"StopBits"));
+  const SerialSettings line = ReadSerialSettings(keys);
+  port->rate = line.baudRate;
+  port->byteSize = line.byteSize;
+  port->parity = line.parity;
+  port->stopBits = line.stopBits;
   return port;
 }
 
-std::unique_ptr<PrintParams> MakePrinter(const SectionReader& keys, const std::u16string& section) {
+std::unique_ptr<PrintParams> MakePrinter(const PortSectionReader& keys, const std::u16string& section) {
   auto port = std::make_unique<ParamPrinter>();
   port->printerName = section;
-  port->langSet = keys.Int(u"LangSet");
-  port->autoAdaptive = keys.Int(u"AutoAdaptive");
-  port->singleColor = keys.Int(u"SingleColor");
-  port->loadFlag = keys.Int(u"InitParams", 1);
-  if (keys.Int(u"DpiConvert") != 0) port->dpi = keys.Int(u"DpiValue");
+  const PrinterSettings printer = ReadPrinterSettings(keys);
+  port->langSet = printer.langSet;
+  port->autoAdaptive = printer.autoAdaptive;
+  port->singleColor = printer.singleColor;
+  port->loadFlag = printer.initParams;
+  port->dpi = printer.dpi;
   port->marginLeft = keys.Int(u"MarginLeft");
   port->marginTop = keys.Int(u"MarginTop");
   port->marginRight = keys.Int(u"MarginRight");
@@ -64,50 +46,51 @@ std::unique_ptr<PrintParams> MakePrinter(const SectionReader& keys, const std::u
   return port;
 }
 
-std::unique_ptr<PrintParams> MakeFile(const SectionReader& keys) {
+std::unique_ptr<PrintParams> MakeFile(const PortSectionReader& keys) {
   const int32_t saveType = keys.Int(u"SaveType");
   if (saveType >= 1 && saveType <= 3) {
     auto port = std::make_unique<ParamImage>();
-    port->folder = keys.Text(u"Path");
+    port->folder = keys.Text(kPath);
     port->saveType = saveType;
-    port->singleColor = keys.Int(u"SingleColor");
+    port->singleColor = keys.Int(kSingleColor);
     port->backColor = keys.Int(u"BackColor");
     return port;
   }
   auto port = std::make_unique<ParamFile>();
-  port->folder = keys.Text(u"Path");
-  port->singleColor = keys.Int(u"SingleColor");
+  port->folder = keys.Text(kPath);
+  port->singleColor = keys.Int(kSingleColor);
   port->backColor = keys.Int(u"BackColor");
   return port;
 }
 
-std::unique_ptr<PrintParams> MakeBaoBi(const SectionReader& keys) {
+std::unique_ptr<PrintParams> MakeBaoBi(const PortSectionReader& keys) {
   auto port = std::make_unique<ParamBaoBi>();
-  port->printer = keys.Text(u"Printer");
-  port->paper = keys.Text(u"Paper");
-  port->chipClass = keys.Int(u"ChipClass");
-  port->upChannel = keys.Int(u"UpChannel");
-  port->autoAdaptive = keys.Int(u"AutoAdaptive");
-  port->singleColor = keys.Int(u"SingleColor");
+  port->printer = keys.Text(kPrinter);
+  port->paper = keys.Text(kPaper);
+  port->chipClass = keys.Int(kChipClass);
+  port->upChannel = keys.Int(kUpChannel.name, kPrintSettingsUpChannel);
+  port->autoAdaptive = keys.Int(kAutoAdaptive);
+  port->singleColor = keys.Int(kSingleColor);
   return port;
 }
 
-std::unique_ptr<PrintParams> MakeDascom(const SectionReader& keys) {
+std::unique_ptr<PrintParams> MakeDascom(const PortSectionReader& keys) {
   auto port = std::make_unique<ParamDascom>();
-  port->device = keys.Text(u"Device");
-  port->key = keys.Text(u"Key");
-  port->move = keys.Int(u"Cpu", 25);
-  port->mode = keys.Flag(u"Mode");
-  port->keyType = keys.Flag(u"KeyType");
-  port->singleColor = keys.Int(u"SingleColor");
+  DascomSettings dascom = ReadDascomSettings(keys);
+  port->device = std::move(dascom.device);
+  port->key = std::move(dascom.key);
+  port->move = dascom.cpu;
+  port->mode = dascom.mode;
+  port->keyType = dascom.keyType;
+  port->singleColor = keys.Int(kSingleColor);
   return port;
 }
 
 }  // namespace
 
 std::unique_ptr<PrintParams> CreatePrintParams(const std::string& settingsPath, const std::u16string& section) {
-  const SectionReader keys(settingsPath, section);
-  const std::u16string type = keys.Text(u"Type");
+  const PortSectionReader keys(settingsPath, section, kLongTextChars);
+  const std::u16string type = keys.Text(kType);
   if (type == u"LPT") {
     auto port = std::make_unique<ParamLPT>();
     port->portName = section;
@@ -122,7 +105,7 @@ std::unique_ptr<PrintParams> CreatePrintParams(const std::string& settingsPath, 
   }
   if (type == u"USB") {
     auto port = std::make_unique<ParamUSB>();
-    port->path = keys.Text(u"Path");
+    port->path = keys.Text(kPath);
     return port;
   }
   if (type == u"LOCAL") return MakePrinter(keys, section);
@@ -130,7 +113,7 @@ std::unique_ptr<PrintParams> CreatePrintParams(const std::string& settingsPath, 
   if (type == u"SERVICE") {
     auto port = std::make_unique<ParamService>();
     port->serviceId = keys.Text(u"ID");
-    port->printerName = keys.Text(u"Printer");
+    port->printerName = keys.Text(kPrinter);
     return port;
   }
   if (type == u"FILE") return MakeFile(keys);
@@ -146,10 +129,10 @@ bool WriteDascomPortSettings(const std::string& settingsPath, const std::u16stri
     return kest::profile::WriteString(settingsPath, section, key, value);
   };
   const auto number = [](int32_t value) { return Utf8ToWide(std::to_string(value)); };
-  return write(u"Type", u"DASCOM") && write(u"Device", settings.device) && write(u"Key", settings.key) &&
-         write(u"Cpu", number(settings.cpu)) && write(u"Mode", number(settings.mode != 0 ? 1 : 0)) &&
-         write(u"KeyType", number(settings.keyType != 0 ? 1 : 0)) &&
-         write(u"SingleColor", number(settings.singleColor));
+  return write(kType, u"DASCOM") && write(kDevice, settings.device) && write(kKey, settings.key) &&
+         write(kCpu.name, number(settings.cpu)) && write(kMode.name, number(settings.mode != 0 ? 1 : 0)) &&
+         write(kKeyType.name, number(settings.keyType != 0 ? 1 : 0)) &&
+         write(kSingleColor.name, number(settings.singleColor));
 }
 
 }  // namespace orvane

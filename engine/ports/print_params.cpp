@@ -4,7 +4,7 @@
 #include <limits>
 #include <mutex>
 
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 #include "engine/context/lfx_context.h"
 #include "engine/ports/port_messages.h"
 

@@ -10,17 +10,12 @@
 namespace orvane {
 namespace {
 
-int32_t Report(LFXContext& context, int32_t status, const char16_t* failedText, const char16_t* doneText) {
-  context.status = status;
-  context.message = status != 0 ? failedText + Utf8ToWide(std::to_string(status)) : std::u16string(doneText);
-  return status;
+// The kit's result with the text of its failure or success.
+PrintOutcome KitOutcome(int32_t status, const char16_t* failedText, const char16_t* doneText) {
+  return {status, status != 0 ? failedText + Utf8ToWide(std::to_string(status)) : std::u16string(doneText)};
 }
 
-int32_t NotLoaded(LFXContext& context) {
-  context.status = kDascomNotLoaded;
-  context.message = kDascomNotLoadedText;
-  return kDascomNotLoaded;
-}
+const PrintOutcome kNotLoaded{kDascomNotLoaded, kDascomNotLoadedText};
 
 }  // namespace
 
@@ -30,10 +25,10 @@ int32_t ParamBaoBi::Write(LFXContext& context, const char* data, int32_t dataLen
 
 int32_t ParamDascom::Open(LFXContext& context) {
   ThermalBinding& binding = ThermalBinding::Instance();
-  if (!binding.loaded()) return NotLoaded(context);
+  if (!binding.loaded()) return context.Report(kNotLoaded);
   std::string deviceUtf8;
   WideToUtf8(device, deviceUtf8);
-  return Report(context, binding.OpenPrinter(deviceUtf8, mode), kDascomOpenFailedText, kDascomOpenedText);
+  return context.Report(KitOutcome(binding.OpenPrinter(deviceUtf8, mode), kDascomOpenFailedText, kDascomOpenedText));
 }
 
 int32_t ParamDascom::Write(LFXContext& context, const char* data, int32_t dataLength, int32_t) {
@@ -42,8 +37,8 @@ int32_t ParamDascom::Write(LFXContext& context, const char* data, int32_t dataLe
 
 int32_t ParamDascom::Close(LFXContext& context) {
   ThermalBinding& binding = ThermalBinding::Instance();
-  if (!binding.loaded()) return NotLoaded(context);
-  return Report(context, binding.ClearSelectedPrinter(), kDascomCloseFailedText, kDascomClosedText);
+  if (!binding.loaded()) return context.Report(kNotLoaded);
+  return context.Report(KitOutcome(binding.ClearSelectedPrinter(), kDascomCloseFailedText, kDascomClosedText));
 }
 
 }  // namespace orvane

@@ -1,6 +1,5 @@
 #include "engine/print/record_failure.h"
 
-#include "engine/context/lfx_context.h"
 #include "label/barcode/k_symbol_element.h"
 #include "label/element/k_element.h"
 #include "label/grid/k_symbol_grid.h"
@@ -70,11 +69,12 @@ std::u16string RecordFailureText(const PrintDrop& drop, const KElement* element)
   return text + Reason(drop, element);
 }
 
-int32_t LFXContext::FailRecord() {
-  const PrintDrop& drop = *drops.failure;
+PrintOutcome RecordFailure(const LoadedTemplate& loaded) {
+  const PrintDrop& drop = *loaded.drops.failure;
+  const auto& elements = loaded.elements;
   const KElement* element =
       drop.element >= 0 && static_cast<size_t>(drop.element) < elements.size() ? elements[drop.element].get() : nullptr;
-  return Fail(RecordFailureStatus(drop), RecordFailureText(drop, element));
+  return {RecordFailureStatus(drop), RecordFailureText(drop, element)};
 }
 
 }  // namespace orvane

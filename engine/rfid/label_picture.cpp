@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "engine/context/lfx_context.h"
+#include "engine/draw/render_bitmaps.h"
+#include "label/call/print_call.h"
 #include "platform/fs/temp_files.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/image_codec.h"
@@ -34,26 +35,31 @@ bool NewGuidText(bool lowerThirdGroup, std::string& out) {
   return true;
 }
 
-int32_t LFXContext::SaveRecordPicture(int32_t printDefault, const char* data, int32_t dataLength, const char* mimeType,
-                                      const char* extension, bool lowerThirdGroup, TemporaryPicture& picture) {
+PrintOutcome SaveLabelPicture(LoadedTemplate& loaded, int32_t printDefault, const char* data, int32_t dataLength,
+                              const char* mimeType, const char* extension, bool lowerThirdGroup,
+                              TemporaryPicture& picture) {
   kest::gfx::Bitmap label;
-  if (const int32_t rendered = RenderRecordBitmap(printDefault, data, dataLength, label); rendered != 0) return rendered;
+  {
+    PrintCallScope printCall(loaded.drops);
+    if (PrintOutcome rendered = RenderRecordLabel(loaded, printDefault, data, dataLength, label); rendered.status != 0)
+      return rendered;
+  }
   std::string guid;
-  if (!NewGuidText(lowerThirdGroup, guid)) return Fail(kPictureNameFailed, kPictureNameFailedText);
-  if (!kest::gfx::EncoderExists(mimeType)) return Fail(kPictureEncoderMissing, kPictureEncoderMissingText);
+  if (!NewGuidText(lowerThirdGroup, guid)) return {kPictureNameFailed, kPictureNameFailedText};
+  if (!kest::gfx::EncoderExists(mimeType)) return {kPictureEncoderMissing, kPictureEncoderMissingText};
   picture.Remove();
   picture.folder = kest::fs::MakePrivateTempFolder();
-  if (picture.folder.empty()) return Fail(kPictureNameFailed, kPictureNameFailedText);
+  if (picture.folder.empty()) return {kPictureNameFailed, kPictureNameFailedText};
   std::string bytes;
   const std::string path = picture.folder + "/" + guid + extension;
   if (!kest::gfx::EncodeImage(label, mimeType, bytes) || !kest::fs::WriteNewFile(path, bytes)) {
     picture.Remove();
-    return Fail(kPictureNotSaved, kPictureNotSavedText);
+    return {kPictureNotSaved, kPictureNotSavedText};
   }
   picture.path = path;
   picture.width = label.Width();
   picture.height = label.Height();
-  return 0;
+  return {};
 }
 
 }  // namespace orvane

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/lfx/loaded_template.h"
+#include "label/call/print_outcome.h"
+
 namespace orvane {
 
 class TemporaryPicture {
@@ -26,6 +29,12 @@ class TemporaryPicture {
 // "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX" from 16 random bytes, the third group in lower case when
 // asked; false when the random source fails.
 bool NewGuidText(bool lowerThirdGroup, std::string& out);
+
+// The first record's label (RenderRecordLabel, in a print call of its own) saved as a temporary
+// picture of that type for an RFID kit.
+PrintOutcome SaveLabelPicture(LoadedTemplate& loaded, int32_t printDefault, const char* data, int32_t dataLength,
+                              const char* mimeType, const char* extension, bool lowerThirdGroup,
+                              TemporaryPicture& picture);
 
 // Codes of the picture step.
 inline constexpr int32_t kPictureNameFailed = -101;

@@ -1,5 +1,5 @@
 #pragma once
-// The pages of a drawn printer document, for DrawPages.
+// The pages of a drawn printer document, for the sheet drawn on them (DrawSheetPages).
 
 #include "engine/draw/page_device.h"
 #include "platform/spooler/drawn_document.h"

@@ -1,44 +1,36 @@
-// LFXContext::WriteCom: command bytes to a serial port.
+// WriteComPort: command bytes to a serial port.
 
-#include "engine/context/lfx_context.h"
+#include "common/ini/port_section_keys.h"
+#include "engine/route/device_routes.h"
 #include "engine/route/route_messages.h"
 #include "engine/route/route_settings.h"
 #include "platform/devices/device_file.h"
 #include "platform/devices/serial_line.h"
 
 namespace orvane {
-namespace {
 
-bool IsAcceptedBaudRate(int32_t rate) {
-  for (int32_t accepted : {1200, 2400, 4800, 9600, 14400, 19200, 38400})
-    if (rate == accepted) return true;
-  return false;
-}
-
-}  // namespace
-
-int32_t LFXContext::WriteCom(const char* bytes, int32_t length, const std::u16string& portName, int32_t baudRate,
-                             uint8_t byteSize, uint8_t parity, uint8_t stopBits, const std::u16string& devicePath) {
-  writeTimedOut = false;
+PrintOutcome WriteComPort(const char* bytes, int32_t length, const std::u16string& portName, int32_t baudRate,
+                          uint8_t byteSize, uint8_t parity, uint8_t stopBits, const std::u16string& devicePath,
+                          bool& timedOut) {
   const RouteSettings settings = CurrentRouteSettings();
   kest::devices::DeviceFile port;
-  if (!port.Open(DevicePathOfPort(settings, portName, devicePath))) return Fail(kComOpenFailed, kComOpenFailedText);
+  if (!port.Open(DevicePathOfPort(settings, portName, devicePath))) return {kComOpenFailed, kComOpenFailedText};
 
   // A device whose settings cannot be read is written as it is set; settings the line cannot
   // take fail before anything is written.
   kest::devices::SerialLine line;
   if (line.Read(port.fd())) {
-    if (!IsAcceptedBaudRate(baudRate)) return Fail(kComBaudRateInvalid, kComBaudRateInvalidText);
+    if (!kest::port_section::IsAcceptedBaudRate(baudRate)) return {kComBaudRateInvalid, kComBaudRateInvalidText};
     if (!line.Set({baudRate, byteSize, parity, stopBits}) || !line.Write(port.fd()))
-      return Fail(kComSettingsInvalid, kComSettingsInvalidText);
+      return {kComSettingsInvalid, kComSettingsInvalidText};
   }
   size_t written = 0;
-  if (length < 0 || (bytes == nullptr && length > 0)) return Fail(kComWriteFailed, kComWriteFailedText);
+  if (length < 0 || (bytes == nullptr && length > 0)) return {kComWriteFailed, kComWriteFailedText};
   if (!port.WriteAll(bytes, static_cast<size_t>(length), settings.deviceWriteTimeoutMs, written)) {
-    writeTimedOut = port.TimedOut();
-    return Fail(kComWriteFailed, kComWriteFailedText);
+    timedOut = port.TimedOut();
+    return {kComWriteFailed, kComWriteFailedText};
   }
-  return Succeed(kPrintedText);
+  return {0, kPrintedText};
 }
 
 }  // namespace orvane

@@ -12,8 +12,6 @@ std::string& PathSlot() {
 
 }  // namespace
 
-std::string SharedConfigPathIn(const std::string& folder) { return folder + "/KestLanPrintService.ini"; }
-
 const std::string& AppIniPath() { return PathSlot(); }
 
 void SetAppIniPath(std::string path) { PathSlot() = std::move(path); }
@@ -28,6 +26,10 @@ int AppIniReadString(std::u16string_view section, std::u16string_view key, std::
 
 int AppIniReadInt(std::u16string_view section, std::u16string_view key, int defaultValue) {
   return SharedConfigFile().ReadInt(section, key, defaultValue);
+}
+
+int AppIniReadInt(std::u16string_view section, port_section::IntKey key) {
+  return SharedConfigFile().ReadInt(section, key);
 }
 
 int AppIniWriteInt(std::u16string_view section, std::u16string_view key, int value) {

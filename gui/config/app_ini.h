@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ini/shared_config_path.h"
 #include "gui/config/config_file.h"
 #include "platform/fs/file_modes.h"
 
@@ -15,9 +16,6 @@ namespace kest::gui {
 // A file a write creates is readable by its owner and group only (the service reads it; port
 // sections hold tag keys).
 inline constexpr mode_t kSharedFileMode = kest::fs::kGroupReadableFile;
-
-// "<folder>/KestLanPrintService.ini".
-std::string SharedConfigPathIn(const std::string& folder);
 
 // The path the helpers use, UTF-8; the program folder's file until SetAppIniPath.
 const std::string& AppIniPath();
@@ -33,6 +31,8 @@ int AppIniReadString(std::u16string_view section, std::u16string_view key, std::
 // The key's integer as the profile functions read it (leading signed decimal; missing or empty
 // gives defaultValue).
 int AppIniReadInt(std::u16string_view section, std::u16string_view key, int defaultValue);
+// A port-section key, with the default a section without it has.
+int AppIniReadInt(std::u16string_view section, port_section::IntKey key);
 // Non-zero when the value was written (integers as decimal text).
 int AppIniWriteInt(std::u16string_view section, std::u16string_view key, int value);
 int AppIniWriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ini/port_section_keys.h"
+
 namespace kest::gui {
 
 class ConfigFile {
@@ -24,6 +26,10 @@ class ConfigFile {
   // The key's integer as the profile functions read it (leading signed decimal; missing or empty
   // gives defaultValue).
   int ReadInt(std::u16string_view section, std::u16string_view key, int defaultValue) const;
+  // A port-section key, with the default a section without it has.
+  int ReadInt(std::u16string_view section, port_section::IntKey key) const {
+    return ReadInt(section, key.name, key.fallback);
+  }
   // Non-zero when the value was written.
   int WriteInt(std::u16string_view section, std::u16string_view key, int value) const;
   int WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value) const;

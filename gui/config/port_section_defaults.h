@@ -1,12 +1,11 @@
 #pragma once
-// Values the GUI gives the keys of a port section that does not have them yet.
+// Values the GUI gives the keys of a port section that does not have them yet, where they are not
+// the readers' defaults (common/ini/port_section_keys.h).
 
 namespace kest::gui {
 
 inline constexpr int kDefaultBacklog = 10;        // `Backlog`, the connection limit
 inline constexpr int kDefaultTimeInterval = 90;   // `TimeInterval` of an LPT port, seconds
-inline constexpr int kDefaultBaudRate = 9600;     // `Rate` of a COM port
-inline constexpr int kDefaultByteSize = 8;        // `ByteSize`
 inline constexpr int kLpt3Port = 31702;           // `Port` of LPT3
 inline constexpr int kUsbPort = 31707;            // `Port` of a USB section
 inline constexpr char16_t kNoName[] = u"--";      // `Name` of a new section

@@ -1,6 +1,6 @@
 #include "gui/kernel/client_source.h"
 
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 
 namespace kest::gui {
 

@@ -3,8 +3,8 @@
 #include <system_error>
 #include <thread>
 
-#include "common/platform_client/data_service.h"
-#include "common/platform_client/platform_login.h"
+#include "common/label_platform/data_service.h"
+#include "common/label_platform/platform_login.h"
 
 namespace kest::gui {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/platform_client/request_records.h"
+#include "common/label_platform/request_records.h"
 #include "gui/kernel/client_source.h"
 #include "gui/kernel/record_post.h"
 

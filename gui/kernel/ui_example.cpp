@@ -9,7 +9,7 @@
 #include <new>
 
 #include "common/json/json_bytes.h"
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 #include "common/text/text_convert.h"
 #include "gui/kernel/kernel_dialogs.h"
 #include "gui/kernel/kernel_events.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "common/platform_client/request_records.h"
+#include "common/label_platform/request_records.h"
 #include "gui/dialog/message_boxes.h"
 #include "gui/kernel/client_source.h"
 #include "gui/kernel/kest_interface.h"

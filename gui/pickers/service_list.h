@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/platform_client/request_body.h"
-#include "common/platform_client/request_records.h"
+#include "common/label_platform/request_body.h"
+#include "common/label_platform/request_records.h"
 #include "gui/pickers/service_info.h"
 
 namespace kest::gui {

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "common/platform_client/data_service.h"
-#include "common/platform_client/request_records.h"
+#include "common/label_platform/data_service.h"
+#include "common/label_platform/request_records.h"
 #include "gui/dialog/message_boxes.h"
 
 class QWidget;

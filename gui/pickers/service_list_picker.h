@@ -4,8 +4,8 @@
 
 #include <QDialog>
 
-#include "common/platform_client/data_service.h"
-#include "common/platform_client/request_records.h"
+#include "common/label_platform/data_service.h"
+#include "common/label_platform/request_records.h"
 #include "gui/dialog/message_boxes.h"
 #include "gui/pickers/service_list.h"
 

@@ -86,15 +86,17 @@ GraphicOutput BaseEncoder::ClippedGraphic(Point sheetAnchor) const {
   return out;
 }
 
-CanvasWindow BaseEncoder::WindowAt(Point sheetAnchor, int32_t angle) const {
+CanvasWindow BaseEncoder::CanvasWindowAt(Point sheetAnchor, int32_t angle) const {
   const LabelClip clip = ClipAt(sheetAnchor);
   return [clip, angle](const kest::gfx::Rect& canvas) {
     return VisibleCanvas(clip, {canvas.x, canvas.y}, canvas.width, canvas.height, angle);
   };
 }
 
-WindowSource BaseEncoder::Windows() const {
-  return [this](Point anchor, int32_t elementRotation) { return WindowAt(anchor, ElementAngle(elementRotation)); };
+CanvasWindowSource BaseEncoder::CanvasWindows() const {
+  return [this](Point anchor, int32_t elementRotation) {
+    return CanvasWindowAt(anchor, ElementAngle(elementRotation));
+  };
 }
 
 int32_t BaseEncoder::ElementAngle(int32_t elementRotation) const {

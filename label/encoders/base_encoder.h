@@ -74,9 +74,9 @@ class BaseEncoder {
   GraphicOutput ClippedGraphic(kest::gfx::Point sheetAnchor) const;
   // The canvas window of an element anchored at a sheet point and turned by angle: only what lands on
   // the label is rendered.
-  CanvasWindow WindowAt(kest::gfx::Point sheetAnchor, int32_t angle) const;
-  // WindowAt for an element's anchor and own rotation (turned by ElementAngle).
-  WindowSource Windows() const;
+  CanvasWindow CanvasWindowAt(kest::gfx::Point sheetAnchor, int32_t angle) const;
+  // CanvasWindowAt for an element's anchor and own rotation (turned by ElementAngle).
+  CanvasWindowSource CanvasWindows() const;
   // An element's own rotation plus the page rotation, 0..359.
   int32_t ElementAngle(int32_t elementRotation) const;
 

@@ -118,10 +118,10 @@ namespace {
 
 // A symbol's bitmap placed at its bounds' corner moved by the offset the element reports.
 template <typename Symbol>
-bool RenderSymbol(const Symbol& symbol, ElementBitmap& out, const WindowSource& windows, bool oneBit) {
+bool RenderSymbol(const Symbol& symbol, ElementBitmap& out, const CanvasWindowSource& canvasWindows, bool oneBit) {
   kest::gfx::Point offset;
   const kest::gfx::Point corner = TopLeft(symbol);
-  const CanvasWindow window = windows ? windows(corner, symbol.rotation) : CanvasWindow{};
+  const CanvasWindow window = canvasWindows ? canvasWindows(corner, symbol.rotation) : CanvasWindow{};
   out.bitmap = oneBit ? symbol.CreateRaster(offset, window) : symbol.CreateBitmap(offset, window);
   if (out.bitmap.IsNull()) return false;
   out.anchor = {AddDots(corner.x, offset.x), AddDots(corner.y, offset.y)};
@@ -131,23 +131,23 @@ bool RenderSymbol(const Symbol& symbol, ElementBitmap& out, const WindowSource& 
 
 }  // namespace
 
-bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows, bool oneBit) {
-  return RenderSymbol(barcode, out, windows, oneBit);
+bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const CanvasWindowSource& canvasWindows, bool oneBit) {
+  return RenderSymbol(barcode, out, canvasWindows, oneBit);
 }
-bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows, bool oneBit) {
-  return RenderSymbol(symbol, out, windows, oneBit);
+bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const CanvasWindowSource& canvasWindows, bool oneBit) {
+  return RenderSymbol(symbol, out, canvasWindows, oneBit);
 }
 
 namespace {
 
 // An element's own picture (grids, panels, paths, word art) anchored at the top-left of its bounds,
-// only the part that windows chooses; the picture holds any turn of the element's own, so only the
-// page turns it.
+// only the part that canvasWindows chooses; the picture holds any turn of the element's own, so only
+// the page turns it.
 template <typename Element>
-bool RenderDrawing(const Element& element, ElementBitmap& out, const WindowSource& windows) {
+bool RenderDrawing(const Element& element, ElementBitmap& out, const CanvasWindowSource& canvasWindows) {
   const kest::gfx::Point corner = TopLeft(element);
   kest::gfx::Point offset;
-  out.bitmap = element.CreateBitmap(offset, windows ? windows(corner, 0) : CanvasWindow{});
+  out.bitmap = element.CreateBitmap(offset, canvasWindows ? canvasWindows(corner, 0) : CanvasWindow{});
   if (out.bitmap.IsNull()) return false;
   out.anchor = corner;
   out.position = offset;
@@ -157,26 +157,26 @@ bool RenderDrawing(const Element& element, ElementBitmap& out, const WindowSourc
 
 }  // namespace
 
-bool RenderElement(const KGrid& grid, ElementBitmap& out, const WindowSource& windows) {
-  return RenderDrawing(grid, out, windows);
+bool RenderElement(const KGrid& grid, ElementBitmap& out, const CanvasWindowSource& canvasWindows) {
+  return RenderDrawing(grid, out, canvasWindows);
 }
-bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const WindowSource& windows) {
-  return RenderDrawing(panel, out, windows);
+bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const CanvasWindowSource& canvasWindows) {
+  return RenderDrawing(panel, out, canvasWindows);
 }
-bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const WindowSource& windows) {
-  return RenderDrawing(grid, out, windows);
+bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const CanvasWindowSource& canvasWindows) {
+  return RenderDrawing(grid, out, canvasWindows);
 }
-bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out, const WindowSource& windows) {
-  return RenderDrawing(grid, out, windows);
+bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out, const CanvasWindowSource& canvasWindows) {
+  return RenderDrawing(grid, out, canvasWindows);
 }
-bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out, const WindowSource& windows) {
-  return RenderDrawing(grid, out, windows);
+bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out, const CanvasWindowSource& canvasWindows) {
+  return RenderDrawing(grid, out, canvasWindows);
 }
-bool RenderElement(const KPath& path, ElementBitmap& out, const WindowSource& windows) {
-  return RenderDrawing(path, out, windows);
+bool RenderElement(const KPath& path, ElementBitmap& out, const CanvasWindowSource& canvasWindows) {
+  return RenderDrawing(path, out, canvasWindows);
 }
-bool RenderElement(const KWordArt& wordArt, ElementBitmap& out, const WindowSource& windows) {
-  return RenderDrawing(wordArt, out, windows);
+bool RenderElement(const KWordArt& wordArt, ElementBitmap& out, const CanvasWindowSource& canvasWindows) {
+  return RenderDrawing(wordArt, out, canvasWindows);
 }
 
 bool ReadTable(const KTable& table, TableValues& out) {

@@ -111,26 +111,27 @@ bool ReadTriangle(const KTriangle& triangle, ShapeValues& out);
 bool ReadImage(const KImage& image, ImageValues& out);
 bool ReadBarcode2D(const KBarcode2D& symbol, Barcode2DValues& out);
 
-// The canvas window of an element anchored at a sheet point with its own rotation (BaseEncoder::Windows).
-using WindowSource = std::function<CanvasWindow(kest::gfx::Point anchor, int32_t elementRotation)>;
+// The canvas window of an element anchored at a sheet point with its own rotation
+// (BaseEncoder::CanvasWindows).
+using CanvasWindowSource = std::function<CanvasWindow(kest::gfx::Point anchor, int32_t elementRotation)>;
 
 // The window that also notes the corner of the part it chose in partCorner, for a picture that
 // starts at the element's corner; no window stays none.
 CanvasWindow NotingPartCorner(CanvasWindow window, kest::gfx::Point& partCorner);
 
-// The element's own bitmap (CreateBitmap), only the part that windows chooses when given; false when
-// it gives none. With oneBit a symbol gives its 1-bit bitmap where it can (CreateRaster).
-bool RenderElement(const KLabel& text, ElementBitmap& out, const WindowSource& windows = {});
-bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const WindowSource& windows = {},
+// The element's own bitmap (CreateBitmap), only the part that canvasWindows chooses when given;
+// false when it gives none. With oneBit a symbol gives its 1-bit bitmap where it can (CreateRaster).
+bool RenderElement(const KLabel& text, ElementBitmap& out, const CanvasWindowSource& canvasWindows = {});
+bool RenderElement(const KBarcode& barcode, ElementBitmap& out, const CanvasWindowSource& canvasWindows = {},
                    bool oneBit = false);
-bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const WindowSource& windows = {},
+bool RenderElement(const KBarcode2D& symbol, ElementBitmap& out, const CanvasWindowSource& canvasWindows = {},
                    bool oneBit = false);
-bool RenderElement(const KGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
-bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const WindowSource& windows = {});
-bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
-bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
-bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out, const WindowSource& windows = {});
-bool RenderElement(const KPath& path, ElementBitmap& out, const WindowSource& windows = {});
-bool RenderElement(const KWordArt& wordArt, ElementBitmap& out, const WindowSource& windows = {});
+bool RenderElement(const KGrid& grid, ElementBitmap& out, const CanvasWindowSource& canvasWindows = {});
+bool RenderElement(const KNutritionFacts& panel, ElementBitmap& out, const CanvasWindowSource& canvasWindows = {});
+bool RenderElement(const KLabelGrid& grid, ElementBitmap& out, const CanvasWindowSource& canvasWindows = {});
+bool RenderElement(const KBarcodeGrid& grid, ElementBitmap& out, const CanvasWindowSource& canvasWindows = {});
+bool RenderElement(const KBarcode2DGrid& grid, ElementBitmap& out, const CanvasWindowSource& canvasWindows = {});
+bool RenderElement(const KPath& path, ElementBitmap& out, const CanvasWindowSource& canvasWindows = {});
+bool RenderElement(const KWordArt& wordArt, ElementBitmap& out, const CanvasWindowSource& canvasWindows = {});
 
 }  // namespace orvane

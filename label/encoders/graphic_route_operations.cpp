@@ -37,27 +37,27 @@ void GraphicRouteEncoder::EncodeText(const KLabel& text) {
   TextValues v;
   if (ReadText(text, v) && WriteText(v)) return;
   ElementBitmap b;
-  if (RenderElement(text, b, Windows())) EncodeElementBitmap(std::move(b));
+  if (RenderElement(text, b, CanvasWindows())) EncodeElementBitmap(std::move(b));
 }
 
 void GraphicRouteEncoder::EncodeBarcode(const KBarcode& barcode) {
   BarcodeValues v;
   if (ReadBarcode(barcode, v) && WriteBarcode(v)) return;
   ElementBitmap b;
-  if (RenderElement(barcode, b, Windows(), OneBitSymbol(barcode.rotation))) EncodeElementBitmap(std::move(b));
+  if (RenderElement(barcode, b, CanvasWindows(), OneBitSymbol(barcode.rotation))) EncodeElementBitmap(std::move(b));
 }
 
 void GraphicRouteEncoder::EncodeBarcode2D(const KBarcode2D& symbol) {
   Barcode2DValues v;
   if (ReadBarcode2D(symbol, v) && WriteBarcode2D(v)) return;
   ElementBitmap b;
-  if (RenderElement(symbol, b, Windows(), OneBitSymbol(symbol.rotation))) EncodeElementBitmap(std::move(b));
+  if (RenderElement(symbol, b, CanvasWindows(), OneBitSymbol(symbol.rotation))) EncodeElementBitmap(std::move(b));
 }
 
 #define KEST_GRAPHIC_ROUTE_BITMAP_OPERATION(Operation, Type)          \
   void GraphicRouteEncoder::Operation(const Type& element) {          \
     ElementBitmap b;                                                  \
-    if (RenderElement(element, b, Windows())) EncodeElementBitmap(std::move(b)); \
+    if (RenderElement(element, b, CanvasWindows())) EncodeElementBitmap(std::move(b)); \
   }
 
 KEST_GRAPHIC_ROUTE_BITMAP_OPERATION(EncodePath, KPath)

@@ -5,12 +5,13 @@
 
 namespace orvane {
 
-bool RenderElement(const KLabel& text, ElementBitmap& out, const WindowSource& windows) {
+bool RenderElement(const KLabel& text, ElementBitmap& out, const CanvasWindowSource& canvasWindows) {
   const kest::gfx::Point corner{text.xDots, text.yDots};
   // The text's picture starts at its corner: the window's corner moves the picture with it.
   kest::gfx::Point partCorner;
   // The encoders take the picture in 1 bit: it is made so where that needs no colour picture.
-  const CanvasWindow window = NotingPartCorner(windows ? windows(corner, text.rotation) : CanvasWindow{}, partCorner);
+  const CanvasWindow window =
+      NotingPartCorner(canvasWindows ? canvasWindows(corner, text.rotation) : CanvasWindow{}, partCorner);
   out.bitmap = text.rotation % 90 == 0 ? text.CreateMonoBitmap(window) : text.CreateBitmap(window);
   if (out.bitmap.IsNull()) return false;
   out.anchor = corner;

@@ -19,10 +19,6 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-std::string IniPath(const std::string& programFolder) {
-  return programFolder + "/" + kest::codepage::Utf16ToUtf8(kServiceName) + ".ini";
-}
-
 ConfigError ReadServerSection(const std::string& iniPath, ServiceConfig& config) {
   if (!FileExists(iniPath)) return ConfigError::kMissingFile;
   config.logLevel = kest::profile::ReadInt(iniPath, kServerSection, u"LogLevel", 5);

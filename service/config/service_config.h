@@ -40,9 +40,6 @@ struct ServiceConfig {
 
 enum class ConfigError { kNone, kMissingFile, kNoServiceName, kNoServerAddress };
 
-// "<program folder>/KestLanPrintService.ini".
-std::string IniPath(const std::string& programFolder);
-
 // Reads the `Server` section of the ini file into config (programFolder is kept).
 ConfigError ReadServerSection(const std::string& iniPath, ServiceConfig& config);
 

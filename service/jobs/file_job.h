@@ -8,7 +8,7 @@
 
 #include "service/jobs/file_job_params.h"
 #include "service/jobs/print_result.h"
-#include "service/startup/service_runtime.h"
+#include "service/runtime/service_runtime.h"
 
 namespace kest::service {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "service/jobs/file_job_params.h"
-#include "service/startup/service_runtime.h"
+#include "service/runtime/service_runtime.h"
 
 namespace kest::service {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/net/tcp_client.h"
-#include "service/startup/service_runtime.h"
+#include "service/runtime/service_runtime.h"
 
 namespace kest::service {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "service/jobs/print_result.h"
-#include "service/startup/service_runtime.h"
+#include "service/runtime/service_runtime.h"
 
 namespace kest::service {
 

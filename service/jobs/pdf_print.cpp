@@ -69,7 +69,7 @@ bool PrintPdfDocument(const CPrintParamsMap& ports, const PdfRendering& renderin
   // The port first: a document for a port that cannot print it is not read at all.
   const CPrintParams* port = ports.FindPortParams(printer);
   if (port == nullptr) return Fail(result, -203, u"未知打印机类型！");
-  if (port->kind != kPortPrinter) return Fail(result, -204, u"不支持打印到此类型端口！");
+  if (port->kind != kServicePortPrinter) return Fail(result, -204, u"不支持打印到此类型端口！");
 
   kest::pdf::PdfRenderProcess pdf({rendering.program}, rendering.limit);
   const auto failed = [&](int32_t code, const char16_t* message) {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "service/startup/service_runtime.h"
+#include "service/runtime/service_runtime.h"
 
 namespace kest::service {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "service/ports/print_params.h"
+#include "service/ports/service_ports.h"
 
 namespace kest::service {
 

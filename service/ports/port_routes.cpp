@@ -2,8 +2,8 @@
 // serial, USB and installed printers.
 
 #include "engine/context/lfx_context.h"
-#include "service/ports/print_params.h"
 #include "service/ports/saved_printer_settings.h"
+#include "service/ports/service_ports.h"
 
 namespace kest::service {
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "common/devices/device_lists.h"
+#include "common/ini/shared_config_path.h"
 #include "common/registry/registry_values.h"
 #include "engine/rfid/baobi_addin.h"
 #include "engine/rfid/thermal_binding.h"
@@ -66,7 +67,7 @@ std::shared_ptr<ServiceRuntime> StartPrintService(const ServiceEnvironment& envi
   ServiceConfig& config = runtime->config;
   config.programFolder = folder;
 
-  const std::string iniPath = IniPath(folder);
+  const std::string iniPath = SharedConfigPathIn(folder);
   const ConfigError error = ReadServerSection(iniPath, config);
   if (error != ConfigError::kNone) {
     ReportStartUpText(environment, ConfigErrorText(error));
@@ -99,12 +100,13 @@ std::shared_ptr<ServiceRuntime> StartPrintService(const ServiceEnvironment& envi
   if (dascom.Load() != 1)
     ReportStartUpText(environment, dascom.initFailed() ? kDascomInitText : kDascomLoadText);
   runtime->ports.ForEachNamed([&](const std::string& name, const CPrintParams& port) {
-    const bool missing = (port.kind == kPortDascom && !dascom.loaded()) ||
-                         (port.kind == kPortBaoBi && orvane::BaoBiPrint() == nullptr);
+    const bool missing = (port.kind == kServicePortDascom && !dascom.loaded()) ||
+                         (port.kind == kServicePortBaoBi && orvane::BaoBiPrint() == nullptr);
     if (missing)
-      runtime->log.LogText(kLogAlways, u"端口[" + kest::codepage::Utf8ToUtf16(name) +
-                                           (port.kind == kPortDascom ? u"]: 得实RFID打印插件未装载，打印将失败\r\n"
-                                                                     : u"]: 宝比RFID打印插件未装载，打印将失败\r\n"));
+      runtime->log.LogText(kLogAlways,
+                           u"端口[" + kest::codepage::Utf8ToUtf16(name) +
+                               (port.kind == kServicePortDascom ? u"]: 得实RFID打印插件未装载，打印将失败\r\n"
+                                                                : u"]: 宝比RFID打印插件未装载，打印将失败\r\n"));
   });
   return runtime;
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "service/log/service_log.h"
-#include "service/startup/service_runtime.h"
-#include "service/startup/service_timings.h"
+#include "service/runtime/service_runtime.h"
+#include "service/runtime/service_timings.h"
 
 namespace kest::service {
 

@@ -1,6 +1,6 @@
 #include "service/upload/service_print_label.h"
 
-#include "common/platform_client/data_session.h"
+#include "common/label_platform/data_session.h"
 
 namespace kest::service {
 

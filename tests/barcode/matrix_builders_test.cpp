@@ -7,6 +7,8 @@
 #include <string>
 
 #include "barcode/dispatch/barcode_dispatch.h"
+#include "barcode/pdf417/pdf417_builder.h"
+#include "barcode/qr/qr_builder.h"
 #include "common/text/text_convert.h"
 #include "platform/gfx/graphics.h"
 #include "tests/barcode/path_test_util.h"

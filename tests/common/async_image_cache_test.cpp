@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 #include "platform/gfx/image_codec.h"
 #include "platform/notify/queued_call.h"
 #include "tests/common/platform_test_support.h"

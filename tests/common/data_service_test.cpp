@@ -1,4 +1,4 @@
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/platform_client/data_session.h"
+#include "common/label_platform/data_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/platform_client/platform_login.h"
+#include "common/label_platform/platform_login.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>

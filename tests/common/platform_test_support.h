@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/platform_client/platform_http.h"
+#include "common/label_platform/platform_http.h"
 #include "tests/support/http_stand_in.h"
 
 namespace platform_test {

@@ -1,4 +1,4 @@
-#include "common/platform_client/request_body.h"
+#include "common/label_platform/request_body.h"
 
 #include <gtest/gtest.h>
 

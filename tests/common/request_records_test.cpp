@@ -1,4 +1,4 @@
-#include "common/platform_client/request_records.h"
+#include "common/label_platform/request_records.h"
 
 #include <gtest/gtest.h>
 

@@ -38,7 +38,7 @@ TEST(GridElementValues, AWindowRendersItsPartOfTheWholePicture) {
   ASSERT_EQ(whole.bitmap.Height(), 638);
   const kest::gfx::Rect part{50, 90, 300, 120};
   orvane::ElementBitmap windowed;
-  const orvane::WindowSource windows = [&](kest::gfx::Point anchor, int32_t rotation) -> orvane::CanvasWindow {
+  const orvane::CanvasWindowSource windows = [&](kest::gfx::Point anchor, int32_t rotation) -> orvane::CanvasWindow {
     EXPECT_EQ(anchor, (kest::gfx::Point{100, 200}));
     EXPECT_EQ(rotation, 0);
     return [&](const kest::gfx::Rect&) { return part; };

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "engine/context/lfx_context.h"
-#include "engine/fileout/image_port.h"
-#include "engine/fileout/pdf_port.h"
+#include "engine/ports/image_port.h"
+#include "engine/ports/pdf_port.h"
 #include "engine/ports/print_thread_params.h"
 #include "platform/clock/clock.h"
 #include "tests/engine/print_test_helpers.h"

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 #include "engine/context/lfx_context.h"
 #include "engine/ports/print_params.h"
 #include "tests/support/http_stand_in.h"

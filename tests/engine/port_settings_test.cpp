@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/fileout/image_port.h"
-#include "engine/fileout/pdf_port.h"
 #include "engine/ports/device_ports.h"
+#include "engine/ports/image_port.h"
+#include "engine/ports/pdf_port.h"
 #include "engine/ports/platform_ports.h"
 #include "engine/ports/port_settings.h"
 #include "engine/ports/printer_port.h"

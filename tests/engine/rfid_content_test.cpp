@@ -3,7 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/rfid/rfid_content.h"
+#include "engine/binding/rfid_tag_data.h"
+#include "engine/lfx/lfx_rfid_content.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 #include "gui/kernel/kernel_dialogs.h"
 #include "gui/kernel/kernel_events.h"
 #include "gui/kernel/ui_example.h"

@@ -1,4 +1,4 @@
-#include "service/jobs/job_queue.h"
+#include "service/runtime/job_queue.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -44,7 +44,7 @@ TEST_F(SampleFixture, EveryKnownEnabledSectionBecomesAPortWithItsSettings) {
 
   auto* lpt = dynamic_cast<CParamLPT*>(ports.FindPortParams("LPT1"));  // the first LPT1 section wins
   ASSERT_NE(lpt, nullptr);
-  EXPECT_EQ(lpt->kind, kPortLpt);
+  EXPECT_EQ(lpt->kind, kServicePortLpt);
   EXPECT_EQ(lpt->name, u"LPT1");
   EXPECT_EQ(lpt->initParams, 1);
   EXPECT_EQ(ports.FindPortParams("lpt1"), nullptr);
@@ -65,12 +65,12 @@ TEST_F(SampleFixture, EveryKnownEnabledSectionBecomesAPortWithItsSettings) {
 
   auto* usb = dynamic_cast<CParamUSB*>(ports.FindPortParams("USB20260101"));
   ASSERT_NE(usb, nullptr);
-  EXPECT_EQ(usb->kind, kPortUsb);
+  EXPECT_EQ(usb->kind, kServicePortUsb);
   EXPECT_EQ(usb->name, u"/dev/usb/lp0");
 
   auto* office = dynamic_cast<CParamPrinter*>(ports.FindPortParams("Office Printer"));
   ASSERT_NE(office, nullptr);
-  EXPECT_EQ(office->kind, kPortPrinter);
+  EXPECT_EQ(office->kind, kServicePortPrinter);
   EXPECT_EQ(office->name, u"Office Printer");
   EXPECT_EQ(office->langSet, 1);
   EXPECT_EQ(office->autoAdaptive, 1);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/message_boxes.h"
+#include "platform/window/program_message_boxes.h"
 
 namespace kest::test {
 

@@ -4,9 +4,9 @@
 
 #include "platform/gfx/bitmap.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/control/ui_base_manager.h"
 #include "ui/control/ui_control.h"
 #include "ui/controls/ui_text_button.h"
-#include "ui/manager/ui_base_manager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/control/ui_control.h"
-#include "ui/manager/ui_base_manager.h"
+#include "ui/control/ui_base_manager.h"
 
 namespace ui_test {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/control/resource_painting.h"
-#include "ui/manager/ui_base_manager.h"
+#include "ui/control/ui_base_manager.h"
 
 namespace orvane {
 namespace {

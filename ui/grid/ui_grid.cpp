@@ -1,6 +1,6 @@
 #include "ui/grid/ui_grid.h"
 
-#include "ui/manager/ui_base_manager.h"
+#include "ui/control/ui_base_manager.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/window/host_window.h"
-#include "ui/manager/ui_base_manager.h"
+#include "ui/control/ui_base_manager.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/window/memory_context.h"
 #include "ui/control/resource_painting.h"
-#include "ui/manager/ui_base_manager.h"
+#include "ui/control/ui_base_manager.h"
 
 namespace orvane {
 namespace {

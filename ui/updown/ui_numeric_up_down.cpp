@@ -8,7 +8,7 @@
 #include "platform/window/memory_context.h"
 #include "platform/window/virtual_keys.h"
 #include "ui/control/resource_painting.h"
-#include "ui/manager/ui_base_manager.h"
+#include "ui/control/ui_base_manager.h"
 
 namespace orvane {
 namespace {

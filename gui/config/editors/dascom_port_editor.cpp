@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "common/ini/port_section_reader.h"
 #include "common/text/text_convert.h"
 #include "engine/rfid/thermal_binding.h"
 #include "gui/config/editors/editor_support.h"
@@ -26,7 +27,6 @@
 namespace kest::gui {
 namespace {
 
-constexpr int kDefaultChipPosition = 25;
 constexpr char16_t kFactoryKey[] = u"FFFFFFFFFFFF";  // of new MIFARE Classic S50/S70 cards
 
 orvane::ThermalBinding& Kit() { return orvane::ThermalBinding::Instance(); }
@@ -201,24 +201,20 @@ void DascomPortEditor::OnInitDialog() {
     c.iso14443A->setChecked(true);
     c.keyA->setChecked(true);
     c.key->setText(ToQString(kFactoryKey));
-    c.chipPosition->setValue(kDefaultChipPosition);
+    c.chipPosition->setValue(port_section::kCpu.fallback);
     return;
   }
-  const auto text = [&](const char16_t* key) {
-    std::u16string value;
-    file_.ReadString(section_, key, value);
-    return ToQString(value);
-  };
-  const auto number = [&](const char16_t* key, int defaultValue) { return file_.ReadInt(section_, key, defaultValue); };
-  if (const QString device = text(u"Device"); !device.isEmpty()) {
-    device_->addItem(device);
+  const port_section::PortSectionReader keys(file_.Path(), section_, port_section::kIniTextChars);
+  const port_section::DascomSettings stored = port_section::ReadDascomSettings(keys);
+  if (!stored.device.empty()) {
+    device_->addItem(ToQString(stored.device));
     device_->setCurrentIndex(0);
   }
-  c.chipPosition->setValue(number(u"Cpu", kDefaultChipPosition));
-  (number(u"Mode", 0) != 0 ? c.iso15693 : c.iso14443A)->setChecked(true);
-  (number(u"KeyType", 0) != 0 ? c.keyB : c.keyA)->setChecked(true);
-  c.key->setText(text(u"Key"));
-  note_->setText(text(u"Note"));
+  c.chipPosition->setValue(stored.cpu);
+  (stored.mode != 0 ? c.iso15693 : c.iso14443A)->setChecked(true);
+  (stored.keyType != 0 ? c.keyB : c.keyA)->setChecked(true);
+  c.key->setText(ToQString(stored.key));
+  note_->setText(ToQString(keys.Text(u"Note")));
 }
 
 void DascomPortEditor::OnBnClickedEnumDevices() {
@@ -291,9 +287,11 @@ void DascomPortEditor::OnBnClickedOk() {
   if (section_.empty()) section_ = NewSectionName(file_, u"DASCOM", now_());
   SectionWriter section(file_, section_);
   if (creating_ && shared_) section.Text(u"Name", kNoName).Int(u"Backlog", kDefaultBacklog);
-  section.Text(u"Type", u"DASCOM").Text(u"Device", ToU16(device_->currentText()));
-  section.Int(u"Cpu", *SpinPosition(*c.chipPosition)).Int(u"Mode", c.iso15693->isChecked() ? 1 : 0);
-  section.Int(u"KeyType", c.keyB->isChecked() ? 1 : 0).Text(u"Key", ToU16(c.key->text()));
+  section.Text(port_section::kType, u"DASCOM").Text(port_section::kDevice, ToU16(device_->currentText()));
+  section.Int(port_section::kCpu.name, *SpinPosition(*c.chipPosition));
+  section.Int(port_section::kMode.name, c.iso15693->isChecked() ? 1 : 0);
+  section.Int(port_section::kKeyType.name, c.keyB->isChecked() ? 1 : 0);
+  section.Text(port_section::kKey, ToU16(c.key->text()));
   section.Text(u"Note", ToU16(note_->text()));
   FinishSave(section.ok());
 }

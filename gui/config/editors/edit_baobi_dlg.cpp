@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/app_ini.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/port_section_defaults.h"
@@ -67,18 +68,18 @@ void TEditBaoBiDlg::OnInitDialog() {
   if (section_.empty()) return;
 
   std::u16string printer;
-  if (file_.ReadString(section_, u"Printer", printer) > 0) {
+  if (file_.ReadString(section_, port_section::kPrinter, printer) > 0) {
     SelectExact(*printers_, ToQString(printer));
     if (printers_->currentIndex() >= 0) {
       ListPapers(printers_->currentIndex());
       std::u16string paper;
-      file_.ReadString(section_, u"Paper", paper);
+      file_.ReadString(section_, port_section::kPaper, paper);
       SelectExact(*papers_, ToQString(paper));
     }
   }
-  const int chip = file_.ReadInt(section_, u"ChipClass", variant_.absentChip);
+  const int chip = file_.ReadInt(section_, port_section::kChipClass.name, variant_.absentChip);
   SelectIndex(*chips_, chip >= kChipCount ? 0 : chip);
-  (file_.ReadInt(section_, u"UpChannel", 1) != 0 ? upper_ : lower_)->setChecked(true);
+  (file_.ReadInt(section_, port_section::kUpChannel) != 0 ? upper_ : lower_)->setChecked(true);
 }
 
 void TEditBaoBiDlg::ListPapers(int printerIndex) {
@@ -105,9 +106,10 @@ void TEditBaoBiDlg::OnBnClickedOk() {
   const bool created = section_.empty();
   SectionWriter section(file_, created ? NewSectionName(file_, u"BAOBI", now_()) : section_);
   if (created && variant_.nameNewSections) section.Text(u"Name", kNoName).Int(u"Backlog", kDefaultBacklog);
-  section.Text(u"Type", u"BAOBI").Text(u"Printer", ToU16(printers_->currentText()));
-  section.Text(u"Paper", ToU16(papers_->currentText())).Int(u"ChipClass", chips_->currentIndex());
-  section.Int(u"UpChannel", upper_->isChecked() ? 1 : 0);
+  section.Text(port_section::kType, u"BAOBI").Text(port_section::kPrinter, ToU16(printers_->currentText()));
+  section.Text(port_section::kPaper, ToU16(papers_->currentText()));
+  section.Int(port_section::kChipClass.name, chips_->currentIndex());
+  section.Int(port_section::kUpChannel.name, upper_->isChecked() ? 1 : 0);
   WriteNote(section);
   FinishSave(section.ok());
 }

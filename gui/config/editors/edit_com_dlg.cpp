@@ -6,26 +6,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/app_ini.h"
 #include "gui/config/editors/editor_support.h"
-#include "gui/config/port_section_defaults.h"
 #include "gui/config/section_writer.h"
 #include "gui/dialog/dialog_buttons.h"
 
 namespace kest::gui {
 namespace {
 
+using namespace kest::port_section;
+
 // Rates and data bits are stored as the numbers the entries show; parity and stop bits as the
 // entry's position.
-const char* const kRates[] = {"1200", "2400", "4800", "9600", "14400", "19200", "38400"};
 const char* const kByteSizes[] = {"5", "6", "7", "8"};
 const char16_t* const kParities[] = {u"无", u"奇校验", u"偶校验", u"标志", u"空格"};
-const char* const kStopBits[] = {"1", "1.5", "2"};
+const char* const kStopBitEntries[] = {"1", "1.5", "2"};
 
 // The stored text of key, or the default number when it is missing or empty.
-QString StoredText(const ConfigFile& file, const std::u16string& section, std::u16string_view key, int defaultValue) {
+QString StoredText(const ConfigFile& file, const std::u16string& section, IntKey key) {
   std::u16string text;
-  return file.ReadString(section, key, text) > 0 ? ToQString(text) : QString::number(defaultValue);
+  return file.ReadString(section, key.name, text) > 0 ? ToQString(text) : QString::number(key.fallback);
 }
 
 }  // namespace
@@ -66,32 +67,32 @@ TEditCOMDlg::TEditCOMDlg(ConfigFile file, std::u16string section, bool showNote,
 
 void TEditCOMDlg::OnInitDialog() {
   setWindowTitle(QStringLiteral("配置 %1 属性").arg(ToQString(section_)));
-  for (const char* rate : kRates) rate_->addItem(QString::fromLatin1(rate));
+  for (const int rate : kBaudRates) rate_->addItem(QString::number(rate));
   for (const char* size : kByteSizes) byteSize_->addItem(QString::fromLatin1(size));
   for (const char16_t* parity : kParities) parity_->addItem(ToQString(parity));
-  for (const char* bits : kStopBits) stopBits_->addItem(QString::fromLatin1(bits));
+  for (const char* bits : kStopBitEntries) stopBits_->addItem(QString::fromLatin1(bits));
   for (QComboBox* list : {rate_, byteSize_, parity_, stopBits_}) list->setCurrentIndex(-1);
 
-  SelectByPrefix(*rate_, StoredText(file_, section_, u"Rate", kDefaultBaudRate));
-  SelectByPrefix(*byteSize_, StoredText(file_, section_, u"ByteSize", kDefaultByteSize));
-  SelectIndex(*parity_, file_.ReadInt(section_, u"Parity", 0));
-  SelectIndex(*stopBits_, file_.ReadInt(section_, u"StopBits", 0));
+  SelectByPrefix(*rate_, StoredText(file_, section_, kRate));
+  SelectByPrefix(*byteSize_, StoredText(file_, section_, kByteSize));
+  SelectIndex(*parity_, file_.ReadInt(section_, kParity));
+  SelectIndex(*stopBits_, file_.ReadInt(section_, kStopBits));
 }
 
 void TEditCOMDlg::OnBnClickedRestoreDefaults() {
-  SelectExact(*rate_, QString::number(kDefaultBaudRate));
-  SelectExact(*byteSize_, QString::number(kDefaultByteSize));
-  SelectIndex(*parity_, 0);
-  SelectIndex(*stopBits_, 0);
+  SelectExact(*rate_, QString::number(kRate.fallback));
+  SelectExact(*byteSize_, QString::number(kByteSize.fallback));
+  SelectIndex(*parity_, kParity.fallback);
+  SelectIndex(*stopBits_, kStopBits.fallback);
 }
 
 void TEditCOMDlg::OnBnClickedOk() {
   SectionWriter section(file_, section_);
-  section.Text(u"Type", u"COM");
-  if (rate_->currentIndex() >= 0) section.Int(u"Rate", rate_->currentText().toInt());
-  if (byteSize_->currentIndex() >= 0) section.Int(u"ByteSize", byteSize_->currentText().toInt());
-  if (parity_->currentIndex() >= 0) section.Int(u"Parity", parity_->currentIndex());
-  if (stopBits_->currentIndex() >= 0) section.Int(u"StopBits", stopBits_->currentIndex());
+  section.Text(kType, u"COM");
+  if (rate_->currentIndex() >= 0) section.Int(kRate.name, rate_->currentText().toInt());
+  if (byteSize_->currentIndex() >= 0) section.Int(kByteSize.name, byteSize_->currentText().toInt());
+  if (parity_->currentIndex() >= 0) section.Int(kParity.name, parity_->currentIndex());
+  if (stopBits_->currentIndex() >= 0) section.Int(kStopBits.name, stopBits_->currentIndex());
   WriteNote(section);
   FinishSave(section.ok());
 }

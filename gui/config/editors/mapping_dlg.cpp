@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/app_ini.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/port_section_defaults.h"
@@ -34,9 +35,9 @@ TMappingDlg::TMappingDlg(std::u16string section, MessageBoxes& messages, QWidget
 void TMappingDlg::OnInitDialog() {
   setWindowTitle(QStringLiteral("映射 %1 端口").arg(ToQString(section_)));
   std::u16string name;
-  AppIniReadString(section_, u"Name", name);
+  AppIniReadString(section_, port_section::kName, name);
   name_->setText(ToQString(name));
-  (AppIniReadInt(section_, u"Enable", 0) != 0 ? enabled_ : disabled_)->setChecked(true);
+  (AppIniReadInt(section_, port_section::kEnable) != 0 ? enabled_ : disabled_)->setChecked(true);
   backlog_->setRange(1, 100);
   backlog_->setValue(AppIniReadInt(section_, u"Backlog", kDefaultBacklog));
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QSpinBox>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/config_file.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/section_writer.h"
@@ -22,12 +23,12 @@ PrinterFlagBoxes::PrinterFlagBoxes(QWidget& parent)
 }
 
 void PrinterFlagBoxes::Load(const ConfigFile& file, const std::u16string& section) {
-  langSet->setChecked(file.ReadInt(section, u"LangSet", 0) != 0);
-  autoAdaptive->setChecked(file.ReadInt(section, u"AutoAdaptive", 0) != 0);
-  singleColor->setChecked(file.ReadInt(section, u"SingleColor", 0) != 0);
-  initParams->setChecked(file.ReadInt(section, u"InitParams", 1) != 0);
-  dpiConvert->setChecked(file.ReadInt(section, u"DpiConvert", 0) != 0);
-  dpiValue->setValue(file.ReadInt(section, u"DpiValue", kDefaultPrinterDpi));
+  langSet->setChecked(file.ReadInt(section, port_section::kLangSet) != 0);
+  autoAdaptive->setChecked(file.ReadInt(section, port_section::kAutoAdaptive) != 0);
+  singleColor->setChecked(file.ReadInt(section, port_section::kSingleColor) != 0);
+  initParams->setChecked(file.ReadInt(section, port_section::kInitParams) != 0);
+  dpiConvert->setChecked(file.ReadInt(section, port_section::kDpiConvert) != 0);
+  dpiValue->setValue(file.ReadInt(section, port_section::kDpiValue.name, kDefaultPrinterDpi));
   ApplyCommandSetRule();
 }
 
@@ -39,9 +40,12 @@ void PrinterFlagBoxes::ApplyCommandSetRule() {
 }
 
 void PrinterFlagBoxes::Write(SectionWriter& section) const {
-  section.Int(u"LangSet", langSet->isChecked()).Int(u"AutoAdaptive", autoAdaptive->isChecked());
-  section.Int(u"SingleColor", singleColor->isChecked()).Int(u"InitParams", initParams->isChecked());
-  section.Int(u"DpiConvert", dpiConvert->isChecked()).Int(u"DpiValue", dpiValue->value());
+  section.Int(port_section::kLangSet.name, langSet->isChecked());
+  section.Int(port_section::kAutoAdaptive.name, autoAdaptive->isChecked());
+  section.Int(port_section::kSingleColor.name, singleColor->isChecked());
+  section.Int(port_section::kInitParams.name, initParams->isChecked());
+  section.Int(port_section::kDpiConvert.name, dpiConvert->isChecked());
+  section.Int(port_section::kDpiValue.name, dpiValue->value());
 }
 
 }  // namespace kest::gui

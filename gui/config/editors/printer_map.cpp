@@ -9,6 +9,7 @@
 
 #include <iterator>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/section_writer.h"
 #include "gui/dialog/dialog_buttons.h"
@@ -51,8 +52,8 @@ CPrinterMap::CPrinterMap(std::u16string printer, MessageBoxes& messages, QWidget
 void CPrinterMap::OnInitDialog() {
   if (!file_.Exists()) return;
   flags_.Load(file_, section_);
-  (file_.ReadInt(section_, u"Enable", 0) != 0 ? enabled_ : disabled_)->setChecked(true);
-  const int rotate = file_.ReadInt(section_, u"Rotate", 0);
+  (file_.ReadInt(section_, port_section::kEnable) != 0 ? enabled_ : disabled_)->setChecked(true);
+  const int rotate = file_.ReadInt(section_, port_section::kRotate);
   int checked = 0;
   for (int i = 1; i < 4; ++i)
     if (rotate == kRotations[i]) checked = i;

@@ -2,6 +2,7 @@
 
 #include <QTableWidget>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/app_ini.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/editors/usb_device_table.h"
@@ -18,13 +19,13 @@ TUSBWizard::TUSBWizard(std::u16string section, MessageBoxes& messages, QWidget* 
 
 void TUSBWizard::OnInitDialog() {
   std::u16string path;
-  if (!section_.empty() && file_.ReadString(section_, u"Path", path) > 0)
+  if (!section_.empty() && file_.ReadString(section_, port_section::kPath, path) > 0)
     AddUsbDeviceRow(*devices_, QStringLiteral("1"), QStringLiteral("USB打印支持"), ToQString(path));
 }
 
 void TUSBWizard::OnBnClickedRefresh() {
   std::u16string preselection;
-  if (!section_.empty()) file_.ReadString(section_, u"Path", preselection);
+  if (!section_.empty()) file_.ReadString(section_, port_section::kPath, preselection);
   const DeviceEntryList found = ListUsbDevices(*devices_, roots_);
   if (preselection.empty()) return;
   for (size_t row = 0; row < found.size(); ++row) {

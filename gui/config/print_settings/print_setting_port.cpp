@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/editors/edit_dascom_dlg.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/print_settings/baobi_target_editor.h"
@@ -68,7 +69,7 @@ void CPrintSettingPort::LoadPortList() {
     for (std::u16string_view prefix : kListedPrefixes) listed = listed || StartsWithIgnoringCase(section, prefix);
     if (!listed) continue;
     std::u16string type;
-    file.ReadString(section, u"Type", type);
+    file.ReadString(section, port_section::kType, type);
     addRow(section, type, TargetMatch::kIgnoringCase);
   }
   FitColumns(*list_);

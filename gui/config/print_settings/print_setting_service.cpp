@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/config/print_settings/target_list.h"
@@ -38,8 +39,8 @@ void CPrintSettingService::LoadServiceList() {
   for (const std::u16string& section : sections) {
     if (!StartsWithIgnoringCase(section, kServiceTarget)) continue;
     std::u16string name, printer;
-    file.ReadString(section, u"Name", name);
-    file.ReadString(section, u"Printer", printer);
+    file.ReadString(section, port_section::kName, name);
+    file.ReadString(section, port_section::kPrinter, printer);
     AddTargetRow(*list_, kStateColumn, {ToQString(section), ToQString(name), ToQString(printer)}, section, current_,
                  TargetMatch::kIgnoringCase);
   }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 #include "gui/config/new_section_name.h"
 #include "gui/config/printer_catalog.h"
 #include "gui/dialog/message_boxes.h"

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/config/section_writer.h"
@@ -19,7 +20,7 @@ CEditUSBDlg::CEditUSBDlg(std::u16string section, MessageBoxes& messages, QWidget
   path_->setFixedHeight(path_->fontMetrics().lineSpacing() * 3 + 12);
   path_->setMinimumWidth(260);
   std::u16string path;
-  file_.ReadString(section_, u"Path", path);
+  file_.ReadString(section_, port_section::kPath, path);
   path_->setPlainText(ToQString(path));
 
   auto* layout = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/app_ini.h"
 #include "gui/config/editors/edit_baobi_dlg.h"
 #include "gui/config/editors/edit_com_dlg.h"
@@ -46,10 +47,10 @@ void CPortPage::AddPortRows() {
   for (const std::u16string& section : sections) {
     if (PortKindOf(section) == PortKind::kNone) continue;
     std::u16string name, backlog;
-    AppIniReadString(section, u"Name", name);
+    AppIniReadString(section, port_section::kName, name);
     AppIniReadString(section, u"Backlog", backlog);
     AddReportRow(*ports_, {ToQString(section), ToQString(name), ToQString(backlog),
-                           StateText(AppIniReadInt(section, u"Enable", 0))});
+                           StateText(AppIniReadInt(section, port_section::kEnable))});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QTableWidget>
 
+#include "common/ini/port_section_keys.h"
 #include "gui/config/app_ini.h"
 #include "gui/config/editors/editor_support.h"
 #include "gui/config/editors/printer_map.h"
@@ -32,7 +33,7 @@ void CPrinterPage::LoadPrinterList() {
     for (const auto& [name, port] : printers)
       AddReportRow(*printers_, {ToQString(name), YesNoText(AppIniReadInt(name, u"AutoAdaptive", 0)),
                                 YesNoText(AppIniReadInt(name, u"SingleColor", 0)),
-                                StateText(AppIniReadInt(name, u"Enable", 0))});
+                                StateText(AppIniReadInt(name, port_section::kEnable))});
   }
   FitColumns(*printers_);
 }

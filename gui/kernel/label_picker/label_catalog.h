@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/platform_client/request_body.h"
-#include "common/platform_client/request_records.h"
+#include "common/label_platform/request_body.h"
+#include "common/label_platform/request_records.h"
 
 namespace kest::gui {
 

@@ -13,7 +13,7 @@
 #include <system_error>
 
 #include "common/image/image_helpers.h"
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 #include "gui/dialog/dialog_buttons.h"
 #include "gui/dialog/tree_images.h"
 #include "gui/kernel/label_picker/label_thumb_worker.h"

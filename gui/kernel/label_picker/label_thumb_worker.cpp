@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "common/image/async_image_cache.h"
-#include "common/platform_client/data_service.h"
+#include "common/label_platform/data_service.h"
 #include "gui/kernel/label_picker/thumb_queue.h"
 #include "platform/gfx/qt_image.h"
 
