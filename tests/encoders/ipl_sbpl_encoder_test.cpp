@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "label/encoders/ipl_encoder.h"
-#include "label/encoders/sbpl_encoder.h"
-#include "label/encoders/shape_render.h"
+#include "label/encoders/ipl/ipl_encoder.h"
+#include "label/encoders/render/shape_render.h"
+#include "label/encoders/sbpl/sbpl_encoder.h"
 #include "label/page/k_paper.h"
 #include "tests/support/label_job_readers.h"
 
