@@ -1,7 +1,7 @@
 // bench-deps: kest_encoders
 #include <benchmark/benchmark.h>
 
-#include "label/encoders/graphic_emitters.h"
+#include "label/encoders/graphics/graphic_emitters.h"
 #include "platform/gfx/graphics_init.h"
 
 namespace {

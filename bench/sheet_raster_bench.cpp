@@ -1,5 +1,6 @@
 // bench-deps: kest_encoders
-#include "label/encoders/sheet_raster.h"
+#include "label/encoders/dp/prbuf_image.h"
+#include "label/encoders/esc/esc_raster.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "label/encoders/zpl_encoder.h"
+#include "label/encoders/zpl/zpl_encoder.h"
 #include "label/page/k_paper.h"
 #include "platform/gfx/graphics_init.h"
 

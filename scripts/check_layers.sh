@@ -2,8 +2,9 @@
 # Fails when the code leaves the shape its folders show:
 # - a library includes a header of a layer above its own. Layers, bottom up: platform, common,
 #   barcode, label, label/encoders, engine, service and ui, designview, gui;
-# - the sibling folders of one layer include each other in a loop (a -> b -> a, or longer), or a
-#   stage folder of engine/ includes the template context or the ports above it;
+# - the sibling folders of one layer include each other in a loop (a -> b -> a, or longer), a
+#   stage folder of engine/ includes the template context or the ports above it, or a folder of
+#   label/encoders/ includes a printer language's folder other than its own;
 # - two sources in different folders share a file name;
 # - a source named after a symbology folder of barcode/ (qr_..., pdf417_...) lies outside it.
 # Usage: check_layers.sh [repository root]
@@ -75,6 +76,13 @@ checked=$(awk -F: '
     }
     from_layer = folder_of(path); from = folder
     to_layer = folder_of(included); to = folder
+    # label/encoders/: a language folder includes the shared folders (base, render, graphics, route)
+    # and never another language; the shared folders include no language. Only the table of
+    # languages beside them includes every language.
+    if (from_layer == "label/encoders" && to_layer == "label/encoders" && from != "" && from != to &&
+        to ~ /^(zpl|ipl|sbpl|ppl|cpcl|tspl|dp|esc)$/)
+      printf "ERROR %s:%s: includes \"%s\": label/encoders/%s/ includes no language folder but its own\n",
+             path, line, included, from
     if (from != "" && to != "" && from_layer == to_layer && from != to)
       printf "EDGE %s %s %s %s:%s %s\n", from_layer, from, to, path, line, included
   }' <<<"$includes")

@@ -6,9 +6,9 @@
 #include "engine/draw/draw_pages.h"
 #include "engine/draw/render_bitmaps.h"
 #include "engine/draw/sheet_picture_print.h"
-#include "engine/print/printer_language.h"
 #include "engine/print/sheet_commands.h"
 #include "label/call/print_call.h"
+#include "label/encoders/printer_languages.h"
 
 namespace orvane {
 
@@ -18,8 +18,8 @@ int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const ch
   Json::Value records;
   if (PrintOutcome refused = CheckCommandRequest(*this, copies, data, dataLength, records); refused.status != 0)
     return Report(std::move(refused));
-  const PrinterLanguage language = PrinterLanguageOf(paper.languageName);
-  if (IsSheetPictureLanguage(language))
+  const PrinterLanguage& language = PrinterLanguageOf(paper.languageName);
+  if (language.IsSheetPicture())
     return Report(PrintSheetPicture(*this, language, printDefault, copies, data, dataLength, output));
   return Report(EncodeSheetCommands(*this, language, printDefault, copies, data, dataLength, records, output));
 }

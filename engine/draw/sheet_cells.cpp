@@ -1,7 +1,7 @@
 #include "engine/draw/sheet_cells.h"
 
 #include "engine/binding/record_binding.h"
-#include "label/encoders/base_encoder.h"
+#include "label/encoders/base/base_encoder.h"
 #include "platform/gfx/bitmap_ops.h"
 #include "platform/gfx/graphics.h"
 

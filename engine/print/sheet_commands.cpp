@@ -5,12 +5,11 @@
 
 #include "engine/binding/record_binding.h"
 #include "engine/binding/rfid_tag_data.h"
-#include "engine/print/encoder_factory.h"
 #include "engine/print/print_data.h"
 #include "engine/print/print_messages.h"
 #include "engine/print/record_failure.h"
 #include "engine/print/sheet_layout.h"
-#include "label/encoders/base_encoder.h"
+#include "label/encoders/base/base_encoder.h"
 
 namespace orvane {
 
@@ -33,7 +32,7 @@ PrintOutcome CheckCommandRequest(const LoadedTemplate& loaded, int32_t copies, c
   return {};
 }
 
-PrintOutcome EncodeSheetCommands(LoadedTemplate& loaded, PrinterLanguage language, int32_t printDefault,
+PrintOutcome EncodeSheetCommands(LoadedTemplate& loaded, const PrinterLanguage& language, int32_t printDefault,
                                  int32_t copies, const char* data, int32_t dataLength, Json::Value& records,
                                  std::string& output) {
   std::unique_ptr<BaseEncoder> encoder = MakeEncoder(language, loaded.paper, copies, loaded.initParams);

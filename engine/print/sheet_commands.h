@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/lfx/loaded_template.h"
-#include "engine/print/printer_language.h"
 #include "label/call/print_outcome.h"
+#include "label/encoders/printer_languages.h"
 
 namespace orvane {
 
@@ -20,7 +20,7 @@ PrintOutcome CheckCommandRequest(const LoadedTemplate& loaded, int32_t copies, c
 
 // The sheet's commands in a language with an encoder object, from the request CheckCommandRequest
 // accepted; `output` is replaced on success. Runs in an open print call.
-PrintOutcome EncodeSheetCommands(LoadedTemplate& loaded, PrinterLanguage language, int32_t printDefault,
+PrintOutcome EncodeSheetCommands(LoadedTemplate& loaded, const PrinterLanguage& language, int32_t printDefault,
                                  int32_t copies, const char* data, int32_t dataLength, Json::Value& records,
                                  std::string& output);
 

@@ -8,7 +8,7 @@
 #include "common/registry/registry_values.h"
 #include "engine/rfid/baobi_addin.h"
 #include "engine/rfid/thermal_binding.h"
-#include "label/encoders/tag_access_password.h"
+#include "label/encoders/base/tag_access_password.h"
 #include "platform/codepage/codepage.h"
 #include "platform/gfx/graphics_init.h"
 #include "service/link/address_service.h"

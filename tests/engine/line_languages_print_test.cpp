@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/context/lfx_context.h"
-#include "label/encoders/tag_access_password.h"
+#include "label/encoders/base/tag_access_password.h"
 #include "tests/engine/print_test_helpers.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "common/text/text_convert.h"
 #include "label/barcode/k_barcode.h"
 #include "label/barcode/k_barcode_2d.h"
-#include "label/encoders/base_encoder.h"
+#include "label/encoders/base/base_encoder.h"
 #include "label/image/k_image.h"
 #include "label/line/k_line.h"
 #include "label/shape/k_box.h"

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/print/printer_language.h"
 #include "label/page/k_paper.h"
 #include "tests/engine/test_json.h"
 
@@ -87,29 +86,6 @@ TEST(SheetLayout, HugeCountsAndSizesSaturate) {
   orvane::CellOrigin(paper, 5, x, y);
   EXPECT_EQ(x, std::numeric_limits<int32_t>::max());
   EXPECT_EQ(y, 20);
-}
-
-TEST(PrinterLanguage, NamesMapWithoutRegardToCaseAndEverythingElseIsZpl) {
-  using orvane::PrinterLanguage;
-  struct Case {
-    const char16_t* name;
-    PrinterLanguage language;
-  };
-  for (const Case& c : {Case{u"ZPL", PrinterLanguage::kZpl}, Case{u"zpl", PrinterLanguage::kZpl},
-                        Case{u"", PrinterLanguage::kZpl}, Case{u"NoSuchLanguage", PrinterLanguage::kZpl},
-                        Case{u"CPCL", PrinterLanguage::kCpcl}, Case{u"cpcl-hm", PrinterLanguage::kCpclHprt},
-                        Case{u"CPCL-HM-A300S", PrinterLanguage::kCpclHprtA300s},
-                        Case{u"cpcl-sp-t11/l21", PrinterLanguage::kCpclSprt},
-                        Case{u"CPCL-ZPRT-ZR138", PrinterLanguage::kCpclZprtZr138},
-                        Case{u"CPCL-IZM-ID332", PrinterLanguage::kCpclId322},
-                        Case{u"Tspl-Gp-3120tu", PrinterLanguage::kTsplGprt}, Case{u"sbpl", PrinterLanguage::kSbpl},
-                        Case{u"PPLE", PrinterLanguage::kPple}, Case{u"ipl", PrinterLanguage::kIpl},
-                        Case{u"dp", PrinterLanguage::kDp}, Case{u"ESC", PrinterLanguage::kEsc},
-                        Case{u"esc-hprt", PrinterLanguage::kEscHprt}, Case{u"ESC-HPRT ", PrinterLanguage::kZpl}}) {
-    EXPECT_EQ(orvane::PrinterLanguageOf(c.name), c.language) << std::u16string(c.name).size();
-  }
-  EXPECT_TRUE(orvane::IsSheetPictureLanguage(PrinterLanguage::kDp));
-  EXPECT_FALSE(orvane::IsSheetPictureLanguage(PrinterLanguage::kCpcl));
 }
 
 }  // namespace

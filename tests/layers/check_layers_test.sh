@@ -47,8 +47,8 @@ plant_file() {  # plant_file <new file below the copy> <texts the failure must n
   expect_failure "a new $file" "$file" "$@"
 }
 
-plant label/encoders/zpl_encoder.cpp engine/context/lfx_context.h
-plant label/element/units.h label/encoders/base_encoder.h
+plant label/encoders/zpl/zpl_encoder.cpp engine/context/lfx_context.h
+plant label/element/units.h label/encoders/base/base_encoder.h
 plant common/text/text_convert.h barcode/dispatch/barcode_dispatch.h
 plant platform/gfx/bitmap.h tests/support/temp_dir.h
 plant gui/dialog/message_boxes.h gui/config/app_ini.h
@@ -62,4 +62,7 @@ plant_file barcode/matrix/qr_mask.cpp barcode/qr/
 plant gui/rfid/hf_tag_console.h gui/config/editors/editor_support.h
 plant gui/config/app_ini.h service/ports/saved_printer_settings.h
 plant gui/pickers/service_list.h gui/config/app_ini.h
+# A printer language includes no other language; the shared encoder folders include none.
+plant label/encoders/cpcl/cpcl_encoder.cpp label/encoders/zpl/zpl_field.h
+plant label/encoders/graphics/graphic_writers.cpp label/encoders/zpl/zpl_encoder.h
 echo "layer check: ok"

@@ -2,7 +2,7 @@
 #include <json/value.h>
 
 #include "common/json/json_bytes.h"
-#include "label/encoders/tag_access_password.h"
+#include "label/encoders/base/tag_access_password.h"
 #include "service/startup/print_service.h"
 #include "tests/service/service_test_support.h"
 
