@@ -28,8 +28,8 @@ struct BoundLabels {
 bool ReadBoundLabels(const Json::Value& data, BoundLabels& out);
 
 struct BindingReply {
-  int result = 0;          // 0; -1 no body, -2 not JSON, -3 refused, -4 neither an object nor null
-  std::u16string message;  // why it failed
+  int result = 0;                   // 0; -1 no body, -2 not JSON, -3 refused, -4 neither an object nor null
+  std::u16string message;           // why it failed
   std::optional<Json::Value> data;  // the "data" of a reply that succeeded, when it has one
 };
 // Reads a reply body of the binding requests: "ret" must be the JSON integer 0. A refusal gives the

@@ -34,10 +34,10 @@ std::u16string Counted(const std::u16string& name, int count) {
 // A worker's task: its record goes back to the kernel's window, where the handler gets its result.
 template <typename Payload, typename Handler>
 std::unique_ptr<kest::gui::RecordTask<HttpPostParams<Payload>>> MakeTask(QWidget* window,
-                                                                          std::unique_ptr<Payload> payload,
-                                                                          Handler handler,
-                                                                          std::function<void()> networkFailure,
-                                                                          kest::gui::ClientSource client) {
+                                                                         std::unique_ptr<Payload> payload,
+                                                                         Handler handler,
+                                                                         std::function<void()> networkFailure,
+                                                                         kest::gui::ClientSource client) {
   using Record = HttpPostParams<Payload>;
   auto task = std::make_unique<kest::gui::RecordTask<Record>>();
   task->record = std::make_unique<Record>(window, std::move(payload));
@@ -234,7 +234,9 @@ void UILabelBinder::OnClassSelected(UIControl* control, int) {
   ShowClassLabels();
 }
 
-void UILabelBinder::OnItemClick(UIGrid* grid, UIBaseAdapter* adapter, int index) { OnItemChecked(grid, adapter, index); }
+void UILabelBinder::OnItemClick(UIGrid* grid, UIBaseAdapter* adapter, int index) {
+  OnItemChecked(grid, adapter, index);
+}
 
 void UILabelBinder::OnItemChecked(UIControl* control, UIBaseAdapter*, int index) {
   if (control == nullptr || control->identifier != kCardGridId) return;

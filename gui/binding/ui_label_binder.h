@@ -82,8 +82,7 @@ class UILabelBinder : public UIExample,
   void BindSelected();
   void OnClassSelected(UIControl* control, int index);
   void OnItemChecked(UIControl* control, UIBaseAdapter* adapter, int index);
-  int AnswerBindingReply(const HttpPostResult& result, const std::u16string& failureText,
-                         const char16_t* successText);
+  int AnswerBindingReply(const HttpPostResult& result, const std::u16string& failureText, const char16_t* successText);
   void BuildLabelTree(const Json::Value& data);
   // The classes with bound labels under the tree's root item, nested by their parents.
   void AddChildClasses(int rootItem);
