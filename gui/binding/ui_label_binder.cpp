@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -73,11 +72,7 @@ int UILabelBinder::SetAuxText(const char16_t* text) {
 
 int UILabelBinder::OnLoginDone(HttpPostResult& result) {
   if (result.code != 0) {
-    DataService* client = Client();
-    if (client != nullptr) {
-      std::lock_guard<std::mutex> guard(client->Lock());
-      ShowStatus(client->Message());
-    }
+    ShowStatus(ClientMessage());
     return result.code;
   }
   ShowStatus(u"登录成功！");

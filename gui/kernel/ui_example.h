@@ -137,6 +137,8 @@ class UIExample : public KestInterface, public OnRightButtonDownListener {
   void PostEvent(int kind, int value);
   // Null when there is none.
   DataService* Client() const;
+  // The client's message after a failed call.
+  std::u16string ClientMessage() const;
   kest::gui::MessageBoxes& Messages() const { return messages_; }
   // The host window; null before Create and once it has gone.
   QWidget* Host() const { return host_.data(); }
@@ -150,8 +152,6 @@ class UIExample : public KestInterface, public OnRightButtonDownListener {
   int StartLogin(std::unique_ptr<AuthInfo> payload, kest::gui::LoginWorker worker, bool async);
   // Shows the message; -1.
   int Refuse(const std::u16string& message);
-  // The client's message after a failed call.
-  std::u16string ClientMessage() const;
 
   int mode_;
   int lastResult_ = -1;

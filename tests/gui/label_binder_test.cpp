@@ -95,9 +95,10 @@ class Binder : public PlatformTest {
   // Logs in through the stand-in; true once the host heard of it.
   bool LogIn() {
     platform.AcceptLogin("app", Md5Upper("key"));
+    const size_t heard = host->events.size();
     if (binder->Login(u"app", u"key", true) != 0) return false;
-    WaitFor([this] { return !host->events.empty(); });
-    return host->events == std::vector<std::pair<int, int>>{{1, 0}};
+    WaitFor([&] { return host->events.size() > heard; });
+    return host->events.size() == heard + 1 && host->events.back() == std::make_pair(1, 0);
   }
   // With a service and its bound labels, logged in and its tree shown.
   bool LogInWithTheWarehouse() {
@@ -238,6 +239,17 @@ TEST_F(Binder, LogsInShowsItsServiceAndTheBoundLabelsAsATreeOfClassesWithTheirCo
   EXPECT_EQ(binder->ServiceLabel()->Text(), u"一号仓库");
   EXPECT_EQ(binder->ServiceLabel()->tipText, u"一号仓库");
   EXPECT_FALSE(binder->SelectButton()->visible);  // the service is fixed
+
+  // A refused login says why and leaves everything locked.
+  ASSERT_EQ(binder->Login(u"app", u"wrong", true), 0);
+  EXPECT_EQ(Status(), "正在登录...");
+  WaitFor([&] { return !host->events.empty(); });
+  EXPECT_EQ(host->events, (std::vector<std::pair<int, int>>{{1, -13}}));
+  EXPECT_EQ(Status(), "账号或密钥错误");
+  EXPECT_FALSE(binder->Root()->enabled);
+  EXPECT_FALSE(binder->SelectButton()->enabled);
+  EXPECT_TRUE(platform.Requests("GetBindLabels").empty());
+
   ASSERT_TRUE(LogIn());
   EXPECT_EQ(Status(), "登录成功！");
   EXPECT_TRUE(binder->Root()->enabled);
