@@ -423,6 +423,7 @@ TEST_F(Binder, AChosenServiceShowsAndReloadsUnlessItIsTheOneShown) {
   EXPECT_EQ(Tree(), kWarehouseTree);
   EXPECT_EQ(LastRequest("GetBindLabels")[0], (std::pair<std::string, std::string>{"FServiceID", "S2"}));
   EXPECT_TRUE(binder->BindButton()->enabled);
+  SaveScreenshot(*host, "label_binder_chosen_service");
 
   choose("s2");  // the same service in other letters
   choose(nullptr);
