@@ -5,6 +5,14 @@
 // as cards that can be checked, and binds every checked label to a printer picked from the service's
 // printers in one request. The platform work runs on workers; their records come back to the kernel's
 // window.
+//
+// A host dialog shows it this way: construct the binder with its KernelDialogs (the binder runs the
+// service and printer pickers itself) and MessageBoxes, both outliving it; SetEventListener(host);
+// Create(dialog), which fills the dialog with the kernel's window; Root()->SetEnabled(false); SetOwner and
+// SetBinder with the platform settings; SetService with the PC's own service when its id is not empty;
+// then one of the logins (Login, Connect, OAuth, ...). The login's result reaches the listener as
+// KernelEvents::kLogin; the window unlocks itself. The binder or the dialog may go first. The cards
+// draw their thumbnails from the cache the program gives UILabelItem::UseImageCache once.
 
 #include <json/value.h>
 

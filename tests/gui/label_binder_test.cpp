@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -225,6 +226,18 @@ TEST_F(Binder, TheWindowLaysOutItsBarsTreeAndCardsAndWaitsForTheLogin) {
   EXPECT_FALSE(binder->BindButton()->enabled);
   EXPECT_EQ(binder->SetPrintCopies(2), -1);
   EXPECT_EQ(Status(), "该函数不能在绑定模式调用！");
+
+  // A reload without a session sends nothing and says the labels could not be had.
+  binder->SetService(Service());
+  EXPECT_EQ(binder->ReloadBoundLabels(), 0);
+  WaitFor([&] { return Status() == std::string("获取标签列表失败！"); });
+  EXPECT_EQ(Status(), "获取标签列表失败！");
+  {
+    std::lock_guard<std::mutex> guard(client->Lock());
+    EXPECT_EQ(client->Message(), u"请先登录！");
+  }
+  EXPECT_FALSE(binder->BindButton()->enabled);
+  EXPECT_TRUE(platform.Requests("GetBindLabels").empty());
 
   ScriptedDialogs noDialogs;
   UILabelBinder unmade(noDialogs, messages);
