@@ -67,6 +67,9 @@ checked=$(awk -F: '
              path, line, included
     if (path ~ /^engine\/context\// && included ~ /^engine\/ports\//)
       printf "ERROR %s:%s: includes \"%s\": engine/context/ includes no port\n", path, line, included
+    # The common part of the label kernels knows no concrete kernel.
+    if (path ~ /^gui\/kernel\// && included ~ /^gui\/binding\//)
+      printf "ERROR %s:%s: includes \"%s\": gui/kernel/ includes no concrete kernel\n", path, line, included
     # gui/rfid/ (the tag console of the DASCOM port editors) and gui/pickers/ (the print-service
     # pickers of the kernel and the settings dialogs) include of the GUI only themselves and gui/dialog/.
     if (match(path, /^gui\/(rfid|pickers)\//) && included ~ /^gui\// && included !~ /^gui\/dialog\// &&

@@ -97,6 +97,16 @@ int DataService::GetServiceList(ByteVector& reply) {
   return RunLocked([&](DataSession& session) { return session.GetServiceList(reply); });
 }
 
+int DataService::GetBindLabels(const std::u16string& serviceId, ByteVector& reply) {
+  return RunLocked([&](DataSession& session) { return session.GetBindLabels(owner_, serviceId, binder_, reply); });
+}
+
+int DataService::BindLabel(const std::u16string& serviceId, const std::u16string& printer,
+                           const std::vector<std::u16string>& labelIds, ByteVector& reply) {
+  return RunLocked(
+      [&](DataSession& session) { return session.BindLabel(owner_, serviceId, printer, binder_, labelIds, reply); });
+}
+
 int DataService::GetLabelThumb(const std::u16string& labelId, ByteVector& reply, std::u16string& contentType) {
   std::u16string host, url;
   uint16_t port = 0;

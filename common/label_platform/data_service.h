@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/label_platform/data_session.h"
 
@@ -69,6 +70,11 @@ class DataService {
   int GetLabelFile(const std::u16string& labelId, ByteVector& reply, std::u16string& contentType);
   int GetLabelFileByCode(const std::u16string& labelCode, ByteVector& reply, std::u16string& contentType);
   int GetServiceList(ByteVector& reply);
+  // The labels bound to the print service for the binder text, and the binding of labels to one of
+  // its printers.
+  int GetBindLabels(const std::u16string& serviceId, ByteVector& reply);
+  int BindLabel(const std::u16string& serviceId, const std::u16string& printer,
+                const std::vector<std::u16string>& labelIds, ByteVector& reply);
   // Built under the lock; the exchange itself runs outside it.
   int GetLabelThumb(const std::u16string& labelId, ByteVector& reply, std::u16string& contentType);
 

@@ -7,7 +7,6 @@
 
 #include "gui/kernel/kernel_events.h"
 #include "gui/kernel/ui_example.h"
-#include "platform/notify/queued_call.h"
 #include "ui/control/ui_control.h"
 #include "ui/windows/loading_dialog.h"
 
@@ -102,11 +101,7 @@ int UIExample::StartLogin(std::unique_ptr<AuthInfo> payload, kest::gui::LoginWor
   task->record = std::make_unique<kest::gui::LoginRecord>(window, std::move(payload));
   task->answer = kest::gui::RecordPost<kest::gui::LoginRecord>(
       window, [this](std::unique_ptr<kest::gui::LoginRecord> record) { LoginAnswered(std::move(record)); });
-  if (window != nullptr) {
-    task->networkFailure = kest::notify::QueuedOn(window, [this] {
-      messages_.ShowMessage(host_.data(), QString::fromStdU16String(kNetworkFailure));
-    });
-  }
+  task->networkFailure = QueuedMessage(kNetworkFailure);
   task->client = platformClient;
 
   if (async) return kest::gui::StartLoginWorker(worker, std::move(task)) ? 0 : Refuse(u"线程启动失败！");

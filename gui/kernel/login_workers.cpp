@@ -1,8 +1,5 @@
 #include "gui/kernel/login_workers.h"
 
-#include <system_error>
-#include <thread>
-
 #include "common/label_platform/data_service.h"
 #include "common/label_platform/platform_login.h"
 
@@ -12,24 +9,10 @@ namespace {
 template <typename Info, typename Login>
 unsigned RunLogin(void* data, Login login) {
   auto* task = static_cast<LoginTask*>(data);
-  if (task == nullptr || !task->record) return 0;
-  std::unique_ptr<LoginRecord> record = std::move(task->record);
-  const auto* info = dynamic_cast<const Info*>(record->Payload());
-  if (info == nullptr) return 0;
-  try {
-    if (orvane::DataService* service = ClientOf(task->client)) {
-      record->Result().code = login(*service, *info, record->Result().body);
-      task->answer.Post(std::move(record));
-      return 0;
-    }
-  } catch (...) {
-  }
-  record.reset();
-  try {
-    if (task->networkFailure) task->networkFailure();
-  } catch (...) {
-  }
-  return 0;
+  if (task == nullptr || !task->record || dynamic_cast<const Info*>(task->record->Payload()) == nullptr) return 0;
+  return RunRecordTask<LoginRecord>(data, [&](orvane::DataService& service, LoginRecord& record) {
+    return login(service, static_cast<const Info&>(*record.Payload()), record.Result().body);
+  });
 }
 
 }  // namespace
@@ -51,14 +34,5 @@ unsigned ConnectExLoginThread(void* task) {
 }
 
 unsigned CallbackLoginThread(void* task) { return RunLogin<CallbackInfo>(task, orvane::LoginCallback); }
-
-bool StartLoginWorker(LoginWorker worker, std::unique_ptr<LoginTask> task) {
-  try {
-    std::thread([worker, owned = std::move(task)] { worker(owned.get()); }).detach();
-    return true;
-  } catch (const std::system_error&) {
-    return false;
-  }
-}
 
 }  // namespace kest::gui

@@ -2,24 +2,17 @@
 // The login workers of a label kernel: each runs one login kind through the platform client on a
 // thread of its own and posts its record back to the kernel's window.
 
-#include <functional>
 #include <memory>
 
 #include "common/label_platform/request_records.h"
-#include "gui/kernel/client_source.h"
-#include "gui/kernel/record_post.h"
+#include "gui/kernel/record_worker.h"
 
 namespace kest::gui {
 
 using LoginRecord = orvane::HttpPostParams<AuthInfo>;
-
-// What a login worker is given. The worker takes the record out of it; the rest stays with the task.
-struct LoginTask {
-  std::unique_ptr<LoginRecord> record;  // its payload: LoginInfo, OAuthInfo, ConnectInfo or CallbackInfo
-  RecordPost<LoginRecord> answer;       // the record, with the login's code, to the kernel
-  std::function<void()> networkFailure;  // shows "登录失败：网络异常！" on the window's thread
-  ClientSource client;
-};
+// Its record's payload: LoginInfo, OAuthInfo, ConnectInfo or CallbackInfo; its networkFailure shows
+// "登录失败：网络异常！".
+using LoginTask = RecordTask<LoginRecord>;
 
 // Worker bodies, task = LoginTask*. A null task or record, or a payload of another kind, ends the
 // worker at once. When the login throws, nothing is posted: the record is freed and networkFailure runs.
@@ -31,9 +24,11 @@ unsigned ConnectLoginThread(void* task);
 unsigned ConnectExLoginThread(void* task);
 unsigned CallbackLoginThread(void* task);
 
-using LoginWorker = unsigned (*)(void* task);
+using LoginWorker = WorkerBody;
 
 // Runs the worker on a new thread, which owns the task; false (the task freed) when none could start.
-bool StartLoginWorker(LoginWorker worker, std::unique_ptr<LoginTask> task);
+inline bool StartLoginWorker(LoginWorker worker, std::unique_ptr<LoginTask> task) {
+  return StartWorker(worker, std::move(task));
+}
 
 }  // namespace kest::gui

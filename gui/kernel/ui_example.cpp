@@ -73,6 +73,14 @@ void UIExample::PostEvent(int kind, int value) {
 
 DataService* UIExample::Client() const { return kest::gui::ClientOf(platformClient); }
 
+std::function<void()> UIExample::QueuedMessage(const char16_t* text) {
+  QWidget* window = Window();
+  if (window == nullptr) return {};
+  return kest::notify::QueuedOn(window, [this, message = QString::fromStdU16String(text)] {
+    messages_.ShowMessage(host_.data(), message);
+  });
+}
+
 std::u16string UIExample::ClientMessage() const {
   DataService* client = Client();
   if (client == nullptr) return {};

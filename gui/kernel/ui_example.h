@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -100,6 +101,9 @@ class UIExample : public KestInterface, public OnRightButtonDownListener {
   // Shows the outcome and enables the root on success; the result is the login's code.
   virtual int OnLoginDone(HttpPostResult& result);
   virtual int OnLabelFileLoaded(HttpPostResult& result, LabelInfo* request) { return 0; }
+  // The binding kernel's answers: the labels bound to a print service, and a bind request.
+  virtual int OnBoundLabelsLoaded(HttpPostResult& result) { return 0; }
+  virtual int OnBindDone(HttpPostResult& result) { return 0; }
 
   // Records posted by workers. A null record is consumed and changes nothing; a record is freed after
   // its handler. A login answer becomes the last result and goes to the host as a login event; a
@@ -133,6 +137,14 @@ class UIExample : public KestInterface, public OnRightButtonDownListener {
   void PostEvent(int kind, int value);
   // Null when there is none.
   DataService* Client() const;
+  // The client's message after a failed call.
+  std::u16string ClientMessage() const;
+  kest::gui::MessageBoxes& Messages() const { return messages_; }
+  // The host window; null before Create and once it has gone.
+  QWidget* Host() const { return host_.data(); }
+  // For a worker: shows the message box over the host, queued to the kernel's window; nothing once
+  // the window has gone, and an empty call before Create.
+  std::function<void()> QueuedMessage(const char16_t* text);
 
   std::u16string printResult_;
 
@@ -140,8 +152,6 @@ class UIExample : public KestInterface, public OnRightButtonDownListener {
   int StartLogin(std::unique_ptr<AuthInfo> payload, kest::gui::LoginWorker worker, bool async);
   // Shows the message; -1.
   int Refuse(const std::u16string& message);
-  // The client's message after a failed call.
-  std::u16string ClientMessage() const;
 
   int mode_;
   int lastResult_ = -1;

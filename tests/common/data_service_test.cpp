@@ -59,6 +59,8 @@ TEST_F(DataServiceTest, BeforeLoginEveryLockedOperationAnswersMinusOne) {
       [&](ByteVector& r) { return service.GetLabelFileByCode(u"c", r, contentType); },
       [&](ByteVector& r) { return service.GetServiceList(r); },
       [&](ByteVector& r) { return service.GetLabelThumb(u"1", r, contentType); },
+      [&](ByteVector& r) { return service.GetBindLabels(u"S1", r); },
+      [&](ByteVector& r) { return service.BindLabel(u"S1", u"LPT1", {u"L1"}, r); },
   };
   for (const auto& call : calls) {
     service.SetMessage(u"");

@@ -1,6 +1,9 @@
 #include "tests/gui/kernel_fixture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -8,6 +11,20 @@
 #include <mutex>
 
 namespace gui_test {
+
+std::string Md5Upper(const std::string& text) {
+  return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Md5).toHex().toUpper().toStdString();
+}
+
+std::string Png(int width, int height, QColor color) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(image.save(&buffer, "PNG"));
+  return bytes.toStdString();
+}
 
 StandInPlatform::StandInPlatform() {
   HttpLimits limits;

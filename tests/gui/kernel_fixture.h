@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDialog>
 
 #include <functional>
@@ -24,6 +25,11 @@
 namespace gui_test {
 
 class TestClient : public orvane::DataService {};
+
+// The key as "Login" and "Connect" send it: MD5 in upper-case hexadecimal.
+std::string Md5Upper(const std::string& text);
+// A PNG picture of one colour.
+std::string Png(int width, int height, QColor color);
 
 // Records every status text it shows.
 class TestKernel : public orvane::UIExample {

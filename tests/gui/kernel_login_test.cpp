@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include <QCryptographicHash>
 #include <QTest>
 #include <QTimer>
 
@@ -20,10 +19,6 @@ namespace {
 
 using kest::test::LabelPlatformStandIn;
 using Events = std::vector<std::pair<int, int>>;
-
-std::string Md5Upper(const std::string& text) {
-  return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Md5).toHex().toUpper().toStdString();
-}
 
 class KernelLogin : public KernelTest {
  protected:

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QListWidget>
@@ -29,16 +28,6 @@ using kest::gui::CLabelListDlg;
 using kest::test::PlatformReply;
 using kest::test::ScriptedReply;
 using Names = std::vector<std::string>;
-
-std::string Png(int width, int height, QColor color) {
-  QImage image(width, height, QImage::Format_ARGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  EXPECT_TRUE(image.save(&buffer, "PNG"));
-  return bytes.toStdString();
-}
 
 QTreeWidget& Tree(CLabelListDlg& dialog) { return Child<QTreeWidget>(dialog, "classes"); }
 QListWidget& List(CLabelListDlg& dialog) { return Child<QListWidget>(dialog, "labels"); }

@@ -65,4 +65,6 @@ plant gui/pickers/service_list.h gui/config/app_ini.h
 # A printer language includes no other language; the shared encoder folders include none.
 plant label/encoders/cpcl/cpcl_encoder.cpp label/encoders/zpl/zpl_field.h
 plant label/encoders/graphics/graphic_writers.cpp label/encoders/zpl/zpl_encoder.h
+# The common part of the label kernels includes no concrete kernel.
+plant gui/kernel/ui_example.h gui/binding/ui_label_binder.h
 echo "layer check: ok"

@@ -60,17 +60,49 @@ ScriptedReply PlatformReply(int ret, const std::string& msgJson, const std::stri
                              "}");
 }
 
-std::string FormValue(const std::string& body, const std::string& field) {
+std::vector<std::pair<std::string, std::string>> FormFields(const std::string& body) {
+  std::vector<std::pair<std::string, std::string>> fields;
   size_t start = 0;
-  while (start <= body.size()) {
+  while (start < body.size()) {
     size_t end = body.find('&', start);
     if (end == std::string::npos) end = body.size();
     const std::string item = body.substr(start, end - start);
     const size_t equals = item.find('=');
-    if (equals != std::string::npos && item.substr(0, equals) == field) return PercentDecoded(item.substr(equals + 1));
+    if (equals == std::string::npos) {
+      fields.emplace_back(PercentDecoded(item), "");
+    } else {
+      fields.emplace_back(PercentDecoded(item.substr(0, equals)), PercentDecoded(item.substr(equals + 1)));
+    }
     start = end + 1;
   }
+  return fields;
+}
+
+std::string FormValue(const std::string& body, const std::string& field) {
+  for (const auto& [name, value] : FormFields(body))
+    if (name == field) return value;
   return {};
+}
+
+std::string BoundLabelsData(const std::vector<BoundClass>& classes) {
+  Json::Value data(Json::arrayValue);
+  for (const BoundClass& boundClass : classes) {
+    Json::Value entry(Json::objectValue);
+    entry["FID"] = boundClass.id;
+    entry["FName"] = boundClass.name;
+    entry["FParentID"] = boundClass.parent;
+    entry["Labels"] = Json::Value(Json::arrayValue);
+    for (const BoundLabel& label : boundClass.labels) {
+      Json::Value item(Json::objectValue);
+      item["FID"] = label.id;
+      item["FClass"] = label.labelClass;
+      item["FName"] = label.name;
+      item["FPrinter"] = label.printer;
+      entry["Labels"].append(item);
+    }
+    data.append(entry);
+  }
+  return Compact(data);
 }
 
 LabelPlatformStandIn::LabelPlatformStandIn() {
@@ -91,6 +123,29 @@ void LabelPlatformStandIn::AnswerFor(const std::string& method, const std::strin
                                      ScriptedReply reply) {
   std::lock_guard<std::mutex> lock(mutex_);
   repliesFor_[{method, field}][value] = std::move(reply);
+}
+
+void LabelPlatformStandIn::BindService(const std::string& serviceId, std::vector<BoundClass> classes) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  boundLabels_[serviceId] = std::move(classes);
+}
+
+std::optional<ScriptedReply> LabelPlatformStandIn::AnswerBinding(const std::string& method,
+                                                                 const RecordedRequest& request) {
+  if (method != "GetBindLabels" && method != "BindLabel") return std::nullopt;
+  const auto service = boundLabels_.find(FormValue(request.body, "FServiceID"));
+  if (service == boundLabels_.end()) return std::nullopt;
+  if (method == "BindLabel") {
+    const int count = std::atoi(FormValue(request.body, "FLabelCount").c_str());
+    const std::string printer = FormValue(request.body, "FPrinter");
+    for (int i = 0; i < count; ++i) {
+      const std::string id = FormValue(request.body, "FLabelID_" + std::to_string(i));
+      for (BoundClass& boundClass : service->second)
+        for (BoundLabel& label : boundClass.labels)
+          if (label.id == id) label.printer = printer;
+    }
+  }
+  return PlatformReply(0, "\"\"", BoundLabelsData(service->second));
 }
 
 void LabelPlatformStandIn::Hold(const std::string& method) {
@@ -156,6 +211,7 @@ ScriptedReply LabelPlatformStandIn::Answer(const RecordedRequest& request) {
   }
   const auto found = replies_.find(method);
   if (found != replies_.end()) return found->second;
+  if (std::optional<ScriptedReply> bound = AnswerBinding(method, request)) return *bound;
   return ScriptedReply::Json("{}", 500);
 }
 

@@ -2,7 +2,8 @@
 // The label platform as the GUI meets it, on 127.0.0.1: logins at "/Auth.ashx", read with the test key
 // pair and accepted for the accounts the test names, and the signed form requests at "/Service.ashx"
 // ("GetUserLabels", "GetLabelFile", "GetLabelThumb", "GetServiceList", ...) answered by their method;
-// the replies of the print-service list in both its shapes.
+// the replies of the print-service list in both its shapes; the labels bound to print services, which
+// "GetBindLabels" lists and "BindLabel" binds to a printer.
 
 #include <chrono>
 #include <condition_variable>
@@ -23,6 +24,23 @@ namespace kest::test {
 // {"ret": ret, "msg": msgJson, "data": dataJson}, JSON texts as given.
 ScriptedReply PlatformReply(int ret, const std::string& msgJson, const std::string& dataJson = "null");
 
+// A label bound to a printer of a print service, and the class it is listed under.
+struct BoundLabel {
+  std::string id;
+  std::string labelClass;
+  std::string name;
+  std::string printer;
+};
+struct BoundClass {
+  std::string id;
+  std::string name;
+  std::string parent;
+  std::vector<BoundLabel> labels;
+};
+// The "data" of the bound-label replies: [{"FID", "FName", "FParentID", "Labels": [{"FID", "FClass",
+// "FName", "FPrinter"}, ...]}, ...].
+std::string BoundLabelsData(const std::vector<BoundClass>& classes);
+
 class LabelPlatformStandIn {
  public:
   // The token an accepted login hands out.
@@ -42,6 +60,10 @@ class LabelPlatformStandIn {
   // it goes before the method's own reply.
   void AnswerFor(const std::string& method, const std::string& field, const std::string& value,
                  ScriptedReply reply);
+  // The labels bound to the print service of that id. "GetBindLabels" with its "FServiceID" answers
+  // {"ret":0,"msg":"","data": BoundLabelsData}; "BindLabel" with it binds each "FLabelID_<n>" of the
+  // first "FLabelCount" to "FPrinter" and answers with the new list. A reply set by Answer goes first.
+  void BindService(const std::string& serviceId, std::vector<BoundClass> classes);
   // Requests of the method ("Login", "GetLabelThumb", ...) wait for Release (at most a few seconds),
   // so that their answers come later. Requests are served one at a time: a held one holds the ones
   // behind it too.
@@ -58,6 +80,8 @@ class LabelPlatformStandIn {
  private:
   ScriptedReply Answer(const RecordedRequest& request);
   ScriptedReply AnswerLogin(const RecordedRequest& request);
+  // The bound labels' reply, or none for another method or an unknown service; locked.
+  std::optional<ScriptedReply> AnswerBinding(const std::string& method, const RecordedRequest& request);
   void WaitWhileHeld(std::unique_lock<std::mutex>& lock, const std::string& method);
 
   mutable std::mutex mutex_;
@@ -66,11 +90,14 @@ class LabelPlatformStandIn {
   std::map<std::string, ScriptedReply> replies_;
   std::map<std::pair<std::string, std::string>, std::map<std::string, ScriptedReply>> repliesFor_;
   std::set<std::string> held_;
+  std::map<std::string, std::vector<BoundClass>> boundLabels_;  // by service id
   std::vector<ReceivedLogin> logins_;
   HttpStandIn http_;  // last: stops serving before the rest goes
 };
 
-// The decoded value of a form field of a request body ("a=1&b=x%20y"); empty when there is none.
+// The fields of a form request body ("a=1&b=x%20y") in order, names and values decoded.
+std::vector<std::pair<std::string, std::string>> FormFields(const std::string& body);
+// The decoded value of the first form field of that name; empty when there is none.
 std::string FormValue(const std::string& body, const std::string& field);
 
 struct PlatformDepartment {

@@ -59,6 +59,12 @@ void UILabelItem::PaintContent(DeviceContext& dc, const RectL& r) {
   dc.DrawText(Line(u"打印机：", record->printer), text, kest::window::text_format::kLeft, cardFont, 0);
 }
 
+UIControl* LabelAdapter::CreateView() {
+  auto* card = new UILabelItem(manager_);
+  card->cardFont = cardFont;
+  return card;
+}
+
 void LabelAdapter::BindView(UIControl* view, int index) {
   auto* card = dynamic_cast<UILabelItem*>(view);
   if (card == nullptr || index < 0 || index >= GetCount() || records[size_t(index)] == nullptr) return;

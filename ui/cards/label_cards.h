@@ -43,11 +43,13 @@ class LabelAdapter : public UIBaseAdapter {
  public:
   explicit LabelAdapter(UIBaseManager* manager) : manager_(manager) {}
   int GetCount() override { return static_cast<int>(records.size()); }
-  UIControl* CreateView() override { return new UILabelItem(manager_); }
+  // A card in the adapter's card font.
+  UIControl* CreateView() override;
   // The record becomes the card's, and its name the card's tip.
   void BindView(UIControl* view, int index) override;
 
   std::vector<const LabelBindInfo*> records;  // not owned
+  LogFont cardFont{};
 
  private:
   UIBaseManager* manager_;

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include <set>
 #include <utility>
 
 #include "common/json/json_bytes.h"
+#include "gui/kernel/class_tree.h"
 
 namespace kest::gui {
 namespace {
@@ -14,7 +14,6 @@ constexpr char16_t kOwnDepartmentId[] = u"0";
 constexpr char16_t kOwnDepartmentName[] = u"我的标签";
 constexpr char16_t kTopParent[] = u"0";
 
-using ParentMap = std::map<std::u16string, std::u16string>;
 
 std::u16string Text(const Json::Value& entry, const char* key) {
   std::u16string text;
@@ -62,17 +61,6 @@ orvane::ClassInfo ReadClass(const Json::Value& entry, const std::u16string* dept
   return info;
 }
 
-// Adds amount to the class and each ancestor, up to the first class met again.
-void CountUp(std::map<std::u16string, int>& counts, const ParentMap& parents, std::u16string id, int amount) {
-  std::set<std::u16string> seen;
-  while (seen.insert(id).second) {
-    counts[id] += amount;
-    const auto parent = parents.find(id);
-    if (parent == parents.end()) break;
-    id = parent->second;
-  }
-}
-
 void BuildFromObject(const Json::Value& data, LabelCatalog& catalog) {
   if (const Json::Value* departments = Entries(data, "Departments")) {
     for (const Json::Value& entry : *departments) {
@@ -80,7 +68,7 @@ void BuildFromObject(const Json::Value& data, LabelCatalog& catalog) {
       catalog.departments.push_back({Text(entry, "FID"), Text(entry, "FName")});
     }
   }
-  ParentMap parents;
+  ClassParents parents;
   if (const Json::Value* classes = Entries(data, "Classes")) {
     for (const Json::Value& entry : *classes) {
       if (!IsObjectOrNull(entry)) continue;
@@ -94,7 +82,7 @@ void BuildFromObject(const Json::Value& data, LabelCatalog& catalog) {
       catalog.labels.push_back(ReadLabel(entry, nullptr));
       const orvane::LabelInfo& label = catalog.labels.back();
       catalog.departmentCounts[label.deptId] += 1;
-      CountUp(catalog.classCounts, parents, label.labelClass, 1);
+      CountClassAndAncestors(catalog.classCounts, parents, label.labelClass, 1);
     }
   }
 }
@@ -102,7 +90,7 @@ void BuildFromObject(const Json::Value& data, LabelCatalog& catalog) {
 void BuildFromClassArray(const Json::Value& data, LabelCatalog& catalog) {
   const std::u16string deptId = kOwnDepartmentId;
   catalog.departments.push_back({deptId, kOwnDepartmentName});
-  ParentMap parents;
+  ClassParents parents;
   for (const Json::Value& element : data) {
     if (!IsObjectOrNull(element)) continue;
     catalog.classes.push_back(ReadClass(element, &deptId));
@@ -119,7 +107,7 @@ void BuildFromClassArray(const Json::Value& data, LabelCatalog& catalog) {
       ++read;
     }
     // The element's labels all count for the class of the last one read.
-    if (read > 0) CountUp(catalog.classCounts, parents, catalog.labels.back().labelClass, read);
+    if (read > 0) CountClassAndAncestors(catalog.classCounts, parents, catalog.labels.back().labelClass, read);
   }
   if (!catalog.labels.empty()) catalog.departmentCounts[deptId] = static_cast<int>(catalog.labels.size());
 }
@@ -160,45 +148,23 @@ CatalogReply ReadUserLabelsReply(const ByteVector& body, LabelCatalog& catalog, 
 }
 
 std::vector<CatalogTreeRow> CatalogTree(const LabelCatalog& catalog) {
-  // The classes with labels, by (department, parent), in list order.
-  std::map<std::pair<QString, QString>, std::vector<size_t>> children;
-  for (size_t i = 0; i < catalog.classes.size(); ++i) {
-    const orvane::ClassInfo& info = catalog.classes[i];
-    if (catalog.classCounts.count(info.id) > 0) children[{Folded(info.deptId), Folded(info.parentId)}].push_back(i);
-  }
-  const auto childrenOf = [&](const QString& dept, const QString& parent) -> const std::vector<size_t>* {
-    const auto found = children.find({dept, parent});
-    return found != children.end() ? &found->second : nullptr;
-  };
-
   std::vector<CatalogTreeRow> rows;
   for (const orvane::DeptInfo& department : catalog.departments) {
     const auto count = catalog.departmentCounts.find(department.id);
     if (count == catalog.departmentCounts.end()) continue;
+    const int departmentRow = int(rows.size());
     rows.push_back({Counted(department.name, count->second), -1, -1});
+    // The department's classes with labels.
+    std::vector<size_t> listed;
     const QString dept = Folded(department.id);
-    // Depth first without recursion: each frame lists the children of the class on top of the path.
-    struct Frame {
-      const std::vector<size_t>* classes;
-      size_t next;
-      int row;
-      QString id;
-    };
-    std::set<QString> path{Folded(kTopParent)};
-    std::vector<Frame> stack{{childrenOf(dept, Folded(kTopParent)), 0, int(rows.size()) - 1, Folded(kTopParent)}};
-    while (!stack.empty()) {
-      Frame& top = stack.back();
-      if (top.classes == nullptr || top.next >= top.classes->size()) {
-        path.erase(top.id);
-        stack.pop_back();
-        continue;
-      }
-      const size_t index = (*top.classes)[top.next++];
-      const orvane::ClassInfo& info = catalog.classes[index];
-      const QString id = Folded(info.id);
-      if (!path.insert(id).second) continue;
-      rows.push_back({Counted(info.name, catalog.classCounts.at(info.id)), int(index), top.row});
-      stack.push_back({childrenOf(dept, id), 0, int(rows.size()) - 1, id});
+    for (size_t i = 0; i < catalog.classes.size(); ++i) {
+      const orvane::ClassInfo& info = catalog.classes[i];
+      if (catalog.classCounts.count(info.id) > 0 && Folded(info.deptId) == dept) listed.push_back(i);
+    }
+    for (const ClassNode& node : NestClasses(catalog.classes, listed, kTopParent)) {
+      const orvane::ClassInfo& info = catalog.classes[node.classIndex];
+      const int parentRow = node.parentNode < 0 ? departmentRow : departmentRow + 1 + node.parentNode;
+      rows.push_back({Counted(info.name, catalog.classCounts.at(info.id)), int(node.classIndex), parentRow});
     }
   }
   return rows;
