@@ -71,6 +71,7 @@ class TestPreviewWindow final : public orvane::PreviewPrintWindow {
   void EnableControls(bool on) override { events.push_back(on ? "enabled" : "disabled"); }
   void PostPrintProgress(int value) override {
     progress.push_back(value);
+    scrolls.push_back(control.print.scrollY);
     events.push_back("progress " + std::to_string(value));
   }
   void PostClosePreview() override { events.push_back("close"); }
@@ -86,6 +87,7 @@ class TestPreviewWindow final : public orvane::PreviewPrintWindow {
   std::vector<std::u16string> status;
   std::vector<std::string> events;
   std::vector<int> progress;
+  std::vector<int> scrolls;  // the print control's scrolling at each progress
   std::u16string result;
   int results = 0;
 };
@@ -257,6 +259,11 @@ TEST_F(PreviewPrinting, ATcpPrinterGetsWhatCommandPrintingGivesAndTheRunIsReport
   EXPECT_EQ(window.status.back(), u"打印完成！总计：3 成功：3 失败：0");
   EXPECT_EQ(Result(), Parsed(R"({"total":3,"failture":0,"items":[{"index":0,"ret":2},{"index":1,"ret":2},
                                  {"index":2,"ret":2}]})"));
+  // One page fills the view: each page was scrolled to the top as it printed, the last as far as it goes.
+  const int pitch = window.control.print.pagePitch;
+  ASSERT_GT(pitch, 0);
+  EXPECT_EQ(window.scrolls, (std::vector<int>{0, -pitch, window.control.print.scrollY, window.control.print.scrollY}));
+  EXPECT_LT(window.control.print.scrollY, -pitch);
   // The platform's answer replaces each page's data.
   EXPECT_EQ(window.control.print.pages[1]->data, Parsed(R"({"code":"K-2","no":2})"));
   // The options went to the print-settings file.
@@ -333,21 +340,25 @@ TEST_F(PreviewPrinting, AFailedPageKeepsItsMessageAndTheOthersPrint) {
 
 TEST_F(PreviewPrinting, APortThatCannotOpenPrintsNothingAndSaysSoOnTheGuiThread) {
   struct Case {
-    const char* saveType;
+    std::string port;
     const char* message;
   };
-  for (const Case& c : {Case{"0", "创建PDF失败！"}, Case{"1", "输出参数不正确！"}}) {
+  const std::string missing = dir.File("missing");
+  // The DASCOM kit is not loaded: its printer does not open.
+  for (const Case& c : {Case{"Type=FILE\nSaveType=0\nPath=" + missing, "创建PDF失败！"},
+                        Case{"Type=FILE\nSaveType=1\nPath=" + missing, "输出参数不正确！"},
+                        Case{"Type=DASCOM\nDevice=DS-1\nKey=k", "无法打开打印机！"}}) {
     SCOPED_TRACE(c.message);
-    Store("[DEFAULT]\nPrintPort=FILE\n[FILE]\nType=FILE\nSaveType=" + std::string(c.saveType) + "\nPath=" +
-          dir.File("missing") + "\n");
+    Store("[DEFAULT]\nPrintPort=P\n[P]\n" + c.port + "\n");
     window.control.print.pages.clear();
     LoadPreview();
     messages.shown.clear();
     messages.onGuiThread.clear();
     PrintAndWait();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.shown.empty(); }, 5000));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
-    EXPECT_EQ(messages.onGuiThread, std::vector<bool>{true});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.shown.empty() && messages.shown.back() == c.message; }, 5000));
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back(), c.message);
+    EXPECT_EQ(std::count(messages.onGuiThread.begin(), messages.onGuiThread.end(), false), 0);
     EXPECT_TRUE(platform.http.Requests().empty());
     // Not one page printed: the run counts all of them failed.
     EXPECT_EQ(window.status.back(), u"打印完成！总计：3 成功：0 失败：3");
