@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/json/json_bytes.h"
+#include "common/text/text_convert.h"
 #include "designview/print_control/ui_base_print.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/preview/print/preview_print_settings.h"
@@ -44,10 +45,7 @@ struct PrintRun {
   std::unique_ptr<kest::gui::ThermalKitUse> kit;
 };
 
-std::u16string Decimal(int value) {
-  const std::string text = std::to_string(value);
-  return std::u16string(text.begin(), text.end());
-}
+std::u16string Decimal(int value) { return Utf8ToWide(std::to_string(value)); }
 
 void SetMargins(const PrintParams& port, KPaper& paper) {
   if (port.marginLeft > 0) paper.SetLeftMargin(port.marginLeft);
