@@ -184,8 +184,9 @@ TEST_F(PreviewPrinting, FilePortsWriteEveryPageWithItsValuesAtOnce) {
     const char* saveType;
     const char* extension;
   };
-  for (const Case& c : {Case{"0", ".pdf"}, Case{"1", ".png"}, Case{"2", ".jpg"}, Case{"3", ".bmp"}}) {
-    SCOPED_TRACE(c.extension);
+  for (const Case& c : {Case{"0", ".pdf"}, Case{"1", ".png"}, Case{"2", ".jpg"}, Case{"3", ".bmp"},
+                        Case{"4", ".pdf"}}) {
+    SCOPED_TRACE(c.saveType);
     const std::string folder = dir.File(std::string("out") + c.saveType);
     std::filesystem::create_directory(folder);
     Store("[DEFAULT]\nPrintPort=FILE\n[FILE]\nType=FILE\nSaveType=" + std::string(c.saveType) + "\nPath=" + folder +
@@ -398,6 +399,20 @@ TEST_F(PreviewPrinting, RunsThatCannotStartSayWhyAndLeaveTheWindowUsable) {
                   saved.end(),
               c.optionsSaved);
   }
+  EXPECT_TRUE(platform.http.Requests().empty());
+
+  // A template the print road cannot load: its own message.
+  Store("[DEFAULT]\nPrintPort=SRV\n[SRV]\nType=SERVER\n");
+  LoadPreview();
+  std::vector<uint8_t>& bytes = window.control.print.templateBytes;
+  bytes.resize(bytes.size() / 2);
+  orvane::LFXContext context;
+  ASSERT_NE(context.LoadTemplate(bytes.data(), int32_t(bytes.size()), 0, 1), 0);
+  ASSERT_FALSE(context.message.empty());
+  window.events.clear();
+  printer.OnClick();
+  EXPECT_EQ(window.status.back(), context.message);
+  EXPECT_EQ(window.events, (std::vector<std::string>{"disabled", "enabled"}));
   EXPECT_TRUE(platform.http.Requests().empty());
 }
 
