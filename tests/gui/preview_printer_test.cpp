@@ -42,7 +42,7 @@ namespace code = kest::test::lfx_code;
 
 const char* const kRecords[] = {R"({"code":"K-1"})", R"({"code":"K-2"})", R"({"code":"K-3"})"};
 
-// 40 x 30 mm, ZPL, a QR Code of "code" (a keyword when asked for) and the text "name".
+// 40 x 30 mm, ZPL, a QR Code of "code", a keyword when asked for.
 LfxTemplate Label(bool keyword = false) {
   LfxTemplate t;
   t.Cell(4000, 3000).Language("ZPL");
