@@ -1,5 +1,6 @@
 #include "gui/preview/print/preview_print_settings.h"
 
+#include "common/ini/port_section_keys.h"
 #include "engine/ports/port_settings.h"
 #include "gui/config/print_settings/print_settings_file.h"
 
@@ -23,7 +24,7 @@ void SavePrintOptions(const kest::gui::ConfigFile& settings, const PreviewPrintO
 std::u16string ChosenPortType(const kest::gui::ConfigFile& settings, const std::u16string& section) {
   std::u16string type;
   settings.ReadString(kDefaultSection, u"PrintPortType", type);
-  if (type.empty()) settings.ReadString(section, u"Type", type);
+  if (type.empty()) settings.ReadString(section, kest::port_section::kType, type);
   return type;
 }
 
