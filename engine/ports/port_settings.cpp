@@ -89,8 +89,12 @@ std::unique_ptr<PrintParams> MakeDascom(const PortSectionReader& keys) {
 }  // namespace
 
 std::unique_ptr<PrintParams> CreatePrintParams(const std::string& settingsPath, const std::u16string& section) {
+  return CreatePrintParams(settingsPath, section, PortSectionReader(settingsPath, section, kLongTextChars).Text(kType));
+}
+
+std::unique_ptr<PrintParams> CreatePrintParams(const std::string& settingsPath, const std::u16string& section,
+                                               const std::u16string& type) {
   const PortSectionReader keys(settingsPath, section, kLongTextChars);
-  const std::u16string type = keys.Text(kType);
   if (type == u"LPT") {
     auto port = std::make_unique<ParamLPT>();
     port->portName = section;

@@ -12,6 +12,9 @@ namespace orvane {
 // The port of the section, configured from its keys; null when its "Type" names no port kind.
 // Copies, print-default and unique flags stay at their defaults for the caller to set.
 std::unique_ptr<PrintParams> CreatePrintParams(const std::string& settingsPath, const std::u16string& section);
+// The same for a port of the type given (compared exactly), whatever the section's "Type" says.
+std::unique_ptr<PrintParams> CreatePrintParams(const std::string& settingsPath, const std::u16string& section,
+                                               const std::u16string& type);
 
 struct DascomPortSettings {
   std::u16string device;

@@ -141,6 +141,19 @@ TEST_F(PortSettings, UnknownTypesAndMissingSectionsGiveNoPort) {
   EXPECT_EQ(CreatePrintParams(dir.File("none.ini"), u"LPT1"), nullptr);
 }
 
+TEST_F(PortSettings, AGivenTypeWinsOverTheSectionsOwnAndIsComparedExactly) {
+  // The COM section's keys, read as the port the caller names.
+  port_ = CreatePrintParams(path, u"COM3", u"COM");
+  const auto* com = dynamic_cast<const orvane::ParamCOM*>(port_.get());
+  ASSERT_NE(com, nullptr);
+  EXPECT_EQ(com->rate, 19200);
+  EXPECT_EQ(com->portName, u"COM3");
+  port_ = CreatePrintParams(path, u"LPT1", u"NETWORK");
+  EXPECT_NE(dynamic_cast<const orvane::ParamNetwork*>(port_.get()), nullptr);
+  EXPECT_EQ(CreatePrintParams(path, u"USB20240101120000", u"usb"), nullptr);
+  EXPECT_EQ(CreatePrintParams(path, u"LPT1", u""), nullptr);
+}
+
 TEST_F(PortSettings, TheFileThatHoldsATagKeyIsTheOwnersAlone) {
   chmod(path.c_str(), 0644);
   orvane::DascomPortSettings settings;
