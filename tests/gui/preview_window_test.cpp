@@ -24,7 +24,17 @@ std::string TemplateBytes(const kest::test::LfxTemplate& label) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-using PreviewWindow = PreviewTest;
+class PreviewWindow : public PreviewTest {
+ protected:
+  // A label whose "note" is a form input, loaded.
+  void OpenWithNotes() {
+    Open();
+    LogIn();
+    kest::test::LfxTemplate label = NameAndCodeLabel();
+    label.Add(BoundText(300, 2000, "note").U8(6, 1));
+    LoadTemplate(label);
+  }
+};
 
 TEST_F(PreviewWindow, StartsLockedAndReadsItsOptionsFromThePrintSettingsFile) {
   Open();
@@ -196,19 +206,33 @@ TEST_F(PreviewWindow, ButtonsClickedWithTheMouse) {
   EXPECT_EQ(host->events.back(), std::make_pair(KernelEvents::kClosePreview, 0));
 }
 
+TEST_F(PreviewWindow, BatchEditWritesTheListsValuesIntoThePages) {
+  OpenWithNotes();
+  ASSERT_TRUE(kernel->Panel().batchEdit->visible);
+  ASSERT_EQ(SetData(R"([{"name":"A","note":"n1"},{"name":"B","note":"n2"}])"), 0);
+  size_t maps = 0;
+  previewDialogs.editRecords = [&](orvane::FormInputMapArray& inputs) {
+    maps = inputs.maps.size();
+    inputs.maps.back()->inputs[u"note"]->value = u"批量";
+    return true;
+  };
+  ClickControl(*kernel->Panel().batchEdit);
+  EXPECT_EQ(maps, 2u);
+  EXPECT_EQ(Pages()[0]["note"].asString(), "n1");
+  EXPECT_EQ(Pages()[1]["note"].asString(), "批量");
+}
+
 TEST_F(PreviewWindow, ADoubleClickedPageTakesTheFormsValues) {
-  Open();
-  LogIn();
-  kest::test::LfxTemplate label = NameAndCodeLabel();
-  label.Add(BoundText(300, 2000, "note").U8(6, 1));
-  LoadTemplate(label);
+  OpenWithNotes();
   ASSERT_EQ(SetData(R"([{"name":"A","note":"n1"},{"name":"B","note":"n2"}])"), 0);
   previewDialogs.editRecord = [](orvane::FormInputMap& inputs) {
     if (inputs.inputs.count(u"note") == 0) return false;
     inputs.inputs[u"note"]->value = u"改过";
     return true;
   };
-  kernel->OnDataItemDbClick(kernel->PrintControl(), 1);
+  // The second page stands below the first in the view.
+  const orvane::RectL view = kernel->PrintControl()->HostRect();
+  QTest::mouseDClick(kernel->Window(), Qt::LeftButton, {}, QPoint((view.left + view.right) / 2, view.bottom - 100));
   EXPECT_EQ(Pages()[1]["note"].asString(), "改过");
   EXPECT_EQ(Pages()[0]["note"].asString(), "n1");
 }
