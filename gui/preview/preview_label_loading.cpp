@@ -21,16 +21,20 @@ namespace {
 constexpr char16_t kLoadFailed[] = u"载入标签文件失败！";
 constexpr char kJsonType[] = "application/json";
 
-// The file name of a content type such as `application/octet-stream; filename="A.lfx"`; false
-// without one.
+// The file name of a content type such as `application/octet-stream;filename="A.lfx"` (blanks may
+// follow the semicolon); false without one.
 bool FileNameOf(const std::u16string& contentType, std::u16string& name) {
-  static constexpr char16_t kMarker[] = u";filename=\"";
-  size_t start = contentType.find(kMarker);
-  if (start == std::u16string::npos) return false;
-  start += std::char_traits<char16_t>::length(kMarker);
-  const size_t end = contentType.find(u'"', start);
-  name = contentType.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
-  return true;
+  static constexpr char16_t kMarker[] = u"filename=\"";
+  for (size_t at = contentType.find(kMarker); at != std::u16string::npos; at = contentType.find(kMarker, at + 1)) {
+    size_t before = at;
+    while (before > 0 && contentType[before - 1] == u' ') --before;
+    if (before == 0 || contentType[before - 1] != u';') continue;
+    const size_t start = at + std::char_traits<char16_t>::length(kMarker);
+    const size_t end = contentType.find(u'"', start);
+    name = contentType.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace

@@ -77,20 +77,24 @@ TEST_F(PreviewWindow, StartsLockedAndReadsItsOptionsFromThePrintSettingsFile) {
 TEST_F(PreviewWindow, LoadsByIdInTheBackgroundTitledByTheReplysFileName) {
   Open();
   LogIn();
-  platform.Answer("GetLabelFile",
-                  ScriptedReply::Bytes(TemplateBytes(NameAndCodeLabel()), "application/octet-stream;filename=\"货架.lfx\""));
-  EXPECT_EQ(kernel->LoadLabelById(u"L-42", true), 0);
-  EXPECT_EQ(kernel->GetStatusText(), u"正在加载标签...");
-  EXPECT_FALSE(kernel->Root()->enabled);
-  ASSERT_TRUE(WaitUntil([&] { return !host->events.empty(); }));
-  EXPECT_EQ(host->events[0], std::make_pair(KernelEvents::kLabelFile, 0));
-  EXPECT_EQ(kernel->GetStatusText(), u"载入标签文件成功！");
-  EXPECT_EQ(kernel->PrintControl()->title, u"货架.lfx");
-  EXPECT_TRUE(kernel->PrintControl()->loaded);
-  EXPECT_TRUE(kernel->Root()->enabled);
-  EXPECT_FALSE(kernel->Panel().dataSource->visible);
+  const char* types[] = {"application/octet-stream;filename=\"货架.lfx\"",
+                         "application/octet-stream; filename=\"货架.lfx\"; size=9"};
+  for (const char* type : types) {
+    host->events.clear();
+    platform.Answer("GetLabelFile", ScriptedReply::Bytes(TemplateBytes(NameAndCodeLabel()), type));
+    EXPECT_EQ(kernel->LoadLabelById(u"L-42", true), 0);
+    EXPECT_EQ(kernel->GetStatusText(), u"正在加载标签...");
+    EXPECT_FALSE(kernel->Root()->enabled);
+    ASSERT_TRUE(WaitUntil([&] { return !host->events.empty(); }));
+    EXPECT_EQ(host->events[0], std::make_pair(KernelEvents::kLabelFile, 0));
+    EXPECT_EQ(kernel->GetStatusText(), u"载入标签文件成功！");
+    EXPECT_EQ(kernel->PrintControl()->title, u"货架.lfx") << type;
+    EXPECT_TRUE(kernel->PrintControl()->loaded);
+    EXPECT_TRUE(kernel->Root()->enabled);
+    EXPECT_FALSE(kernel->Panel().dataSource->visible);
+  }
   const auto requests = platform.Requests("GetLabelFile");
-  ASSERT_EQ(requests.size(), 1u);
+  ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(kest::test::FormValue(requests[0].body, "FID"), "L-42");
 }
 
