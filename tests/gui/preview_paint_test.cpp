@@ -54,5 +54,25 @@ TEST_F(PreviewPaint, ThePagesShowTheirRecordsAndThePanelItsOptions) {
   EXPECT_GT(first.pixelColor(first.width() / 2, first.height() / 4).lightness(), 250);
 }
 
+TEST_F(PreviewPaint, GroupedRecordsShareTheSheetsCells) {
+  Open();
+  LogIn();
+  kest::test::LfxTemplate label = NameAndCodeLabel();
+  label.Sheet(2, 2).Gaps(200, 200);
+  LoadTemplate(label);
+  ASSERT_EQ(SetData(R"([{"name":"一","code":"CELL-1"},{"name":"二","code":"CELL-2"},{"name":"三","code":"CELL-3"},
+                        {"name":"四","code":"CELL-4"},{"name":"五","code":"CELL-5"}])",
+                    true),
+            0);
+  ASSERT_EQ(kernel->PrintControl()->pages.size(), 2u);
+  const QImage shot = kernel->Window()->grab().toImage();
+  Save(shot, "preview_window_sheets");
+  const orvane::RectL view = kernel->PrintControl()->HostRect();
+  const QRect pages(view.left, view.top, view.right - view.left - 20, view.bottom - view.top);
+  const LinearReading code = ReadLinear(Luminance(shot, pages), pages.width(), pages.height(), LinearFormat::Code128);
+  EXPECT_TRUE(code.valid);
+  EXPECT_EQ(code.text.rfind("CELL-", 0), 0u) << code.text;
+}
+
 }  // namespace
 }  // namespace gui_test
