@@ -60,21 +60,23 @@ int UILabelPreview::LoadFromPlatform(const char16_t* key, bool byCode, bool asyn
   (byCode ? payload->code : payload->id) = key;
   auto record = std::make_unique<LabelFileRecord>(Window(), std::move(payload));
   if (!async) {
-    kest::gui::LabelFileTask task{std::move(record), {}, {}, platformClient};
-    kest::gui::LoadLabelFile(task, byCode);
-    return OnLabelFileLoaded(task.record->Result(), task.record->Payload());
+    DataService* client = Client();
+    record->Result().code = client != nullptr ? kest::gui::FetchLabelFile(*client, *record, byCode) : -1;
+    return OnLabelFileLoaded(record->Result(), record->Payload());
   }
-  auto task = std::make_unique<kest::gui::LabelFileTask>();
+  auto task = std::make_unique<kest::gui::RecordTask<LabelFileRecord>>();
   task->record = std::move(record);
   task->answer = kest::gui::RecordPost<LabelFileRecord>(
       Window(), [this](std::unique_ptr<LabelFileRecord> answered) { LabelFileAnswered(std::move(answered)); });
+  // The root takes input again, as after any answer.
   task->networkFailure = kest::notify::QueuedOn(Window(), [this] {
-    messages_.ShowMessage(Window(), QStringLiteral("加载标签版本失败：网络异常！"));
+    Messages().ShowMessage(Host(), QStringLiteral("加载标签版本失败：网络异常！"));
     SetRootEnabled(true);
   });
   task->client = platformClient;
-  if (!kest::gui::StartLabelFileWorker(std::move(task), byCode)) {
-    ShowStatus(u"加载标签版本失败：网络异常！");
+  if (!kest::gui::StartWorker(byCode ? kest::gui::LoadLabelFileByCodeThread : kest::gui::LoadLabelFileThread,
+                              std::move(task))) {
+    ShowStatus(u"线程启动失败！");
     SetRootEnabled(true);
     return -1;
   }
@@ -125,7 +127,7 @@ int UILabelPreview::OnLabelFileLoaded(HttpPostResult& result, LabelInfo* request
     ShowStatus(message != nullptr && message->isString() ? Utf8ToWide(message->asString()) : kLoadFailed);
     return -3;
   } catch (const std::exception&) {
-    messages_.ShowMessage(Window(), QStringLiteral("JSON解析异常！"));
+    Messages().ShowMessage(Host(), QStringLiteral("JSON解析异常！"));
     return -3;
   }
 }

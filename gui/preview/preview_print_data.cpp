@@ -123,14 +123,13 @@ void UILabelPreview::StartFlowNumbers(Json::Value records, bool group) {
     for (const auto& [name, id] : panel_.print->flowMap)
       if (id == flowId) source.names.push_back(name);
   }
-  auto task = std::make_unique<kest::gui::FlowNumbersTask>();
+  auto task = std::make_unique<kest::gui::RecordTask<FlowNumbersRecord>>();
   task->record = std::make_unique<FlowNumbersRecord>(Window(), std::move(info));
   task->answer = kest::gui::RecordPost<FlowNumbersRecord>(
       Window(), [this](std::unique_ptr<FlowNumbersRecord> answered) { FlowNumbersAnswered(std::move(answered)); });
-  task->networkFailure = kest::notify::QueuedOn(
-      Window(), [this] { messages_.ShowMessage(Window(), QStringLiteral("加载流水号失败：网络异常！")); });
+  task->networkFailure = QueuedMessage(u"加载流水号失败：网络异常！");
   task->client = platformClient;
-  if (!kest::gui::StartFlowNumbersWorker(std::move(task))) ShowStatus(u"打印数据加载失败：网络异常");
+  if (!kest::gui::StartWorker(kest::gui::LoadFlowNumbersThread, std::move(task))) ShowStatus(u"线程启动失败！");
 }
 
 void UILabelPreview::FlowNumbersAnswered(std::unique_ptr<FlowNumbersRecord> record) {

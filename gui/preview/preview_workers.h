@@ -1,42 +1,32 @@
 #pragma once
-// The preview's platform workers: a label file by id or by code, and the serial numbers of print
-// records. Each runs on a thread of its own and posts its record back to the kernel's window.
-
-#include <functional>
-#include <memory>
+// The preview's platform calls: a label file by id or by code, and the serial numbers of print
+// records. Each runs on this thread or as a worker (gui/kernel/record_worker.h) that posts its record
+// back to the kernel's window.
 
 #include "common/label_platform/request_records.h"
-#include "gui/kernel/client_source.h"
-#include "gui/kernel/record_post.h"
+#include "gui/kernel/record_worker.h"
+
+namespace orvane {
+class DataService;
+}  // namespace orvane
 
 namespace kest::gui {
 
 using LabelFileRecord = orvane::HttpPostParams<orvane::LabelInfo>;
 using FlowNumbersRecord = orvane::HttpPostParams<orvane::FlowPrintInfo>;
 
-template <typename Record>
-struct PreviewTask {
-  std::unique_ptr<Record> record;
-  RecordPost<Record> answer;
-  std::function<void()> networkFailure;  // the message box of a call that threw, on the window's thread
-  ClientSource client;
-};
-
-using LabelFileTask = PreviewTask<LabelFileRecord>;
-using FlowNumbersTask = PreviewTask<FlowNumbersRecord>;
-
-// The label file of the payload's id (its code with byCode) into the record's result: the code, the
-// content type and the body.
-void LoadLabelFile(LabelFileTask& task, bool byCode);
+// The label file of the payload's id (its code with byCode) into the record's result (the content
+// type in its text, the body); the call's code.
+int FetchLabelFile(orvane::DataService& client, LabelFileRecord& record, bool byCode);
 
 // Asks every flow source of the payload, in order, for as many numbers as there are records and
-// applies each reply that came; the record's result keeps the last code, and its text the reason of
-// the first source that gave no usable numbers (empty when every source did).
-void LoadFlowNumbers(FlowNumbersTask& task);
+// applies each reply; the last code. The result's text keeps the reason of the first source that
+// gave no usable numbers (empty when every source did).
+int FetchFlowNumbers(orvane::DataService& client, FlowNumbersRecord& record);
 
-// Runs the work on a new thread, which owns the task; false (the task freed) when none could start.
-// Whatever the work throws frees the record, posts nothing and runs networkFailure.
-bool StartLabelFileWorker(std::unique_ptr<LabelFileTask> task, bool byCode);
-bool StartFlowNumbersWorker(std::unique_ptr<FlowNumbersTask> task);
+// Worker bodies, task = RecordTask<...>*.
+unsigned LoadLabelFileThread(void* task);
+unsigned LoadLabelFileByCodeThread(void* task);
+unsigned LoadFlowNumbersThread(void* task);
 
 }  // namespace kest::gui

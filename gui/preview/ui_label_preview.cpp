@@ -21,13 +21,13 @@ bool EqualIgnoringCase(const std::u16string& a, const std::u16string& b) {
 
 UILabelPreview::UILabelPreview(kest::gui::KernelDialogs& dialogs, kest::gui::PreviewDialogs& previewDialogs,
                                kest::gui::MessageBoxes& messages)
-    : UIExample(kPreview, "0", dialogs, messages), previewDialogs_(previewDialogs), messages_(messages) {}
+    : UIExample(kPreview, "0", dialogs, messages), previewDialogs_(previewDialogs) {}
 
 UILabelPreview::~UILabelPreview() = default;
 
 int UILabelPreview::Create(QWidget* host) {
   if (UIExample::Create(host) == 0) return 0;
-  panel_ = BuildPreviewPanel(Manager(), *Root(), messages_);
+  panel_ = BuildPreviewPanel(Manager(), *Root(), Messages());
   for (UIControl* button : {static_cast<UIControl*>(panel_.dataSource), static_cast<UIControl*>(panel_.batchEdit),
                             static_cast<UIControl*>(panel_.printButton), static_cast<UIControl*>(panel_.cancel),
                             static_cast<UIControl*>(panel_.changePort)})

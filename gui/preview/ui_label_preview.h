@@ -104,7 +104,6 @@ class UILabelPreview : public UIExample,
   void RunPortDialog();
 
   kest::gui::PreviewDialogs& previewDialogs_;
-  kest::gui::MessageBoxes& messages_;
   PreviewPanel panel_;
   std::string lastPrintData_;
   std::u16string statusText_;

@@ -5,7 +5,9 @@
 
 #include <QTest>
 
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gui/kernel/kernel_events.h"
@@ -143,6 +145,22 @@ TEST_F(PreviewWindow, RefusalsAreShownWithTheirCodes) {
     EXPECT_EQ(kernel->GetStatusText(), c.status);
     EXPECT_TRUE(kernel->Root()->enabled);
   }
+}
+
+TEST_F(PreviewWindow, AWorkerThatThrowsShowsItsMessageAndTheWindowTakesInputAgain) {
+  Open();
+  LogIn();
+  // The client is reached on this thread; the worker's call throws.
+  const std::thread::id gui = std::this_thread::get_id();
+  kernel->platformClient = [held = client, gui]() -> orvane::DataService* {
+    if (std::this_thread::get_id() != gui) throw std::runtime_error("no network");
+    return held.get();
+  };
+  EXPECT_EQ(kernel->LoadLabelById(u"L-1", true), 0);
+  ASSERT_TRUE(WaitUntil([&] { return !messages.shown.empty(); }));
+  EXPECT_EQ(messages.shown[0], "加载标签版本失败：网络异常！");
+  EXPECT_TRUE(kernel->Root()->enabled);
+  EXPECT_TRUE(host->events.empty());
 }
 
 TEST_F(PreviewWindow, ALabelFromBytesShowsTheDataSourceButtonButTakesNoDataUntitled) {
