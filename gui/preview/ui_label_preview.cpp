@@ -6,8 +6,10 @@
 #include "gui/config/config_file.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "gui/preview/preview_dialogs.h"
+#include "gui/preview/print/preview_printer.h"
 #include "gui/preview/print_records.h"
 #include "ui/controls/ui_label.h"
+#include "ui/updown/ui_numeric_up_down.h"
 #include "ui/manager/ui_manager.h"
 
 namespace orvane {
@@ -21,9 +23,22 @@ bool EqualIgnoringCase(const std::u16string& a, const std::u16string& b) {
 
 UILabelPreview::UILabelPreview(kest::gui::KernelDialogs& dialogs, kest::gui::PreviewDialogs& previewDialogs,
                                kest::gui::MessageBoxes& messages)
-    : UIExample(kPreview, "0", dialogs, messages), previewDialogs_(previewDialogs) {}
+    : UIExample(kPreview, "0", dialogs, messages),
+      previewDialogs_(previewDialogs),
+      printer_(std::make_unique<PreviewPrinter>(*this, messages)) {}
 
 UILabelPreview::~UILabelPreview() = default;
+
+PreviewPrintOptions UILabelPreview::PrintOptions() const {
+  PreviewPrintOptions options;
+  if (panel_.print == nullptr) return options;
+  options.interval = panel_.interval->GetValue();
+  options.copies = panel_.copies->GetValue();
+  options.printDefault = panel_.printDefault->IsChecked();
+  options.autoClose = panel_.autoClose->IsChecked();
+  options.uniqueKey = panel_.keyword->IsChecked();
+  return options;
+}
 
 int UILabelPreview::Create(QWidget* host) {
   if (UIExample::Create(host) == 0) return 0;
@@ -101,7 +116,7 @@ void UILabelPreview::OnClick(UIControl* control) {
       RunDataDialog();
       break;
     case kPrintButtonId:
-      if (printAction) printAction();
+      printer_->OnClick();
       break;
     case kCancelButtonId:
       PostClosePreview();

@@ -3,17 +3,18 @@
 // left, the print options, the target port and the buttons that load data, edit it and print. It
 // loads templates from the platform (by id or by code) or from bytes, and fills the control's pages
 // from JSON print data (with copies, serial copies and the platform's serial numbers) or from the rows
-// of a database query. Printing itself is not here: the print button calls printAction.
+// of a database query. Its print button prints through PreviewPrinter (gui/preview/print/).
 
-#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/label_platform/request_records.h"
 #include "designview/print_control/ui_base_print.h"
 #include "gui/kernel/kernel_events.h"
 #include "gui/kernel/ui_example.h"
 #include "gui/preview/preview_panel.h"
+#include "gui/preview/print/preview_print_window.h"
 #include "ui/controls/ui_check_box.h"
 #include "ui/updown/ui_numeric_up_down.h"
 
@@ -23,7 +24,10 @@ class PreviewDialogs;
 
 namespace orvane {
 
+class PreviewPrinter;
+
 class UILabelPreview : public UIExample,
+                       public PreviewPrintWindow,
                        public OnClickListener,
                        public OnCheckChangedListener,
                        public OnValueChangedListener,
@@ -67,21 +71,19 @@ class UILabelPreview : public UIExample,
   void OnValueChanged(UIControl* control, int value) override;
   void OnDataItemDbClick(UIBasePrint* sender, int pageIndex) override;
 
-  // The print button's action (the preview's printing); nothing happens without one.
-  std::function<void()> printAction;
+  // What the printing takes from the window.
+  PreviewPrintOptions PrintOptions() const override;
+  // Null before Create.
+  UIBasePrint* PrintControl() override { return panel_.print; }
+  QWidget* HostWindow() override { return Host(); }
+  kest::gui::ClientSource PlatformClient() const override { return platformClient; }
+  void EnableControls(bool enabled) override { SetRootEnabled(enabled); }
+  void PostPrintProgress(int value) override { PostEvent(kest::gui::KernelEvents::kPrint, value); }
+  void PostClosePreview() override { PostEvent(kest::gui::KernelEvents::kClosePreview, 0); }
+  void StorePrintResult(std::u16string json) override { printResult_ = std::move(json); }
 
-  // For the printing and the host: the controls (null before Create), the options as the boxes show
-  // them, and the request to close the preview.
+  // The controls; null before Create.
   const PreviewPanel& Panel() const { return panel_; }
-  UIBasePrint* PrintControl() const { return panel_.print; }
-  int PrintInterval() const { return panel_.interval ? panel_.interval->GetValue() : 1; }
-  int PrintCopies() const { return panel_.copies ? panel_.copies->GetValue() : 1; }
-  bool PrintsDefaultValues() const { return panel_.printDefault && panel_.printDefault->IsChecked(); }
-  bool ClosesAfterPrinting() const { return panel_.autoClose && panel_.autoClose->IsChecked(); }
-  bool SkipsRepeatedKeywords() const { return panel_.keyword && panel_.keyword->IsChecked(); }
-  void PostClosePreview() { PostEvent(kest::gui::KernelEvents::kClosePreview, 0); }
-  // The JSON text of the last print run.
-  void SetPrintResult(std::u16string json) { printResult_ = std::move(json); }
   // The last print data accepted, UTF-8.
   const std::string& LastPrintData() const { return lastPrintData_; }
 
@@ -104,6 +106,7 @@ class UILabelPreview : public UIExample,
   void RunPortDialog();
 
   kest::gui::PreviewDialogs& previewDialogs_;
+  std::unique_ptr<PreviewPrinter> printer_;  // waits for its print thread when the kernel goes
   PreviewPanel panel_;
   std::string lastPrintData_;
   std::u16string statusText_;

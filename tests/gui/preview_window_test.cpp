@@ -48,9 +48,10 @@ TEST_F(PreviewWindow, StartsLockedAndReadsItsOptionsFromThePrintSettingsFile) {
   EXPECT_FALSE(p.printButton->enabled);
   EXPECT_FALSE(p.dataSource->visible);
   EXPECT_FALSE(p.batchEdit->visible);
-  EXPECT_EQ(kernel->PrintInterval(), 1);
-  EXPECT_FALSE(kernel->ClosesAfterPrinting());
-  EXPECT_FALSE(kernel->PrintsDefaultValues());
+  EXPECT_EQ(kernel->PrintOptions().interval, 1);
+  EXPECT_EQ(kernel->PrintOptions().copies, 1);
+  EXPECT_FALSE(kernel->PrintOptions().autoClose);
+  EXPECT_FALSE(kernel->PrintOptions().printDefault);
 
   struct Case {
     const char* settings;
@@ -68,11 +69,12 @@ TEST_F(PreviewWindow, StartsLockedAndReadsItsOptionsFromThePrintSettingsFile) {
     kernel.reset();
     Open(c.settings);
     EXPECT_EQ(kernel->Panel().target->Text(), c.port) << c.settings;
-    EXPECT_EQ(kernel->PrintInterval(), c.interval) << c.settings;
-    EXPECT_EQ(kernel->ClosesAfterPrinting(), c.autoClose) << c.settings;
-    EXPECT_EQ(kernel->PrintsDefaultValues(), c.printDefault) << c.settings;
+    const orvane::PreviewPrintOptions options = kernel->PrintOptions();
+    EXPECT_EQ(options.interval, c.interval) << c.settings;
+    EXPECT_EQ(options.autoClose, c.autoClose) << c.settings;
+    EXPECT_EQ(options.printDefault, c.printDefault) << c.settings;
     EXPECT_EQ(kernel->PrintControl()->printDefaultValues, c.printDefault) << c.settings;
-    EXPECT_EQ(kernel->SkipsRepeatedKeywords(), c.uniqueKey) << c.settings;
+    EXPECT_EQ(options.uniqueKey, c.uniqueKey) << c.settings;
   }
 }
 
@@ -186,22 +188,21 @@ TEST_F(PreviewWindow, PortAndCopiesCalls) {
 
   EXPECT_EQ(kernel->SetPrintCopies(0), -1);
   EXPECT_EQ(kernel->SetPrintCopies(7), 0);
-  EXPECT_EQ(kernel->PrintCopies(), 7);
+  EXPECT_EQ(kernel->PrintOptions().copies, 7);
   EXPECT_EQ(kernel->PrintControl()->copies, 7);
   EXPECT_EQ(kernel->SetPrintCopies(20000), 0);
-  EXPECT_EQ(kernel->PrintCopies(), 7);
+  EXPECT_EQ(kernel->PrintOptions().copies, 7);
 }
 
 TEST_F(PreviewWindow, ButtonsClickedWithTheMouse) {
-  Open("[DEFAULT]\nPrintPort=Old\n");
+  // A chosen port section without a type: printing runs and prints nothing.
+  Open("[DEFAULT]\nPrintPort=Old\n[Old]\n");
   LogIn();
   LoadTemplate(NameAndCodeLabel());
-  int prints = 0;
-  kernel->printAction = [&] { ++prints; };
   const orvane::PreviewPanel& p = kernel->Panel();
 
   ClickControl(*p.printButton);  // disabled without data
-  EXPECT_EQ(prints, 0);
+  EXPECT_EQ(kernel->GetStatusText(), u"载入标签文件成功！");
 
   previewDialogs.printData = R"([{"name":"A","code":"C-1"},{"name":"B","code":"C-2"}])";
   ClickControl(*p.dataSource);
@@ -211,7 +212,11 @@ TEST_F(PreviewWindow, ButtonsClickedWithTheMouse) {
   EXPECT_EQ(p.total->Text(), u"总计：2 张标签");
   EXPECT_TRUE(p.printButton->enabled);
   ClickControl(*p.printButton);
-  EXPECT_EQ(prints, 1);
+  EXPECT_EQ(kernel->GetStatusText(), u"打印完成！总计：0 成功：0 失败：0");
+  ASSERT_TRUE(WaitUntil([&] { return !host->events.empty(); }));
+  EXPECT_EQ(host->events.back(), std::make_pair(KernelEvents::kPrint, 0));
+  EXPECT_FALSE(kernel->GetPrintResult().empty());
+  host->events.clear();
 
   previewDialogs.port = u"Zebra 2";
   ClickControl(*p.changePort);
