@@ -4,6 +4,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui PrintSupport Pdf)
 find_package(Qt6 6.4 QUIET COMPONENTS Svg Widgets)
 # The data forms of the GUI are HTML pages; its workbooks are read with FreeXL.
 find_package(Qt6 6.4 QUIET COMPONENTS WebEngineWidgets WebChannel)
+# The preview reads print data from databases over ODBC.
+find_package(Qt6 6.4 QUIET COMPONENTS Sql)
 pkg_check_modules(FREEXL IMPORTED_TARGET freexl)
 find_package(jsoncpp CONFIG REQUIRED)
 find_package(CURL REQUIRED)

@@ -10,6 +10,8 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-pdf-dev 
 
 # The GUI's data forms are HTML pages in a web view; its workbooks are read with FreeXL.
 packages+=(qt6-webengine-dev qt6-webchannel-dev libfreexl-dev)
+# The preview reads print data from databases through Qt SQL over ODBC.
+packages+=(libqt6sql6-odbc unixodbc)
 
 # The rendering benchmark measures against zint (bench only: the bench is left out without it).
 packages+=(libzint-dev)
@@ -22,6 +24,8 @@ packages+=(libzint-dev)
 [[ "${1:-}" == "--test" ]] && packages+=(python3)
 # Workbooks are made by Python's xlwt and read back by its xlrd.
 [[ "${1:-}" == "--test" ]] && packages+=(python3-xlwt python3-xlrd)
+# The database tests run the SQLite ODBC driver.
+[[ "${1:-}" == "--test" ]] && packages+=(libsqliteodbc)
 # PDF output is checked with qpdf and pdfimages when they are there.
 [[ "${1:-}" == "--test" ]] && packages+=(qpdf poppler-utils)
 

@@ -129,4 +129,8 @@ int DataService::GetLabelThumb(const std::u16string& labelId, ByteVector& reply,
   return code;
 }
 
+int DataService::GetFlowNo(const std::u16string& flowId, int count, ByteVector& reply) {
+  return RunLocked([&](DataSession& session) { return session.GetFlowNo(owner_, flowId, count, reply); });
+}
+
 }  // namespace orvane

@@ -77,6 +77,8 @@ class DataService {
                 const std::vector<std::u16string>& labelIds, ByteVector& reply);
   // Built under the lock; the exchange itself runs outside it.
   int GetLabelThumb(const std::u16string& labelId, ByteVector& reply, std::u16string& contentType);
+  // count serial numbers of the flow, for the owner.
+  int GetFlowNo(const std::u16string& flowId, int count, ByteVector& reply);
 
   // Locked: the platform's public RSA modulus (hexadecimal), a deployment setting with no built-in value.
   // False, and the key unchanged, for a text that is not a usable modulus.

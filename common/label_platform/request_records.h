@@ -4,6 +4,7 @@
 
 #include <json/value.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,10 +12,6 @@
 #include <vector>
 
 #include "common/label_platform/request_body.h"
-
-namespace orvane {
-class FlowDataSource;
-}
 
 // The window a worker notifies when its call has run (opaque here; the window layer gives it meaning).
 using NotifyWindow = void*;
@@ -108,10 +105,24 @@ struct BatchBindInfo {
   std::vector<std::u16string> labelIds;
 };
 
+// A serial-number (flow) source of a template: its flow id and the template's variables that take
+// its numbers.
+struct FlowDataSource {
+  std::u16string flowId;
+  std::vector<std::u16string> names;
+};
+
+// The serial numbers of print records, asked source by source.
 struct FlowPrintInfo {
-  int32_t option = 0;
-  std::vector<FlowDataSource*> flowDataSources;  // not owned
-  Json::Value printRecords;
+  int32_t option = 0;  // the group flag of the print data
+  std::vector<FlowDataSource> flowDataSources;
+  Json::Value printRecords;  // an array; its objects and nulls are the records that take numbers
+
+  // Reads the platform's reply {"ret": 0, "data": [numbers]} to the request for source and sets every
+  // bound name of each record to the next number (a string; a null record becomes an object). A
+  // reply that is refused or malformed, or that holds fewer numbers than there are records, changes
+  // nothing and gives false with the reason: the platform's "msg" when it gave one.
+  bool ApplyFlowNumbers(size_t source, const uint8_t* bytes, size_t length, std::u16string& reason);
 };
 
 struct LabelInfo {

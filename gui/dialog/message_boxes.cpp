@@ -24,6 +24,12 @@ class QtMessageBoxes final : public MessageBoxes {
 
 }  // namespace
 
+void MessageBoxes::ShowNotice(const std::u16string& text) { ShowMessage(nullptr, QString::fromStdU16String(text)); }
+
+bool MessageBoxes::AskYesNo(const std::u16string& text) {
+  return AskYesNo(nullptr, QString::fromStdU16String(text), QGuiApplication::applicationDisplayName());
+}
+
 MessageBoxes& StandardMessageBoxes() {
   static QtMessageBoxes boxes;
   return boxes;

@@ -8,8 +8,8 @@ class KernelEvents {
  public:
   // kLogin: the login result code (0 = logged in); kLabelFile: the result of loading a label file
   // (0 = loaded); kPrint: print progress (the 1-based record number, negated when it failed, 0 when the
-  // run ended).
-  static constexpr int kLogin = 1, kLabelFile = 2, kPrint = 3;
+  // run ended); kClosePreview: the preview asks its host to close it (value 0).
+  static constexpr int kLogin = 1, kLabelFile = 2, kPrint = 3, kClosePreview = 4;
 
   virtual ~KernelEvents() = default;
   virtual void OnKernelEvent(int kind, int value) = 0;

@@ -61,6 +61,7 @@ TEST_F(DataServiceTest, BeforeLoginEveryLockedOperationAnswersMinusOne) {
       [&](ByteVector& r) { return service.GetLabelThumb(u"1", r, contentType); },
       [&](ByteVector& r) { return service.GetBindLabels(u"S1", r); },
       [&](ByteVector& r) { return service.BindLabel(u"S1", u"LPT1", {u"L1"}, r); },
+      [&](ByteVector& r) { return service.GetFlowNo(u"F1", 2, r); },
   };
   for (const auto& call : calls) {
     service.SetMessage(u"");
@@ -80,6 +81,7 @@ TEST_F(DataServiceTest, LockedOperationsSendTheOwnerAndReportTheirResult) {
   platform.Enqueue(ScriptedReply::Json("{}", 404));
   platform.Enqueue(ScriptedReply::Bytes("LFX", "application/octet-stream"));
   platform.Enqueue(ScriptedReply::Json("{\"ret\":0}"));
+  platform.Enqueue(ScriptedReply::Json("{}", 500));
 
   ByteVector reply;
   std::u16string contentType;
@@ -97,15 +99,19 @@ TEST_F(DataServiceTest, LockedOperationsSendTheOwnerAndReportTheirResult) {
   EXPECT_EQ(service.Message(), u"");
   EXPECT_EQ(service.LastResult(), 0);
   EXPECT_EQ(service.GetServiceList(reply), 0);
+  EXPECT_EQ(service.GetFlowNo(u"流水1", 3, reply), -507);
+  EXPECT_EQ(service.Message(), u"网络异常");
 
   const auto requests = platform.Requests();
-  ASSERT_EQ(requests.size(), 4u);
+  ASSERT_EQ(requests.size(), 5u);
   platform_test::ExpectSigned(requests[0], "GetUserLabels");
   EXPECT_EQ(requests[0].body, "FOwner=%E5%BC%A0%20%E4%B8%89");
   EXPECT_EQ(requests[1].body, "FID=9&FOwner=%E5%BC%A0%20%E4%B8%89");
   EXPECT_EQ(requests[2].body, "FCode=C9&FOwner=%E5%BC%A0%20%E4%B8%89");
   platform_test::ExpectSigned(requests[3], "GetServiceList");
   EXPECT_EQ(requests[3].body, "");
+  platform_test::ExpectSigned(requests[4], "GetFlowNo");
+  EXPECT_EQ(requests[4].body, "FID=%E6%B5%81%E6%B0%B41&Count=3&FOwner=%E5%BC%A0%20%E4%B8%89");
 }
 
 TEST_F(DataServiceTest, ThumbnailKeepsAJsonContentTypeAndLeavesTheSessionMessage) {

@@ -88,3 +88,55 @@ TEST(RequestRecordsTest, LoginRecordsCarryTheirKindAndCopyWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+orvane::FlowPrintInfo FlowInfo(const std::string& records) {
+  orvane::FlowPrintInfo info;
+  info.flowDataSources = {{u"F1", {u"sn", u"sn2"}}, {u"F2", {}}};
+  info.printRecords = Parse(records);
+  return info;
+}
+
+bool Apply(orvane::FlowPrintInfo& info, size_t source, const std::string& reply, std::u16string& reason) {
+  return info.ApplyFlowNumbers(source, reinterpret_cast<const uint8_t*>(reply.data()), reply.size(), reason);
+}
+
+TEST(FlowNumbersTest, EveryBoundNameOfEachRecordTakesTheNextNumber) {
+  orvane::FlowPrintInfo info = FlowInfo(R"([{"a":1}, 7, null, {"sn":"old"}])");
+  std::u16string reason;
+  ASSERT_TRUE(Apply(info, 0, R"({"ret":0,"data":["N1","N2",5,"N3","N4"]})", reason));
+  EXPECT_EQ(info.printRecords, Parse(R"([{"a":1,"sn":"N1","sn2":"N1"}, 7, {"sn":"N2","sn2":"N2"},
+                                         {"sn":"N3","sn2":"N3"}])"));
+  // A source without bound names takes nothing.
+  const Json::Value before = info.printRecords;
+  EXPECT_TRUE(Apply(info, 1, R"({"ret":0,"data":["X","Y","Z"]})", reason));
+  EXPECT_EQ(info.printRecords, before);
+}
+
+TEST(FlowNumbersTest, RefusedMalformedOrTooFewNumbersChangeNothing) {
+  struct Case {
+    const char* reply;
+    std::u16string reason;
+  } cases[] = {
+      {R"({"ret":0,"data":["N1"]})", u"流水号数量不足！"},
+      {R"({"ret":3,"msg":"流水号已用完","data":["N1","N2"]})", u"流水号已用完"},
+      {R"({"ret":3,"data":["N1","N2"]})", u"流水号获取失败！"},
+      {R"({"ret":"0","data":["N1","N2"]})", u"流水号获取失败！"},
+      {R"({"ret":0,"data":[]})", u"流水号获取失败！"},
+      {R"({"ret":0,"data":{"a":"N1"}})", u"流水号获取失败！"},
+      {R"({"data":["N1","N2"]})", u"流水号获取失败！"},
+      {R"(["N1","N2"])", u"流水号获取失败！"},
+      {"not json", u"流水号获取失败！"},
+  };
+  for (const auto& c : cases) {
+    orvane::FlowPrintInfo info = FlowInfo(R"([{"a":1}, null])");
+    const Json::Value before = info.printRecords;
+    std::u16string reason;
+    EXPECT_FALSE(Apply(info, 0, c.reply, reason)) << c.reply;
+    EXPECT_EQ(reason, c.reason) << c.reply;
+    EXPECT_EQ(info.printRecords, before) << c.reply;
+  }
+}
+
+}  // namespace
