@@ -221,6 +221,15 @@ TEST(GfxText, MissingFamilyEmptyTextAndFallbackGlyphs) {
   EXPECT_GT(cjk.height, kEm / 2);
 }
 
+TEST(GfxText, CharactersNoInstalledFaceHoldsAreBoxes) {
+  // No installed face has Syriac: the layout falls back to Qt's box face, whose outlines are boxes.
+  const RectF boxes = Outline(u"\u0710\u0712", {0, 0, 0, 0}).GetBounds();
+  EXPECT_GT(boxes.width, kEm / 4);
+  EXPECT_GT(boxes.height, kEm / 4);
+  // Beside other characters, each keeps its own face.
+  EXPECT_GT(Outline(u"H\u0710H", {0, 0, 0, 0}).GetBounds().width, Outline(u"HH", {0, 0, 0, 0}).GetBounds().width);
+}
+
 TEST(GfxText, WorkerThreadsLayOutAndDrawAlike) {
   // Jobs print on their own threads: the same text gives the same outline and pixels everywhere.
   const Path reference = Outline(u"Lot 42 批号", {0, 0, 0, 0});
