@@ -1,6 +1,7 @@
 #include "platform/gfx/bitmap.h"
 
 #include "platform/gfx/bitmap_access.h"
+#include "platform/gfx/bitmap_allowance.h"
 #include "platform/gfx/pixel_memory.h"
 
 namespace kest::gfx {
@@ -44,6 +45,9 @@ Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 
 Bitmap::Bitmap(int width, int height, PixelFormat format) {
   if (width < 1 || height < 1 || std::int64_t(width) * height > kMaxPixels) return;
+  // A 1-bit row takes whole 32-bit words.
+  const std::int64_t rowPixels = format == PixelFormat::Mono1 ? (std::int64_t(width) + 31) / 32 * 32 : width;
+  if (!TakeBitmapPixels(rowPixels * height)) return;
   QImage image = format == PixelFormat::Mono1 ? QImage(width, height, QImage::Format_Mono)
                                               : NewPooledImage(width, height, ToQtFormat(format));
   if (image.isNull()) return;

@@ -25,7 +25,8 @@ class Bitmap {
   static constexpr std::int64_t kMaxPixels = std::int64_t(1) << 27;
 
   Bitmap();  // null bitmap
-  // Null when width or height is below 1, the pixel count exceeds kMaxPixels or memory runs out.
+  // Null when width or height is below 1, the pixel count exceeds kMaxPixels or what the thread's
+  // bitmap allowance leaves (bitmap_allowance.h), or memory runs out.
   Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgb24);
   ~Bitmap();
   Bitmap(Bitmap&&) noexcept;
