@@ -1,7 +1,7 @@
 // bench-deps: kest_engine kest_test_support
-// The hostile templates and records of tests/support/hostile_labels (single elements and whole print
-// calls): time of one print call to ZPL and to a bitmap, and the process's peak resident memory after
-// it (run one case per process, with --benchmark_filter, for a peak of its own).
+// The hostile templates and records of tests/support/hostile_labels (single elements, whole print
+// calls, and the labels and records that once took too much memory): time of one print call to ZPL and
+// to a bitmap, and the peak resident memory of its calls beyond what the process held before them.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -16,12 +16,12 @@
 
 namespace {
 
-// VmHWM of /proc/self/status, in MiB.
-double PeakResidentMiB() {
+// A "Vm...:" line of /proc/self/status, in MiB.
+double StatusMiB(const char* field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::char_traits<char>::length(field))) / 1024.0;
   }
   return 0;
 }
@@ -34,6 +34,8 @@ void RunCase(benchmark::State& state, const kest::test::HostileCase& hostile, bo
     return;
   }
   int32_t status = 0;
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak resident size starts over
+  const double before = StatusMiB("VmRSS:");
   for (auto _ : state) {
     if (bitmap) {
       kest::gfx::Bitmap out;
@@ -45,13 +47,14 @@ void RunCase(benchmark::State& state, const kest::test::HostileCase& hostile, bo
     }
   }
   state.counters["status"] = status;
-  state.counters["peak_MiB"] = PeakResidentMiB();
+  state.counters["call_peak_MiB"] = StatusMiB("VmHWM:") - before;
 }
 
 const bool kRegistered = [] {
   static const std::vector<kest::test::HostileCase> cases = [] {
     std::vector<kest::test::HostileCase> all = kest::test::HostileCases();
     for (kest::test::HostileCase& hostile : kest::test::CallBudgetCases()) all.push_back(std::move(hostile));
+    for (kest::test::HostileCase& hostile : kest::test::MemoryCases()) all.push_back(std::move(hostile));
     return all;
   }();
   for (const kest::test::HostileCase& hostile : cases) {

@@ -1,0 +1,366 @@
+// What one print call may hold and draw: the memory of every route for the templates and records that
+// once took hundreds of megabytes, the reach of the label's commands, the call's bitmaps, elements and
+// data values, and what still prints beside what they leave out.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "engine/context/lfx_context.h"
+#include "engine/draw/page_device.h"
+#include "label/call/print_call.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/image_codec.h"
+#include "tests/support/hostile_labels.h"
+#include "tests/support/lfx_builder.h"
+#include "tests/support/peak_allocation.h"
+
+namespace orvane {
+namespace {
+
+using kest::test::LfxRecord;
+using kest::test::LfxTemplate;
+namespace code = kest::test::lfx_code;
+
+constexpr int64_t kCallMemory = int64_t{256} << 20;
+
+// Sets the process-wide print-call limits for one test.
+class LimitsScope {
+ public:
+  explicit LimitsScope(const PrintCallLimits& limits) : saved_(DefaultPrintCallLimits()) {
+    SetDefaultPrintCallLimits(limits);
+  }
+  ~LimitsScope() { SetDefaultPrintCallLimits(saved_); }
+
+ private:
+  PrintCallLimits saved_;
+};
+
+// Pages of 800 x 800 pixels, each dropped when it ends.
+class DroppedPages : public PageDevice {
+ public:
+  kest::gfx::Graphics* StartPage() override {
+    page_ = std::make_unique<kest::gfx::Bitmap>(800, 800);
+    graphics_ = std::make_unique<kest::gfx::Graphics>(*page_);
+    return graphics_.get();
+  }
+  void EndPage() override {
+    graphics_.reset();
+    page_.reset();
+  }
+  int32_t PrintableWidth() const override { return 800; }
+  int32_t PrintableHeight() const override { return 800; }
+
+ private:
+  std::unique_ptr<kest::gfx::Bitmap> page_;
+  std::unique_ptr<kest::gfx::Graphics> graphics_;
+};
+
+const std::vector<kest::test::HostileCase>& MemoryCases() {
+  static const std::vector<kest::test::HostileCase> cases = kest::test::MemoryCases();
+  return cases;
+}
+
+const kest::test::HostileCase& MemoryCase(const std::string& name) {
+  for (const kest::test::HostileCase& c : MemoryCases())
+    if (c.name == name) return c;
+  ADD_FAILURE() << name;
+  return MemoryCases().front();
+}
+
+void Load(LFXContext& context, const std::vector<uint8_t>& label, int32_t dpi = 203) {
+  ASSERT_EQ(context.LoadTemplate(label.data(), static_cast<int32_t>(label.size()), dpi, 1), 0);
+}
+
+int32_t Commands(LFXContext& context, const std::string& record, std::string& out) {
+  return context.PrintCommands(0, 1, record.data(), static_cast<int32_t>(record.size()), out);
+}
+
+int32_t RenderRecord(LFXContext& context, const std::string& record, kest::gfx::Bitmap& out) {
+  return context.RenderRecordBitmap(0, record.data(), static_cast<int32_t>(record.size()), out);
+}
+
+int32_t RenderSheet(LFXContext& context, const std::string& record, kest::gfx::Bitmap& out) {
+  return context.RenderSheetBitmap(0, 0, 1, 0, 0, record.data(), static_cast<int32_t>(record.size()), out);
+}
+
+int32_t DrawOnPages(LFXContext& context, const std::string& record) {
+  DroppedPages pages;
+  return context.DrawPages(0, record.data(), static_cast<int32_t>(record.size()), pages, 1, 0, 1);
+}
+
+// The downloads of a ZPL text: bytes a row and rows of each.
+struct ZplGraphic {
+  int bytesPerRow;
+  int rows;
+};
+std::vector<ZplGraphic> ZplGraphics(const std::string& zpl) {
+  std::vector<ZplGraphic> graphics;
+  for (size_t at = zpl.find("~DGR:"); at != std::string::npos; at = zpl.find("~DGR:", at + 1)) {
+    int total = 0, stride = 0;
+    if (std::sscanf(zpl.c_str() + at, "~DGR:TEMP.GRF,%d,%d,", &total, &stride) == 2 && stride > 0)
+      graphics.push_back({stride, total / stride});
+  }
+  return graphics;
+}
+
+// The kept text of the memory cases lies at (200, 200) in 0.01 mm: 16 dots at 203 dpi.
+bool PrintsKeptText(const std::string& zpl) { return zpl.find("^FO16,16^BY1,,10^XGR:") != std::string::npos; }
+
+int DarkIn(const kest::gfx::Bitmap& b, int x, int y, int w, int h) {
+  int n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) n += kest::gfx::Luminance(b.GetPixel(i, j)) < 128;
+  return n;
+}
+
+TEST(PrintCallMemory, EveryRouteOfTheOffendingCasesStaysWithinTheCallsMemory) {
+  for (const kest::test::HostileCase& c : MemoryCases()) {
+    SCOPED_TRACE(c.name);
+    LFXContext context;
+    {
+      kest::test::PeakAllocation meter;
+      Load(context, c.label);
+      EXPECT_LT(meter.PeakBytes(), int64_t{16} << 20) << "load";
+    }
+    std::string zpl;
+    kest::gfx::Bitmap bitmap;
+    const std::vector<std::pair<const char*, std::function<int32_t()>>> routes = {
+        {"commands", [&] { return Commands(context, c.record, zpl); }},
+        {"record bitmap", [&] { return RenderRecord(context, c.record, bitmap); }},
+        {"sheet bitmap", [&] { return RenderSheet(context, c.record, bitmap); }},
+        {"pages", [&] { return DrawOnPages(context, c.record); }},
+    };
+    for (const auto& [route, call] : routes) {
+      bitmap = kest::gfx::Bitmap();
+      kest::test::PeakAllocation meter;
+      call();
+      EXPECT_LT(meter.PeakBytes(), kCallMemory) << route;
+    }
+    EXPECT_TRUE(PrintsKeptText(zpl));
+    for (const PrintDrop& drop : context.drops.listed) EXPECT_NE(drop.element, 0);
+  }
+}
+
+TEST(PrintCallMemory, ZplGraphicsEndWhereItsCommandsReach) {
+  // A box across a label 157,000 dots wide, and a line down a sheet 32 million dots long or down a
+  // label without a length: each is cut at 32,000 dots.
+  for (const char* name : {"wide_margin_dashed_box", "long_sheet_dashed_line", "lengthless_label_dashed_line"}) {
+    SCOPED_TRACE(name);
+    const kest::test::HostileCase& c = MemoryCase(name);
+    LFXContext context;
+    Load(context, c.label);
+    std::string zpl;
+    ASSERT_EQ(Commands(context, c.record, zpl), 0);
+    EXPECT_TRUE(context.drops.Empty());
+    const std::vector<ZplGraphic> graphics = ZplGraphics(zpl);
+    ASSERT_EQ(graphics.size(), 2u);  // the text and the shape
+    for (const ZplGraphic& g : graphics) {
+      EXPECT_LE(g.bytesPerRow * 8, 32000 + 31);
+      EXPECT_LE(g.rows, 32000);
+    }
+    EXPECT_GT(std::max(graphics[1].bytesPerRow * 8, graphics[1].rows), 31000);
+  }
+}
+
+TEST(PrintCallMemory, AnElementOnlyBeyondTheCommandsReachIsReported) {
+  // A label 40 mm wide and 5 m long: a box starting at 33,000 dots cannot be placed, one at 31,000 is
+  // cut at 32,000.
+  for (const auto& [top, placed] : {std::pair{31'000, true}, std::pair{33'000, false}}) {
+    SCOPED_TRACE(top);
+    LfxTemplate t;
+    t.Cell(4000, 500'000).Language("ZPL");
+    t.Add(LfxRecord::Make(code::kRectangle).Box(100, top * 2540 / 203, 2000, 25'000).I32(20, 20).I32(32, -1).I32(36, 1));
+    LFXContext context;
+    Load(context, t.Build());
+    std::string zpl;
+    ASSERT_EQ(Commands(context, "{}", zpl), 0);
+    const std::vector<ZplGraphic> graphics = ZplGraphics(zpl);
+    ASSERT_EQ(graphics.size(), placed ? 1u : 0u);
+    if (placed) {
+      EXPECT_TRUE(context.drops.Empty());
+      EXPECT_LE(graphics[0].rows, 1002);
+    } else {
+      ASSERT_EQ(context.drops.listed.size(), 1u);
+      EXPECT_EQ(context.drops.listed[0], (PrintDrop{0, 0, DropKind::kElementLeftOut, DropReason::kOutsideCommandRange}));
+    }
+  }
+}
+
+TEST(PrintCallMemory, SheetsBeyondTheLargestBitmapAreRefusedAsBitmapsButPrintAsCommands) {
+  const kest::test::HostileCase& c = MemoryCase("wide_margin_dashed_box");
+  LFXContext context;
+  Load(context, c.label);
+  kest::gfx::Bitmap bitmap;
+  EXPECT_EQ(RenderSheet(context, c.record, bitmap), -3);
+  EXPECT_EQ(context.message, u"创建位图失败");
+  EXPECT_EQ(DrawOnPages(context, c.record), -2);
+  // The label alone is small: it draws, its text included.
+  ASSERT_EQ(RenderRecord(context, c.record, bitmap), 0);
+  EXPECT_GT(DarkIn(bitmap, 16, 16, 200, 40), 50);
+  std::string zpl;
+  EXPECT_EQ(Commands(context, c.record, zpl), 0);
+}
+
+TEST(PrintCallMemory, TheLargestSheetDrawsAndOneDotMoreDoesNot) {
+  // 4,096 x 4,096 dots is the largest bitmap of a call: at 203 dpi 51,240 (0.01 mm) is 4,095.3, so 4,095.
+  for (const auto& [side, drawn] : {std::pair{51'240, true}, std::pair{51'260, false}}) {
+    LfxTemplate t;
+    t.Cell(side, side).Language("ZPL");
+    t.Add(LfxRecord::Make(code::kRectangle).Box(0, 0, 1000, 1000).I32(20, 20).I32(32, 0));
+    LFXContext context;
+    Load(context, t.Build());
+    kest::gfx::Bitmap sheet;
+    EXPECT_EQ(RenderSheet(context, "{}", sheet) == 0, drawn) << side;
+    if (drawn) {
+      EXPECT_EQ(sheet.GetPixel(40, 40), kest::gfx::kOpaqueBlack);
+    }
+  }
+}
+
+TEST(PrintCallMemory, DataBeyondTheCallsValuesIsNotRead) {
+  const kest::test::HostileCase& c = MemoryCase("record_16MB_of_zeros");
+  const PrintDropReport expected = [] {
+    PrintDropReport r;
+    r.Add({-1, -1, DropKind::kDataCut, DropReason::kCallDataValues});
+    return r;
+  }();
+  LFXContext context;
+  Load(context, c.label);
+  std::string zpl;
+  ASSERT_EQ(Commands(context, c.record, zpl), 0);
+  EXPECT_TRUE(PrintsKeptText(zpl));
+  EXPECT_EQ(context.drops.listed, expected.listed);
+  kest::gfx::Bitmap bitmap;
+  ASSERT_EQ(RenderRecord(context, c.record, bitmap), 0);
+  EXPECT_EQ(context.drops.listed, expected.listed);
+  // A sheet-picture language reads the data twice and reports the cut once.
+  LfxTemplate dp;
+  dp.Cell(6000, 4000).Language("DP");
+  dp.Add(LfxRecord::Make(code::kText).Box(200, 200, 5600, 3600).I32(36, -1).DataSource("t").Tails({"d"}));
+  LFXContext sheets;
+  Load(sheets, dp.Build());
+  ASSERT_EQ(Commands(sheets, c.record, zpl), 0);
+  EXPECT_EQ(sheets.drops.listed, expected.listed);
+}
+
+// A ZPL label of 400 x 240 dots at 203 dpi with a small text first.
+LfxTemplate SmallTextLabel() {
+  LfxTemplate t;
+  t.Cell(5000, 3000).Language("ZPL");
+  kest::test::LfxFont font;
+  font.height = 300;
+  t.Add(LfxRecord::Make(code::kText).Box(100, 100, 1250, 400).I32(36, -1).Font(font).Tails({"kept"}));
+  return t;
+}
+
+LfxRecord DashedBox(int32_t x, int32_t y, int32_t side) {
+  return LfxRecord::Make(code::kRectangle).Box(x, y, side, side).I32(20, 20).I32(32, -1).I32(36, 1);
+}
+
+TEST(PrintCallMemory, ElementsBeyondTheCallsBudgetAreLeftOut) {
+  PrintCallLimits limits = DefaultPrintCallLimits();
+  limits.elementPrints = 8;
+  LimitsScope scope(limits);
+  // Two labels of a text and five boxes each: the first prints whole, the second its text and its
+  // first box.
+  LfxTemplate t = SmallTextLabel();
+  t.Sheet(1, 2);
+  for (int i = 0; i < 5; ++i) t.Add(DashedBox(1500 + 500 * i, 500, 400));
+  LFXContext context;
+  Load(context, t.Build());
+  std::string zpl;
+  ASSERT_EQ(Commands(context, "[{}, {}]", zpl), 0);
+  EXPECT_EQ(ZplGraphics(zpl).size(), 8u);
+  const PrintDrop budget{2, 1, DropKind::kElementLeftOut, DropReason::kCallElementBudget};
+  ASSERT_EQ(context.drops.listed.size(), 1u);
+  EXPECT_EQ(context.drops.listed[0], budget);
+  kest::gfx::Bitmap sheet;
+  ASSERT_EQ(RenderSheet(context, "[{}, {}]", sheet), 0);
+  ASSERT_EQ(context.drops.listed.size(), 1u);
+  EXPECT_EQ(context.drops.listed[0], budget);
+  // In the second label the first box (left edge at 120 dots) is drawn, the second (at 160) is not.
+  const int second = context.paper.cellWidthDots;
+  EXPECT_GT(DarkIn(sheet, second + 118, 38, 4, 30), 0);
+  EXPECT_EQ(DarkIn(sheet, second + 157, 38, 4, 30), 0);
+}
+
+TEST(PrintCallMemory, PicturesBeyondTheCallsBitmapsAreLeftOut) {
+  // The largest bitmap: a box of 120 x 120 dots needs more than 10,000 pixels; the small text does not.
+  {
+    PrintCallLimits limits = DefaultPrintCallLimits();
+    limits.bitmapPixels = 10'000;
+    LimitsScope scope(limits);
+    LfxTemplate t = SmallTextLabel();
+    t.Add(DashedBox(1500, 500, 1500));
+    LFXContext context;
+    Load(context, t.Build());
+    std::string zpl;
+    ASSERT_EQ(Commands(context, "{}", zpl), 0);
+    EXPECT_EQ(ZplGraphics(zpl).size(), 1u);
+    ASSERT_EQ(context.drops.listed.size(), 1u);
+    EXPECT_EQ(context.drops.listed[0], (PrintDrop{1, 0, DropKind::kElementLeftOut, DropReason::kPictureTooLarge}));
+  }
+  // All bitmaps together: once they are used up, the further boxes are left out.
+  {
+    PrintCallLimits limits = DefaultPrintCallLimits();
+    limits.allBitmapPixels = 60'000;
+    LimitsScope scope(limits);
+    LfxTemplate t = SmallTextLabel();
+    for (int i = 0; i < 5; ++i) t.Add(DashedBox(1500 + 500 * i, 500, 1200));  // about 10,000 pixels each
+    LFXContext context;
+    Load(context, t.Build());
+    std::string zpl;
+    ASSERT_EQ(Commands(context, "{}", zpl), 0);
+    EXPECT_GE(ZplGraphics(zpl).size(), 2u);  // the text and at least the first box
+    ASSERT_FALSE(context.drops.listed.empty());
+    EXPECT_GE(context.drops.listed[0].element, 2);
+    for (const PrintDrop& drop : context.drops.listed) EXPECT_EQ(drop.why, DropReason::kCallPictureBudget);
+  }
+}
+
+TEST(PrintCallMemory, LargePicturesDecodeReducedOrAreLeftOut) {
+  // The 7,000 x 7,000 1-bit PNG cannot be decoded reduced: it is left out on every route.
+  const kest::test::HostileCase& png = MemoryCase("picture_7000x7000");
+  const PrintDrop refused{1, 0, DropKind::kElementLeftOut, DropReason::kPictureTooLarge};
+  LFXContext context;
+  Load(context, png.label);
+  std::string zpl;
+  ASSERT_EQ(Commands(context, png.record, zpl), 0);
+  EXPECT_TRUE(PrintsKeptText(zpl));
+  ASSERT_EQ(context.drops.listed.size(), 1u);
+  EXPECT_EQ(context.drops.listed[0], refused);
+  kest::gfx::Bitmap bitmap;
+  ASSERT_EQ(RenderRecord(context, png.record, bitmap), 0);
+  ASSERT_EQ(context.drops.listed.size(), 1u);
+  EXPECT_EQ(context.drops.listed[0], refused);
+
+  // A JPEG larger than the largest bitmap is decoded reduced and prints.
+  PrintCallLimits limits = DefaultPrintCallLimits();
+  limits.bitmapPixels = 100'000;
+  LimitsScope scope(limits);
+  kest::gfx::Bitmap black(600, 600);
+  black.Fill(kest::gfx::kOpaqueBlack);
+  std::string jpeg;
+  ASSERT_TRUE(kest::gfx::EncodeImage(black, "image/jpeg", jpeg));
+  LfxTemplate t = SmallTextLabel();
+  t.Add(LfxRecord::Make(code::kImage).Box(2000, 500, 2000, 2000).ImageBytes(jpeg));
+  LFXContext reduced;
+  Load(reduced, t.Build());
+  ASSERT_EQ(RenderRecord(reduced, "{}", bitmap), 0);
+  EXPECT_TRUE(reduced.drops.Empty());
+  EXPECT_EQ(DarkIn(bitmap, 165, 45, 150, 150), 150 * 150);
+  ASSERT_EQ(Commands(reduced, "{}", zpl), 0);
+  EXPECT_TRUE(reduced.drops.Empty());
+  EXPECT_EQ(ZplGraphics(zpl).size(), 2u);
+}
+
+}  // namespace
+}  // namespace orvane
