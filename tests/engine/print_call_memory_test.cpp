@@ -121,6 +121,11 @@ int DarkIn(const kest::gfx::Bitmap& b, int x, int y, int w, int h) {
   return n;
 }
 
+// A dashed box, outlined only: a graphic in every language.
+LfxRecord DashedBox(int32_t x, int32_t y, int32_t width, int32_t height) {
+  return LfxRecord::Make(code::kRectangle).Box(x, y, width, height).I32(20, 20).I32(32, -1).I32(36, 1);
+}
+
 TEST(PrintCallMemory, EveryRouteOfTheOffendingCasesStaysWithinTheCallsMemory) {
   for (const kest::test::HostileCase& c : MemoryCases()) {
     SCOPED_TRACE(c.name);
@@ -177,7 +182,7 @@ TEST(PrintCallMemory, AnElementOnlyBeyondTheCommandsReachIsReported) {
     SCOPED_TRACE(top);
     LfxTemplate t;
     t.Cell(4000, 500'000).Language("ZPL");
-    t.Add(LfxRecord::Make(code::kRectangle).Box(100, top * 2540 / 203, 2000, 25'000).I32(20, 20).I32(32, -1).I32(36, 1));
+    t.Add(DashedBox(100, top * 2540 / 203, 2000, 25'000));
     LFXContext context;
     Load(context, t.Build());
     std::string zpl;
@@ -189,7 +194,8 @@ TEST(PrintCallMemory, AnElementOnlyBeyondTheCommandsReachIsReported) {
       EXPECT_LE(graphics[0].rows, 1002);
     } else {
       ASSERT_EQ(context.drops.listed.size(), 1u);
-      EXPECT_EQ(context.drops.listed[0], (PrintDrop{0, 0, DropKind::kElementLeftOut, DropReason::kOutsideCommandRange}));
+      const PrintDrop outside{0, 0, DropKind::kElementLeftOut, DropReason::kOutsideCommandRange};
+      EXPECT_EQ(context.drops.listed[0], outside);
     }
   }
 }
@@ -261,10 +267,6 @@ LfxTemplate SmallTextLabel() {
   return t;
 }
 
-LfxRecord DashedBox(int32_t x, int32_t y, int32_t side) {
-  return LfxRecord::Make(code::kRectangle).Box(x, y, side, side).I32(20, 20).I32(32, -1).I32(36, 1);
-}
-
 TEST(PrintCallMemory, ElementsBeyondTheCallsBudgetAreLeftOut) {
   PrintCallLimits limits = DefaultPrintCallLimits();
   limits.elementPrints = 8;
@@ -273,7 +275,7 @@ TEST(PrintCallMemory, ElementsBeyondTheCallsBudgetAreLeftOut) {
   // first box.
   LfxTemplate t = SmallTextLabel();
   t.Sheet(1, 2);
-  for (int i = 0; i < 5; ++i) t.Add(DashedBox(1500 + 500 * i, 500, 400));
+  for (int i = 0; i < 5; ++i) t.Add(DashedBox(1500 + 500 * i, 500, 400, 400));
   LFXContext context;
   Load(context, t.Build());
   std::string zpl;
@@ -299,7 +301,7 @@ TEST(PrintCallMemory, PicturesBeyondTheCallsBitmapsAreLeftOut) {
     limits.bitmapPixels = 10'000;
     LimitsScope scope(limits);
     LfxTemplate t = SmallTextLabel();
-    t.Add(DashedBox(1500, 500, 1500));
+    t.Add(DashedBox(1500, 500, 1500, 1500));
     LFXContext context;
     Load(context, t.Build());
     std::string zpl;
@@ -314,7 +316,7 @@ TEST(PrintCallMemory, PicturesBeyondTheCallsBitmapsAreLeftOut) {
     limits.allBitmapPixels = 60'000;
     LimitsScope scope(limits);
     LfxTemplate t = SmallTextLabel();
-    for (int i = 0; i < 5; ++i) t.Add(DashedBox(1500 + 500 * i, 500, 1200));  // about 10,000 pixels each
+    for (int i = 0; i < 5; ++i) t.Add(DashedBox(1500 + 500 * i, 500, 1200, 1200));  // about 10,000 pixels each
     LFXContext context;
     Load(context, t.Build());
     std::string zpl;
@@ -327,8 +329,8 @@ TEST(PrintCallMemory, PicturesBeyondTheCallsBitmapsAreLeftOut) {
 }
 
 TEST(PrintCallMemory, LargePicturesDecodeReducedOrAreLeftOut) {
-  // The 7,000 x 7,000 1-bit PNG cannot be decoded reduced: it is left out on every route.
-  const kest::test::HostileCase& png = MemoryCase("picture_7000x7000");
+  // The 5,500 x 5,500 1-bit PNG cannot be decoded reduced: it is left out on every route.
+  const kest::test::HostileCase& png = MemoryCase("picture_5500x5500");
   const PrintDrop refused{1, 0, DropKind::kElementLeftOut, DropReason::kPictureTooLarge};
   LFXContext context;
   Load(context, png.label);

@@ -218,13 +218,17 @@ std::vector<HostileCase> MemoryCases() {
                      1999);
   cases.push_back({"index_lists_one_text_2000_times", relisted.Build(), kept});
 
+  std::string invisible = "{\"t\":\"";
+  for (int i = 0; i < 16'000; ++i) invisible += "\\u0000";
+  cases.push_back({"spaced_text_of_16000_invisible_characters", TextLabel("", 150), invisible + "kept\"}"});
+
   LfxTemplate lines = KeptTextLabel();
   lines.ListAgain(lines.Add(DashedLine(100, 100, 5000, 3000)), kMemoryCaseLines - 1);
   cases.push_back({"dashed_lines_20000", lines.Build(), kept});
 
   LfxTemplate picture = KeptTextLabel();
-  picture.Add(LfxRecord::Make(lfx_code::kImage).Box(500, 500, 2000, 2000).ImageBytes(OneBitPng(7000)));
-  cases.push_back({"picture_7000x7000", picture.Build(), kept});
+  picture.Add(LfxRecord::Make(lfx_code::kImage).Box(500, 500, 2000, 2000).ImageBytes(OneBitPng(5500)));
+  cases.push_back({"picture_5500x5500", picture.Build(), kept});
   return cases;
 }
 

@@ -39,9 +39,10 @@ std::vector<HostileCase> CallBudgetCases();
 
 // Print calls that once held hundreds of megabytes or took seconds for a small template or a large
 // record: a box drawn across a label widened by a 20 m margin, a dashed line 700 m long on a sheet of
-// 100,000 labels and on a label without a length, a 16 MB record of zeros, one text record with a 100,000-character text listed 2,000
-// times, 20,000 dashed lines, and a 1-bit picture of 7,000 x 7,000 pixels. Each label also holds a
-// text bound to "t", which the record sets to "kept".
+// 100,000 labels and on a label without a length, a 16 MB record of zeros, one text record with a
+// 100,000-character text listed 2,000 times, a text spaced out line by line whose 16,000 characters
+// draw nothing but the last four, 20,000 dashed lines, and a 1-bit picture of 5,500 x 5,500 pixels. Each
+// label also holds a text bound to "t", which the record sets to (or ends with) "kept".
 std::vector<HostileCase> MemoryCases();
 inline constexpr int kMemoryCaseLines = 20'000;
 
