@@ -1,12 +1,13 @@
 // What one print call may hold and draw: the memory of every route for the templates and records that
-// once took hundreds of megabytes, the reach of the label's commands, the call's bitmaps, elements and
-// data values, and what still prints beside what they leave out.
+// once took hundreds of megabytes, the reach of the label's commands, and the call's bitmaps, elements
+// and data values, beyond which the call fails and says why.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "engine/context/lfx_context.h"
 #include "engine/draw/page_device.h"
+#include "engine/print/record_failure.h"
 #include "label/call/print_call.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/graphics.h"
@@ -127,6 +129,10 @@ LfxRecord DashedBox(int32_t x, int32_t y, int32_t width, int32_t height) {
 }
 
 TEST(PrintCallMemory, EveryRouteOfTheOffendingCasesStaysWithinTheCallsMemory) {
+  // The ZPL status of each case: those beyond a budget of the call fail it.
+  const std::map<std::string, int32_t> failing = {{"record_16MB_of_zeros", kRecordOverBudget},
+                                                  {"dashed_lines_20000", kRecordOverBudget},
+                                                  {"picture_5500x5500", kElementNotDrawable}};
   for (const kest::test::HostileCase& c : MemoryCases()) {
     SCOPED_TRACE(c.name);
     LFXContext context;
@@ -136,12 +142,13 @@ TEST(PrintCallMemory, EveryRouteOfTheOffendingCasesStaysWithinTheCallsMemory) {
       EXPECT_LT(meter.PeakBytes(), int64_t{16} << 20) << "load";
     }
     std::string zpl;
+    int32_t status = 0;
     kest::gfx::Bitmap bitmap;
-    const std::vector<std::pair<const char*, std::function<int32_t()>>> routes = {
-        {"commands", [&] { return Commands(context, c.record, zpl); }},
-        {"record bitmap", [&] { return RenderRecord(context, c.record, bitmap); }},
-        {"sheet bitmap", [&] { return RenderSheet(context, c.record, bitmap); }},
-        {"pages", [&] { return DrawOnPages(context, c.record); }},
+    const std::vector<std::pair<const char*, std::function<void()>>> routes = {
+        {"commands", [&] { status = Commands(context, c.record, zpl); }},
+        {"record bitmap", [&] { RenderRecord(context, c.record, bitmap); }},
+        {"sheet bitmap", [&] { RenderSheet(context, c.record, bitmap); }},
+        {"pages", [&] { DrawOnPages(context, c.record); }},
     };
     for (const auto& [route, call] : routes) {
       bitmap = kest::gfx::Bitmap();
@@ -149,8 +156,11 @@ TEST(PrintCallMemory, EveryRouteOfTheOffendingCasesStaysWithinTheCallsMemory) {
       call();
       EXPECT_LT(meter.PeakBytes(), kCallMemory) << route;
     }
-    EXPECT_TRUE(PrintsKeptText(zpl));
-    for (const PrintDrop& drop : context.drops.listed) EXPECT_NE(drop.element, 0);
+    const auto failure = failing.find(c.name);
+    EXPECT_EQ(status, failure == failing.end() ? 0 : failure->second);
+    if (status == 0) {
+      EXPECT_TRUE(PrintsKeptText(zpl));
+    }
   }
 }
 
@@ -231,30 +241,37 @@ TEST(PrintCallMemory, TheLargestSheetDrawsAndOneDotMoreDoesNot) {
   }
 }
 
-TEST(PrintCallMemory, DataBeyondTheCallsValuesIsNotRead) {
+TEST(PrintCallMemory, DataBeyondTheCallsValuesFailsTheCallBeforeAnyRecord) {
   const kest::test::HostileCase& c = MemoryCase("record_16MB_of_zeros");
-  const PrintDropReport expected = [] {
-    PrintDropReport r;
-    r.Add({-1, -1, DropKind::kDataCut, DropReason::kCallDataValues});
-    return r;
-  }();
+  const PrintDrop cut{-1, -1, DropKind::kDataCut, DropReason::kCallDataValues};
+  const std::u16string text = u"打印失败：打印数据超出单次打印的数据项数量限制";
   LFXContext context;
   Load(context, c.label);
   std::string zpl;
-  ASSERT_EQ(Commands(context, c.record, zpl), 0);
-  EXPECT_TRUE(PrintsKeptText(zpl));
-  EXPECT_EQ(context.drops.listed, expected.listed);
+  EXPECT_EQ(Commands(context, c.record, zpl), kRecordOverBudget);
+  EXPECT_EQ(context.message, text);
+  EXPECT_EQ(context.pageCounter, 0);  // no record was bound
+  ASSERT_EQ(context.drops.listed.size(), 1u);
+  EXPECT_EQ(context.drops.listed[0], cut);
   kest::gfx::Bitmap bitmap;
-  ASSERT_EQ(RenderRecord(context, c.record, bitmap), 0);
-  EXPECT_EQ(context.drops.listed, expected.listed);
+  EXPECT_EQ(RenderRecord(context, c.record, bitmap), kRecordOverBudget);
+  EXPECT_TRUE(bitmap.IsNull());
+  ASSERT_EQ(context.drops.listed.size(), 1u);
+  EXPECT_EQ(context.drops.listed[0], cut);
   // A sheet-picture language reads the data twice and reports the cut once.
   LfxTemplate dp;
   dp.Cell(6000, 4000).Language("DP");
   dp.Add(LfxRecord::Make(code::kText).Box(200, 200, 5600, 3600).I32(36, -1).DataSource("t").Tails({"d"}));
   LFXContext sheets;
   Load(sheets, dp.Build());
-  ASSERT_EQ(Commands(sheets, c.record, zpl), 0);
-  EXPECT_EQ(sheets.drops.listed, expected.listed);
+  EXPECT_EQ(Commands(sheets, c.record, zpl), kRecordOverBudget);
+  ASSERT_EQ(sheets.drops.listed.size(), 1u);
+  EXPECT_EQ(sheets.drops.listed[0], cut);
+  // Within the call's values the same kind of data prints.
+  std::string within = "{\"t\":\"kept\",\"pad\":[0";
+  for (int i = 0; i < 100'000; ++i) within += ",0";
+  EXPECT_EQ(Commands(context, within + "]}", zpl), 0);
+  EXPECT_TRUE(PrintsKeptText(zpl));
 }
 
 // A ZPL label of 400 x 240 dots at 203 dpi with a small text first.
@@ -267,34 +284,35 @@ LfxTemplate SmallTextLabel() {
   return t;
 }
 
-TEST(PrintCallMemory, ElementsBeyondTheCallsBudgetAreLeftOut) {
+TEST(PrintCallMemory, ElementsBeyondTheCallsBudgetFailTheCall) {
   PrintCallLimits limits = DefaultPrintCallLimits();
   limits.elementPrints = 8;
   LimitsScope scope(limits);
-  // Two labels of a text and five boxes each: the first prints whole, the second its text and its
-  // first box.
+  // Two labels of a text and five boxes each: the second label's third element is the ninth of the
+  // call.
   LfxTemplate t = SmallTextLabel();
   t.Sheet(1, 2);
   for (int i = 0; i < 5; ++i) t.Add(DashedBox(1500 + 500 * i, 500, 400, 400));
   LFXContext context;
   Load(context, t.Build());
   std::string zpl;
-  ASSERT_EQ(Commands(context, "[{}, {}]", zpl), 0);
-  EXPECT_EQ(ZplGraphics(zpl).size(), 8u);
+  EXPECT_EQ(Commands(context, "[{}, {}]", zpl), kRecordOverBudget);
+  EXPECT_TRUE(zpl.empty());
+  EXPECT_EQ(context.message, u"打印失败：第2条记录的第3个元素（矩形）超出单次打印的元素数量限制");
   const PrintDrop budget{2, 1, DropKind::kElementLeftOut, DropReason::kCallElementBudget};
   ASSERT_EQ(context.drops.listed.size(), 1u);
   EXPECT_EQ(context.drops.listed[0], budget);
   kest::gfx::Bitmap sheet;
-  ASSERT_EQ(RenderSheet(context, "[{}, {}]", sheet), 0);
+  EXPECT_EQ(RenderSheet(context, "[{}, {}]", sheet), kRecordOverBudget);
   ASSERT_EQ(context.drops.listed.size(), 1u);
   EXPECT_EQ(context.drops.listed[0], budget);
-  // In the second label the first box (left edge at 120 dots) is drawn, the second (at 160) is not.
-  const int second = context.paper.cellWidthDots;
-  EXPECT_GT(DarkIn(sheet, second + 118, 38, 4, 30), 0);
-  EXPECT_EQ(DarkIn(sheet, second + 157, 38, 4, 30), 0);
+  // The first label alone prints whole.
+  ASSERT_EQ(Commands(context, "[{}]", zpl), 0);
+  EXPECT_EQ(ZplGraphics(zpl).size(), 6u);
+  EXPECT_TRUE(context.drops.Empty());
 }
 
-TEST(PrintCallMemory, PicturesBeyondTheCallsBitmapsAreLeftOut) {
+TEST(PrintCallMemory, PicturesBeyondTheCallsBitmapsFailTheCall) {
   // The largest bitmap: a box of 120 x 120 dots needs more than 10,000 pixels; the small text does not.
   {
     PrintCallLimits limits = DefaultPrintCallLimits();
@@ -305,12 +323,12 @@ TEST(PrintCallMemory, PicturesBeyondTheCallsBitmapsAreLeftOut) {
     LFXContext context;
     Load(context, t.Build());
     std::string zpl;
-    ASSERT_EQ(Commands(context, "{}", zpl), 0);
-    EXPECT_EQ(ZplGraphics(zpl).size(), 1u);
+    EXPECT_EQ(Commands(context, "{}", zpl), kElementNotDrawable);
+    EXPECT_EQ(context.message, u"打印失败：第1条记录的第2个元素（矩形）的图像超出单次打印的位图大小限制");
     ASSERT_EQ(context.drops.listed.size(), 1u);
     EXPECT_EQ(context.drops.listed[0], (PrintDrop{1, 0, DropKind::kElementLeftOut, DropReason::kPictureTooLarge}));
   }
-  // All bitmaps together: once they are used up, the further boxes are left out.
+  // All bitmaps together: the box that finds them used up fails the call.
   {
     PrintCallLimits limits = DefaultPrintCallLimits();
     limits.allBitmapPixels = 60'000;
@@ -320,27 +338,26 @@ TEST(PrintCallMemory, PicturesBeyondTheCallsBitmapsAreLeftOut) {
     LFXContext context;
     Load(context, t.Build());
     std::string zpl;
-    ASSERT_EQ(Commands(context, "{}", zpl), 0);
-    EXPECT_GE(ZplGraphics(zpl).size(), 2u);  // the text and at least the first box
-    ASSERT_FALSE(context.drops.listed.empty());
-    EXPECT_GE(context.drops.listed[0].element, 2);
-    for (const PrintDrop& drop : context.drops.listed) EXPECT_EQ(drop.why, DropReason::kCallPictureBudget);
+    EXPECT_EQ(Commands(context, "{}", zpl), kRecordOverBudget);
+    ASSERT_TRUE(context.drops.failure.has_value());
+    EXPECT_GE(context.drops.failure->element, 2);  // the text and the first box fit
+    EXPECT_EQ(context.drops.failure->why, DropReason::kCallPictureBudget);
   }
 }
 
-TEST(PrintCallMemory, LargePicturesDecodeReducedOrAreLeftOut) {
-  // The 5,500 x 5,500 1-bit PNG cannot be decoded reduced: it is left out on every route.
+TEST(PrintCallMemory, LargePicturesDecodeReducedOrFailTheCall) {
+  // The 5,500 x 5,500 1-bit PNG cannot be decoded reduced: it fails the call on every route.
   const kest::test::HostileCase& png = MemoryCase("picture_5500x5500");
   const PrintDrop refused{1, 0, DropKind::kElementLeftOut, DropReason::kPictureTooLarge};
   LFXContext context;
   Load(context, png.label);
   std::string zpl;
-  ASSERT_EQ(Commands(context, png.record, zpl), 0);
-  EXPECT_TRUE(PrintsKeptText(zpl));
+  EXPECT_EQ(Commands(context, png.record, zpl), kElementNotDrawable);
+  EXPECT_EQ(context.message, u"打印失败：第1条记录的第2个元素（图片）的图像超出单次打印的位图大小限制");
   ASSERT_EQ(context.drops.listed.size(), 1u);
   EXPECT_EQ(context.drops.listed[0], refused);
   kest::gfx::Bitmap bitmap;
-  ASSERT_EQ(RenderRecord(context, png.record, bitmap), 0);
+  EXPECT_EQ(RenderRecord(context, png.record, bitmap), kElementNotDrawable);
   ASSERT_EQ(context.drops.listed.size(), 1u);
   EXPECT_EQ(context.drops.listed[0], refused);
 
