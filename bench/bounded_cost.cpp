@@ -4,27 +4,17 @@
 // to a bitmap, and the peak resident memory of its calls beyond what the process held before them.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/context/lfx_context.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/graphics_init.h"
 #include "tests/support/hostile_labels.h"
+#include "tests/support/peak_allocation.h"
 
 namespace {
-
-// A "Vm...:" line of /proc/self/status, in MiB.
-double StatusMiB(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::char_traits<char>::length(field))) / 1024.0;
-  }
-  return 0;
-}
 
 void RunCase(benchmark::State& state, const kest::test::HostileCase& hostile, bool bitmap) {
   kest::gfx::InitGraphics();
@@ -34,8 +24,7 @@ void RunCase(benchmark::State& state, const kest::test::HostileCase& hostile, bo
     return;
   }
   int32_t status = 0;
-  std::ofstream("/proc/self/clear_refs") << "5";  // the peak resident size starts over
-  const double before = StatusMiB("VmRSS:");
+  const kest::test::PeakAllocation peak;
   for (auto _ : state) {
     if (bitmap) {
       kest::gfx::Bitmap out;
@@ -47,7 +36,7 @@ void RunCase(benchmark::State& state, const kest::test::HostileCase& hostile, bo
     }
   }
   state.counters["status"] = status;
-  state.counters["call_peak_MiB"] = StatusMiB("VmHWM:") - before;
+  state.counters["call_peak_MiB"] = static_cast<double>(peak.PeakBytes()) / (1 << 20);
 }
 
 const bool kRegistered = [] {
