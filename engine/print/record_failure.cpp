@@ -52,6 +52,7 @@ std::u16string Reason(const PrintDrop& drop, const KElement* element) {
     case DropReason::kPictureTooLarge: return u"的图像超出单次打印的位图大小限制";
     case DropReason::kCallPictureBudget: return u"超出单次打印的位图总量限制";
     case DropReason::kCallElementBudget: return u"超出单次打印的元素数量限制";
+    case DropReason::kCallCellBudget: return u"超出单次打印的表格单元格总量限制";
     case DropReason::kCallDataValues: return u"打印数据超出单次打印的数据项数量限制";
     default: return u"无法打印";
   }

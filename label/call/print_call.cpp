@@ -14,6 +14,7 @@ std::atomic<size_t> g_gridCells{PrintCallLimits{}.gridCells};
 std::atomic<int64_t> g_bitmapPixels{PrintCallLimits{}.bitmapPixels};
 std::atomic<int64_t> g_allBitmapPixels{PrintCallLimits{}.allBitmapPixels};
 std::atomic<size_t> g_elementPrints{PrintCallLimits{}.elementPrints};
+std::atomic<size_t> g_callGridCells{PrintCallLimits{}.callGridCells};
 std::atomic<size_t> g_dataValues{PrintCallLimits{}.dataValues};
 
 thread_local PrintCall* t_current = nullptr;
@@ -21,8 +22,9 @@ thread_local PrintCall* t_current = nullptr;
 }  // namespace
 
 PrintCallLimits DefaultPrintCallLimits() {
-  return PrintCallLimits{g_scriptInstructions, g_scriptCpuMilliseconds, g_textUnits,     g_gridCells,
-                         g_bitmapPixels,        g_allBitmapPixels,      g_elementPrints, g_dataValues};
+  return PrintCallLimits{g_scriptInstructions, g_scriptCpuMilliseconds, g_textUnits,
+                         g_gridCells,           g_bitmapPixels,          g_allBitmapPixels,
+                         g_elementPrints,       g_callGridCells,         g_dataValues};
 }
 
 void SetDefaultPrintCallLimits(const PrintCallLimits& limits) {
@@ -33,6 +35,7 @@ void SetDefaultPrintCallLimits(const PrintCallLimits& limits) {
   g_bitmapPixels = limits.bitmapPixels;
   g_allBitmapPixels = limits.allBitmapPixels;
   g_elementPrints = limits.elementPrints;
+  g_callGridCells = limits.callGridCells;
   g_dataValues = limits.dataValues;
 }
 
@@ -44,7 +47,8 @@ PrintCall::PrintCall(PrintDropReport& report, const PrintCallLimits& limits)
       textUnitsLeft_(limits.textUnits),
       gridCellsLeft_(limits.gridCells),
       pictures_({limits.bitmapPixels, limits.allBitmapPixels}),
-      elementPrintsLeft_(limits.elementPrints) {}
+      elementPrintsLeft_(limits.elementPrints),
+      callGridCellsLeft_(limits.callGridCells) {}
 
 void PrintCall::BeginRecord() {
   ++record_;
@@ -130,11 +134,24 @@ size_t PrintDataValueLimit() {
   return call != nullptr ? call->DataValues() : g_dataValues.load();
 }
 
+bool PrintCall::TakeCallGridCells(size_t cells) {
+  if (cells > callGridCellsLeft_) return false;
+  callGridCellsLeft_ -= cells;
+  return true;
+}
+
 bool TakeGridCells(size_t cells) {
   PrintCall* call = PrintCall::Current();
-  if (call == nullptr || call->TakeGridCells(cells)) return true;
-  call->Report(DropKind::kCellsLeftOut, DropReason::kRecordCellBudget);
-  return false;
+  if (call == nullptr) return true;
+  if (!call->TakeGridCells(cells)) {
+    call->Report(DropKind::kCellsLeftOut, DropReason::kRecordCellBudget);
+    return false;
+  }
+  if (!call->TakeCallGridCells(cells)) {
+    call->Report(DropKind::kCellsLeftOut, DropReason::kCallCellBudget);
+    return false;
+  }
+  return true;
 }
 
 void ReportDrop(DropKind what, DropReason why) {

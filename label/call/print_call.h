@@ -34,6 +34,8 @@ struct PrintCallLimits {
   int64_t allBitmapPixels = int64_t{1} << 27;
   // Elements bound and printed, over all records of the call.
   size_t elementPrints = 16'384;
+  // Grid cells drawn over all records of the call: four records' worth, about a second.
+  size_t callGridCells = 80'000;
   // Values of the print data the call reads (each object, array, string, number, true, false, null).
   size_t dataValues = 131'072;
 };
@@ -53,7 +55,7 @@ class PrintCall {
 
    private:
     int32_t previous_ = -1;
-    kest::gfx::RefusedBitmaps refusedBefore_;  // a picture refused meanwhile leaves the element out
+    kest::gfx::RefusedBitmaps refusedBefore_;  // a picture refused meanwhile is reported for the element
   };
 
   PrintCall(PrintDropReport& report, const PrintCallLimits& limits);
@@ -75,8 +77,10 @@ class PrintCall {
   size_t TextUnitsLeft() const { return textUnitsLeft_; }
   void ChargeText(size_t units);
 
-  // Takes `cells` grid cells from the call's budget: false, taking none, when fewer are left.
+  // Takes `cells` grid cells from the record's budget: false, taking none, when fewer are left.
   bool TakeGridCells(size_t cells);
+  // The same from the budget of the whole call.
+  bool TakeCallGridCells(size_t cells);
   // Takes one element from the call's budget of elements to bind and print: false when none is left.
   // The first element refused is reported; the call binds and prints nothing after it.
   bool TakeElementPrint();
@@ -93,6 +97,7 @@ class PrintCall {
   size_t gridCellsLeft_;
   kest::gfx::BitmapAllowanceScope pictures_;
   size_t elementPrintsLeft_;
+  size_t callGridCellsLeft_;
   bool elementPrintsRefused_ = false;
   bool dataCutReported_ = false;
   int32_t element_ = -1;
@@ -118,8 +123,8 @@ class PrintCallScope {
 // Reports a drop to this thread's open call, if any.
 void ReportDrop(DropKind what, DropReason why);
 
-// PrintCall::TakeGridCells of this thread's open call; true outside a call. A false result is
-// reported: the element's further cells are left out.
+// PrintCall::TakeGridCells and TakeCallGridCells of this thread's open call; true outside a call. A
+// false result is reported: the element's further cells are left out.
 bool TakeGridCells(size_t cells);
 
 // PrintCall::TakeElementPrint of this thread's open call; true outside a call.

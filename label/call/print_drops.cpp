@@ -32,6 +32,7 @@ const char* ReasonText(DropReason why) {
     case DropReason::kPictureTooLarge: return "picture larger than a print call draws";
     case DropReason::kCallPictureBudget: return "the print call's picture budget used up";
     case DropReason::kCallElementBudget: return "the print call's element budget used up";
+    case DropReason::kCallCellBudget: return "the print call's grid cell budget used up";
     case DropReason::kCallDataValues: return "more values than a print call reads";
   }
   return "limit";
@@ -48,6 +49,7 @@ bool FailsRecord(DropReason why) {
     case DropReason::kPictureTooLarge:
     case DropReason::kCallPictureBudget:
     case DropReason::kCallElementBudget:
+    case DropReason::kCallCellBudget:
     case DropReason::kCallDataValues:
       return true;
     default:

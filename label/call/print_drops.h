@@ -1,8 +1,8 @@
 #pragma once
 // The report of what a print call dropped: each element whose text was cut, whose script failed on a
 // limit, whose store write was refused or which an encoder left out, and data the call did not read,
-// with the reason. It names elements and reasons only, never the data. The first drop that fails its record is kept apart: the
-// print call then hands nothing out.
+// with the reason. It names elements and reasons only, never the data. The first drop that fails its
+// record is kept apart: the print call then hands nothing out.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +36,7 @@ enum class DropReason : uint8_t {
   kPictureTooLarge,         // a picture of the element is larger than a print call draws
   kCallPictureBudget,       // the call's pictures used up their total of pixels
   kCallElementBudget,       // the call printed as many elements as it may
+  kCallCellBudget,          // the call's grids and panels used up their total cells
   kCallDataValues,          // the data holds more values than a print call reads
 };
 

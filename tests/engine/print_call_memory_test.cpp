@@ -134,6 +134,9 @@ TEST(PrintCallMemory, EveryRouteOfTheOffendingCasesStaysWithinTheCallsMemory) {
                                                   {"dashed_lines_20000", kRecordOverBudget},
                                                   {"picture_5500x5500", kElementNotDrawable}};
   for (const kest::test::HostileCase& c : MemoryCases()) {
+    // A case of time, not memory, and minutes under the sanitizers: the bench measures it, and the
+    // call's cell budget has a test of its own.
+    if (c.name == "grids_of_20000_cells_on_20_labels") continue;
     SCOPED_TRACE(c.name);
     LFXContext context;
     {
@@ -310,6 +313,25 @@ TEST(PrintCallMemory, ElementsBeyondTheCallsBudgetFailTheCall) {
   ASSERT_EQ(Commands(context, "[{}]", zpl), 0);
   EXPECT_EQ(ZplGraphics(zpl).size(), 6u);
   EXPECT_TRUE(context.drops.Empty());
+}
+
+TEST(PrintCallMemory, GridCellsBeyondTheCallsTotalFailTheCall) {
+  // Each record may draw 30 cells, the call 50 over all its records: the second label's grid finds
+  // them used up at its 21st row.
+  PrintCallLimits limits = DefaultPrintCallLimits();
+  limits.callGridCells = 50;
+  LimitsScope scope(limits);
+  std::string label = "{\"rows\":[";
+  for (int row = 0; row < 30; ++row) label += row ? ",{\"name\":\"x\"}" : "{\"name\":\"x\"}";
+  label += "]}";
+  LFXContext context;
+  Load(context, kest::test::DataGridSheet(1, 2), 254);
+  std::string zpl;
+  EXPECT_EQ(Commands(context, "[" + label + "]", zpl), 0);
+  EXPECT_EQ(Commands(context, "[" + label + "," + label + "]", zpl), kRecordOverBudget);
+  EXPECT_EQ(context.message, u"打印失败：第2条记录的第1个元素（数据表格）超出单次打印的表格单元格总量限制");
+  ASSERT_EQ(context.drops.listed.size(), 1u);
+  EXPECT_EQ(context.drops.listed[0], (PrintDrop{0, 1, DropKind::kCellsLeftOut, DropReason::kCallCellBudget}));
 }
 
 TEST(PrintCallMemory, PicturesBeyondTheCallsBitmapsFailTheCall) {

@@ -99,12 +99,17 @@ std::vector<HostileCase> HostileCases() {
   };
 }
 
-std::vector<uint8_t> DataGridLabel() {
+std::vector<uint8_t> DataGridLabel() { return DataGridSheet(1, 1); }
+
+std::vector<uint8_t> DataGridSheet(int columns, int labels) {
   LfxFont font;
   font.height = 200;
   LfxTemplate t;
-  t.Cell(4000, 6000).Language("ZPL");
+  t.Cell(4000, 6000).Sheet(labels, 1).Language("ZPL");
   constexpr int32_t kRowsFollowData = 24, kRowCount = 28, kLineWidth = 32;
+  std::string list = "[";
+  for (int i = 0; i < columns; ++i)
+    list += std::string(i ? "," : "") + R"({"Name":"Item","Value":"","DataSource":"name","Align":0,"Weight":1})";
   t.Add(LfxRecord::Make(lfx_code::kDataGrid)
             .Box(0, 0, 4000, 300)
             .I32(kRowsFollowData, 1)
@@ -112,7 +117,7 @@ std::vector<uint8_t> DataGridLabel() {
             .I32(kLineWidth, 20)
             .Font(font)
             .DataSource("rows")
-            .Tails({R"([{"Name":"Item","Value":"","DataSource":"name","Align":0,"Weight":1}])"}));
+            .Tails({list + "]"}));
   return t.Build();
 }
 
@@ -221,6 +226,14 @@ std::vector<HostileCase> MemoryCases() {
   std::string invisible = "{\"t\":\"";
   for (int i = 0; i < 16'000; ++i) invisible += "\\u0000";
   cases.push_back({"spaced_text_of_16000_invisible_characters", TextLabel("", 150), invisible + "kept\"}"});
+
+  std::string labels = "[";
+  for (int label = 0; label < 20; ++label) {
+    labels += label ? ",{\"rows\":[" : "{\"rows\":[";
+    for (int row = 0; row < 400; ++row) labels += row ? ",{\"name\":\"x\"}" : "{\"name\":\"x\"}";
+    labels += "]}";
+  }
+  cases.push_back({"grids_of_20000_cells_on_20_labels", DataGridSheet(50, 20), labels + "]"});
 
   LfxTemplate lines = KeptTextLabel();
   lines.ListAgain(lines.Add(DashedLine(100, 100, 5000, 3000)), kMemoryCaseLines - 1);
