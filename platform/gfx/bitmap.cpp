@@ -11,6 +11,12 @@ bool InRange(const QImage& img, int x, int y) { return x >= 0 && y >= 0 && x < i
 
 void SetMonoPalette(QImage& img) { img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)}); }
 
+// What a bitmap takes from a thread's allowance: a 1-bit row takes whole 32-bit words.
+bool TakeAllowance(int width, int height, bool mono) {
+  const std::int64_t rowPixels = mono ? (std::int64_t(width) + 31) / 32 * 32 : width;
+  return TakeBitmapPixels(rowPixels * height);
+}
+
 bool IsBitmapFormat(QImage::Format f) {
   return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_Mono;
 }
@@ -45,9 +51,7 @@ Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 
 Bitmap::Bitmap(int width, int height, PixelFormat format) {
   if (width < 1 || height < 1 || std::int64_t(width) * height > kMaxPixels) return;
-  // A 1-bit row takes whole 32-bit words.
-  const std::int64_t rowPixels = format == PixelFormat::Mono1 ? (std::int64_t(width) + 31) / 32 * 32 : width;
-  if (!TakeBitmapPixels(rowPixels * height)) return;
+  if (!TakeAllowance(width, height, format == PixelFormat::Mono1)) return;
   QImage image = format == PixelFormat::Mono1 ? QImage(width, height, QImage::Format_Mono)
                                               : NewPooledImage(width, height, ToQtFormat(format));
   if (image.isNull()) return;
@@ -62,6 +66,7 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) {
 
 Bitmap Bitmap::Clone() const {
   if (!impl_) return {};
+  if (!TakeAllowance(Width(), Height(), Format() == PixelFormat::Mono1)) return {};
   QImage copy = impl_->image.copy();
   return BitmapAccess::FromImage(std::move(copy));
 }

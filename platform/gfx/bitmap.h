@@ -33,7 +33,7 @@ class Bitmap {
   Bitmap& operator=(Bitmap&&) noexcept;
   Bitmap(const Bitmap&) = delete;
   Bitmap& operator=(const Bitmap&) = delete;
-  Bitmap Clone() const;
+  Bitmap Clone() const;  // null as a new bitmap of its size would be
 
   bool IsNull() const;
   int Width() const;

@@ -374,10 +374,12 @@ TEST(PrintCallMemory, LargePicturesDecodeReducedOrFailTheCall) {
   LFXContext context;
   Load(context, png.label);
   std::string zpl;
-  EXPECT_EQ(Commands(context, png.record, zpl), kElementNotDrawable);
-  EXPECT_EQ(context.message, u"打印失败：第1条记录的第2个元素（图片）的图像超出单次打印的位图大小限制");
-  ASSERT_EQ(context.drops.listed.size(), 1u);
-  EXPECT_EQ(context.drops.listed[0], refused);
+  for (int call = 0; call < 2; ++call) {  // the refusal is not kept as a picture that does not decode
+    EXPECT_EQ(Commands(context, png.record, zpl), kElementNotDrawable) << call;
+    EXPECT_EQ(context.message, u"打印失败：第1条记录的第2个元素（图片）的图像超出单次打印的位图大小限制");
+    ASSERT_EQ(context.drops.listed.size(), 1u);
+    EXPECT_EQ(context.drops.listed[0], refused);
+  }
   kest::gfx::Bitmap bitmap;
   EXPECT_EQ(RenderRecord(context, png.record, bitmap), kElementNotDrawable);
   ASSERT_EQ(context.drops.listed.size(), 1u);
