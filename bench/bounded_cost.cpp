@@ -1,7 +1,8 @@
 // bench-deps: kest_engine kest_test_support
 // The hostile templates and records of tests/support/hostile_labels (single elements, whole print
 // calls, and the labels and records that once took too much memory): time of one print call to ZPL and
-// to a bitmap, and the peak resident memory of its calls beyond what the process held before them.
+// to a bitmap, and the peak resident memory of its calls beyond what the process held before them (run
+// one case per process, with --benchmark_filter: memory an earlier case freed stays resident).
 #include <benchmark/benchmark.h>
 
 #include <string>
