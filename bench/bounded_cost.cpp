@@ -1,30 +1,21 @@
 // bench-deps: kest_engine kest_test_support
-// The hostile templates and records of tests/support/hostile_labels (single elements and whole print
-// calls): time of one print call to ZPL and to a bitmap, and the process's peak resident memory after
-// it (run one case per process, with --benchmark_filter, for a peak of its own).
+// The hostile templates and records of tests/support/hostile_labels (single elements, whole print
+// calls, and the labels and records that once took too much memory): time of one print call to ZPL and
+// to a bitmap, and the peak resident memory of its calls beyond what the process held before them (run
+// one case per process, with --benchmark_filter: memory an earlier case freed stays resident).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/context/lfx_context.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/graphics_init.h"
 #include "tests/support/hostile_labels.h"
+#include "tests/support/peak_allocation.h"
 
 namespace {
-
-// VmHWM of /proc/self/status, in MiB.
-double PeakResidentMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
 
 void RunCase(benchmark::State& state, const kest::test::HostileCase& hostile, bool bitmap) {
   kest::gfx::InitGraphics();
@@ -34,6 +25,7 @@ void RunCase(benchmark::State& state, const kest::test::HostileCase& hostile, bo
     return;
   }
   int32_t status = 0;
+  const kest::test::PeakAllocation peak;
   for (auto _ : state) {
     if (bitmap) {
       kest::gfx::Bitmap out;
@@ -45,13 +37,14 @@ void RunCase(benchmark::State& state, const kest::test::HostileCase& hostile, bo
     }
   }
   state.counters["status"] = status;
-  state.counters["peak_MiB"] = PeakResidentMiB();
+  state.counters["call_peak_MiB"] = static_cast<double>(peak.PeakBytes()) / (1 << 20);
 }
 
 const bool kRegistered = [] {
   static const std::vector<kest::test::HostileCase> cases = [] {
     std::vector<kest::test::HostileCase> all = kest::test::HostileCases();
     for (kest::test::HostileCase& hostile : kest::test::CallBudgetCases()) all.push_back(std::move(hostile));
+    for (kest::test::HostileCase& hostile : kest::test::MemoryCases()) all.push_back(std::move(hostile));
     return all;
   }();
   for (const kest::test::HostileCase& hostile : cases) {

@@ -102,6 +102,7 @@ bool SplitUtf16Chars(std::vector<uint32_t>& chars, const char16_t* text, int len
   chars.clear();
   size_t n = 0;
   if (!ResolveLength(text, length, n)) return false;
+  chars.reserve(n);
   for (size_t i = 0; i < n; ++i) {
     const uint32_t u = text[i];
     if (u < 0xD800 || u > 0xDFFF) {

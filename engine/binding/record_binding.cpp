@@ -66,6 +66,7 @@ void EncodeRecordElements(LoadedTemplate& loaded, int32_t printDefault, Json::Va
     KElement* element = elements[i].get();
     if (element == nullptr || !element->IsEnabled()) continue;
     PrintCall::ElementScope reported(static_cast<int32_t>(i));
+    if (!TakeElementPrint()) break;
     OffsetScope moved(*element, dx, dy);
     EncodeElement(*element, call, encoder);
   }
@@ -83,6 +84,7 @@ void DrawRecordElements(LoadedTemplate& loaded, int32_t printDefault, Json::Valu
     KElement* element = elements[i].get();
     if (element == nullptr || !element->IsEnabled()) continue;
     PrintCall::ElementScope reported(static_cast<int32_t>(i));
+    if (!TakeElementPrint()) break;
     DrawElement(*element, call, mono, graphics);
   }
 }

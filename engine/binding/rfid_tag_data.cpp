@@ -2,20 +2,22 @@
 
 #include <json/value.h>
 
-#include "common/json/json_bytes.h"
+#include "common/json/json_value_limit.h"
 #include "common/text/text_convert.h"
 #include "engine/datasource/text_evaluation.h"
 #include "engine/record/json_record.h"
+#include "label/call/print_call.h"
 #include "label/data/lua_data_map.h"
 
 namespace orvane {
 
 namespace {
 
-// The record text parsed; it must be null or an object.
+// The record text parsed as far as the print call reads it; it must be null or an object.
 bool ParseRecord(const char* data, int32_t length, Json::Value& record) {
   if (data == nullptr || length <= 0) return false;
-  if (!ParseJsonBytes(data, static_cast<size_t>(length), record)) return false;
+  bool cut = false;
+  if (!ParseFirstJsonValues(data, static_cast<size_t>(length), PrintDataValueLimit(), record, cut)) return false;
   return record.isNull() || record.isObject();
 }
 

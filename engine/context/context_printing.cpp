@@ -19,8 +19,10 @@ int32_t LFXContext::PrintCommands(int32_t printDefault, int32_t copies, const ch
   if (PrintOutcome refused = CheckCommandRequest(*this, copies, data, dataLength, records); refused.status != 0)
     return Report(std::move(refused));
   const PrinterLanguage& language = PrinterLanguageOf(paper.languageName);
-  if (language.IsSheetPicture())
+  if (language.IsSheetPicture()) {
+    records = Json::Value();  // the sheet is drawn from its own reading of the data
     return Report(PrintSheetPicture(*this, language, printDefault, copies, data, dataLength, output));
+  }
   return Report(EncodeSheetCommands(*this, language, printDefault, copies, data, dataLength, records, output));
 }
 

@@ -18,6 +18,7 @@ PrintOutcome DrawSheetPages(LoadedTemplate& loaded, int32_t printDefault, const 
   if (loaded.elements.empty()) return {-1, kNoElementsText};
   Json::Value record;
   if (!ParsePrintData(data, dataLength, record)) return {-3, kNotJsonText};
+  if (loaded.drops.failure) return RecordFailure(loaded);
   kest::gfx::Bitmap sheet = NewSheetBitmap(loaded.paper, false);
   if (sheet.IsNull()) return {-2, kBitmapText};
   std::vector<CellPlacement> cells;

@@ -19,6 +19,7 @@ PrintOutcome RenderSheet(LoadedTemplate& loaded, int32_t mono, int32_t transpare
   if (loaded.elements.empty()) return {-1, kNoElementsText};
   Json::Value record;
   if (!ParsePrintData(data, dataLength, record)) return {-2, kNotJsonText};
+  if (loaded.drops.failure) return RecordFailure(loaded);
   kest::gfx::Bitmap sheet = NewSheetBitmap(loaded.paper, transparent != 0);
   if (sheet.IsNull()) return {-3, kBitmapText};
   std::vector<CellPlacement> cells;
@@ -36,6 +37,7 @@ PrintOutcome RenderRecordLabel(LoadedTemplate& loaded, int32_t printDefault, con
   out = kest::gfx::Bitmap();
   Json::Value records;
   if (!ParsePrintData(data, dataLength, records)) return {-2, kNotJsonText};
+  if (loaded.drops.failure) return RecordFailure(loaded);
   Json::Value* record = &records;
   if (records.isNull() || records.isArray()) {
     if (records.empty()) return {-3, kNoRecordText};

@@ -51,6 +51,19 @@ void ReadAffix(const Json::Value& root, const char* textKey, const char* extKey,
   if (ReadBoolMember(root, extKey, on) && on) ext = true;
 }
 
+// Cuts text at its first unpaired surrogate.
+void EndAtUnpairedSurrogate(std::u16string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i];
+    if (u < 0xD800 || u > 0xDFFF) continue;
+    if (u >= 0xDC00 || i + 1 >= text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) {
+      text.resize(i);
+      return;
+    }
+    ++i;
+  }
+}
+
 std::u16string JoinChars(const std::vector<uint32_t>& chars) {
   std::u16string text;
   text.reserve(chars.size());
@@ -185,11 +198,15 @@ bool LFXFormatText::Apply(LuaData* data, const std::string& dataSource, std::u16
     while (!text.empty() && IsWhiteSpace(text.back())) text.pop_back();
   }
 
-  // An unpaired surrogate ends the text.
-  std::vector<uint32_t> chars;
-  SplitUtf16Chars(chars, text.data(), static_cast<int>(text.size()));
-  ApplyCountSteps(chars);
-  text = JoinChars(chars);
+  // An unpaired surrogate ends the text; the steps that count characters work on whole characters.
+  if (removeLeft || removeRight || keepLeft || keepRight || fillMin || fillMax) {
+    std::vector<uint32_t> chars;
+    SplitUtf16Chars(chars, text.data(), static_cast<int>(text.size()));
+    ApplyCountSteps(chars);
+    text = JoinChars(chars);
+  } else {
+    EndAtUnpairedSurrogate(text);
+  }
 
   for (const FindReplaceRule& rule : rules) FindReplace(rule, text);
 

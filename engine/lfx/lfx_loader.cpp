@@ -1,11 +1,14 @@
 #include "engine/lfx/lfx_loader.h"
 
+#include "engine/lfx/lfx_copied_bytes.h"
 #include "engine/lfx/lfx_element_builders.h"
 #include "engine/lfx/lfx_element_names.h"
 #include "engine/lfx/lfx_frame.h"
 #include "engine/lfx/lfx_record_layout.h"
 #include "engine/lfx/lfx_rfid_content.h"
 #include "engine/lfx/lfx_template_check.h"
+#include "label/call/print_call.h"
+#include "platform/gfx/bitmap_allowance.h"
 
 namespace orvane::lfx {
 
@@ -36,11 +39,18 @@ PrintOutcome LoadTemplate(const uint8_t* data, int32_t length, int32_t loadDpi, 
     ParseRfidContent(blocks.rfid.chars(), static_cast<int32_t>(blocks.rfid.size), loaded.rfid);
 
   LfxBytes file(data, static_cast<size_t>(length));
+  // The pictures decoded with the template (logos of 2D symbols) are kept with it: together they take
+  // no more pixels than one bitmap of a print call.
+  const int64_t picturePixels = DefaultPrintCallLimits().bitmapPixels;
+  kest::gfx::BitmapAllowanceScope pictures({picturePixels, picturePixels});
+  // An element whose texts, arrays or points share bytes with an earlier element's is skipped.
+  CopiedBytes copied;
   for (int32_t i = 0; i < blocks.elementCount; ++i) {
     IndexEntry entry = IndexEntryAt(file, blocks, i);
     const RecordLayout* layout = FindRecordLayout(entry.code);
     ElementFrame frame;
     if (layout == nullptr || !FrameElementRecord(file, entry.offset, *layout, frame)) continue;
+    if (!copied.Claim(frame)) continue;
     if (std::unique_ptr<KElement> element = BuildElement({dpi, page, frame}))
       loaded.elements.push_back(std::move(element));
     // From the record itself, so a key or flow field counts whether or not its class is built.

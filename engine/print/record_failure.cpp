@@ -49,6 +49,11 @@ std::u16string Reason(const PrintDrop& drop, const KElement* element) {
     case DropReason::kRecordScriptBudget: return u"超出单条记录的脚本运行限制";
     case DropReason::kRecordCellBudget: return u"超出单条记录的表格单元格限制";
     case DropReason::kUnknownSymbology: return u"的条码类型“" + SymbologyOf(element) + u"”不支持";
+    case DropReason::kPictureTooLarge: return u"的图像超出单次打印的位图大小限制";
+    case DropReason::kCallPictureBudget: return u"超出单次打印的位图总量限制";
+    case DropReason::kCallElementBudget: return u"超出单次打印的元素数量限制";
+    case DropReason::kCallCellBudget: return u"超出单次打印的表格单元格总量限制";
+    case DropReason::kCallDataValues: return u"打印数据超出单次打印的数据项数量限制";
     default: return u"无法打印";
   }
 }
@@ -56,7 +61,8 @@ std::u16string Reason(const PrintDrop& drop, const KElement* element) {
 }  // namespace
 
 int32_t RecordFailureStatus(const PrintDrop& drop) {
-  return drop.why == DropReason::kUnknownSymbology ? kElementNotDrawable : kRecordOverBudget;
+  return drop.why == DropReason::kUnknownSymbology || drop.why == DropReason::kPictureTooLarge ? kElementNotDrawable
+                                                                                              : kRecordOverBudget;
 }
 
 std::u16string RecordFailureText(const PrintDrop& drop, const KElement* element) {

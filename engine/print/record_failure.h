@@ -15,7 +15,8 @@ class KElement;
 
 // A budget of the record was used up before its content was all bound or drawn.
 inline constexpr int32_t kRecordOverBudget = -9;
-// An element of the record cannot be drawn on any record (a symbology no builder knows).
+// An element of the record cannot be drawn (a symbology no builder knows, a picture larger than a print
+// call draws).
 inline constexpr int32_t kElementNotDrawable = -10;
 
 int32_t RecordFailureStatus(const PrintDrop& drop);

@@ -29,6 +29,7 @@ PrintOutcome CheckCommandRequest(const LoadedTemplate& loaded, int32_t copies, c
   if (copies < 1) return {-1, kCopiesText};
   if (loaded.elements.empty() && !loaded.rfid.enabled) return {-2, kNoElementsText};
   if (!ParsePrintData(data, dataLength, records)) return {-3, kNotJsonText};
+  if (loaded.drops.failure) return RecordFailure(loaded);
   return {};
 }
 

@@ -1,20 +1,22 @@
 #pragma once
 // One print call: what the label scripts, bound texts and grid cells of its current record may still
-// spend, and the report of what it dropped. Every record starts with the whole budgets. A print
-// operation opens the call for its thread (PrintCallScope); binding, scripts, the data store and the
-// encoders reach it through PrintCall::Current(), which is null outside a print call: nothing is
-// then charged or reported.
+// spend, what its pictures and elements may spend and how much of its data it reads, and the report
+// of what it dropped. Every record starts with the whole record budgets. A print operation opens the
+// call for its thread (PrintCallScope); binding, scripts, the data store, the encoders and every
+// bitmap made on the thread reach it through PrintCall::Current() or the thread's bitmap allowance,
+// which are absent outside a print call: nothing is then charged or reported.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "label/call/print_drops.h"
+#include "platform/gfx/bitmap_allowance.h"
 
 namespace orvane {
 
-// What each record of a print call may spend across its elements; a process-wide setting. A record
-// that a budget cuts fails (PrintDropReport::failure).
+// What each record of a print call may spend across its elements, and the call across its records; a
+// process-wide setting. A record that a budget cuts fails (PrintDropReport::failure).
 struct PrintCallLimits {
   // Instructions of all label scripts, with the work charged for library calls.
   uint64_t scriptInstructions = 40'000'000;
@@ -25,6 +27,17 @@ struct PrintCallLimits {
   // Grid cells drawn (row cells of data grids and nutrition panels, cells of text, barcode and
   // 2D-symbol grids): about a second of cells, far more than a label shows.
   size_t gridCells = 20'000;
+  // The whole call: pixels of the largest bitmap it makes (the sheet, a cell, an element's picture, a
+  // decoded picture): 4,096 x 4,096, more than an A4 page at 400 dpi or a 6 x 4 inch label at 600 dpi.
+  int64_t bitmapPixels = int64_t{1} << 24;
+  // Pixels of all bitmaps the call makes together: eight of the largest.
+  int64_t allBitmapPixels = int64_t{1} << 27;
+  // Elements bound and printed, over all records of the call.
+  size_t elementPrints = 16'384;
+  // Grid cells drawn over all records of the call: four records' worth, about a second.
+  size_t callGridCells = 80'000;
+  // Values of the print data the call reads (each object, array, string, number, true, false, null).
+  size_t dataValues = 131'072;
 };
 
 PrintCallLimits DefaultPrintCallLimits();
@@ -42,6 +55,7 @@ class PrintCall {
 
    private:
     int32_t previous_ = -1;
+    kest::gfx::RefusedBitmaps refusedBefore_;  // a picture refused meanwhile is reported for the element
   };
 
   PrintCall(PrintDropReport& report, const PrintCallLimits& limits);
@@ -63,8 +77,16 @@ class PrintCall {
   size_t TextUnitsLeft() const { return textUnitsLeft_; }
   void ChargeText(size_t units);
 
-  // Takes `cells` grid cells from the call's budget: false, taking none, when fewer are left.
+  // Takes `cells` grid cells from the record's budget: false, taking none, when fewer are left.
   bool TakeGridCells(size_t cells);
+  // The same from the budget of the whole call.
+  bool TakeCallGridCells(size_t cells);
+  // Takes one element from the call's budget of elements to bind and print: false when none is left.
+  // The first element refused is reported; the call binds and prints nothing after it.
+  bool TakeElementPrint();
+  size_t DataValues() const { return limits_.dataValues; }
+  // The call read only the first values of its data: reported once however often the data is read.
+  void ReportDataCut();
 
  private:
   PrintDropReport& report_;
@@ -73,6 +95,11 @@ class PrintCall {
   int64_t scriptCpuNanosecondsLeft_;
   size_t textUnitsLeft_;
   size_t gridCellsLeft_;
+  kest::gfx::BitmapAllowanceScope pictures_;
+  size_t elementPrintsLeft_;
+  size_t callGridCellsLeft_;
+  bool elementPrintsRefused_ = false;
+  bool dataCutReported_ = false;
   int32_t element_ = -1;
   int32_t record_ = -1;
 
@@ -96,8 +123,16 @@ class PrintCallScope {
 // Reports a drop to this thread's open call, if any.
 void ReportDrop(DropKind what, DropReason why);
 
-// PrintCall::TakeGridCells of this thread's open call; true outside a call. A false result is
-// reported: the element's further cells are left out.
+// PrintCall::TakeGridCells and TakeCallGridCells of this thread's open call; true outside a call. A
+// false result is reported: the element's further cells are left out.
 bool TakeGridCells(size_t cells);
+
+// PrintCall::TakeElementPrint of this thread's open call; true outside a call.
+bool TakeElementPrint();
+
+// The values of print data this thread's open call reads; the default limit outside a call.
+size_t PrintDataValueLimit();
+// PrintCall::ReportDataCut of this thread's open call, if any.
+void ReportDataCut();
 
 }  // namespace orvane

@@ -11,6 +11,7 @@ const char* KindText(DropKind what) {
     case DropKind::kStoreRefused: return "store write refused";
     case DropKind::kElementLeftOut: return "element left out";
     case DropKind::kCellsLeftOut: return "grid cells left out";
+    case DropKind::kDataCut: return "print data cut";
   }
   return "dropped";
 }
@@ -28,6 +29,11 @@ const char* ReasonText(DropReason why) {
     case DropReason::kSymbolRefusesText: return "the symbol cannot hold or encode the text";
     case DropReason::kOutsideCommandRange: return "outside the printer commands' range";
     case DropReason::kUnknownSymbology: return "no builder knows the symbology";
+    case DropReason::kPictureTooLarge: return "picture larger than a print call draws";
+    case DropReason::kCallPictureBudget: return "the print call's picture budget used up";
+    case DropReason::kCallElementBudget: return "the print call's element budget used up";
+    case DropReason::kCallCellBudget: return "the print call's grid cell budget used up";
+    case DropReason::kCallDataValues: return "more values than a print call reads";
   }
   return "limit";
 }
@@ -35,8 +41,20 @@ const char* ReasonText(DropReason why) {
 }  // namespace
 
 bool FailsRecord(DropReason why) {
-  return why == DropReason::kRecordTextBudget || why == DropReason::kRecordScriptBudget ||
-         why == DropReason::kRecordCellBudget || why == DropReason::kUnknownSymbology;
+  switch (why) {
+    case DropReason::kRecordTextBudget:
+    case DropReason::kRecordScriptBudget:
+    case DropReason::kRecordCellBudget:
+    case DropReason::kUnknownSymbology:
+    case DropReason::kPictureTooLarge:
+    case DropReason::kCallPictureBudget:
+    case DropReason::kCallElementBudget:
+    case DropReason::kCallCellBudget:
+    case DropReason::kCallDataValues:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void PrintDropReport::Clear() {

@@ -1,8 +1,8 @@
 #pragma once
 // The report of what a print call dropped: each element whose text was cut, whose script failed on a
-// limit, whose store write was refused or which an encoder left out, with the reason. It names
-// elements and reasons only, never the data. The first drop that fails its record is kept apart: the
-// print call then hands nothing out.
+// limit, whose store write was refused or which an encoder left out, and data the call did not read,
+// with the reason. It names elements and reasons only, never the data. The first drop that fails its
+// record is kept apart: the print call then hands nothing out.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +18,7 @@ enum class DropKind : uint8_t {
   kStoreRefused,    // a value was not stored in the record's data store
   kElementLeftOut,  // the element prints nothing
   kCellsLeftOut,    // a grid prints its first cells only
+  kDataCut,         // the call reads the first values of its print data only
 };
 
 enum class DropReason : uint8_t {
@@ -32,10 +33,15 @@ enum class DropReason : uint8_t {
   kSymbolRefusesText,       // the symbol cannot hold or encode the text
   kOutsideCommandRange,     // the element lies where the printer commands cannot place it
   kUnknownSymbology,        // no symbol builder knows the symbology the element names
+  kPictureTooLarge,         // a picture of the element is larger than a print call draws
+  kCallPictureBudget,       // the call's pictures used up their total of pixels
+  kCallElementBudget,       // the call printed as many elements as it may
+  kCallCellBudget,          // the call's grids and panels used up their total cells
+  kCallDataValues,          // the data holds more values than a print call reads
 };
 
-// Whether a drop of this reason fails its record: a budget cut the record short, or an element the
-// print cannot draw on any record. Such a record is not printed.
+// Whether a drop of this reason fails its record: a budget cut the record (or the call's data) short,
+// or an element the print cannot draw on any record. Such a record is not printed.
 bool FailsRecord(DropReason why);
 
 struct PrintDrop {

@@ -36,16 +36,6 @@ bool SplitCharacters(const std::u16string& text, std::vector<CharacterRange>& ou
   return true;
 }
 
-// Whether any character from the unit `from` to the end of the text lays out in the box.
-bool ShowsAnywhere(const std::u16string& text, int from, const LabelFace& face, const RectF& layout,
-                   StringFormat format) {
-  format.SetMeasurableCharacterRanges({CharacterRange{from, static_cast<int>(text.size()) - from}});
-  std::vector<RectF> regions;
-  if (kest::gfx::MeasureCharacterRanges(text, face.measuring, layout, format, regions) != kest::gfx::Status::Ok)
-    return true;
-  return !regions.empty() && regions[0].width > kVisibleExtent && regions[0].height > kVisibleExtent;
-}
-
 struct PlacedCharacter {
   CharacterRange range;
   float left;
@@ -64,26 +54,15 @@ LabelLayout LayOutLineSpacing(const std::u16string& text, const LabelFace& face,
   std::vector<CharacterRange> characters;
   if (!SplitCharacters(text, characters)) return result;
 
-  // Character ranges are measured in batches of the most a format holds, each batch laying out the
-  // whole text. Only the lines that fit in the box are laid out, so once the rest of the text
-  // shows nowhere nothing more can be placed and the batches stop.
-  std::vector<PlacedCharacter> placed;
+  // Every character measured on one layout of the text, of which only the lines that fit in the box
+  // are laid out: a character beyond them measures empty.
   std::vector<RectF> regions;
-  bool lastBatchPlaced = true;
-  for (size_t first = 0; first < characters.size(); first += StringFormat::kMaxCharacterRanges) {
-    if (!lastBatchPlaced && !ShowsAnywhere(text, characters[first].first, face, layout, format)) break;
-    const size_t placedBefore = placed.size();
-    const size_t end = std::min(characters.size(), first + StringFormat::kMaxCharacterRanges);
-    const std::vector<CharacterRange> batch(characters.begin() + first, characters.begin() + end);
-    format.SetMeasurableCharacterRanges(batch);
-    regions.clear();
-    if (kest::gfx::MeasureCharacterRanges(text, face.measuring, layout, format, regions) != kest::gfx::Status::Ok)
-      continue;
-    for (size_t i = 0; i < regions.size() && i < batch.size(); ++i)
-      if (regions[i].width > kVisibleExtent && regions[i].height > kVisibleExtent)
-        placed.push_back(PlacedCharacter{batch[i], regions[i].x, regions[i].y});
-    lastBatchPlaced = placed.size() > placedBefore;
-  }
+  if (kest::gfx::MeasureRanges(text, face.measuring, layout, format, characters, regions) != kest::gfx::Status::Ok)
+    return result;
+  std::vector<PlacedCharacter> placed;
+  for (size_t i = 0; i < regions.size() && i < characters.size(); ++i)
+    if (regions[i].width > kVisibleExtent && regions[i].height > kVisibleExtent)
+      placed.push_back(PlacedCharacter{characters[i], regions[i].x, regions[i].y});
   if (placed.empty()) return result;
 
   RectF m;

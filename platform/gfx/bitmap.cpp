@@ -1,6 +1,7 @@
 #include "platform/gfx/bitmap.h"
 
 #include "platform/gfx/bitmap_access.h"
+#include "platform/gfx/bitmap_allowance.h"
 #include "platform/gfx/pixel_memory.h"
 
 namespace kest::gfx {
@@ -9,6 +10,12 @@ namespace {
 bool InRange(const QImage& img, int x, int y) { return x >= 0 && y >= 0 && x < img.width() && y < img.height(); }
 
 void SetMonoPalette(QImage& img) { img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)}); }
+
+// What a bitmap takes from a thread's allowance: a 1-bit row takes whole 32-bit words.
+bool TakeAllowance(int width, int height, bool mono) {
+  const std::int64_t rowPixels = mono ? (std::int64_t(width) + 31) / 32 * 32 : width;
+  return TakeBitmapPixels(rowPixels * height);
+}
 
 bool IsBitmapFormat(QImage::Format f) {
   return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_Mono;
@@ -44,6 +51,7 @@ Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 
 Bitmap::Bitmap(int width, int height, PixelFormat format) {
   if (width < 1 || height < 1 || std::int64_t(width) * height > kMaxPixels) return;
+  if (!TakeAllowance(width, height, format == PixelFormat::Mono1)) return;
   QImage image = format == PixelFormat::Mono1 ? QImage(width, height, QImage::Format_Mono)
                                               : NewPooledImage(width, height, ToQtFormat(format));
   if (image.isNull()) return;
@@ -58,6 +66,7 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) {
 
 Bitmap Bitmap::Clone() const {
   if (!impl_) return {};
+  if (!TakeAllowance(Width(), Height(), Format() == PixelFormat::Mono1)) return {};
   QImage copy = impl_->image.copy();
   return BitmapAccess::FromImage(std::move(copy));
 }

@@ -25,14 +25,15 @@ class Bitmap {
   static constexpr std::int64_t kMaxPixels = std::int64_t(1) << 27;
 
   Bitmap();  // null bitmap
-  // Null when width or height is below 1, the pixel count exceeds kMaxPixels or memory runs out.
+  // Null when width or height is below 1, the pixel count exceeds kMaxPixels or what the thread's
+  // bitmap allowance leaves (bitmap_allowance.h), or memory runs out.
   Bitmap(int width, int height, PixelFormat format = PixelFormat::Rgb24);
   ~Bitmap();
   Bitmap(Bitmap&&) noexcept;
   Bitmap& operator=(Bitmap&&) noexcept;
   Bitmap(const Bitmap&) = delete;
   Bitmap& operator=(const Bitmap&) = delete;
-  Bitmap Clone() const;
+  Bitmap Clone() const;  // null as a new bitmap of its size would be
 
   bool IsNull() const;
   int Width() const;

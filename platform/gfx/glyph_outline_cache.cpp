@@ -5,6 +5,7 @@
 #include <atomic>
 #include <bit>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/gfx/path.h"
@@ -76,41 +77,55 @@ GlyphOutline FromPainterPath(const QPainterPath& path) {
   return out;
 }
 
+// Qt's stand-in face for characters that no installed face holds, which draws boxes. It has no family
+// name to key a cache by (asking a raw font of it for one crashes); it alone claims to hold a
+// noncharacter.
+bool IsBoxFace(const QRawFont& font) { return font.supportsCharacter(QChar(0xFFFF)); }
+
 // A thread's own outlines of the faces it laid out, by face number and glyph: a hit reads no font
 // names and takes no lock. Emptied when it holds kMaxLocalGlyphs.
 constexpr std::size_t kMaxLocalGlyphs = 4096;
 
 struct LocalOutlines {
   QRawFont lastFont;  // the face of the last lookup, a raw font equal when its font engine is
-  std::uint32_t lastFace = 0;
+  std::optional<std::uint32_t> lastFace;  // none for a box face
   std::unordered_map<Key, std::uint32_t, KeyHash> faces;  // glyph 0 in the keys
   std::unordered_map<std::uint64_t, std::shared_ptr<const GlyphOutline>> outlines;
 
-  std::uint32_t FaceOf(const QRawFont& font) {
+  std::optional<std::uint32_t> FaceOf(const QRawFont& font) {
     if (!(font == lastFont)) {
-      const Key face{font.familyName(), font.styleName(), font.weight(), int(font.style()), font.pixelSize(), 0};
-      lastFace = faces.emplace(face, std::uint32_t(faces.size())).first->second;
+      lastFace.reset();
+      if (!IsBoxFace(font)) {
+        const Key face{font.familyName(), font.styleName(), font.weight(), int(font.style()), font.pixelSize(), 0};
+        lastFace = faces.emplace(face, std::uint32_t(faces.size())).first->second;
+      }
       lastFont = font;
     }
     return lastFace;
   }
 };
 
+std::shared_ptr<GlyphOutline> NewGlyphOutline(const QRawFont& font, std::uint32_t glyph) {
+  static std::atomic<std::uint64_t> lastId{0};
+  auto outline = std::make_shared<GlyphOutline>(FromPainterPath(font.pathForGlyph(glyph)));
+  outline->id = ++lastId;
+  return outline;
+}
+
 std::shared_ptr<const GlyphOutline> SharedGlyphOutline(const QRawFont& font, std::uint32_t glyph) {
   static SharedCache<Key, GlyphOutline, KeyHash, kMaxGlyphsPerShard> cache;
   Key key{font.familyName(), font.styleName(), font.weight(), int(font.style()), font.pixelSize(), glyph};
   if (auto found = cache.Find(key)) return found;
-  static std::atomic<std::uint64_t> lastId{0};
-  auto outline = std::make_shared<GlyphOutline>(FromPainterPath(font.pathForGlyph(glyph)));
-  outline->id = ++lastId;
-  return cache.Insert(std::move(key), std::move(outline));
+  return cache.Insert(std::move(key), NewGlyphOutline(font, glyph));
 }
 
 }  // namespace
 
 std::shared_ptr<const GlyphOutline> CachedGlyphOutline(const QRawFont& font, std::uint32_t glyph) {
   thread_local LocalOutlines local;
-  const std::uint64_t key = std::uint64_t(local.FaceOf(font)) << 32 | glyph;
+  const std::optional<std::uint32_t> face = local.FaceOf(font);
+  if (!face) return NewGlyphOutline(font, glyph);  // a box face's outlines are made on every call
+  const std::uint64_t key = std::uint64_t(*face) << 32 | glyph;
   const auto it = local.outlines.find(key);
   if (it != local.outlines.end()) return it->second;
   if (local.outlines.size() >= kMaxLocalGlyphs) local.outlines.clear();

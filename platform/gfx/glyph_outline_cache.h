@@ -19,7 +19,8 @@ struct GlyphOutline {
   std::uint64_t id = 0;  // unique to this outline in the process (another glyph or face: another id)
 };
 
-// Never null. Safe from any thread; the cache is bounded and starts over when full.
+// Never null. Safe from any thread; the cache is bounded and starts over when full. The outlines of
+// Qt's box face, which stands in for characters no installed face holds, are made on every call.
 std::shared_ptr<const GlyphOutline> CachedGlyphOutline(const QRawFont& font, std::uint32_t glyph);
 
 }  // namespace kest::gfx

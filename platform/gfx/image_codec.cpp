@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/gfx/bitmap_access.h"
+#include "platform/gfx/bitmap_allowance.h"
 
 namespace kest::gfx {
 namespace {
@@ -38,6 +40,12 @@ bool PrepareForWrite(const Bitmap& bitmap, std::string_view mime, QImage& image,
   return !image.isNull();
 }
 
+// The largest size of the picture's shape within pixels, at least 1 x 1.
+QSize FittedSize(const QSize& size, std::int64_t pixels) {
+  const double scale = std::sqrt(double(pixels) / (double(size.width()) * size.height()));
+  return {std::max(1, int(size.width() * scale)), std::max(1, int(size.height() * scale))};
+}
+
 bool Write(QIODevice& device, const QImage& image, const char* format) {
   QImageWriter writer(&device, format);
   if (std::string_view(format) == "jpeg") writer.setQuality(100);
@@ -57,8 +65,20 @@ Bitmap DecodeImage(std::string_view bytes, std::int64_t maxPixels) {
   if (!IsAcceptedInputFormat(reader.format())) return {};
   const QSize size = reader.size();
   if (size.isValid() && std::int64_t(size.width()) * size.height() > maxPixels) return {};
+  // Within a bitmap allowance a larger picture is decoded reduced to the allowance's largest bitmap
+  // where its format decodes reduced (JPEG; Qt reads the others whole and scales them afterwards), and
+  // refused where it does not.
+  const std::optional<std::int64_t> largest = LargestBitmapPixels();
+  if (largest && size.isValid() && std::int64_t(size.width()) * size.height() > *largest) {
+    if (*largest < 1 || (reader.format() != "jpeg" && reader.format() != "jpg")) {
+      TakeBitmapPixels(std::int64_t(size.width()) * size.height());  // counted as refused
+      return {};
+    }
+    reader.setScaledSize(FittedSize(size, *largest));
+  }
   QImage image = reader.read();
   if (image.isNull() || std::int64_t(image.width()) * image.height() > maxPixels) return {};
+  if (!TakeBitmapPixels(std::int64_t(image.width()) * image.height())) return {};
   return BitmapAccess::FromImage(
       image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32));
 }

@@ -16,7 +16,8 @@ inline constexpr std::int64_t kDefaultMaxDecodedPixels = 50'000'000;
 // the bytes; the result owns its pixels. EXIF orientation is not applied. Pictures with an alpha
 // channel become Argb32, all others Rgb24. Null for unknown or corrupt data and for pictures whose
 // width * height exceeds maxPixels (checked from the header before decoding; Qt's own allocation
-// limit guards the decoding itself).
+// limit guards the decoding itself). Under a bitmap allowance (bitmap_allowance.h) a picture larger
+// than its largest bitmap is decoded reduced to fit where the format can (JPEG), else refused.
 Bitmap DecodeImage(std::string_view bytes, std::int64_t maxPixels = kDefaultMaxDecodedPixels);
 
 // True for exactly "image/png", "image/jpeg" and "image/bmp" (case-sensitive).

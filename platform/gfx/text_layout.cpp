@@ -110,8 +110,14 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
       begin = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
       continue;
     }
-    auto tl = std::make_unique<QTextLayout>(QString::fromUtf16(para.data(), qsizetype(para.size())), font);
-    tl->setTextOption(option);
+    const QString paragraph = QString::fromUtf16(para.data(), qsizetype(para.size()));
+    auto tl = std::make_unique<QTextLayout>(paragraph, font);
+    // The direction Qt would find in the paragraph, found once: left to its own devices it scans the
+    // paragraph again on every cursor position asked for, which over a long run of characters without
+    // a direction (digits, controls) makes measuring each character quadratic.
+    QTextOption paragraphOption = option;
+    paragraphOption.setTextDirection(paragraph.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    tl->setTextOption(paragraphOption);
     tl->beginLayout();
     while (!boxIsFull()) {
       QTextLine line = tl->createLine();

@@ -28,11 +28,17 @@ Status MeasureString(std::u16string_view text, const Font& font, const RectF& la
 
 Status MeasureCharacterRanges(std::u16string_view text, const Font& font, const RectF& layout,
                               const StringFormat& format, std::vector<RectF>& regions) {
+  return MeasureRanges(text, font, layout, format, format.MeasurableCharacterRanges(), regions);
+}
+
+Status MeasureRanges(std::u16string_view text, const Font& font, const RectF& layout, const StringFormat& format,
+                     const std::vector<CharacterRange>& ranges, std::vector<RectF>& regions) {
   TextLayout engine;
   const Status s = Layout(engine, text, font, layout, format);
   if (s != Status::Ok) return s;
   regions.clear();
-  for (const CharacterRange& r : format.MeasurableCharacterRanges()) regions.push_back(engine.RangeBounds(r.first, r.length));
+  regions.reserve(ranges.size());
+  for (const CharacterRange& r : ranges) regions.push_back(engine.RangeBounds(r.first, r.length));
   return Status::Ok;
 }
 

@@ -21,5 +21,9 @@ Status MeasureString(std::u16string_view text, const Font& font, const RectF& la
 // the range as laid out ({0,0,0,0} when none lays out, e.g. a line feed or a range past the end).
 Status MeasureCharacterRanges(std::u16string_view text, const Font& font, const RectF& layout,
                               const StringFormat& format, std::vector<RectF>& regions);
+// The same for any number of ranges, all on one layout of the text: the rectangles MeasureCharacterRanges
+// gives them a format's worth at a time.
+Status MeasureRanges(std::u16string_view text, const Font& font, const RectF& layout, const StringFormat& format,
+                     const std::vector<CharacterRange>& ranges, std::vector<RectF>& regions);
 
 }  // namespace kest::gfx

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/context/lfx_context.h"
+#include "label/text/k_label.h"
 #include "tests/engine/lfx_test_helpers.h"
 #include "tests/support/lfx_builder.h"
 
@@ -313,6 +314,44 @@ TEST(LfxLoader, ListedCodesPointingOutsideAreDamaged) {
   over.AddRawEntry(code::kLine, 0);
   orvane::LFXContext context;
   EXPECT_EQ(LoadCopy(context, over.Build()), 0);
+}
+
+TEST(LfxLoader, TemplateBytesAreCopiedIntoOneElementAtMost) {
+  // A record with texts, arrays, points or picture bytes listed three times is built once; one with
+  // its fixed bytes only, as often as it is listed.
+  const std::vector<std::pair<LfxRecord, size_t>> cases = {
+      {LfxRecord::Make(code::kText).Tails({"fixed"}), 1},
+      {LfxRecord::Make(code::kTable).Table({100}, {200}, std::vector<kest::test::LfxTableCell>(1)), 1},
+      {LfxRecord::Make(code::kPath).Points({{0, 0, 0}, {1, 5, 5}}), 1},
+      {LfxRecord::Make(code::kImage).ImageBytes("PNG"), 1},
+      {LfxRecord::Make(code::kLine).I32(24, 20), 3},
+      {LfxRecord::Make(code::kText), 3},
+  };
+  for (const auto& [record, built] : cases) {
+    LfxTemplate t;
+    t.ListAgain(t.Add(record), 2);
+    orvane::LFXContext context;
+    ASSERT_EQ(LoadCopy(context, t.Build()), 0);
+    EXPECT_EQ(context.elements.size(), built) << record.code();
+  }
+  // A text record held in another text's fixed text: whichever of the two comes first is built.
+  const std::vector<uint8_t> inner = LfxRecord::Make(code::kText).DataSource("inner").Tails({"tail"}).Bytes();
+  const LfxRecord outer =
+      LfxRecord::Make(code::kText).DataSource("outer").Tails({std::string(inner.begin(), inner.end())});
+  for (const bool innerFirst : {false, true}) {
+    LfxTemplate t;
+    // Two index entries; the outer record follows them, its fixed text after its 512 fixed bytes.
+    const int32_t innerAt = t.IndexOffset() + 2 * 8 + static_cast<int32_t>(LfxRecord::RecordSize(code::kText));
+    if (innerFirst) t.AddRawEntry(code::kText, innerAt);
+    t.Add(outer);
+    if (!innerFirst) t.AddRawEntry(code::kText, innerAt);
+    orvane::LFXContext context;
+    ASSERT_EQ(LoadCopy(context, t.Build()), 0);
+    ASSERT_EQ(context.elements.size(), 1u);
+    const auto* text = dynamic_cast<const orvane::KLabel*>(context.elements[0].get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->dataSourceName, innerFirst ? u"inner" : u"outer");
+  }
 }
 
 TEST(LfxLoader, KeyAndFlowNamesFollowTheIndex) {

@@ -228,6 +228,7 @@ TEST(PrintCallBudget, GridsAndPanelsBeyondTheRecordsCellsFailTheRecord) {
 TEST(PrintCallBudget, TheHostileGridFailsItsRecordAtTheBudget) {
   PrintCallLimits call = DefaultPrintCallLimits();
   call.gridCells = 1'000;
+  call.dataValues = 1'000'000;  // every one of the 100,000 rows is read
   LimitsScope limits(DefaultLuaLimits(), call);
   const kest::test::HostileCase grid = kest::test::CallBudgetCases()[2];
   LFXContext context;

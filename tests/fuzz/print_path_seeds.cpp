@@ -1,6 +1,6 @@
 // Writes the seed inputs of print_path_fuzz into a folder: the hostile labels and records (label
-// scripts, format rules, over-long texts), a few small scripted ones and labels of several scripted
-// elements.
+// scripts, format rules, over-long texts, labels and records that once took too much memory), a label
+// of each element kind, a few small scripted ones and labels of several scripted elements.
 //   print_path_seeds <folder>
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/fuzz/print_path_input.h"
+#include "tests/support/element_kind_labels.h"
 #include "tests/support/hostile_labels.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<kest::test::HostileCase> seeds = kest::test::HostileCases();
+  for (kest::test::HostileCase& kind : kest::test::ElementKindCases()) seeds.push_back(std::move(kind));
+  for (kest::test::HostileCase& memory : kest::test::MemoryCases()) seeds.push_back(std::move(memory));
   const char* scripts[] = {
       "function format(r) return kest_gs1_128('01', '09501101020917', '10', r.t) end",
       "function format(r) kest_data_set('n', r.t) return kest_data_get('n') .. kest_date('yyyy-MM-dd') end",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -170,6 +171,37 @@ TEST(GfxText, CharacterRangesGivePerCharacterBounds) {
   EXPECT_EQ(format.MeasurableCharacterRanges().size(), 2u);
 }
 
+TEST(GfxText, RangesMeasuredAllAtOnceMatchAFormatsWorthAtATime) {
+  // 40 characters wrapped over lines: each measured alone, a format's worth at a time, and all at once.
+  const std::u16string text = u"HHH HH HHHH H HH\nHH HHH H HHHH HH H HHHH";
+  const RectF layout{3, 4, 6 * kAdvanceH, 0};
+  std::vector<CharacterRange> all;
+  for (int i = 0; i < int(text.size()); ++i) all.push_back({i, 1});
+  std::vector<RectF> once;
+  ASSERT_EQ(MeasureRanges(text, Font(Sans(), kEm), layout, StringFormat(), all, once), Status::Ok);
+  ASSERT_EQ(once.size(), all.size());
+  for (size_t first = 0; first < all.size(); first += StringFormat::kMaxCharacterRanges) {
+    StringFormat format;
+    const size_t end = std::min(all.size(), first + StringFormat::kMaxCharacterRanges);
+    ASSERT_EQ(format.SetMeasurableCharacterRanges({all.begin() + first, all.begin() + end}), Status::Ok);
+    std::vector<RectF> batch;
+    ASSERT_EQ(MeasureCharacterRanges(text, Font(Sans(), kEm), layout, format, batch), Status::Ok);
+    for (size_t i = first; i < end; ++i) EXPECT_EQ(once[i], batch[i - first]) << i;
+  }
+}
+
+TEST(GfxText, AParagraphTakesTheDirectionOfItsFirstStrongCharacter) {
+  // Digits have no direction of their own: what follows them decides, per paragraph.
+  StringFormat format;
+  ASSERT_EQ(format.SetMeasurableCharacterRanges({{0, 1}, {3, 1}, {5, 1}, {8, 1}}), Status::Ok);
+  std::vector<RectF> r;
+  ASSERT_EQ(MeasureCharacterRanges(u"12 \u05D0\u05D1\n12 ab", Font(Sans(), kEm), {0, 0, 0, 0}, format, r),
+            Status::Ok);
+  ASSERT_EQ(r.size(), 4u);
+  EXPECT_GT(r[0].x, r[1].x);  // right to left: the digits stand right of the Hebrew letters
+  EXPECT_LT(r[2].x, r[3].x);  // left to right
+}
+
 TEST(GfxText, UnderlineStrikeoutAndBoundedHeight) {
   const RectF plain = Outline(u"H", {0, 0, 0, 0}).GetBounds();
   const Path under = Outline(u"H", {0, 0, 0, 0}, StringFormat(), font_style::kUnderline);
@@ -219,6 +251,15 @@ TEST(GfxText, MissingFamilyEmptyTextAndFallbackGlyphs) {
   const RectF cjk = Outline(u"中文", {0, 0, 0, 0}).GetBounds();
   EXPECT_GT(cjk.width, kEm);
   EXPECT_GT(cjk.height, kEm / 2);
+}
+
+TEST(GfxText, CharactersNoInstalledFaceHoldsAreBoxes) {
+  // No installed face has Syriac: the layout falls back to Qt's box face, whose outlines are boxes.
+  const RectF boxes = Outline(u"\u0710\u0712", {0, 0, 0, 0}).GetBounds();
+  EXPECT_GT(boxes.width, kEm / 4);
+  EXPECT_GT(boxes.height, kEm / 4);
+  // Beside other characters, each keeps its own face.
+  EXPECT_GT(Outline(u"H\u0710H", {0, 0, 0, 0}).GetBounds().width, Outline(u"HH", {0, 0, 0, 0}).GetBounds().width);
 }
 
 TEST(GfxText, WorkerThreadsLayOutAndDrawAlike) {

@@ -1,5 +1,8 @@
 #include "tests/support/hostile_labels.h"
 
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/image_codec.h"
+
 namespace kest::test {
 
 namespace {
@@ -96,12 +99,17 @@ std::vector<HostileCase> HostileCases() {
   };
 }
 
-std::vector<uint8_t> DataGridLabel() {
+std::vector<uint8_t> DataGridLabel() { return DataGridSheet(1, 1); }
+
+std::vector<uint8_t> DataGridSheet(int columns, int labels) {
   LfxFont font;
   font.height = 200;
   LfxTemplate t;
-  t.Cell(4000, 6000).Language("ZPL");
+  t.Cell(4000, 6000).Sheet(labels, 1).Language("ZPL");
   constexpr int32_t kRowsFollowData = 24, kRowCount = 28, kLineWidth = 32;
+  std::string list = "[";
+  for (int i = 0; i < columns; ++i)
+    list += std::string(i ? "," : "") + R"({"Name":"Item","Value":"","DataSource":"name","Align":0,"Weight":1})";
   t.Add(LfxRecord::Make(lfx_code::kDataGrid)
             .Box(0, 0, 4000, 300)
             .I32(kRowsFollowData, 1)
@@ -109,7 +117,7 @@ std::vector<uint8_t> DataGridLabel() {
             .I32(kLineWidth, 20)
             .Font(font)
             .DataSource("rows")
-            .Tails({R"([{"Name":"Item","Value":"","DataSource":"name","Align":0,"Weight":1}])"}));
+            .Tails({list + "]"}));
   return t.Build();
 }
 
@@ -145,6 +153,96 @@ std::vector<HostileCase> CallBudgetCases() {
       {"data_grid_100k_rows", DataGridLabel(), std::move(rows)},
       {"shrunk_texts_2000x16K_chars", shrunk.Build(), std::move(record)},
   };
+}
+
+namespace {
+
+constexpr int32_t kLineEnd = 12, kLineWidth = 24, kLineDash = 32, kRectangleDash = 36;
+
+// A dashed line of 0.2 mm from (x1, y1) to (x2, y2): a graphic in every language.
+LfxRecord DashedLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return LfxRecord::Make(lfx_code::kLine)
+      .I32(4, x1)
+      .I32(8, y1)
+      .I32(kLineEnd, x2)
+      .I32(kLineEnd + 4, y2)
+      .I32(kLineWidth, 20)
+      .I32(kLineDash, 1);
+}
+
+// The ZPL label with its first element a text bound to "t".
+LfxTemplate KeptTextLabel() {
+  LfxTemplate t = ZplLabel();
+  t.Add(TextElement("t", ""));
+  return t;
+}
+
+std::string OneBitPng(int side) {
+  gfx::Bitmap picture(side, side, gfx::PixelFormat::Mono1);
+  picture.Fill(gfx::kOpaqueWhite);
+  std::string png;
+  gfx::EncodeImage(picture, "image/png", png);
+  return png;
+}
+
+}  // namespace
+
+std::vector<HostileCase> MemoryCases() {
+  const std::string kept = RecordWith("kept");
+  std::vector<HostileCase> cases;
+
+  LfxTemplate wide = KeptTextLabel();
+  wide.Margins(0, 0, 1'966'080, 0);
+  wide.Add(LfxRecord::Make(lfx_code::kRectangle).Box(500, 500, 16'000'000, 3000).I32(20, 20).I32(32, -1).I32(
+      kRectangleDash, 1));
+  cases.push_back({"wide_margin_dashed_box", wide.Build(), kept});
+
+  LfxTemplate tall = KeptTextLabel();
+  tall.Sheet(100'000, 1);
+  tall.Add(DashedLine(1000, 500, 1000, 70'000'000));
+  cases.push_back({"long_sheet_dashed_line", tall.Build(), kept});
+
+  LfxTemplate lengthless = KeptTextLabel();
+  lengthless.Cell(6000, 0);
+  lengthless.Add(DashedLine(1000, 500, 1000, 70'000'000));
+  cases.push_back({"lengthless_label_dashed_line", lengthless.Build(), kept});
+
+  std::string zeros = "{\"t\":\"kept\",\"pad\":[0";
+  while (zeros.size() < (16u << 20) - 3) zeros += ",0";
+  zeros += "]}";
+  cases.push_back({"record_16MB_of_zeros", TextLabel(""), std::move(zeros)});
+
+  LfxTemplate relisted = ZplLabel();  // the text listed is the one bound to "t"
+  LfxFont font;
+  font.height = 300;
+  relisted.ListAgain(relisted.Add(LfxRecord::Make(lfx_code::kText)
+                                      .Box(200, 200, 5600, 3600)
+                                      .Font(font)
+                                      .DataSource("t")
+                                      .Tails({std::string(100'000, 'd')})),
+                     1999);
+  cases.push_back({"index_lists_one_text_2000_times", relisted.Build(), kept});
+
+  std::string invisible = "{\"t\":\"";
+  for (int i = 0; i < 16'000; ++i) invisible += "\\u0000";
+  cases.push_back({"spaced_text_of_16000_invisible_characters", TextLabel("", 150), invisible + "kept\"}"});
+
+  std::string labels = "[";
+  for (int label = 0; label < 20; ++label) {
+    labels += label ? ",{\"rows\":[" : "{\"rows\":[";
+    for (int row = 0; row < 400; ++row) labels += row ? ",{\"name\":\"x\"}" : "{\"name\":\"x\"}";
+    labels += "]}";
+  }
+  cases.push_back({"grids_of_20000_cells_on_20_labels", DataGridSheet(50, 20), labels + "]"});
+
+  LfxTemplate lines = KeptTextLabel();
+  lines.ListAgain(lines.Add(DashedLine(100, 100, 5000, 3000)), kMemoryCaseLines - 1);
+  cases.push_back({"dashed_lines_20000", lines.Build(), kept});
+
+  LfxTemplate picture = KeptTextLabel();
+  picture.Add(LfxRecord::Make(lfx_code::kImage).Box(500, 500, 2000, 2000).ImageBytes(OneBitPng(5500)));
+  cases.push_back({"picture_5500x5500", picture.Build(), kept});
+  return cases;
 }
 
 }  // namespace kest::test

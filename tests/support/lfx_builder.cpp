@@ -270,6 +270,14 @@ LfxTemplate& LfxTemplate::AddRawEntry(int32_t code, int32_t offset) {
   return *this;
 }
 
+LfxTemplate& LfxTemplate::ListAgain(int record, int times) {
+  int32_t code = 0;
+  for (const Entry& e : entries_)
+    if (e.record == record) code = e.code;
+  for (int i = 0; i < times; ++i) entries_.push_back(Entry{code, record, 0});
+  return *this;
+}
+
 int32_t LfxTemplate::IndexOffset() const {
   return static_cast<int32_t>(208 + reserved_.size() + rfid_.size());
 }

@@ -159,6 +159,8 @@ class LfxTemplate {
   int Add(const LfxRecord& record);
   // An index entry with any code and file offset, pointing at nothing the builder places.
   LfxTemplate& AddRawEntry(int32_t code, int32_t offset);
+  // `times` more index entries naming a record added before, with its code.
+  LfxTemplate& ListAgain(int record, int times = 1);
 
   // Overrides of the fields the builder computes.
   LfxTemplate& TotalLength(int32_t v) { totalLength_ = v; return *this; }

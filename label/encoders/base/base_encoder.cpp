@@ -77,8 +77,16 @@ LabelClip BaseEncoder::ClipAt(Point sheetAnchor) const {
   const SheetSize sheet = SheetExtent(paper);
   const bool quarter = rotation == 90 || rotation == 270;
   TransformPoint(sheetAnchor);
-  return LabelClip{sheetAnchor, quarter ? sheet.height : sheet.width, quarter ? sheet.width : sheet.height};
+  const int32_t width = quarter ? sheet.height : sheet.width, height = quarter ? sheet.width : sheet.height;
+  const int32_t reach = LabelReach();
+  // A side the sheet does not give is as long as the commands reach, where they reach a known length.
+  const auto side = [reach](int32_t length) {
+    return length > 0 ? std::min(length, reach) : reach < std::numeric_limits<int32_t>::max() ? reach : 0;
+  };
+  return LabelClip{sheetAnchor, side(width), side(height), width > reach ? width : 0, height > reach ? height : 0};
 }
+
+int32_t BaseEncoder::LabelReach() const { return std::numeric_limits<int32_t>::max(); }
 
 GraphicOutput BaseEncoder::ClippedGraphic(Point sheetAnchor) const {
   GraphicOutput out;

@@ -68,8 +68,12 @@ class BaseEncoder {
   void TransformPoint(kest::gfx::Point& point) const;
 
   // The label clip of a graphic anchored at a sheet point: the anchor on the label (TransformPoint) and
-  // the printed width and length. Every graphic the encoders send goes through it.
+  // the printed width and length, each at most LabelReach() (and that reach where the sheet has no
+  // size). Every graphic the encoders send goes through it.
   LabelClip ClipAt(kest::gfx::Point sheetAnchor) const;
+  // The farthest dot from the label's corner, across and along, that the language's commands place:
+  // what lies beyond is not printed, so no graphic reaches past it.
+  virtual int32_t LabelReach() const;
   // An empty graphic output with the clip of ClipAt.
   GraphicOutput ClippedGraphic(kest::gfx::Point sheetAnchor) const;
   // The canvas window of an element anchored at a sheet point and turned by angle: only what lands on

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "label/call/print_call.h"
 #include "label/element/dot_math.h"
 #include "label/encoders/render/mono_bitmap_ops.h"
 #include "label/picture/picture_bytes.h"
@@ -50,15 +51,16 @@ Point TurnedTopLeft(Point position, int w, int h, int angle) {
   return {ClampToInt(std::round(box.left)), ClampToInt(std::round(box.top))};
 }
 
-Rect VisibleCanvas(const LabelClip& clip, Point position, int w, int h, int angle) {
-  if (w <= 0 || h <= 0) return {};
-  if (!clip.Active()) return {0, 0, w, h};
+namespace {
+
+// The part of the canvas inside a label of width x height.
+Rect VisiblePart(Point anchor, int width, int height, Point position, int w, int h, int angle) {
   // The label seen from the canvas: moved to the anchor, turned back, moved to the canvas corner.
   kest::gfx::Matrix back;
   back.Translate(static_cast<float>(-position.x), static_cast<float>(-position.y));
   back.Rotate(static_cast<float>(-angle));
-  back.Translate(static_cast<float>(-clip.anchor.x), static_cast<float>(-clip.anchor.y));
-  const Box seen = MappedBounds(back, 0, 0, clip.width, clip.height);
+  back.Translate(static_cast<float>(-anchor.x), static_cast<float>(-anchor.y));
+  const Box seen = MappedBounds(back, 0, 0, width, height);
   constexpr double kSlack = 1;
   const double left = std::max(0.0, std::floor(seen.left) - kSlack);
   const double top = std::max(0.0, std::floor(seen.top) - kSlack);
@@ -66,6 +68,19 @@ Rect VisibleCanvas(const LabelClip& clip, Point position, int w, int h, int angl
   const double bottom = std::min(double(h), std::ceil(seen.bottom) + kSlack);
   if (right <= left || bottom <= top) return {};
   return {int(left), int(top), int(right - left), int(bottom - top)};
+}
+
+}  // namespace
+
+Rect VisibleCanvas(const LabelClip& clip, Point position, int w, int h, int angle) {
+  if (w <= 0 || h <= 0) return {};
+  if (!clip.Active()) return {0, 0, w, h};
+  const Rect part = VisiblePart(clip.anchor, clip.width, clip.height, position, w, h, angle);
+  if (part.width > 0 || (clip.beyondWidth == 0 && clip.beyondHeight == 0)) return part;
+  const Rect beyond = VisiblePart(clip.anchor, std::max(clip.width, clip.beyondWidth),
+                                  std::max(clip.height, clip.beyondHeight), position, w, h, angle);
+  if (beyond.width > 0) ReportDrop(DropKind::kElementLeftOut, DropReason::kOutsideCommandRange);
+  return {};
 }
 
 Bitmap CropToLabel(Bitmap picture, const LabelClip& clip, Point& at) {

@@ -12,6 +12,10 @@ struct LabelClip {
   kest::gfx::Point anchor;  // the element's anchor in label dots
   int width = 0;            // printed width and length of the label in dots; 0: no clipping
   int height = 0;
+  // The label's size where it is larger than the commands reach (width and height are then the reach);
+  // 0 where it is not.
+  int beyondWidth = 0;
+  int beyondHeight = 0;
   bool Active() const { return width > 0 && height > 0; }
 };
 
@@ -21,7 +25,8 @@ kest::gfx::Point TurnedTopLeft(kest::gfx::Point position, int w, int h, int angl
 
 // The part of a w x h canvas (corner at position from the anchor, turned by angle about the anchor)
 // that lands on the label, with a dot of slack on every side, inside the canvas. Empty (width or
-// height 0) when nothing of it lands on the label.
+// height 0) when nothing of it lands on the label; a canvas that lands on the label only beyond the
+// commands' reach is reported as outside their range.
 kest::gfx::Rect VisibleCanvas(const LabelClip& clip, kest::gfx::Point position, int w, int h, int angle);
 
 // Cuts a picture whose top-left corner lands at `at` (label dots) to the label; `at` becomes the corner

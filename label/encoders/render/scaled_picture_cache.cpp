@@ -9,6 +9,7 @@
 
 #include "label/encoders/render/bitmap_convert.h"
 #include "label/picture/picture_bytes.h"
+#include "platform/gfx/bitmap_allowance.h"
 
 namespace orvane {
 
@@ -76,14 +77,17 @@ kest::gfx::Bitmap ScaledPicture(const uint8_t* bytes, size_t length, int width, 
   const PictureProbe probe{std::string_view(reinterpret_cast<const char*>(bytes), length), width, height,
                            window != nullptr ? *window : kest::gfx::Rect{}};
   if (const auto found = cache.Find(probe)) return found->Clone();
+  const kest::gfx::RefusedBitmaps refusedBefore = kest::gfx::RefusedBitmapsOfThread();
   kest::gfx::Bitmap picture = BitmapFromBytes(bytes, length);
+  // A picture the thread's bitmap allowance refused is not kept as one that does not decode.
+  const bool refused = kest::gfx::RefusedBitmapsOfThread() != refusedBefore;
   if (picture.IsNull()) picture = kest::gfx::Bitmap(1, 1, kest::gfx::PixelFormat::Rgb24);
   auto scaled = std::make_shared<const kest::gfx::Bitmap>(
       window != nullptr ? ScaleBitmapPart(std::move(picture), width, height, *window)
                         : ScaleBitmap(std::move(picture), width, height));
   if (scaled->IsNull()) return {};
   kest::gfx::Bitmap copy = scaled->Clone();
-  cache.Keep({std::string(probe.bytes), width, height, probe.window}, std::move(scaled));
+  if (!refused) cache.Keep({std::string(probe.bytes), width, height, probe.window}, std::move(scaled));
   return copy;
 }
 

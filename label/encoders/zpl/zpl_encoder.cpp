@@ -51,6 +51,8 @@ void ZPLEncoder::BeginLabel() {
   }
 }
 
+int32_t ZPLEncoder::LabelReach() const { return kMaxZplDots; }
+
 void ZPLEncoder::EndLabel() { AppendFormat(output, "^PQ%d,0,1,Y^XZ\r\n", copies > 1 ? copies : 1); }
 
 void ZPLEncoder::AppendGraphic(const GraphicOutput& graphic, Point at) {

@@ -28,6 +28,8 @@ class ZPLEncoder : public GraphicRouteEncoder {
   void EncodeNativeBarcode2D(const Barcode2DValues& symbol);
   // rfidType, hex, areaType and readonly as in the template's RFID content.
   void EncodeRfidValues(int32_t rfidType, bool hex, int32_t areaType, bool readonly, const std::string& tagData);
+  // ^FO, ^PW and ^LL take at most 32000 dots.
+  int32_t LabelReach() const override;
 
  protected:
   // The download and its recall; ^FO takes 0 to 32000, so a graphic beyond that is left out.
