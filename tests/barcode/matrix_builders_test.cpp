@@ -13,6 +13,9 @@
 #include "platform/gfx/graphics.h"
 #include "tests/barcode/path_test_util.h"
 #include "tests/support/matrix_reader.h"
+#include "tests/support/test_texts.h"
+
+using kest::test::Utf8;
 
 namespace {
 
@@ -20,12 +23,6 @@ using BarcodeLib::BarcodePathEx;
 
 const BarcodeLib::BarcodeFont kFont = path_test::TestFont();
 const std::u16string kChinese = u"条码标签打印 二维码 中文测试 123";
-
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  WideToUtf8(text, out);
-  return out;
-}
 
 // Reads the path back with a quiet zone of quiet units; the path is moved by the rendering.
 std::string Decode(BarcodeLib::BarcodePath& path, MatrixFormat format, int quiet, std::string* ecLevel = nullptr) {

@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "common/json/json_bytes.h"
+#include "tests/support/test_texts.h"
+
+using kest::test::ParseJson;
 
 namespace {
 
-Json::Value Parse(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(orvane::ParseJsonBytes(text.data(), text.size(), value)) << text;
-  return value;
-}
-
 TEST(ReadJsonTest, IntegersAcceptNumbersAndBooleansOnly) {
-  const Json::Value v = Parse(R"({"i":-5,"u":4000000000,"t":true,"f":false,"s":"5","d":1.5,"n":null})");
+  const Json::Value v = ParseJson(R"({"i":-5,"u":4000000000,"t":true,"f":false,"s":"5","d":1.5,"n":null})");
   struct Case {
     const char* key;
     bool ok;
@@ -26,12 +23,12 @@ TEST(ReadJsonTest, IntegersAcceptNumbersAndBooleansOnly) {
     EXPECT_EQ(out, c.value) << c.key;
   }
   int out = 99;
-  EXPECT_FALSE(ReadJsonInt(Parse("[1]"), "0", out));
+  EXPECT_FALSE(ReadJsonInt(ParseJson("[1]"), "0", out));
   EXPECT_EQ(out, 0);
 }
 
 TEST(ReadJsonTest, StringsAndTheirFallback) {
-  const Json::Value v = Parse(R"({"FName":"标签","FNum":3})");
+  const Json::Value v = ParseJson(R"({"FName":"标签","FNum":3})");
   std::u16string out = u"previous";
   EXPECT_TRUE(ReadJsonString(v, "FName", out));
   EXPECT_EQ(out, u"标签");
@@ -94,7 +91,7 @@ namespace {
 orvane::FlowPrintInfo FlowInfo(const std::string& records) {
   orvane::FlowPrintInfo info;
   info.flowDataSources = {{u"F1", {u"sn", u"sn2"}}, {u"F2", {}}};
-  info.printRecords = Parse(records);
+  info.printRecords = ParseJson(records);
   return info;
 }
 
@@ -106,7 +103,7 @@ TEST(FlowNumbersTest, EveryBoundNameOfEachRecordTakesTheNextNumber) {
   orvane::FlowPrintInfo info = FlowInfo(R"([{"a":1}, 7, null, {"sn":"old"}])");
   std::u16string reason;
   ASSERT_TRUE(Apply(info, 0, R"({"ret":0,"data":["N1","N2",5,"N3","N4"]})", reason));
-  EXPECT_EQ(info.printRecords, Parse(R"([{"a":1,"sn":"N1","sn2":"N1"}, 7, {"sn":"N2","sn2":"N2"},
+  EXPECT_EQ(info.printRecords, ParseJson(R"([{"a":1,"sn":"N1","sn2":"N1"}, 7, {"sn":"N2","sn2":"N2"},
                                          {"sn":"N3","sn2":"N3"}])"));
   // A source without bound names takes nothing.
   const Json::Value before = info.printRecords;

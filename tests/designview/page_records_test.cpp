@@ -5,16 +5,13 @@
 
 #include "common/json/json_bytes.h"
 #include "designview/print_control/page_records.h"
+#include "tests/support/test_texts.h"
+
+using kest::test::ParseJson;
 
 namespace {
 
 using namespace orvane;
-
-Json::Value Parse(const std::string& text) {
-  Json::Value v;
-  EXPECT_TRUE(ParseJsonBytes(text.data(), text.size(), v)) << text;
-  return v;
-}
 
 TEST(PageRecords, MembersOfOneRecordOrOfASheet) {
   struct Case {
@@ -39,27 +36,27 @@ TEST(PageRecords, MembersOfOneRecordOrOfASheet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.page << " #" << c.record);
     std::u16string text = u"-";
-    EXPECT_EQ(GetRowMemberText(Parse(c.page), c.record, u"k", text), c.found);
+    EXPECT_EQ(GetRowMemberText(ParseJson(c.page), c.record, u"k", text), c.found);
     EXPECT_EQ(text, c.text);
   }
   std::string array;
-  EXPECT_TRUE(GetRowArrayMemberText(Parse(R"([{}, {"rows": [1, 2]}])"), 1, u"rows", array));
-  EXPECT_EQ(Parse(array), Parse("[1, 2]"));
-  EXPECT_FALSE(GetRowArrayMemberText(Parse(R"({"rows": "x"})"), 0, u"rows", array));
+  EXPECT_TRUE(GetRowArrayMemberText(ParseJson(R"([{}, {"rows": [1, 2]}])"), 1, u"rows", array));
+  EXPECT_EQ(ParseJson(array), ParseJson("[1, 2]"));
+  EXPECT_FALSE(GetRowArrayMemberText(ParseJson(R"({"rows": "x"})"), 0, u"rows", array));
 }
 
 TEST(PageRecords, WritingAMemberMakesAStringAndANullPageAnObject) {
   Json::Value page;
   EXPECT_TRUE(SetRowMemberW(page, 0, u"名称", u"值"));
-  EXPECT_EQ(page, Parse(R"({"名称": "值"})"));
+  EXPECT_EQ(page, ParseJson(R"({"名称": "值"})"));
   EXPECT_FALSE(SetRowMemberW(page, 1, u"k", u"v"));
 
-  Json::Value sheet = Parse(R"([{"k": 1}, null, 3])");
+  Json::Value sheet = ParseJson(R"([{"k": 1}, null, 3])");
   EXPECT_TRUE(SetRowMemberW(sheet, 0, u"k", u"x"));
   EXPECT_TRUE(SetRowMemberW(sheet, 1, u"k", u"y"));
   EXPECT_FALSE(SetRowMemberW(sheet, 2, u"k", u"z"));
   EXPECT_FALSE(SetRowMemberW(sheet, 3, u"k", u"z"));
-  EXPECT_EQ(sheet, Parse(R"([{"k": "x"}, {"k": "y"}, 3])"));
+  EXPECT_EQ(sheet, ParseJson(R"([{"k": "x"}, {"k": "y"}, 3])"));
 }
 
 TEST(PageRecords, CollectingAMemberStopsAtTheFirstRecordWithoutIt) {
@@ -78,7 +75,7 @@ TEST(PageRecords, CollectingAMemberStopsAtTheFirstRecordWithoutIt) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> texts;
-    EXPECT_EQ(CollectRowMemberValues(Parse(c.page), u"k", texts), c.result) << c.page;
+    EXPECT_EQ(CollectRowMemberValues(ParseJson(c.page), u"k", texts), c.result) << c.page;
     EXPECT_EQ(texts, c.texts) << c.page;
   }
 }
@@ -100,7 +97,7 @@ TEST(PageRecords, PrintCopiesAreKeptWithinOneToTenThousand) {
       {"{}", 1},
       {"null", 1},
   };
-  for (const auto& [page, copies] : cases) EXPECT_EQ(GetPrintCopies(Parse(page)), copies) << page;
+  for (const auto& [page, copies] : cases) EXPECT_EQ(GetPrintCopies(ParseJson(page)), copies) << page;
 }
 
 TEST(PageRecords, SerialCopiesAreReadUnlimited) {
@@ -117,17 +114,17 @@ TEST(PageRecords, SerialCopiesAreReadUnlimited) {
   };
   for (const Case& c : cases) {
     int copies = 42;
-    EXPECT_EQ(GetSerialCopies(Parse(c.page), copies), c.found) << c.page;
+    EXPECT_EQ(GetSerialCopies(ParseJson(c.page), copies), c.found) << c.page;
     EXPECT_EQ(copies, c.copies) << c.page;
   }
 }
 
 TEST(PageRecords, ParsingARowReplacesItOnlyOnSuccess) {
-  Json::Value page = Parse(R"({"k": 1})");
+  Json::Value page = ParseJson(R"({"k": 1})");
   EXPECT_FALSE(ParseJsonRow(page, "{not json"));
-  EXPECT_EQ(page, Parse(R"({"k": 1})"));
+  EXPECT_EQ(page, ParseJson(R"({"k": 1})"));
   EXPECT_TRUE(ParseJsonRow(page, R"([{"k": 2}])"));
-  EXPECT_EQ(page, Parse(R"([{"k": 2}])"));
+  EXPECT_EQ(page, ParseJson(R"([{"k": 2}])"));
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "tests/engine/test_json.h"
 #include "tests/engine/fake_data_store.h"
 #include "label/data/lua_data_map.h"
+#include "tests/support/test_texts.h"
+
+using kest::test::Utf8;
 
 namespace orvane {
 namespace {
@@ -27,12 +30,6 @@ ScriptRun RunScript(const std::string& script, const std::string& record = "{}",
   ScriptRun run{false, u"untouched"};
   run.ok = RunLuaFormat(data, script, dataSource, value, Parse(record), run.out, 1, limits);
   return run;
-}
-
-std::string Utf8(const std::u16string& text) {
-  std::string utf8;
-  WideToUtf8(text, utf8);
-  return utf8;
 }
 
 TEST(LuaFormat, DataSourceMemberHoldsTheCurrentText) {

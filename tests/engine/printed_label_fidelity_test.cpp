@@ -32,6 +32,9 @@
 #include "tests/support/printer_job_reader.h"
 #include "tests/support/sample_label.h"
 #include "tests/support/zxing_reader.h"
+#include "tests/support/test_texts.h"
+
+using kest::test::Utf8;
 
 namespace {
 
@@ -200,12 +203,6 @@ ZXing::BarcodeFormat FormatOf(const std::u16string& symbology) {
   if (symbology == u"Data Matrix") return ZXing::BarcodeFormat::DataMatrix;
   if (symbology == u"PDF 417") return ZXing::BarcodeFormat::PDF417;
   return ZXing::BarcodeFormat::None;
-}
-
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  WideToUtf8(text, out);
-  return out;
 }
 
 Printout PrintAndRead(LfxTemplate t, const std::string& language, int32_t rotation, const char* record,

@@ -13,6 +13,10 @@
 
 #include "common/json/json_bytes.h"
 #include "common/text/text_convert.h"
+#include "tests/support/test_texts.h"
+
+using kest::test::Utf8;
+using kest::test::ParseJson;
 
 namespace gui_test {
 namespace {
@@ -20,18 +24,6 @@ namespace {
 using kest::gui::BoundLabels;
 using Lines = std::vector<std::string>;
 using Counts = std::map<std::u16string, int>;
-
-Json::Value Parse(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(orvane::ParseJsonBytes(text.data(), text.size(), value)) << text;
-  return value;
-}
-
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  WideToUtf8(text, out);
-  return out;
-}
 
 // The tree's classes, two spaces of indent a level below the top.
 Lines TreeLines(const BoundLabels& bound) {
@@ -53,7 +45,7 @@ Lines LabelLines(const BoundLabels& bound) {
 TEST(BoundLabels, EachLabelCountsForItsOwnClassAndEveryAncestor) {
   // L2 is listed under 包装 but belongs to its child 内包装; 孤类 names a parent that is not listed.
   BoundLabels bound;
-  ASSERT_TRUE(kest::gui::ReadBoundLabels(Parse(R"([
+  ASSERT_TRUE(kest::gui::ReadBoundLabels(ParseJson(R"([
     {"FID": "C1", "FName": "包装", "FParentID": "0", "Labels": [
       {"FID": "L1", "FClass": "C1", "FName": "外箱", "FPrinter": "LPT1"},
       {"FID": "L2", "FClass": "C2", "FName": "内衬", "FPrinter": 7}]},
@@ -77,11 +69,11 @@ TEST(BoundLabels, DataOfAnotherShapeGivesNothingAndClassesWithoutLabelsNoTree) {
   for (const char* data : {"[]", "null", "{\"FID\": \"C1\"}", "5", "\"x\""}) {
     BoundLabels bound;
     bound.labels.push_back({});
-    EXPECT_FALSE(kest::gui::ReadBoundLabels(Parse(data), bound)) << data;
+    EXPECT_FALSE(kest::gui::ReadBoundLabels(ParseJson(data), bound)) << data;
     EXPECT_TRUE(bound.classes.empty() && bound.labels.empty() && bound.classCounts.empty()) << data;
   }
   BoundLabels bound;
-  EXPECT_TRUE(kest::gui::ReadBoundLabels(Parse(R"([{"FID": "C1", "FName": "包装", "Labels": null}])"), bound));
+  EXPECT_TRUE(kest::gui::ReadBoundLabels(ParseJson(R"([{"FID": "C1", "FName": "包装", "Labels": null}])"), bound));
   EXPECT_EQ(bound.classes.size(), 1u);
   EXPECT_TRUE(bound.labels.empty());
   EXPECT_TRUE(TreeLines(bound).empty());
@@ -91,7 +83,7 @@ TEST(BoundLabels, ALoopOfParentsIsCutAtTheFirstClassMetAgain) {
   // A and B are each other's parent, out of reach of the top; X is listed twice, the second time
   // below its own child Y.
   BoundLabels bound;
-  ASSERT_TRUE(kest::gui::ReadBoundLabels(Parse(R"([
+  ASSERT_TRUE(kest::gui::ReadBoundLabels(ParseJson(R"([
     {"FID": "A", "FName": "甲", "FParentID": "B", "Labels": [{"FID": "L1", "FClass": "A"}]},
     {"FID": "B", "FName": "乙", "FParentID": "A"},
     {"FID": "X", "FName": "X", "FParentID": "0", "Labels": [{"FID": "L2", "FClass": "X"}]},

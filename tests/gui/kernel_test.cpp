@@ -19,6 +19,9 @@
 #include "gui/kernel/record_post.h"
 #include "tests/gui/kernel_fixture.h"
 #include "ui/control/ui_control.h"
+#include "tests/support/test_texts.h"
+
+using kest::test::Utf8;
 
 namespace gui_test {
 namespace {
@@ -45,12 +48,6 @@ class KeyProbe : public orvane::UIControl {
   Log* log_;
   bool takesKeys_;
 };
-
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  WideToUtf8(text, out);
-  return out;
-}
 
 void PressKey(QWidget* target, Qt::Key key, const QString& text = {}) {
   QKeyEvent shortcut(QEvent::ShortcutOverride, key, Qt::NoModifier, text);

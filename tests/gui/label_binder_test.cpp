@@ -30,6 +30,9 @@
 #include "ui/controls/ui_status_label.h"
 #include "ui/controls/ui_text_button.h"
 #include "ui/windows/loading_dialog.h"
+#include "tests/support/test_texts.h"
+
+using kest::test::Utf8;
 
 namespace gui_test {
 namespace {
@@ -61,12 +64,6 @@ const QColor kCheckedFrame(255, 142, 10), kFrame(119, 181, 224), kNoThumbnail(24
 template <typename Condition>
 void WaitFor(Condition condition) {
   static_cast<void>(QTest::qWaitFor(condition, 5000));
-}
-
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  WideToUtf8(text, out);
-  return out;
 }
 
 orvane::ServiceInfo Service(const std::string& printers = kPrinters) {

@@ -10,6 +10,10 @@
 #include "common/json/json_bytes.h"
 #include "common/text/text_convert.h"
 #include "gui/kernel/label_picker/label_catalog.h"
+#include "tests/support/test_texts.h"
+
+using kest::test::Utf8;
+using kest::test::ParseJson;
 
 namespace gui_test {
 namespace {
@@ -18,18 +22,6 @@ using kest::gui::BuildLabelCatalog;
 using kest::gui::LabelCatalog;
 using Counts = std::map<std::u16string, int>;
 using Rows = std::vector<std::string>;
-
-Json::Value Parse(const std::string& text) {
-  Json::Value value;
-  EXPECT_TRUE(orvane::ParseJsonBytes(text.data(), text.size(), value)) << text;
-  return value;
-}
-
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  WideToUtf8(text, out);
-  return out;
-}
 
 // The tree's rows, two spaces of indent a level.
 Rows TreeRows(const LabelCatalog& catalog) {
@@ -50,7 +42,7 @@ std::vector<std::string> LabelIds(const LabelCatalog& catalog, const std::u16str
 }
 
 TEST(LabelCatalog, TheObjectShapeCountsEachLabelForItsDepartmentAndItsClassChain) {
-  const LabelCatalog catalog = BuildLabelCatalog(Parse(R"({
+  const LabelCatalog catalog = BuildLabelCatalog(ParseJson(R"({
     "Departments": [{"FID": "D1", "FName": "仓库"}, {"FID": "D2", "FName": "空部门"}, {"FName": "无编号"}, 5],
     "Classes": [
       {"FID": "C1", "FName": "包装", "FDeptID": "d1", "FParentID": "0"},
@@ -90,7 +82,7 @@ TEST(LabelCatalog, TheObjectShapeCountsEachLabelForItsDepartmentAndItsClassChain
 }
 
 TEST(LabelCatalog, TheClassArrayShapePutsEveryClassInOneDepartment) {
-  const LabelCatalog catalog = BuildLabelCatalog(Parse(R"([
+  const LabelCatalog catalog = BuildLabelCatalog(ParseJson(R"([
     {"FID": "A", "FName": "甲", "FParentID": "0", "Labels": [{"FID": "a1", "FClass": "A", "FDeptID": "9"},
                                                             {"FID": "a2", "FClass": "A"}]},
     {"FID": "B", "FName": "乙", "FParentID": "A", "Labels": [{"FID": "b1", "FClass": "B"}]},
@@ -114,19 +106,19 @@ TEST(LabelCatalog, TheClassArrayShapePutsEveryClassInOneDepartment) {
   EXPECT_EQ(TreeRows(catalog), (Rows{"我的标签(6)", "  甲(5)", "    乙(1)"}));
 
   for (const char* empty : {"[]", "null"}) {
-    const LabelCatalog none = BuildLabelCatalog(Parse(empty));
+    const LabelCatalog none = BuildLabelCatalog(ParseJson(empty));
     EXPECT_EQ(none.departments.size(), 1u) << empty;
     EXPECT_TRUE(none.departmentCounts.empty()) << empty;
     EXPECT_TRUE(TreeRows(none).empty()) << empty;
   }
   for (const char* other : {"\"labels\"", "3", "true"}) {
-    const LabelCatalog none = BuildLabelCatalog(Parse(other));
+    const LabelCatalog none = BuildLabelCatalog(ParseJson(other));
     EXPECT_TRUE(none.departments.empty() && none.classes.empty() && none.labels.empty()) << other;
   }
 }
 
 TEST(LabelCatalog, LoopsOfParentsAreCutAtTheFirstClassMetAgain) {
-  const LabelCatalog catalog = BuildLabelCatalog(Parse(R"({
+  const LabelCatalog catalog = BuildLabelCatalog(ParseJson(R"({
     "Departments": [{"FID": "D", "FName": "部门"}],
     "Classes": [
       {"FID": "P", "FName": "甲", "FDeptID": "D", "FParentID": "Q"},
@@ -143,7 +135,7 @@ TEST(LabelCatalog, LoopsOfParentsAreCutAtTheFirstClassMetAgain) {
 }
 
 TEST(LabelCatalog, AMissingMemberIsAnEmptyTextNotThePreviousEntrysValue) {
-  const LabelCatalog catalog = BuildLabelCatalog(Parse(R"({
+  const LabelCatalog catalog = BuildLabelCatalog(ParseJson(R"({
     "Departments": [{"FID": "D", "FName": 5}],
     "Classes": [{"FID": "K1", "FName": "一", "FDeptID": "D", "FParentID": "0"}, {"FID": "K2"}, null],
     "Labels": [{"FID": "x", "FClass": "K2", "FDeptID": "D"}]})"));
@@ -179,7 +171,7 @@ TEST(LabelCatalog, RepliesThatAreNotAListChangeNothingAndSayWhy) {
       {R"({"ret":0,"msg":""})", kest::gui::CatalogReply::kNoData, u""},
   };
   for (const Case& c : cases) {
-    LabelCatalog catalog = BuildLabelCatalog(Parse(R"([{"FID":"A","FParentID":"0","Labels":[{"FClass":"A"}]}])"));
+    LabelCatalog catalog = BuildLabelCatalog(ParseJson(R"([{"FID":"A","FParentID":"0","Labels":[{"FClass":"A"}]}])"));
     std::u16string message;
     const std::string body = c.body;
     EXPECT_EQ(kest::gui::ReadUserLabelsReply(ByteVector(body.begin(), body.end()), catalog, message), c.outcome)

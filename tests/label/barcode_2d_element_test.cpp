@@ -14,6 +14,9 @@
 #include "tests/label/element_drawing.h"
 #include "tests/support/lfx_builder.h"
 #include "tests/support/matrix_reader.h"
+#include "tests/support/test_texts.h"
+
+using kest::test::Utf8;
 
 namespace {
 
@@ -118,12 +121,6 @@ void AddLogo(KBarcode2D& symbol) {
   const std::string png = LogoPng();
   symbol.LoadLogo(reinterpret_cast<const uint8_t*>(png.data()), png.size());
   ASSERT_TRUE(symbol.HasLogo());
-}
-
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  WideToUtf8(text, out);
-  return out;
 }
 
 MatrixFormat FormatOf(const std::string& symbology) {
