@@ -1,7 +1,7 @@
 #pragma once
-// Sheets, jobs and expected pictures for the tests of the packet languages (IPL, SBPL): a job's
-// graphics are printed back by the test's own printers and compared with the element's rendering
-// placed on a blank sheet.
+// Sheets, jobs and expected pictures for the tests of the packet languages (IPL, SBPL) and of the PPL
+// graphics: a job's graphics are printed back by the test's own printers and compared with the
+// element's rendering placed on a blank sheet.
 
 #include <algorithm>
 #include <cstdint>

@@ -46,14 +46,21 @@ const char kInitialise[] = {0x1B, 0x40};
 // ESC d 1 (print and feed a line), ESC r 0 (black), ESC @.
 const char kEscTrailer[] = {0x1B, 0x64, 0x01, 0x1B, 0x72, 0x00, 0x1B, 0x40};
 
+// The sheet in one bit a dot, after the printer's initialisation in out; null when it has no rows to send.
+Bitmap OpenSheet(Bitmap sheet, int32_t pageRotation, std::string& out, size_t& bytesPerRow) {
+  Bitmap mono = SheetMonoBitmap(std::move(sheet), pageRotation);
+  if (mono.IsNull()) return mono;
+  out.append(kInitialise, sizeof kInitialise);
+  if (!OpenRows(mono, bytesPerRow)) return Bitmap();
+  return mono;
+}
+
 }  // namespace
 
 bool EncodeEscPosRaster(Bitmap sheet, int32_t pageRotation, std::string& out) {
-  const Bitmap mono = SheetMonoBitmap(std::move(sheet), pageRotation);
-  if (mono.IsNull()) return false;
-  out.append(kInitialise, sizeof kInitialise);
   size_t bytesPerRow = 0;
-  if (!OpenRows(mono, bytesPerRow)) return false;
+  const Bitmap mono = OpenSheet(std::move(sheet), pageRotation, out, bytesPerRow);
+  if (mono.IsNull()) return false;
   std::string band;
   int pendingWhiteBands = 0;  // white bands since the last printed one, fed only when more follows
   for (int first = 0; first < mono.Height(); first += kBandRows) {
@@ -72,11 +79,9 @@ bool EncodeEscPosRaster(Bitmap sheet, int32_t pageRotation, std::string& out) {
 }
 
 bool EncodeEscBitImage(Bitmap sheet, int32_t pageRotation, std::string& out) {
-  const Bitmap mono = SheetMonoBitmap(std::move(sheet), pageRotation);
-  if (mono.IsNull()) return false;
-  out.append(kInitialise, sizeof kInitialise);
   size_t bytesPerRow = 0;
-  if (!OpenRows(mono, bytesPerRow)) return false;
+  const Bitmap mono = OpenSheet(std::move(sheet), pageRotation, out, bytesPerRow);
+  if (mono.IsNull()) return false;
   std::string band;
   for (int first = 0; first < mono.Height(); first += kBandRows) {
     const int rows = std::min(kBandRows, mono.Height() - first);

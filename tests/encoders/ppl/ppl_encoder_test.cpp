@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -11,12 +10,16 @@
 #include "label/encoders/ppl/pplb_encoder.h"
 #include "label/encoders/render/shape_render.h"
 #include "label/page/k_paper.h"
+#include "tests/encoders/packet_job_fixture.h"
 #include "tests/support/label_job_readers.h"
 
 namespace {
 
 using namespace orvane;
 using kest::test::RasterPicture;
+using encoders_test::Differences;
+using encoders_test::Placed;
+using encoders_test::RoundedBox;
 
 std::unique_ptr<KPaper> Paper(int32_t width, int32_t height, int32_t rotation = 0, int32_t dpi = 254) {
   auto paper = std::make_unique<KPaper>();
@@ -134,25 +137,6 @@ TEST(PplaEncoder, PositionsAreInTenthsOfAMillimetreAtAnyResolution) {
   EXPECT_NE(job.find("1X1100001280000l05080003\r\n"), std::string::npos) << job;
 }
 
-ShapeValues RoundedBox() {
-  ShapeValues box;
-  box.anchor = {60, 40};
-  box.width = 120;
-  box.height = 70;
-  box.strokeWidth = 4;
-  box.cornerRadius = 12;
-  return box;
-}
-
-RasterPicture Placed(const kest::gfx::Bitmap& rendering, int x, int y, int sheetWidth, int sheetHeight, int rotation) {
-  RasterPicture sheet = kest::test::PictureOf(kest::gfx::Bitmap(sheetWidth, sheetHeight));
-  const RasterPicture dots = kest::test::PictureOf(rendering);
-  for (int r = 0; r < dots.height; ++r)
-    for (int c = 0; c < dots.width; ++c)
-      if (dots.At(c, r)) sheet.black[size_t(y + r) * sheetWidth + (x + c)] = 1;
-  return kest::test::Turned(sheet, rotation);
-}
-
 // The box rendering and a native bar (from (20, 200), 100 long, 4 wide, centred on its line: rows
 // 198 to 201), turned as the page.
 RasterPicture Expected(int rotation) {
@@ -164,14 +148,6 @@ RasterPicture Expected(int rotation) {
   bar = kest::test::Turned(bar, rotation);
   for (size_t i = 0; i < expected.black.size(); ++i) expected.black[i] |= bar.black[i];
   return expected;
-}
-
-int Differences(const RasterPicture& a, const RasterPicture& b) {
-  if (a.width != b.width || a.height != b.height) return -1;
-  if (std::count(b.black.begin(), b.black.end(), 1) < 100) return -1;
-  int n = 0;
-  for (size_t i = 0; i < a.black.size(); ++i) n += a.black[i] != b.black[i];
-  return n;
 }
 
 TEST(PplEncoders, ImagesAndRulesReadBackUnderEveryPageRotation) {
