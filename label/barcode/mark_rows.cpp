@@ -51,19 +51,21 @@ class RowComposer {
         stride_(size_t(bitmap.Stride())),
         lightOnDark_(lightOnDark) {}
 
-  // Writes the row crossed by spans, in the bitmap's layout.
-  void Compose(const std::vector<Span>& spans, uint8_t* row) const {
+  // Writes the row crossed by spans, in the bitmap's layout; returns the pixels of the marks in it.
+  int64_t Compose(const std::vector<Span>& spans, uint8_t* row) const {
     if (mono_) {
       // 1 is white: the marks are cleared bits, or set bits on a black background.
       std::memset(row, lightOnDark_ ? 0x00 : 0xFF, stride_);
       for (const Span& s : spans) SetBits(row, s.x0, s.x1, lightOnDark_);
+      const int64_t white = spans.empty() ? (lightOnDark_ ? 0 : width_) : WhitePixels(row, 0, width_);
       SetBits(row, width_, int(stride_ * 8), true);
-    } else {
-      auto* pixels = reinterpret_cast<uint32_t*>(row);
-      const uint32_t mark = lightOnDark_ ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack;
-      std::fill(pixels, pixels + width_, lightOnDark_ ? kest::gfx::kOpaqueBlack : kest::gfx::kOpaqueWhite);
-      for (const Span& s : spans) std::fill(pixels + s.x0, pixels + s.x1, mark);
+      return lightOnDark_ ? white : width_ - white;
     }
+    auto* pixels = reinterpret_cast<uint32_t*>(row);
+    const uint32_t mark = lightOnDark_ ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack;
+    std::fill(pixels, pixels + width_, lightOnDark_ ? kest::gfx::kOpaqueBlack : kest::gfx::kOpaqueWhite);
+    for (const Span& s : spans) std::fill(pixels + s.x0, pixels + s.x1, mark);
+    return std::count(pixels, pixels + width_, mark);
   }
 
  private:
@@ -88,8 +90,8 @@ void CopyRowDown(Bitmap& bitmap, int top, int bottom, bool contiguous) {
 
 }  // namespace
 
-void WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark) {
-  if (bitmap.IsNull() || (bitmap.Format() != PixelFormat::Mono1 && bitmap.Format() != PixelFormat::Rgb24)) return;
+int64_t WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark) {
+  if (bitmap.IsNull() || (bitmap.Format() != PixelFormat::Mono1 && bitmap.Format() != PixelFormat::Rgb24)) return 0;
   const int height = bitmap.Height();
   const std::vector<Span> spans = ClippedSpans(rects, origin, bitmap.Width(), height);
   const RowComposer composer(bitmap, lightOnDark);
@@ -98,16 +100,18 @@ void WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point
   std::vector<Span> active;
   active.reserve(spans.size());
   size_t next = 0;
+  int64_t marks = 0;
   for (int top = 0; top < height;) {
     std::erase_if(active, [top](const Span& s) { return s.y1 <= top; });
     for (; next < spans.size() && spans[next].y0 <= top; ++next) active.push_back(spans[next]);
     // The band of rows crossed by the same spans ends where a span starts or ends.
     int bottom = next < spans.size() ? spans[next].y0 : height;
     for (const Span& s : active) bottom = std::min(bottom, s.y1);
-    composer.Compose(active, bitmap.Row(top));
+    marks += composer.Compose(active, bitmap.Row(top)) * (bottom - top);
     CopyRowDown(bitmap, top, bottom, contiguous);
     top = bottom;
   }
+  return marks;
 }
 
 }  // namespace orvane
