@@ -36,11 +36,25 @@ std::vector<Span> ClippedSpans(std::span<const Rect> rects, kest::gfx::Point ori
   return spans;
 }
 
-// Bits [x0, x1) of a row, leftmost pixel in the most significant bit, set or cleared.
+// Bits [x0, x1) of a row (0 <= x0), leftmost pixel in the most significant bit, set or cleared: a bar
+// of a few pixels touches a byte or two, set without a loop.
 void SetBits(uint8_t* row, int x0, int x1, bool on) {
-  ForEachByteOfPixels(x0, x1, [&](int i, uint8_t mask) {
-    row[i] = on ? static_cast<uint8_t>(row[i] | mask) : static_cast<uint8_t>(row[i] & ~mask);
-  });
+  if (x0 >= x1) return;
+  const auto a = static_cast<unsigned>(x0), b = static_cast<unsigned>(x1 - 1);
+  uint8_t* const first = row + (a >> 3);
+  uint8_t* const last = row + (b >> 3);
+  const auto head = static_cast<uint8_t>(0xFFu >> (a & 7u));
+  const auto tail = static_cast<uint8_t>(0xFF00u >> ((b & 7u) + 1));
+  const auto apply = [on](uint8_t& byte, uint8_t mask) {
+    byte = on ? static_cast<uint8_t>(byte | mask) : static_cast<uint8_t>(byte & ~mask);
+  };
+  if (first == last) {
+    apply(*first, static_cast<uint8_t>(head & tail));
+    return;
+  }
+  apply(*first, head);
+  if (last - first > 1) std::memset(first + 1, on ? 0xFF : 0x00, static_cast<size_t>(last - first - 1));
+  apply(*last, tail);
 }
 
 class RowComposer {
