@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "label/picture/mono_bits.h"
@@ -112,6 +113,23 @@ void CopyRowDown(Bitmap& bitmap, int top, int bottom, bool contiguous) {
 // The tops and bottoms of the bars of a linear symbol: a few of them.
 constexpr size_t kMaxHeights = 8;
 
+// True when the rects have at most kMaxHeights pairs of top and height (clipped, they have no more): a
+// matrix symbol's many rows are told apart before any of its marks is written.
+bool FewHeights(std::span<const Rect> rects) {
+  std::array<std::pair<int32_t, int32_t>, kMaxHeights> seen;
+  size_t count = 0, at = 0;
+  for (const Rect& r : rects) {
+    const std::pair<int32_t, int32_t> height{r.y, r.height};
+    if (count != 0 && seen[at] == height) continue;
+    at = 0;
+    while (at < count && seen[at] != height) ++at;
+    if (at < count) continue;
+    if (count == kMaxHeights) return false;
+    seen[count++] = height;
+  }
+  return true;
+}
+
 // Writes a Mono1 bitmap whose rects (moved by -origin, clipped) come in at most kMaxHeights pairs of top
 // and bottom: the row of each pair composed once, each band of rows the union of the rows of the pairs
 // that cross it. Adds the pixels of the marks to marks; false, nothing written, for rects of more pairs.
@@ -184,7 +202,7 @@ int64_t WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Po
   // The rows lie one stride apart: bands are copied as blocks.
   const bool contiguous = bitmap.Row(height - 1) == bitmap.Row(0) + size_t(height - 1) * size_t(bitmap.Stride());
   int64_t marks = 0;
-  if (bitmap.Format() == PixelFormat::Mono1 &&
+  if (bitmap.Format() == PixelFormat::Mono1 && FewHeights(rects) &&
       WriteMonoByHeights(bitmap, rects, origin, lightOnDark, contiguous, marks))
     return marks;
   thread_local std::vector<Span> spans;
