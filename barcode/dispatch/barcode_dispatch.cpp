@@ -91,7 +91,12 @@ const MatrixEntry kMatrixBuilders[] = {
 
 template <typename Entry, size_t N>
 const Entry* FindEntry(const Entry (&table)[N], const std::u16string& symbology) {
-  // Names equal without regard to case have the same length.
+  // A name spelt as the table spells it is found without folding case; names equal without regard to
+  // case have the same length.
+  const auto exact = std::find_if(std::begin(table), std::end(table), [&](const Entry& e) {
+    return !symbology.empty() && symbology[0] == e.name[0] && symbology == e.name;
+  });
+  if (exact != std::end(table)) return exact;
   const auto found = std::find_if(std::begin(table), std::end(table), [&](const Entry& e) {
     return std::char_traits<char16_t>::length(e.name) == symbology.size() &&
            kest::codepage::EqualsIgnoringCase(symbology, e.name);

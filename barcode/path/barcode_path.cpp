@@ -53,7 +53,7 @@ void BarcodePath::AddBarRun(const Rect& first, int32_t count) {
   for (int32_t i = 0; i < count; ++i) AddBar({first.x + i * first.width, first.y, first.width, first.height});
 }
 
-void BarcodePath::AddText(const Path& textPath) { path.AddPath(textPath); }
+void BarcodePath::AddText(const kest::gfx::GlyphText& text) { text.AppendOutline(path); }
 
 void BarcodePath::Fill(Graphics& graphics, const SolidBrush& brush) {
   const SmoothingMode saved = graphics.GetSmoothingMode();
@@ -115,9 +115,11 @@ void BarcodePathEx::AddBar(const Rect& rect) {
   lastBar_ = rect;
 }
 
-void BarcodePathEx::AddText(const Path& textPath) {
-  path.AddPath(textPath);
-  text.AddPath(textPath);
+void BarcodePathEx::AddText(const kest::gfx::GlyphText& textLine) {
+  Path outline;
+  textLine.AppendOutline(outline);
+  path.AddPath(outline);
+  text.AddPath(outline);
   hasLastBar_ = false;
 }
 

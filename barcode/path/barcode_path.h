@@ -7,6 +7,7 @@
 
 #include "platform/gfx/brush.h"
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/glyph_text.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/matrix.h"
 #include "platform/gfx/path.h"
@@ -28,8 +29,8 @@ class BarcodePath {
   virtual void AddBar(const kest::gfx::Rect& rect);
   // count bars of first's size side by side from first, each added by AddBar.
   virtual void AddBarRun(const kest::gfx::Rect& first, int32_t count);
-  // Appends the figures of text (outlines at their final position), unconnected.
-  virtual void AddText(const kest::gfx::Path& text);
+  // Appends text at its final position: its outline's figures, unconnected.
+  virtual void AddText(const kest::gfx::GlyphText& text);
   // Fills with winding fill mode; the graphics' smoothing mode is restored afterwards.
   virtual void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush);
 
@@ -59,7 +60,7 @@ class BarcodePathEx : public BarcodePath {
   void Transform(const kest::gfx::Matrix* matrix) override;
   void TransformBars(const kest::gfx::Matrix* matrix) override;
   void AddBar(const kest::gfx::Rect& rect) override;
-  void AddText(const kest::gfx::Path& text) override;
+  void AddText(const kest::gfx::GlyphText& text) override;
   // Bars without smoothing, then text with high-quality smoothing.
   void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush) override;
 

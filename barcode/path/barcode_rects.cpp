@@ -37,13 +37,14 @@ bool MappedRect(const Matrix& m, const Rect& r, Rect& out) {
 void BarcodeRects::Reset() {
   BarcodePath::Reset();
   rects_.clear();
+  text_ = {};
   hasBars_ = false;
   lastIsRect_ = false;
   wholePixels_ = true;
 }
 
 void BarcodeRects::Transform(const Matrix* matrix) {
-  path.Transform(matrix);
+  if (matrix != nullptr) text_.Transform(*matrix);
   TransformBars(matrix);
 }
 
@@ -76,11 +77,17 @@ void BarcodeRects::AddBarRun(const Rect& first, int32_t count) {
   if (count > 0) AddBar({first.x, first.y, first.width * count, first.height});
 }
 
-void BarcodeRects::AddText(const kest::gfx::Path& textPath) {
-  path.AddPath(textPath);
+void BarcodeRects::AddText(const kest::gfx::GlyphText& text) {
+  text_.AddText(text);
   lastIsRect_ = false;
 }
 
-bool BarcodeRects::IsEmpty() const { return width <= 0 || height <= 0 || (!hasBars_ && path.IsEmpty()); }
+void BarcodeRects::Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush) {
+  path.Reset();
+  text_.AppendOutline(path);
+  BarcodePath::Fill(graphics, brush);
+}
+
+bool BarcodeRects::IsEmpty() const { return width <= 0 || height <= 0 || (!hasBars_ && text_.IsEmpty()); }
 
 }  // namespace BarcodeLib

@@ -1,12 +1,13 @@
 #pragma once
-// A built symbol as whole-pixel rectangles: the bars or dark modules kept as integer rectangles (no
-// path is built for them) and its path holding the text outlines only. For writing the marks straight
-// into bitmap rows where they land on whole pixels. Fill (inherited) fills the text alone.
+// A built symbol as whole-pixel rectangles: the bars or dark modules kept as integer rectangles and
+// the text as its glyphs (no path is built for either). For writing the marks straight into bitmap
+// rows where they land on whole pixels, and the text from the coverage of its glyphs.
 
 #include <vector>
 
 #include "barcode/path/barcode_path.h"
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/glyph_text.h"
 
 namespace BarcodeLib {
 
@@ -23,19 +24,25 @@ class BarcodeRects : public BarcodePath {
   void AddBar(const kest::gfx::Rect& rect) override;
   // The run as one rectangle.
   void AddBarRun(const kest::gfx::Rect& first, int32_t count) override;
-  void AddText(const kest::gfx::Path& textPath) override;
+  void AddText(const kest::gfx::GlyphText& text) override;
+  // Fills the text alone, with winding fill mode.
+  void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush) override;
   // True when the nominal width or height is not positive or neither a bar nor text was added.
   bool IsEmpty() const override;
 
   // True while every bar is one of the rectangles, on whole pixels.
   bool OnWholePixels() const { return wholePixels_; }
-  bool HasText() const { return !path.IsEmpty(); }
+  bool HasText() const { return !text_.IsEmpty(); }
 
   // The bars with a positive width and height.
   const std::vector<kest::gfx::Rect>& Rects() const { return rects_; }
+  // The text, where it lies.
+  const kest::gfx::GlyphText& Text() const { return text_; }
+  kest::gfx::GlyphText& Text() { return text_; }
 
  private:
   std::vector<kest::gfx::Rect> rects_;
+  kest::gfx::GlyphText text_;
   bool hasBars_ = false;      // a bar was added, even an empty one
   bool lastIsRect_ = false;   // the last bar added is rects_.back()
   bool wholePixels_ = true;

@@ -6,7 +6,7 @@
 
 namespace BarcodeLib::retail {
 
-using kest::gfx::Path;
+using kest::gfx::GlyphText;
 using kest::gfx::RectF;
 using kest::gfx::StringAlignment;
 using kest::gfx::StringFormat;
@@ -35,8 +35,7 @@ void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSi
                      const std::u16string& text, int32_t moduleWidth, size_t moduleCount, uint8_t textPosition,
                      float textOffsetY, float fontSize, const BarcodeFont& font, bool checkDigit) {
   const GlyphFace face(font, DigitFormat());
-  Path whole;
-  const RectF t = AppendTextOutline(whole, text, face, fontSize, RectF{});
+  const RectF t = LaidOutText(text, face, fontSize, RectF{}).GetBounds();
 
   const float m = targetSize != nullptr ? static_cast<float>(path.width) / static_cast<float>(moduleCount)
                                         : static_cast<float>(moduleWidth);
@@ -70,11 +69,11 @@ void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSi
   }
 
   const size_t checkIndex = text.size() - 1;
-  Path textPath;
+  GlyphText textPath;
   for (size_t i = 0; i < text.size(); ++i) {
     if (i == checkIndex && !checkDigit) continue;
     digits[i].glyph.outline.Translate(xs[i] - digits[i].glyph.bounds.x, y - t.y + digits[i].shiftY);
-    textPath.AddPath(digits[i].glyph.outline);
+    textPath.AddText(digits[i].glyph.outline);
   }
   const RectF assembled = textPath.GetBounds();
   path.bounds = kest::gfx::UnionRect(path.bounds, RectF{xs[0], y, assembled.width, assembled.height});

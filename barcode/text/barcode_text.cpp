@@ -6,7 +6,7 @@
 
 namespace BarcodeLib {
 
-using kest::gfx::Path;
+using kest::gfx::GlyphText;
 using kest::gfx::RectF;
 using kest::gfx::StringAlignment;
 using kest::gfx::StringFormat;
@@ -55,11 +55,11 @@ std::vector<BoundedOutline> CharacterOutlines(const std::vector<std::u16string_v
 }
 
 // Moves each character so its left edge lands on xs[i] and its top follows the text's top.
-Path Assemble(std::vector<BoundedOutline>& placed, const std::vector<float>& xs, float dy) {
-  Path text;
+GlyphText Assemble(std::vector<BoundedOutline>& placed, const std::vector<float>& xs, float dy) {
+  GlyphText text;
   for (size_t i = 0; i < placed.size(); ++i) {
     placed[i].outline.Translate(xs[i] - placed[i].bounds.x, dy);
-    text.AddPath(placed[i].outline);
+    text.AddText(placed[i].outline);
   }
   return text;
 }
@@ -77,7 +77,7 @@ bool AddBarcodeText(const std::vector<int>& segments, int32_t moduleCount, Barco
   // An unbounded layout from the origin: no line wraps or is clipped, the alignment only arranges the
   // lines against each other, and the outlines stay near the origin where floats are precise.
   BoundedOutline whole = TextOutline(text, face, fontSize, sx);
-  Path& textPath = whole.outline;
+  GlyphText& textPath = whole.outline;
   const RectF b = whole.bounds;
   const auto w = static_cast<float>(path.width);
   const auto h = static_cast<float>(path.height);

@@ -1,12 +1,12 @@
 #pragma once
-// Glyph outlines of the symbols' texts, laid out from the origin.
+// The symbols' texts as their glyphs, laid out from the origin.
 
 #include <string_view>
 
 #include "barcode/text/barcode_font.h"
 #include "platform/gfx/font_family.h"
 #include "platform/gfx/geometry.h"
-#include "platform/gfx/path.h"
+#include "platform/gfx/glyph_text.h"
 #include "platform/gfx/string_format.h"
 
 namespace BarcodeLib {
@@ -24,14 +24,14 @@ struct GlyphFace {
 // Largest em size outlined; a larger one (only a damaged template gives it) draws no text.
 inline constexpr float kMaxEmSize = 65536.0f;
 
-// Appends the outlines of text laid out in layout at emSize to out; nothing for an em size that is
-// not positive or above kMaxEmSize. Returns the bounds (Path::GetBounds) of what was appended.
-kest::gfx::RectF AppendTextOutline(kest::gfx::Path& out, std::u16string_view text, const GlyphFace& face,
-                                   float emSize, const kest::gfx::RectF& layout);
+// Text laid out in layout at emSize alone; nothing for an em size that is not positive or above
+// kMaxEmSize.
+kest::gfx::GlyphText LaidOutText(std::u16string_view text, const GlyphFace& face, float emSize,
+                                 const kest::gfx::RectF& layout);
 
-// An outline with its bounds (Path::GetBounds).
+// Text with the bounds of its outline (GlyphText::GetBounds).
 struct BoundedOutline {
-  kest::gfx::Path outline;
+  kest::gfx::GlyphText outline;
   kest::gfx::RectF bounds;
 };
 

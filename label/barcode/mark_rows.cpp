@@ -1,8 +1,10 @@
 #include "label/barcode/mark_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "label/picture/mono_bits.h"
@@ -20,27 +22,47 @@ struct Span {
   int x0, x1, y0, y1;
 };
 
-std::vector<Span> ClippedSpans(std::span<const Rect> rects, kest::gfx::Point origin, int width, int height) {
-  std::vector<Span> spans;
-  spans.reserve(rects.size());
-  for (const Rect& r : rects) {
-    const int64_t x0 = std::max<int64_t>(int64_t{r.x} - origin.x, 0);
-    const int64_t x1 = std::min<int64_t>(int64_t{r.x} + r.width - origin.x, width);
-    const int64_t y0 = std::max<int64_t>(int64_t{r.y} - origin.y, 0);
-    const int64_t y1 = std::min<int64_t>(int64_t{r.y} + r.height - origin.y, height);
-    if (x0 < x1 && y0 < y1) spans.push_back({int(x0), int(x1), int(y0), int(y1)});
-  }
-  // The order within a band does not matter: its row is the union of its spans.
-  const auto byTop = [](const Span& a, const Span& b) { return a.y0 < b.y0; };
-  if (!std::is_sorted(spans.begin(), spans.end(), byTop)) std::sort(spans.begin(), spans.end(), byTop);
-  return spans;
+// r moved by -origin and clipped to a bitmap of width x height; false when nothing of it is left.
+bool ClipRect(const Rect& r, kest::gfx::Point origin, int width, int height, Span& out) {
+  const int64_t x0 = std::max<int64_t>(int64_t{r.x} - origin.x, 0);
+  const int64_t x1 = std::min<int64_t>(int64_t{r.x} + r.width - origin.x, width);
+  const int64_t y0 = std::max<int64_t>(int64_t{r.y} - origin.y, 0);
+  const int64_t y1 = std::min<int64_t>(int64_t{r.y} + r.height - origin.y, height);
+  out = {int(x0), int(x1), int(y0), int(y1)};
+  return x0 < x1 && y0 < y1;
 }
 
-// Bits [x0, x1) of a row, leftmost pixel in the most significant bit, set or cleared.
-void SetBits(uint8_t* row, int x0, int x1, bool on) {
-  ForEachByteOfPixels(x0, x1, [&](int i, uint8_t mask) {
-    row[i] = on ? static_cast<uint8_t>(row[i] | mask) : static_cast<uint8_t>(row[i] & ~mask);
-  });
+// The rectangles moved by -origin and clipped to the bitmap, into spans, in their order.
+void ClipSpans(std::span<const Rect> rects, kest::gfx::Point origin, int width, int height, std::vector<Span>& spans) {
+  spans.clear();
+  Span s;
+  for (const Rect& r : rects)
+    if (ClipRect(r, origin, width, height, s)) spans.push_back(s);
+}
+
+// Bits [first, last] of a row in different bytes, leftmost pixel in the most significant bit, set or
+// cleared.
+void SetBitsAcross(uint8_t* row, unsigned first, unsigned last, bool on) {
+  uint8_t* const a = row + (first >> 3);
+  uint8_t* const b = row + (last >> 3);
+  const auto head = static_cast<uint8_t>(0xFFu >> (first & 7u));
+  const auto tail = static_cast<uint8_t>(0xFF00u >> ((last & 7u) + 1));
+  *a = on ? static_cast<uint8_t>(*a | head) : static_cast<uint8_t>(*a & ~head);
+  if (b - a > 1) std::memset(a + 1, on ? 0xFF : 0x00, static_cast<size_t>(b - a - 1));
+  *b = on ? static_cast<uint8_t>(*b | tail) : static_cast<uint8_t>(*b & ~tail);
+}
+
+// Bits [x0, x1) of a row (0 <= x0), set or cleared: a bar of a few pixels most often lies in one byte.
+inline void SetBits(uint8_t* row, int x0, int x1, bool on) {
+  if (x0 >= x1) return;
+  const auto first = static_cast<unsigned>(x0), last = static_cast<unsigned>(x1 - 1);
+  if ((first >> 3) != (last >> 3)) {
+    SetBitsAcross(row, first, last, on);
+    return;
+  }
+  const auto mask = static_cast<uint8_t>((0xFFu >> (first & 7u)) & (0xFF00u >> ((last & 7u) + 1)));
+  uint8_t& byte = row[first >> 3];
+  byte = on ? static_cast<uint8_t>(byte | mask) : static_cast<uint8_t>(byte & ~mask);
 }
 
 class RowComposer {
@@ -51,19 +73,21 @@ class RowComposer {
         stride_(size_t(bitmap.Stride())),
         lightOnDark_(lightOnDark) {}
 
-  // Writes the row crossed by spans, in the bitmap's layout.
-  void Compose(const std::vector<Span>& spans, uint8_t* row) const {
+  // Writes the row crossed by spans, in the bitmap's layout; returns the pixels of the marks in it.
+  int64_t Compose(const std::vector<Span>& spans, uint8_t* row) const {
     if (mono_) {
       // 1 is white: the marks are cleared bits, or set bits on a black background.
       std::memset(row, lightOnDark_ ? 0x00 : 0xFF, stride_);
       for (const Span& s : spans) SetBits(row, s.x0, s.x1, lightOnDark_);
+      const int64_t white = spans.empty() ? (lightOnDark_ ? 0 : width_) : WhitePixels(row, 0, width_);
       SetBits(row, width_, int(stride_ * 8), true);
-    } else {
-      auto* pixels = reinterpret_cast<uint32_t*>(row);
-      const uint32_t mark = lightOnDark_ ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack;
-      std::fill(pixels, pixels + width_, lightOnDark_ ? kest::gfx::kOpaqueBlack : kest::gfx::kOpaqueWhite);
-      for (const Span& s : spans) std::fill(pixels + s.x0, pixels + s.x1, mark);
+      return lightOnDark_ ? white : width_ - white;
     }
+    auto* pixels = reinterpret_cast<uint32_t*>(row);
+    const uint32_t mark = lightOnDark_ ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack;
+    std::fill(pixels, pixels + width_, lightOnDark_ ? kest::gfx::kOpaqueBlack : kest::gfx::kOpaqueWhite);
+    for (const Span& s : spans) std::fill(pixels + s.x0, pixels + s.x1, mark);
+    return std::count(pixels, pixels + width_, mark);
   }
 
  private:
@@ -86,15 +110,107 @@ void CopyRowDown(Bitmap& bitmap, int top, int bottom, bool contiguous) {
   for (size_t done = stride; done < size; done *= 2) std::memcpy(rows + done, rows, std::min(done, size - done));
 }
 
+// The tops and bottoms of the bars of a linear symbol: a few of them.
+constexpr size_t kMaxHeights = 8;
+
+// True when the rects have at most kMaxHeights pairs of top and height (clipped, they have no more): a
+// matrix symbol's many rows are told apart before any of its marks is written.
+bool FewHeights(std::span<const Rect> rects) {
+  std::array<std::pair<int32_t, int32_t>, kMaxHeights> seen;
+  size_t count = 0, at = 0;
+  for (const Rect& r : rects) {
+    const std::pair<int32_t, int32_t> height{r.y, r.height};
+    if (count != 0 && seen[at] == height) continue;
+    at = 0;
+    while (at < count && seen[at] != height) ++at;
+    if (at < count) continue;
+    if (count == kMaxHeights) return false;
+    seen[count++] = height;
+  }
+  return true;
+}
+
+// Writes a Mono1 bitmap whose rects (moved by -origin, clipped) come in at most kMaxHeights pairs of top
+// and bottom: the row of each pair composed once, each band of rows the union of the rows of the pairs
+// that cross it. Adds the pixels of the marks to marks; false, nothing written, for rects of more pairs.
+bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark,
+                        bool contiguous, int64_t& marks) {
+  struct Height {
+    int y0, y1;
+  };
+  const int width = bitmap.Width(), height = bitmap.Height();
+  std::array<Height, kMaxHeights> heights;
+  size_t count = 0;
+  const auto stride = size_t(bitmap.Stride());
+  const uint8_t ground = lightOnDark ? 0x00 : 0xFF;
+  thread_local std::vector<uint8_t> heightRows;  // kMaxHeights rows of stride bytes
+  if (heightRows.size() < kMaxHeights * stride) heightRows.resize(kMaxHeights * stride);
+  size_t at = 0;  // the pair of the span before, where the next one most often lies
+  Span s;
+  for (const Rect& r : rects) {
+    if (!ClipRect(r, origin, width, height, s)) continue;
+    if (count == 0 || heights[at].y0 != s.y0 || heights[at].y1 != s.y1) {
+      at = 0;
+      while (at < count && (heights[at].y0 != s.y0 || heights[at].y1 != s.y1)) ++at;
+      if (at == count) {
+        if (count == kMaxHeights) return false;
+        heights[count++] = {s.y0, s.y1};
+        std::memset(heightRows.data() + at * stride, ground, stride);
+      }
+    }
+    SetBits(heightRows.data() + at * stride, s.x0, s.x1, lightOnDark);
+  }
+  // The bands end where a pair starts or ends.
+  std::array<int, 2 * kMaxHeights + 2> edges;
+  size_t edgeCount = 0;
+  edges[edgeCount++] = 0;
+  edges[edgeCount++] = height;
+  for (size_t i = 0; i < count; ++i) {
+    edges[edgeCount++] = heights[i].y0;
+    edges[edgeCount++] = heights[i].y1;
+  }
+  std::sort(edges.begin(), edges.begin() + edgeCount);
+  edgeCount = size_t(std::unique(edges.begin(), edges.begin() + edgeCount) - edges.begin());
+  for (size_t k = 0; k + 1 < edgeCount; ++k) {
+    const int top = edges[k], bottom = edges[k + 1];
+    uint8_t* const row = bitmap.Row(top);
+    std::memset(row, ground, stride);
+    bool any = false;
+    for (size_t i = 0; i < count; ++i) {
+      if (heights[i].y0 > top || top >= heights[i].y1) continue;
+      const uint8_t* from = heightRows.data() + i * stride;
+      // Marks are set bits on a black ground or cleared bits on a white one.
+      if (lightOnDark)
+        for (size_t b = 0; b < stride; ++b) row[b] |= from[b];
+      else
+        for (size_t b = 0; b < stride; ++b) row[b] &= from[b];
+      any = true;
+    }
+    const int64_t white = any ? WhitePixels(row, 0, width) : (lightOnDark ? 0 : width);
+    SetBits(row, width, int(stride * 8), true);
+    marks += (lightOnDark ? white : width - white) * (bottom - top);
+    CopyRowDown(bitmap, top, bottom, contiguous);
+  }
+  return true;
+}
+
 }  // namespace
 
-void WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark) {
-  if (bitmap.IsNull() || (bitmap.Format() != PixelFormat::Mono1 && bitmap.Format() != PixelFormat::Rgb24)) return;
+int64_t WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark) {
+  if (bitmap.IsNull() || (bitmap.Format() != PixelFormat::Mono1 && bitmap.Format() != PixelFormat::Rgb24)) return 0;
   const int height = bitmap.Height();
-  const std::vector<Span> spans = ClippedSpans(rects, origin, bitmap.Width(), height);
-  const RowComposer composer(bitmap, lightOnDark);
   // The rows lie one stride apart: bands are copied as blocks.
   const bool contiguous = bitmap.Row(height - 1) == bitmap.Row(0) + size_t(height - 1) * size_t(bitmap.Stride());
+  int64_t marks = 0;
+  if (bitmap.Format() == PixelFormat::Mono1 && FewHeights(rects) &&
+      WriteMonoByHeights(bitmap, rects, origin, lightOnDark, contiguous, marks))
+    return marks;
+  thread_local std::vector<Span> spans;
+  ClipSpans(rects, origin, bitmap.Width(), height, spans);
+  // The order within a band does not matter: its row is the union of its spans.
+  const auto byTop = [](const Span& a, const Span& b) { return a.y0 < b.y0; };
+  if (!std::is_sorted(spans.begin(), spans.end(), byTop)) std::sort(spans.begin(), spans.end(), byTop);
+  const RowComposer composer(bitmap, lightOnDark);
   std::vector<Span> active;
   active.reserve(spans.size());
   size_t next = 0;
@@ -104,10 +220,11 @@ void WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point
     // The band of rows crossed by the same spans ends where a span starts or ends.
     int bottom = next < spans.size() ? spans[next].y0 : height;
     for (const Span& s : active) bottom = std::min(bottom, s.y1);
-    composer.Compose(active, bitmap.Row(top));
+    marks += composer.Compose(active, bitmap.Row(top)) * (bottom - top);
     CopyRowDown(bitmap, top, bottom, contiguous);
     top = bottom;
   }
+  return marks;
 }
 
 }  // namespace orvane

@@ -2,6 +2,7 @@
 // Whole-pixel marks written straight into bitmap rows: each band of rows that the same rectangles
 // cross is composed once and copied down the band.
 
+#include <cstdint>
 #include <span>
 
 #include "platform/gfx/bitmap.h"
@@ -11,8 +12,9 @@ namespace orvane {
 
 // Sets every row of a Mono1 or Rgb24 bitmap: the pixels of rects (moved by -origin, clipped to the
 // bitmap) black and the others white, or the reverse for lightOnDark. Mono1 reads 0 as black; its
-// row padding is left white (set bits). Other formats are left as they are.
-void WriteMarkRows(kest::gfx::Bitmap& bitmap, std::span<const kest::gfx::Rect> rects, kest::gfx::Point origin,
+// row padding is left white (set bits). Other formats are left as they are. Returns the pixels of
+// the marks written (0 for a format left alone).
+int64_t WriteMarkRows(kest::gfx::Bitmap& bitmap, std::span<const kest::gfx::Rect> rects, kest::gfx::Point origin,
                    bool lightOnDark);
 
 }  // namespace orvane

@@ -59,12 +59,20 @@ Extremes ExtremesOf(std::span<const kest::gfx::PointF> points) {
   return all;
 }
 
-// The part of the picture covering r that the text may reach: its points (the outline lies in the hull
-// of its control points) and a margin, within the picture, its left edge on a whole byte of 1-bit rows
-// and its right edge too or at the picture's edge. Empty when the text lies outside the picture.
-Rect TextPart(const kest::gfx::Path& text, const Rect& r) {
+// Where the text lies: the bounds of its glyphs, or the points of its outline (which lies in the hull
+// of its control points).
+Extremes TextExtremes(const kest::gfx::GlyphText& text) {
+  if (!text.GlyphsAlone()) return ExtremesOf(text.Outline().Points());
+  const kest::gfx::RectF b = text.GetBounds();
+  return {b.x, b.y, b.Right(), b.Bottom()};
+}
+
+// The part of the picture covering r that the text may reach: where it lies and a margin, within the
+// picture, its left edge on a whole byte of 1-bit rows and its right edge too or at the picture's
+// edge. Empty when the text lies outside the picture.
+Rect TextPart(const kest::gfx::GlyphText& text, const Rect& r) {
   // An infinity takes the whole picture.
-  const auto [left, top, right, bottom] = ExtremesOf(text.Points());
+  const auto [left, top, right, bottom] = TextExtremes(text);
   if (!(left <= right && top <= bottom)) return {};
   const auto within = [](double v, int origin, int size) {
     return static_cast<int>(std::clamp<double>(v - origin, 0, size));
@@ -87,9 +95,7 @@ kest::gfx::Matrix PartTransform(const Rect& part) {
 
 // Moves the text to the picture; the bars keep their place (the mark rows are written from it).
 void MoveTextToPicture(BarcodeLib::BarcodeRects& marks, const Rect& r) {
-  kest::gfx::Matrix move;
-  move.Translate(static_cast<float>(-r.x), static_cast<float>(-r.y));
-  marks.path.Transform(&move);
+  marks.Text().Translate(static_cast<float>(-r.x), static_cast<float>(-r.y));
 }
 
 // SymbolPicturePart of marks whose text is already moved to the picture.
@@ -113,19 +119,18 @@ Bitmap SymbolPicturePart(BarcodeLib::BarcodeRects& marks, const Rect& r, const R
 Bitmap SymbolTextRaster(BarcodeLib::BarcodeRects& marks, const Rect& r, bool lightOnDark) {
   Bitmap mono(r.width, r.height, PixelFormat::Mono1);
   if (mono.IsNull()) return {};
-  WriteMarkRows(mono, marks.Rects(), {r.x, r.y}, lightOnDark);
-  const Rect part = TextPart(marks.path, r);
+  const int64_t markPixels = WriteMarkRows(mono, marks.Rects(), {r.x, r.y}, lightOnDark);
+  const int64_t blackPixels = lightOnDark ? int64_t{r.width} * r.height - markPixels : markPixels;
+  const Rect part = TextPart(marks.Text(), r);
   MoveTextToPicture(marks, r);
-  std::shared_ptr<const kest::gfx::FillCoverage> coverage;
-  if (part.width > 0) {
-    marks.path.SetFillMode(kest::gfx::FillMode::Winding);  // as the symbol's fill sets it
-    coverage = kest::gfx::OpaqueFillCoverage(marks.path, PartTransform(part), kest::gfx::SmoothingMode::HighQuality,
-                                             part.width, part.height);
-  } else {
-    coverage = std::make_shared<const kest::gfx::FillCoverage>();
+  if (part.width <= 0) {
+    ThresholdTextCoverage(mono, blackPixels, kest::gfx::FillCoverage{}, part, lightOnDark);
+    return mono;
   }
-  if (coverage != nullptr) {
-    ThresholdTextCoverage(mono, *coverage, part, lightOnDark);
+  // A thread's scratch, which keeps its room from one symbol to the next.
+  thread_local kest::gfx::FillCoverage coverage;
+  if (kest::gfx::OpaqueTextCoverage(marks.Text(), PartTransform(part), part.width, part.height, coverage)) {
+    ThresholdTextCoverage(mono, blackPixels, coverage, part, lightOnDark);
     return mono;
   }
   // A fill the coverage does not give: the part drawn in 24 bits and thresholded with the rest.

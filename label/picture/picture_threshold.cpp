@@ -1,6 +1,7 @@
 #include "label/picture/picture_threshold.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "label/picture/luminance_rows.h"
@@ -54,20 +55,30 @@ int OtsuThreshold(const Histogram& h) {
     weighted += int64_t{k} * h[k];
   }
   const auto n = static_cast<double>(pixels), total = static_cast<double>(weighted);
+  // From the last entry that holds pixels on, all of them lie at or below it.
+  int end = 255;
+  while (end >= 0 && h[end] == 0) --end;
+  // The pixels at and below each entry, then the variance between the classes there, apart so that
+  // the divisions go side by side. An empty entry repeats the variance of the entry before it, which
+  // never wins again; below the first entry that holds pixels the variance is not a number and never
+  // wins either.
+  std::array<double, 256> w0, s0, sigma;
   int64_t below = 0, belowWeighted = 0;
-  double best = -1.0;
-  int threshold = 1;
-  // An empty entry repeats the variance of the entry before it, which never wins again.
-  for (int k = 0; k < 256; ++k) {
-    if (h[k] == 0) continue;
+  for (int k = 0; k < end; ++k) {
     below += h[k];
     belowWeighted += int64_t{k} * h[k];
-    if (below == pixels) break;
-    const auto w0 = static_cast<double>(below), s0 = static_cast<double>(belowWeighted);
-    const double d = s0 / w0 - (total - s0) / (n - w0);
-    const double sigma = (n - w0) * w0 * d * d;
-    if (sigma > best) {
-      best = sigma;
+    w0[k] = static_cast<double>(below);
+    s0[k] = static_cast<double>(belowWeighted);
+  }
+  for (int k = 0; k < end; ++k) {
+    const double d = s0[k] / w0[k] - (total - s0[k]) / (n - w0[k]);
+    sigma[k] = (n - w0[k]) * w0[k] * d * d;
+  }
+  double best = -1.0;
+  int threshold = 1;
+  for (int k = 0; k < end; ++k) {
+    if (sigma[k] > best) {
+      best = sigma[k];
       threshold = k;
     }
   }

@@ -53,10 +53,17 @@ const CoveredLuminance& CoveredLuminanceOf(bool lightOnDark) {
   return tables[lightOnDark ? 1 : 0];
 }
 
-// The rows of mono that the part spans, taken once for the spans of the text.
-std::vector<uint8_t*> PartRows(Bitmap& mono, const Rect& part) {
-  std::vector<uint8_t*> rows(static_cast<size_t>(part.height));
-  for (int y = 0; y < part.height; ++y) rows[static_cast<size_t>(y)] = mono.Row(part.y + y);
+// The rows of mono that the part spans, taken once for the spans of the text (a thread's scratch).
+const std::vector<uint8_t*>& PartRows(Bitmap& mono, const Rect& part) {
+  thread_local std::vector<uint8_t*> rows;
+  rows.resize(static_cast<size_t>(std::max(part.height, 0)));
+  if (part.height <= 0) return rows;
+  // Rows one stride apart are stepped through without asking the bitmap for each.
+  uint8_t* const first = mono.Row(part.y);
+  const auto stride = static_cast<size_t>(mono.Stride());
+  const bool contiguous = mono.Row(part.Bottom() - 1) == first + static_cast<size_t>(part.height - 1) * stride;
+  for (int y = 0; y < part.height; ++y)
+    rows[static_cast<size_t>(y)] = contiguous ? first + static_cast<size_t>(y) * stride : mono.Row(part.y + y);
   return rows;
 }
 
@@ -92,11 +99,14 @@ Under MarksUnderBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCove
   return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
 }
 
-// The counts of the picture whose marks are mono's and whose text the coverage (on the part) is.
-Histogram CountsWithText(const Bitmap& mono, const std::vector<uint8_t*>& rows, const kest::gfx::FillCoverage& coverage,
-                         const Rect& part, const CoveredLuminance& covered, Under under) {
+// The counts of the picture whose marks are mono's (blackPixels of them black) and whose text the
+// coverage (on the part) is.
+Histogram CountsWithText(const Bitmap& mono, int64_t blackPixels, const std::vector<uint8_t*>& rows,
+                         const kest::gfx::FillCoverage& coverage, const Rect& part, const CoveredLuminance& covered,
+                         Under under) {
   Histogram counts = MakeHistogram();
-  CountMonoPixels(mono, 0, mono.Height(), 0, mono.Width(), counts);
+  counts[0] = static_cast<int32_t>(blackPixels);
+  counts[255] = static_cast<int32_t>(int64_t{mono.Width()} * mono.Height() - blackPixels);
   // Each covered pixel moves from its mark's count to its luminance under the text.
   int64_t coveredWhite = 0, coveredBlack = 0;
   if (under != Under::kMixed) {
@@ -160,20 +170,32 @@ std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int 
   return CoverageCut{from, falls == 1};
 }
 
+// flags[i] = 1 where coverage[i] is at least from, else 0, each then flipped by flip (0 or 1).
+void CoveredFlags(const uint8_t* __restrict coverage, uint8_t* __restrict flags, size_t count, uint8_t from,
+                  uint8_t flip) {
+  for (size_t i = 0; i < count; ++i) flags[i] = static_cast<uint8_t>((coverage[i] >= from ? 1 : 0) ^ flip);
+}
+
 // Writes the box's bytes, whose marks are all of one colour, from the plane (not empty) at the threshold.
 void WriteCoveredBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCoverage& coverage, const BoxBytes& bytes,
                      const CoverageCut& cut) {
   const auto count = static_cast<size_t>(bytes.last - bytes.first);
-  std::vector<uint8_t> line(count * 8, 0);  // the box's row within its bytes, uncovered around it
-  std::vector<uint8_t> dark(count * 8, 0);  // 1 where the pixel turns dark
   const auto width = static_cast<size_t>(coverage.box.width);
+  const auto offset = static_cast<size_t>(bytes.offset);
   const auto flip = static_cast<uint8_t>(cut.darkBelow ? 1 : 0);
-  const auto from = static_cast<uint8_t>(std::min(cut.from, 255));
   const bool never = cut.from > 255;
+  const auto from = static_cast<uint8_t>(std::min(cut.from, 255));
+  // A thread's scratch: 1 where a pixel of the box's row (within its bytes) turns dark; the pixels
+  // around the box are uncovered.
+  thread_local std::vector<uint8_t> dark;
+  const auto uncovered = static_cast<uint8_t>((!never && from == 0 ? 1 : 0) ^ flip);
+  dark.assign(count * 8, uncovered);
   for (int y = 0; y < coverage.box.height; ++y) {
-    std::memcpy(line.data() + bytes.offset, coverage.plane.data() + static_cast<size_t>(y) * width, width);
-    for (size_t x = 0; x < line.size(); ++x)
-      dark[x] = static_cast<uint8_t>((never ? 0 : line[x] >= from ? 1 : 0) ^ flip);
+    uint8_t* flags = dark.data() + offset;
+    if (never)
+      std::memset(flags, flip, width);
+    else
+      CoveredFlags(coverage.plane.data() + static_cast<size_t>(y) * width, flags, width, from, flip);
     uint8_t* row = rows[static_cast<size_t>(coverage.box.y + y)] + bytes.first;
     // 1 is white.
     for (size_t i = 0; i < count; ++i) row[i] = static_cast<uint8_t>(~PackEightFlags(dark.data() + 8 * i));
@@ -183,12 +205,13 @@ void WriteCoveredBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCov
 
 }  // namespace
 
-void ThresholdTextCoverage(Bitmap& mono, const kest::gfx::FillCoverage& coverage, const Rect& part, bool lightOnDark) {
+void ThresholdTextCoverage(Bitmap& mono, int64_t blackPixels, const kest::gfx::FillCoverage& coverage,
+                           const Rect& part, bool lightOnDark) {
   const CoveredLuminance& covered = CoveredLuminanceOf(lightOnDark);
-  const std::vector<uint8_t*> rows = PartRows(mono, part);
+  const std::vector<uint8_t*>& rows = PartRows(mono, part);
   const BoxBytes bytes = BytesOfBox(coverage, part, mono.Width());
   const Under under = MarksUnderBox(rows, coverage, bytes);
-  const int threshold = AutoThreshold(CountsWithText(mono, rows, coverage, part, covered, under));
+  const int threshold = AutoThreshold(CountsWithText(mono, blackPixels, rows, coverage, part, covered, under));
   // Black (luminance 0) stays black unless the threshold darkens nothing; white never darkens.
   if (threshold <= 0) {
     WhitenAll(mono);

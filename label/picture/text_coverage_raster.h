@@ -9,9 +9,10 @@
 namespace orvane {
 
 // mono holds the marks (black on white, or white on black for lightOnDark, the text's colour then
-// white); coverage is the text's opaque fill on the device of part, a part of mono whose left edge
-// lies on a whole byte. Writes mono at the automatic threshold of the picture with the text.
-void ThresholdTextCoverage(kest::gfx::Bitmap& mono, const kest::gfx::FillCoverage& coverage,
+// white), blackPixels of its pixels black; coverage is the text's opaque fill on the device of part, a
+// part of mono whose left edge lies on a whole byte. Writes mono at the automatic threshold of the
+// picture with the text.
+void ThresholdTextCoverage(kest::gfx::Bitmap& mono, int64_t blackPixels, const kest::gfx::FillCoverage& coverage,
                            const kest::gfx::Rect& part, bool lightOnDark);
 
 }  // namespace orvane

@@ -93,7 +93,7 @@ kest::gfx::Bitmap KLabel::CreateMonoBitmap(const CanvasWindow& window) const {
   kest::gfx::Bitmap mono(part.width, part.height, kest::gfx::PixelFormat::Mono1);
   if (mono.IsNull()) return {};
   mono.Fill(kest::gfx::kOpaqueWhite);
-  ThresholdTextCoverage(mono, *coverage, {0, 0, part.width, part.height}, false);
+  ThresholdTextCoverage(mono, 0, *coverage, {0, 0, part.width, part.height}, false);
   return mono;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gfx/bitmap.h"
 
+#include <cstring>
+
 #include "platform/gfx/bitmap_access.h"
 #include "platform/gfx/bitmap_allowance.h"
 #include "platform/gfx/pixel_memory.h"
@@ -9,7 +11,11 @@ namespace {
 
 bool InRange(const QImage& img, int x, int y) { return x >= 0 && y >= 0 && x < img.width() && y < img.height(); }
 
-void SetMonoPalette(QImage& img) { img.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)}); }
+void SetMonoPalette(QImage& img) {
+  // One table a thread: images share it without sharing its count between threads.
+  thread_local const QList<QRgb> table{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+  img.setColorTable(table);
+}
 
 // What a bitmap takes from a thread's allowance: a 1-bit row takes whole 32-bit words.
 bool TakeAllowance(int width, int height, bool mono) {
@@ -58,7 +64,7 @@ Bitmap::Bitmap(int width, int height, PixelFormat format) {
   switch (format) {
     case PixelFormat::Rgb24: image.fill(kOpaqueWhite); break;
     case PixelFormat::Argb32:
-    case PixelFormat::Mono1: image.fill(0u); break;
+    case PixelFormat::Mono1: std::memset(image.bits(), 0, std::size_t(image.sizeInBytes())); break;
   }
   if (format == PixelFormat::Mono1) SetMonoPalette(image);
   *this = BitmapAccess::FromImage(std::move(image));

@@ -58,11 +58,13 @@ struct GlyphCoverage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> plane;
+  // The pixels of the plane at each coverage it holds but 0: coverage << 24 | pixels.
+  std::vector<std::uint32_t> counts;
 };
 
 struct GlyphCost {
   std::size_t operator()(const GlyphKey&, const GlyphCoverage& c) const {
-    return sizeof(GlyphKey) + sizeof(GlyphCoverage) + c.plane.size() + 64;
+    return sizeof(GlyphKey) + sizeof(GlyphCoverage) + c.plane.size() + c.counts.size() * sizeof(std::uint32_t) + 64;
   }
 };
 
@@ -149,6 +151,10 @@ std::shared_ptr<const GlyphCoverage> FillGlyph(const GlyphOutline& outline, cons
     std::memcpy(out->plane.data() + std::size_t(y - y0) * std::size_t(out->width),
                 captured.plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x0 - box.x),
                 std::size_t(out->width));
+  std::array<std::uint32_t, 256> counts{};
+  for (const std::uint8_t c : out->plane) ++counts[c];
+  for (std::uint32_t c = 1; c < 256; ++c)
+    if (counts[c] != 0) out->counts.push_back(c << 24 | counts[c]);
   return out;
 }
 
@@ -191,6 +197,23 @@ void AddCoverage(std::uint8_t* to, const std::uint8_t* from, int count) {
   std::memcpy(to + i, &a, rest);
 }
 
+// count bytes from `from` to `to`: rows of a glyph are a few bytes, copied without a library call.
+void CopyRow(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
+  if (count > 16) {
+    std::memcpy(to, from, count);
+    return;
+  }
+  std::uint64_t a = 0, b = 0;
+  if (count >= 8) {
+    std::memcpy(&a, from, 8);
+    std::memcpy(&b, from + count - 8, 8);
+    std::memcpy(to, &a, 8);
+    std::memcpy(to + count - 8, &b, 8);
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
+}
+
 struct PlacedGlyph {
   const GlyphCoverage* coverage;
   int x;  // device pixel of the plane's top left corner
@@ -212,12 +235,27 @@ Path FiguresBesideGlyphs(const Path& path) {
   return rest;
 }
 
+// No pixel covered, out's room kept.
+void ClearCoverage(FillCoverage& out) {
+  out.spans.clear();
+  out.plane.clear();
+  out.box = {};
+  out.pixelsAt.fill(0);
+}
+
 // The counts of the composed plane of box, and the plane itself, or its spans where it is too large
-// to keep.
-void CollectComposed(std::vector<std::uint8_t>& plane, const Rect& box, FillCoverage& out) {
-  out = FillCoverage{};
+// to keep; counted, when not null, holds the plane's counts already. plane receives out's room for
+// the next composition.
+void CollectComposed(std::vector<std::uint8_t>& plane, const Rect& box, const std::array<std::int32_t, 256>* counted,
+                     FillCoverage& out) {
+  ClearCoverage(out);
   out.box = box;
   const std::size_t pixels = std::size_t(box.width) * std::size_t(box.height);
+  if (pixels <= std::size_t(FillCoverage::kMaxPlanePixels) && counted != nullptr) {
+    out.plane.swap(plane);
+    out.pixelsAt = *counted;
+    return;
+  }
   if (pixels <= std::size_t(FillCoverage::kMaxPlanePixels)) {
     out.plane.swap(plane);
     // Eight pixels at a time, most of them uncovered (counted below), into four sets of counts: equal
@@ -245,11 +283,9 @@ void CollectComposed(std::vector<std::uint8_t>& plane, const Rect& box, FillCove
   for (int c = 1; c < 256; ++c) out.pixelsAt[0] -= out.pixelsAt[c];
 }
 
-}  // namespace
-
-bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antialiased, int width, int height,
-                          FillCoverage& out) {
-  const std::span<const PathGlyph> glyphs = path.Glyphs();
+// The coverage of glyphs and of the figures others (none when null) filled under transform.
+bool Compose(std::span<const PathGlyph> glyphs, FillMode fillMode, const Path* others, const Matrix& transform,
+             bool antialiased, int width, int height, FillCoverage& out) {
   if (glyphs.empty() || width <= 0 || height <= 0) return false;
   thread_local LocalGlyphs local;
   thread_local std::vector<PlacedGlyph> placed;
@@ -265,7 +301,7 @@ bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antial
                        std::uint8_t(sx & (kPhases - 1)),
                        std::uint8_t(sy & (kPhases - 1)),
                        antialiased,
-                       std::uint8_t(path.GetFillMode())};
+                       std::uint8_t(fillMode)};
     const GlyphCoverage* coverage = CoverageOf(*g.outline, key, local);
     if (coverage == nullptr) return false;
     if (coverage->plane.empty()) continue;
@@ -274,10 +310,10 @@ bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antial
     const int y = int(sy >= 0 ? sy / kPhases : -((-sy + kPhases - 1) / kPhases));
     placed.push_back({coverage, x + coverage->left, y + coverage->top});
   }
-  FillCoverage rest;
-  const Path others = FiguresBesideGlyphs(path);
-  if (!others.IsEmpty() &&
-      !CaptureFillCoverage(std::vector<QPainterPath>{ToQPainterPath(others)}, ToQTransform(transform), antialiased,
+  thread_local FillCoverage rest;
+  rest.spans.clear();
+  if (others != nullptr && !others->IsEmpty() &&
+      !CaptureFillCoverage(std::vector<QPainterPath>{ToQPainterPath(*others)}, ToQTransform(transform), antialiased,
                            width, height, rest))
     return false;
   // The box of everything, within the device.
@@ -292,7 +328,7 @@ bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antial
     extend(p.x, p.y, p.x + p.coverage->width, p.y + p.coverage->height);
   if (!rest.spans.empty()) extend(rest.box.x, rest.box.y, rest.box.Right(), rest.box.Bottom());
   if (left >= right || top >= bottom) {
-    out = FillCoverage{};
+    ClearCoverage(out);
     return true;
   }
   const Rect box{left, top, right - left, bottom - top};
@@ -300,44 +336,97 @@ bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antial
   if (pixels > kMaxComposedPixels) return false;
   thread_local std::vector<std::uint8_t> plane;
   plane.assign(pixels, 0);  // handed on to out when out keeps its plane
-  const auto add = [&](int x, int y, const std::uint8_t* from, int count) {
-    AddCoverage(plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x - box.x), from, count);
+  const auto at = [&](int x, int y) {
+    return plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x - box.x);
   };
-  // A glyph whose box no other coverage reaches is copied in; the others are added.
-  const auto apart = [&](std::size_t i) {
-    const PlacedGlyph& a = placed[i];
-    const auto meets = [&a](int x0, int y0, int x1, int y1) {
-      return a.x < x1 && x0 < a.x + a.coverage->width && a.y < y1 && y0 < a.y + a.coverage->height;
-    };
-    if (placed.size() > kMaxGlyphsCompared) return false;
-    if (!rest.spans.empty() && meets(rest.box.x, rest.box.y, rest.box.Right(), rest.box.Bottom())) return false;
-    for (std::size_t j = 0; j < placed.size(); ++j) {
-      const PlacedGlyph& b = placed[j];
-      if (j != i && meets(b.x, b.y, b.x + b.coverage->width, b.y + b.coverage->height)) return false;
+  // Glyphs whose boxes meet have their coverages added; one that no other coverage reaches is copied
+  // in. Where every glyph lies within the box, no other figure is filled and no pixel lies in three
+  // glyphs' boxes, the counts are those kept with the glyphs, mended where two of them meet.
+  thread_local std::vector<std::uint8_t> alone;
+  thread_local std::vector<std::pair<std::uint32_t, std::uint32_t>> meeting;
+  const bool compared = placed.size() <= kMaxGlyphsCompared;
+  alone.assign(placed.size(), compared ? 1 : 0);
+  meeting.clear();
+  bool counted = compared && rest.spans.empty();
+  const auto boxOf = [](const PlacedGlyph& p) { return Rect{p.x, p.y, p.coverage->width, p.coverage->height}; };
+  const auto meet = [](const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+  };
+  for (std::size_t i = 0; compared && i < placed.size(); ++i) {
+    const Rect a = boxOf(placed[i]);
+    if (a.x < box.x || a.y < box.y || a.Right() > box.Right() || a.Bottom() > box.Bottom()) counted = false;
+    if (!rest.spans.empty() && meet(a, rest.box)) alone[i] = 0;
+    for (std::size_t j = i + 1; j < placed.size(); ++j) {
+      if (!meet(a, boxOf(placed[j]))) continue;
+      alone[i] = alone[j] = 0;
+      meeting.emplace_back(std::uint32_t(i), std::uint32_t(j));
     }
-    return true;
+  }
+  // The pixels two glyphs that meet share.
+  const auto shared = [&](const std::pair<std::uint32_t, std::uint32_t>& m) {
+    const Rect a = boxOf(placed[m.first]), b = boxOf(placed[m.second]);
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    return Rect{x0, y0, std::min(a.Right(), b.Right()) - x0, std::min(a.Bottom(), b.Bottom()) - y0};
   };
+  for (std::size_t k = 0; counted && k < meeting.size(); ++k)
+    for (std::size_t l = k + 1; counted && l < meeting.size(); ++l)
+      if (meet(shared(meeting[k]), shared(meeting[l]))) counted = false;
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const PlacedGlyph& p = placed[i];
     const GlyphCoverage& c = *p.coverage;
     const int x0 = std::max(p.x, box.x), x1 = std::min(p.x + c.width, box.Right());
     if (x0 >= x1) continue;
-    const bool copy = apart(i);
     for (int y = std::max(p.y, box.y); y < std::min(p.y + c.height, box.Bottom()); ++y) {
       const std::uint8_t* from = c.plane.data() + std::size_t(y - p.y) * std::size_t(c.width) + std::size_t(x0 - p.x);
-      if (copy)
-        std::memcpy(plane.data() + std::size_t(y - box.y) * std::size_t(box.width) + std::size_t(x0 - box.x), from,
-                    std::size_t(x1 - x0));
+      if (alone[i] != 0)
+        CopyRow(at(x0, y), from, std::size_t(x1 - x0));
       else
-        add(x0, y, from, x1 - x0);
+        AddCoverage(at(x0, y), from, x1 - x0);
     }
   }
   for (const CoverageSpan& s : rest.spans) {
-    std::uint8_t* to = plane.data() + std::size_t(s.y - box.y) * std::size_t(box.width) + std::size_t(s.x - box.x);
+    std::uint8_t* to = at(s.x, s.y);
     for (int i = 0; i < s.length; ++i) to[i] = std::uint8_t(std::min(255, to[i] + s.coverage));
   }
-  CollectComposed(plane, box, out);
+  std::array<std::int32_t, 256> counts{};
+  if (counted) {
+    for (const PlacedGlyph& p : placed)
+      for (const std::uint32_t entry : p.coverage->counts) counts[entry >> 24] += std::int32_t(entry & 0xFFFFFF);
+    // A pixel two glyphs share holds their sum, not the coverage of each.
+    for (const auto& m : meeting) {
+      const Rect r = shared(m);
+      const PlacedGlyph& a = placed[m.first];
+      const PlacedGlyph& b = placed[m.second];
+      const auto valueOf = [](const PlacedGlyph& g, int x, int y) {
+        return g.coverage->plane[std::size_t(y - g.y) * std::size_t(g.coverage->width) + std::size_t(x - g.x)];
+      };
+      for (int y = r.y; y < r.Bottom(); ++y)
+        for (int x = r.x; x < r.Right(); ++x) {
+          --counts[valueOf(a, x, y)];
+          --counts[valueOf(b, x, y)];
+          ++counts[*at(x, y)];
+        }
+    }
+    std::int64_t covered = 0;
+    for (int c = 1; c < 256; ++c) covered += counts[c];
+    counts[0] = std::int32_t(std::int64_t(box.width) * box.height - covered);
+  }
+  CollectComposed(plane, box, counted ? &counts : nullptr, out);
   return true;
+}
+
+}  // namespace
+
+bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antialiased, int width, int height,
+                          FillCoverage& out) {
+  if (path.Glyphs().empty()) return false;
+  const Path others = FiguresBesideGlyphs(path);
+  return Compose(path.Glyphs(), path.GetFillMode(), &others, transform, antialiased, width, height, out);
+}
+
+bool ComposeGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const Matrix& transform, bool antialiased,
+                   int width, int height, FillCoverage& out) {
+  return Compose(glyphs, fillMode, nullptr, transform, antialiased, width, height, out);
 }
 
 }  // namespace kest::gfx

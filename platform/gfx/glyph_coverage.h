@@ -6,6 +6,8 @@
 // where two glyphs share a pixel their coverages add up: edge pixels may differ a little from one
 // fill of the whole outline, the text stays where it is. Safe from any thread.
 
+#include <span>
+
 #include "platform/gfx/coverage_spans.h"
 #include "platform/gfx/matrix.h"
 #include "platform/gfx/path.h"
@@ -17,5 +19,10 @@ namespace kest::gfx {
 // or one that cannot be kept (too large, or placed beyond the reach of whole pixels).
 bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antialiased, int width, int height,
                           FillCoverage& out);
+
+// The same of a path of glyphs (places as Path::Glyphs holds them) alone in fillMode, out's room
+// reused.
+bool ComposeGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const Matrix& transform, bool antialiased,
+                   int width, int height, FillCoverage& out);
 
 }  // namespace kest::gfx

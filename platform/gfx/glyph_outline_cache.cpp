@@ -108,6 +108,7 @@ struct LocalOutlines {
 std::shared_ptr<GlyphOutline> NewGlyphOutline(const QRawFont& font, std::uint32_t glyph) {
   static std::atomic<std::uint64_t> lastId{0};
   auto outline = std::make_shared<GlyphOutline>(FromPainterPath(font.pathForGlyph(glyph)));
+  outline->bounds = Path(outline->points, outline->types).GetBounds();
   outline->id = ++lastId;
   return outline;
 }

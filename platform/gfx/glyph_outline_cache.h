@@ -16,6 +16,7 @@ namespace kest::gfx {
 struct GlyphOutline {
   std::vector<PointF> points;
   std::vector<std::uint8_t> types;
+  RectF bounds;  // Path::GetBounds of the figures
   std::uint64_t id = 0;  // unique to this outline in the process (another glyph or face: another id)
 };
 

@@ -5,6 +5,7 @@
 #include "platform/gfx/fill_coverage.h"
 #include "platform/gfx/fill_coverage_cache.h"
 #include "platform/gfx/fill_route.h"
+#include "platform/gfx/glyph_coverage.h"
 #include "platform/gfx/pixel_rectangles.h"
 
 namespace kest::gfx {
@@ -19,6 +20,19 @@ std::shared_ptr<const FillCoverage> OpaqueFillCoverage(const Path& path, const M
   }
   if (path.PointCount() > kLargeOutlinePoints) return nullptr;
   return CachedFillCoverage(path, transform, antialiased, width, height);
+}
+
+bool OpaqueTextCoverage(const GlyphText& text, const Matrix& transform, int width, int height, FillCoverage& out) {
+  if (text.GlyphsAlone() && !text.IsEmpty() &&
+      ComposeGlyphs(text.Glyphs(), FillMode::Winding, transform, true, width, height, out))
+    return true;
+  Path outline(FillMode::Winding);
+  text.AppendOutline(outline);
+  const std::shared_ptr<const FillCoverage> coverage =
+      OpaqueFillCoverage(outline, transform, SmoothingMode::HighQuality, width, height);
+  if (coverage == nullptr) return false;
+  out = *coverage;
+  return true;
 }
 
 Argb OpaqueFillPixel(Argb under, Argb color, std::uint8_t coverage) { return SolidFillPixel(under, color, coverage); }

@@ -8,6 +8,7 @@
 
 #include "platform/gfx/coverage_spans.h"
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/glyph_text.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/matrix.h"
 #include "platform/gfx/path.h"
@@ -19,6 +20,12 @@ namespace kest::gfx {
 // another way (whole-pixel rectangles, an outline filled in pieces, a device too large): fill it then.
 std::shared_ptr<const FillCoverage> OpaqueFillCoverage(const Path& path, const Matrix& transform,
                                                        SmoothingMode smoothing, int width, int height);
+
+// The coverage FillPath gives text's outline (GlyphText::AppendOutline) in the winding fill mode, with
+// an opaque brush and high-quality smoothing, as OpaqueFillCoverage gives it, written into out (its
+// room reused): text of glyphs alone is composed from them without building its outline. False where
+// FillPath would fill it another way.
+bool OpaqueTextCoverage(const GlyphText& text, const Matrix& transform, int width, int height, FillCoverage& out);
 
 // The pixel such a fill of the opaque colour leaves over the opaque pixel under where it covers
 // coverage/255 of it.

@@ -16,6 +16,7 @@
 namespace kest::gfx {
 
 class FontFamily;
+class GlyphText;
 class StringFormat;
 struct GlyphOutline;
 
@@ -135,6 +136,8 @@ class Path {
   void Walk(PathSink& sink) const;
 
  private:
+  friend class GlyphText;  // appends the figures of its glyphs with them
+
   void AppendConnected(PointF p, std::uint8_t type);
   void AppendFigureStart(PointF p);
   // Appends points and types (same count, not empty) unconnected; newFigureAfter: the next connected

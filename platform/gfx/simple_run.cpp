@@ -59,12 +59,28 @@ ThreadFace& FaceOf(const FontFamily::Impl& family, int style, int pixelSize) {
   return it->second;
 }
 
+// A run of plain characters with no ligature between neighbours.
+bool PlainRun(std::u16string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!Plain(text[i]) || (i + 1 < text.size() && Join(text[i], text[i + 1]))) return false;
+  return true;
+}
+
 }  // namespace
+
+bool PlainLines(std::u16string_view text) {
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != u'\n' && text[i] != u'\r') continue;
+    if (!PlainRun(text.substr(begin, i - begin))) return false;
+    begin = i + 1;
+  }
+  return true;
+}
 
 std::optional<SimpleRun> LayOutSimpleRun(std::u16string_view text, const FontFamily::Impl& family, int style,
                                          int pixelSize) {
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (!Plain(text[i]) || (i + 1 < text.size() && Join(text[i], text[i + 1]))) return std::nullopt;
+  if (!PlainRun(text)) return std::nullopt;
   ThreadFace& face = FaceOf(family, style, pixelSize);
   if (!face.raw.isValid()) return std::nullopt;
   SimpleRun run;

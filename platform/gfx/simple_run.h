@@ -24,6 +24,10 @@ struct SimpleRun {
 // character is one shaping may change (outside the plain Latin, CJK and full-width sets, or one that
 // forms a ligature with its neighbour in an installed face: any 'f', a 't' before 'i' or 't') or
 // one the face has no glyph for (the shaping engine would take it from another face).
+// True when every line of text (between line feeds) holds characters alone that LayOutSimpleRun takes;
+// the face may still lack one of them.
+bool PlainLines(std::u16string_view text);
+
 std::optional<SimpleRun> LayOutSimpleRun(std::u16string_view text, const FontFamily::Impl& family, int style,
                                          int pixelSize);
 

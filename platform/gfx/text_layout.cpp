@@ -191,6 +191,28 @@ double TextLayout::CursorX(const Line& l, int at) const {
   return paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine).cursorToX(at);
 }
 
+template <typename Fn>
+void TextLayout::ForEachGlyph(const Line& l, Fn&& fn) const {
+  // A face without a bold design gets its outlines thickened by em/24, as synthetic bold does.
+  const auto emboldens = [&](const QRawFont& raw) { return (style_ & font_style::kBold) != 0 && !HasBoldDesign(raw); };
+  if (l.simple) {
+    const bool embolden = emboldens(l.simple->raw);
+    for (std::size_t i = 0; i < l.simple->glyphs.size(); ++i)
+      fn(l.simple->raw, embolden, l.simple->glyphs[i], l.simple->caret[i], 0.0);
+    return;
+  }
+  const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
+  const double qtBaseline = line.y() + line.ascent();
+  for (const QGlyphRun& run : line.glyphRuns()) {
+    const QRawFont raw = run.rawFont();
+    const bool embolden = emboldens(raw);
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+      fn(raw, embolden, indexes[i], positions[i].x() - l.origin, positions[i].y() - qtBaseline);
+  }
+}
+
 void TextLayout::AppendOutline(Path& path, std::vector<PathGlyph>& glyphs,
                                std::vector<std::shared_ptr<const GlyphOutline>>& outlines) const {
   const std::size_t pathPoints = std::size_t(path.PointCount());
@@ -200,44 +222,25 @@ void TextLayout::AppendOutline(Path& path, std::vector<PathGlyph>& glyphs,
   points.clear();
   types.clear();
   const double design = emSize_ / metrics_.emHeight;
-  // The glyph of raw at (x, y) in layout units from the line's origin on its baseline.
-  const auto placeGlyph = [&](const Line& l, const QRawFont& raw, bool embolden, std::uint32_t index, double x,
-                              double y) {
-    const std::shared_ptr<const GlyphOutline> glyph = CachedGlyphOutline(raw, index);
-    if (!glyph || glyph->points.empty()) return;
-    const std::size_t glyphStart = points.size();
-    const double ox = l.textLeft + x * scale_;
-    const double oy = l.top + ascent_ + y * scale_;
-    for (const PointF& p : glyph->points) points.push_back({float(ox + p.x * scale_), float(oy + p.y * scale_)});
-    types.insert(types.end(), glyph->types.begin(), glyph->types.end());
-    if (embolden) {
-      EmboldenFigures(points, types, glyphStart, emSize_ / 48.0);
-      return;
-    }
-    glyphs.push_back({glyph.get(), std::int32_t(pathPoints + glyphStart), std::int32_t(glyph->points.size()),
-                      {scale_, 0, 0, scale_, ox, oy}});
-    if (outlines.empty() || outlines.back() != glyph) outlines.push_back(glyph);
-  };
-  // A face without a bold design gets its outlines thickened by em/24, as synthetic bold does.
-  const auto emboldens = [&](const QRawFont& raw) { return (style_ & font_style::kBold) != 0 && !HasBoldDesign(raw); };
   for (const Line& l : lines_) {
     const double baseline = l.top + ascent_;
-    if (l.simple) {
-      const bool embolden = emboldens(l.simple->raw);
-      for (std::size_t i = 0; i < l.simple->glyphs.size(); ++i)
-        placeGlyph(l, l.simple->raw, embolden, l.simple->glyphs[i], l.simple->caret[i], 0);
-    } else {
-      const QTextLine line = paragraphs_[std::size_t(l.paragraph)]->lineAt(l.qtLine);
-      const double qtBaseline = line.y() + line.ascent();
-      for (const QGlyphRun& run : line.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const bool embolden = emboldens(raw);
-        const QList<quint32> indexes = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
-          placeGlyph(l, raw, embolden, indexes[i], positions[i].x() - l.origin, positions[i].y() - qtBaseline);
+    // The glyph at (x, y) in layout units from the line's origin on its baseline.
+    ForEachGlyph(l, [&](const QRawFont& raw, bool embolden, std::uint32_t index, double x, double y) {
+      const std::shared_ptr<const GlyphOutline> glyph = CachedGlyphOutline(raw, index);
+      if (!glyph || glyph->points.empty()) return;
+      const std::size_t glyphStart = points.size();
+      const double ox = l.textLeft + x * scale_;
+      const double oy = baseline + y * scale_;
+      for (const PointF& p : glyph->points) points.push_back({float(ox + p.x * scale_), float(oy + p.y * scale_)});
+      types.insert(types.end(), glyph->types.begin(), glyph->types.end());
+      if (embolden) {
+        EmboldenFigures(points, types, glyphStart, emSize_ / 48.0);
+        return;
       }
-    }
+      glyphs.push_back({glyph.get(), std::int32_t(pathPoints + glyphStart), std::int32_t(glyph->points.size()),
+                        {scale_, 0, 0, scale_, ox, oy}});
+      if (outlines.empty() || outlines.back() != glyph) outlines.push_back(glyph);
+    });
     if (l.width <= 0) continue;
     if (style_ & font_style::kUnderline)
       AppendRect(points, types, l.textLeft, baseline - metrics_.underlinePosition * design, l.width,
@@ -253,6 +256,36 @@ void TextLayout::AppendOutline(Path& path, std::vector<PathGlyph>& glyphs,
     points = {};
     types = {};
   }
+}
+
+bool TextLayout::AppendGlyphs(std::int32_t firstPoint, std::vector<PathGlyph>& glyphs,
+                              std::vector<std::shared_ptr<const GlyphOutline>>& outlines) const {
+  if ((style_ & (font_style::kUnderline | font_style::kStrikeout)) != 0)
+    for (const Line& l : lines_)
+      if (l.width > 0) return false;
+  const std::size_t glyphsBefore = glyphs.size(), outlinesBefore = outlines.size();
+  std::int32_t next = firstPoint;
+  bool alone = true;
+  for (const Line& l : lines_) {
+    const double baseline = l.top + ascent_;
+    ForEachGlyph(l, [&](const QRawFont& raw, bool embolden, std::uint32_t index, double x, double y) {
+      if (!alone) return;
+      if (embolden) {
+        alone = false;
+        return;
+      }
+      std::shared_ptr<const GlyphOutline> glyph = CachedGlyphOutline(raw, index);
+      if (!glyph || glyph->points.empty()) return;
+      const auto count = std::int32_t(glyph->points.size());
+      glyphs.push_back({glyph.get(), next, count, {scale_, 0, 0, scale_, l.textLeft + x * scale_, baseline + y * scale_}});
+      next += count;
+      if (outlines.empty() || outlines.back() != glyph) outlines.push_back(std::move(glyph));
+    });
+  }
+  if (alone) return true;
+  glyphs.resize(glyphsBefore);
+  outlines.resize(outlinesBefore);
+  return false;
 }
 
 }  // namespace kest::gfx

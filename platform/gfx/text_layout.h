@@ -36,6 +36,11 @@ class TextLayout {
   // plain figures), outlines what they point to.
   void AppendOutline(Path& path, std::vector<PathGlyph>& glyphs,
                      std::vector<std::shared_ptr<const GlyphOutline>>& outlines) const;
+  // The glyphs AppendOutline would give, without their points, their first points counted from
+  // firstPoint. False, nothing appended, when the outline holds figures that are no glyph's
+  // (synthetic bold, underline, strike-out).
+  bool AppendGlyphs(std::int32_t firstPoint, std::vector<PathGlyph>& glyphs,
+                    std::vector<std::shared_ptr<const GlyphOutline>>& outlines) const;
 
  private:
   struct Line {
@@ -52,6 +57,10 @@ class TextLayout {
 
   // x of the cursor before character `at` of the paragraph (from the paragraph's start) on line l.
   double CursorX(const Line& l, int at) const;
+  // fn(raw, embolden, glyph index, x, y) for each glyph of line l, x and y in layout units from the
+  // line's origin on its baseline; embolden when its face gets synthetic bold.
+  template <typename Fn>
+  void ForEachGlyph(const Line& l, Fn&& fn) const;
 
   std::vector<std::unique_ptr<QTextLayout>> paragraphs_;  // null for a paragraph laid out simply
   std::vector<int> paragraphStart_;

@@ -16,10 +16,11 @@ using kest::gfx::Path;
 using kest::gfx::Rect;
 using kest::gfx::RectF;
 
-Path TriangleAt(float x) {
+// A text line of one triangle.
+kest::gfx::GlyphText TriangleAt(float x) {
   Path p;
   p.AddPolygon(std::vector<kest::gfx::PointF>{{x, 0}, {x + 4, 0}, {x + 2, 3}});
-  return p;
+  return kest::gfx::GlyphText(p);
 }
 
 TEST(BarcodePath, EmptyUntilItHasSizeAndPoints) {

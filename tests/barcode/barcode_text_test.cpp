@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 
 #include "barcode/text/barcode_text.h"
@@ -139,7 +138,8 @@ kest::gfx::Path FreshOutline(std::u16string_view text, const BarcodeLib::Barcode
 
 TEST(AddBarcodeText, PlacedOutlinesAreTheFreshOutlinesMovedByTheirFreshBounds) {
   // Start alignment moves the whole text to (offset x, below the bars); per-character alignment moves
-  // each character's left edge to its segment. Every point is checked bit for bit.
+  // each character's left edge to its segment. Every point is checked within the rounding of glyphs
+  // placed by a matrix.
   const std::u16string text = u"K7é中";
   for (const std::u16string face : {u"Arial", u"SimSun"})
     for (int width : {0, 5000, 10000, 12345}) {
@@ -164,8 +164,9 @@ TEST(AddBarcodeText, PlacedOutlinesAreTheFreshOutlinesMovedByTheirFreshBounds) {
         }
         ASSERT_EQ(path.text.PointCount(), want.PointCount()) << width << " " << int(alignment);
         for (int i = 0; i < want.PointCount(); ++i) {
-          ASSERT_EQ(std::bit_cast<uint64_t>(path.text.GetPoint(i)), std::bit_cast<uint64_t>(want.GetPoint(i)))
-              << width << " " << int(alignment) << " point " << i;
+          const kest::gfx::PointF got = path.text.GetPoint(i), wanted = want.GetPoint(i);
+          ASSERT_NEAR(got.x, wanted.x, 1e-3) << width << " " << int(alignment) << " point " << i;
+          ASSERT_NEAR(got.y, wanted.y, 1e-3) << width << " " << int(alignment) << " point " << i;
           ASSERT_EQ(path.text.GetType(i), want.GetType(i));
         }
       }

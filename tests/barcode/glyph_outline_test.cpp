@@ -1,10 +1,9 @@
-// Outlines of symbol texts with the bounds their placement uses.
+// Symbol texts with the bounds their placement uses: the outline a scaled layout gives, within the
+// rounding of its points.
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <bit>
-#include <cstdint>
+#include <cmath>
 #include <string>
 
 #include "barcode/text/glyph_outline.h"
@@ -17,18 +16,20 @@ using kest::gfx::Path;
 using kest::gfx::RectF;
 using kest::gfx::StringFormat;
 
-std::array<std::uint32_t, 4> BitsOf(const RectF& r) {
-  return {std::bit_cast<std::uint32_t>(r.x), std::bit_cast<std::uint32_t>(r.y), std::bit_cast<std::uint32_t>(r.width),
-          std::bit_cast<std::uint32_t>(r.height)};
-}
+constexpr float kRounding = 1e-3f;  // dots
 
-bool SameBits(const Path& a, const Path& b) {
+bool SameFigures(const Path& a, const Path& b) {
   if (a.PointCount() != b.PointCount()) return false;
   for (int i = 0; i < a.PointCount(); ++i)
-    if (std::bit_cast<std::uint64_t>(a.GetPoint(i)) != std::bit_cast<std::uint64_t>(b.GetPoint(i)) ||
-        a.GetType(i) != b.GetType(i))
+    if (std::abs(a.GetPoint(i).x - b.GetPoint(i).x) > kRounding ||
+        std::abs(a.GetPoint(i).y - b.GetPoint(i).y) > kRounding || a.GetType(i) != b.GetType(i))
       return false;
   return true;
+}
+
+bool NearBounds(const RectF& a, const RectF& b) {
+  return std::abs(a.x - b.x) <= kRounding && std::abs(a.y - b.y) <= kRounding &&
+         std::abs(a.Right() - b.Right()) <= kRounding && std::abs(a.Bottom() - b.Bottom()) <= kRounding;
 }
 
 TEST(TextOutline, IsTheScaledLayoutWithTheBoundsAFreshWalkGives) {
@@ -46,8 +47,10 @@ TEST(TextOutline, IsTheScaledLayoutWithTheBoundsAFreshWalkGives) {
             Path fresh;
             fresh.AddString(text, face.family, face.style, size, RectF{}, face.format);
             fresh.Scale(sx, 1.0f);
-            EXPECT_TRUE(SameBits(got.outline, fresh)) << size << " x " << sx;
-            EXPECT_EQ(BitsOf(got.bounds), BitsOf(fresh.GetBounds())) << size << " x " << sx;
+            Path outline;
+            got.outline.AppendOutline(outline);
+            EXPECT_TRUE(SameFigures(outline, fresh)) << size << " x " << sx;
+            EXPECT_TRUE(NearBounds(got.bounds, fresh.GetBounds())) << size << " x " << sx;
           }
 }
 

@@ -1,0 +1,184 @@
+#include "platform/gfx/glyph_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gfx/font_family.h"
+#include "platform/gfx/font_family_impl.h"
+#include "platform/gfx/glyph_outline_cache.h"
+#include "platform/gfx/simple_run.h"
+#include "platform/gfx/string_format.h"
+#include "platform/gfx/text_cache.h"
+#include "platform/gfx/text_layout.h"
+
+namespace kest::gfx {
+namespace {
+
+// The least and greatest coordinates of what is added, left out while nothing is.
+struct Extent {
+  bool any = false;
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+
+  void Add(double x0, double y0, double x1, double y1) {
+    if (!any) {
+      *this = {true, x0, y0, x1, y1};
+      return;
+    }
+    minX = std::min(minX, x0);
+    minY = std::min(minY, y0);
+    maxX = std::max(maxX, x1);
+    maxY = std::max(maxY, y1);
+  }
+  RectF Bounds() const {
+    if (!any) return {};
+    return {float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
+  }
+};
+
+// The glyph's points as its place maps them.
+void AppendPlacedPoints(const PathGlyph& g, std::vector<PointF>& points) {
+  const auto [m11, m12, m21, m22, dx, dy] = g.place;
+  for (const PointF& p : g.outline->points)
+    points.push_back({float(p.x * m11 + p.y * m21 + dx), float(p.x * m12 + p.y * m22 + dy)});
+}
+
+}  // namespace
+
+Status GlyphText::AddString(std::u16string_view text, const FontFamily& family, int style, float emSize,
+                            const RectF& layout, const StringFormat& format) {
+  if (!family.Exists()) return Status::FontFamilyNotFound;
+  if (GlyphsAlone()) {
+    thread_local std::vector<std::shared_ptr<const GlyphOutline>> outlines;
+    outlines.clear();
+    const std::size_t before = glyphs_.size();
+    bool alone = false;
+    if (PlainLines(text)) {
+      // Plain lines cost little to lay out: laid out again each time, not kept.
+      thread_local TextLayout engine;
+      if (!engine.Run(text, *family.GetImpl(), style, emSize, layout, format)) return Status::InvalidParameter;
+      alone = engine.AppendGlyphs(pointCount_, glyphs_, outlines);
+      for (std::shared_ptr<const GlyphOutline>& outline : outlines) owners_.push_back(std::move(outline));
+    } else {
+      const auto laid = LayOutText(text, *family.GetImpl(), style, emSize, layout, format, true);
+      if (!laid->laidOut) return Status::InvalidParameter;
+      std::size_t glyphPoints = 0;
+      for (const PathGlyph& g : laid->glyphs) glyphPoints += std::size_t(g.count);
+      alone = glyphPoints == laid->points.size();
+      if (alone && !laid->glyphs.empty()) {
+        for (PathGlyph g : laid->glyphs) {
+          g.first += pointCount_;
+          glyphs_.push_back(g);
+        }
+        owners_.push_back(laid);
+      }
+    }
+    if (alone) {
+      for (std::size_t i = before; i < glyphs_.size(); ++i) pointCount_ += glyphs_[i].count;
+      return Status::Ok;
+    }
+    KeepOutline();
+  }
+  return outline_.AddString(text, family, style, emSize, layout, format);
+}
+
+void GlyphText::AddText(const GlyphText& other) {
+  if (&other == this) {
+    const GlyphText copy(other);
+    AddText(copy);
+    return;
+  }
+  if (GlyphsAlone() && other.GlyphsAlone()) {
+    for (PathGlyph g : other.glyphs_) {
+      g.first += pointCount_;
+      glyphs_.push_back(g);
+    }
+    pointCount_ += other.pointCount_;
+    owners_.insert(owners_.end(), other.owners_.begin(), other.owners_.end());
+    return;
+  }
+  KeepOutline();
+  other.AppendOutline(outline_);
+}
+
+void GlyphText::KeepOutline() {
+  if (glyphs_.empty()) return;
+  Path outline(FillMode::Winding);
+  AppendOutline(outline);
+  outline_ = std::move(outline);
+  glyphs_.clear();
+  owners_.clear();
+  pointCount_ = 0;
+}
+
+RectF GlyphText::GetBounds() const {
+  if (!GlyphsAlone()) return outline_.GetBounds();
+  Extent extent;
+  std::vector<PointF> turned;
+  for (const PathGlyph& g : glyphs_) {
+    const RectF& b = g.outline->bounds;
+    const auto [m11, m12, m21, m22, dx, dy] = g.place;
+    if (m12 == 0 && m21 == 0) {
+      // An outline's bounds move and scale with it.
+      const double x0 = b.x * m11 + dx, x1 = (double(b.x) + b.width) * m11 + dx;
+      const double y0 = b.y * m22 + dy, y1 = (double(b.y) + b.height) * m22 + dy;
+      if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))
+        extent.Add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+      continue;
+    }
+    // A turned or slanted glyph: its own figures walked.
+    turned.clear();
+    AppendPlacedPoints(g, turned);
+    const Path figures(turned, g.outline->types);
+    if (figures.IsEmpty()) continue;
+    const RectF t = figures.GetBounds();
+    extent.Add(t.x, t.y, double(t.x) + t.width, double(t.y) + t.height);
+  }
+  return extent.Bounds();
+}
+
+void GlyphText::Translate(float dx, float dy) {
+  outline_.Translate(dx, dy);
+  for (PathGlyph& g : glyphs_) {
+    g.place[4] += dx;
+    g.place[5] += dy;
+  }
+}
+
+void GlyphText::Scale(float sx, float sy) {
+  outline_.Scale(sx, sy);
+  for (PathGlyph& g : glyphs_) {
+    for (int i : {0, 2, 4}) g.place[std::size_t(i)] *= sx;
+    for (int i : {1, 3, 5}) g.place[std::size_t(i)] *= sy;
+  }
+}
+
+void GlyphText::Transform(const Matrix& matrix) {
+  outline_.Transform(&matrix);
+  const double m11 = matrix.M11(), m12 = matrix.M12(), m21 = matrix.M21(), m22 = matrix.M22();
+  for (PathGlyph& g : glyphs_) {
+    const auto [p11, p12, p21, p22, pdx, pdy] = g.place;
+    g.place = {p11 * m11 + p12 * m21, p11 * m12 + p12 * m22, p21 * m11 + p22 * m21,
+               p21 * m12 + p22 * m22, pdx * m11 + pdy * m21 + matrix.Dx(), pdx * m12 + pdy * m22 + matrix.Dy()};
+  }
+}
+
+void GlyphText::AppendOutline(Path& path) const {
+  if (!GlyphsAlone()) {
+    path.AddPath(outline_);
+    return;
+  }
+  if (glyphs_.empty()) return;
+  std::vector<PointF> points;
+  std::vector<std::uint8_t> types;
+  points.reserve(std::size_t(pointCount_));
+  types.reserve(std::size_t(pointCount_));
+  for (const PathGlyph& g : glyphs_) {
+    AppendPlacedPoints(g, points);
+    types.insert(types.end(), g.outline->types.begin(), g.outline->types.end());
+  }
+  const std::size_t first = path.points_.size();
+  path.AppendFigures(points, types, (types.back() & point_type::kClose) != 0);
+  path.AppendGlyphs(glyphs_, first, owners_);
+}
+
+}  // namespace kest::gfx

@@ -1,0 +1,63 @@
+#pragma once
+// Laid-out text kept as its glyphs, each a kept outline placed by a matrix, without the points of its
+// outline: text that is placed, measured and filled from the coverage of its glyphs (the human-readable
+// lines of symbols) never copies or walks its points. Text with figures that are no glyph's (underline
+// and strike-out, synthetic bold) keeps its outline instead, as Path::AddString makes it.
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/gfx/geometry.h"
+#include "platform/gfx/matrix.h"
+#include "platform/gfx/path.h"
+#include "platform/gfx/status.h"
+
+namespace kest::gfx {
+
+class FontFamily;
+class StringFormat;
+
+class GlyphText {
+ public:
+  GlyphText() = default;
+  // Text whose outline is given (its figures, with any glyphs it carries).
+  explicit GlyphText(const Path& outline) { outline_.AddPath(outline); }
+
+  // Appends text laid out as Path::AddString lays it out, with the same statuses.
+  Status AddString(std::u16string_view text, const FontFamily& family, int style, float emSize,
+                   const RectF& layout, const StringFormat& format);
+  // Appends other's text after this one's.
+  void AddText(const GlyphText& other);
+
+  bool IsEmpty() const { return glyphs_.empty() && outline_.IsEmpty(); }
+  // The tight bounds of the outline, as Path::GetBounds gives them of AppendOutline's figures within
+  // the rounding of their points; {0,0,0,0} when empty.
+  RectF GetBounds() const;
+
+  void Translate(float dx, float dy);
+  void Scale(float sx, float sy);
+  void Transform(const Matrix& matrix);
+
+  // Appends the outline as closed figures carrying their glyphs (Path::Glyphs), as AddString would
+  // have appended it to path.
+  void AppendOutline(Path& path) const;
+
+  // True when the text is its glyphs alone (Glyphs); false when it keeps its outline (Outline).
+  bool GlyphsAlone() const { return outline_.IsEmpty(); }
+  // The glyphs, first and count saying where their points lie in AppendOutline's figures.
+  std::span<const PathGlyph> Glyphs() const { return glyphs_; }
+  const Path& Outline() const { return outline_; }
+
+ private:
+  // The text's glyphs appended to the outline instead: what is added from now on is added there.
+  void KeepOutline();
+
+  std::vector<PathGlyph> glyphs_;
+  std::int32_t pointCount_ = 0;  // points of the glyphs' figures
+  std::vector<std::shared_ptr<const void>> owners_;  // keep the glyphs' outlines alive
+  Path outline_ = Path(FillMode::Winding);
+};
+
+}  // namespace kest::gfx
