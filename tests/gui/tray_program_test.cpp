@@ -1,0 +1,101 @@
+// The real KestLanPrint on a virtual X display (xvfb-run), against the service manager stand-in.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+#include <filesystem>
+
+#include "tests/gui/ini_reader.h"
+#include "tests/support/service_manager_stand_in.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct Ink {
+  QRect window;          // the bounds of everything not black
+  qsizetype dark = 0;    // text-dark pixels inside them
+  qsizetype lamp = 0;    // pixels of the running service's green lamp
+};
+
+Ink InkOf(const QImage& screen) {
+  Ink ink;
+  const QImage rgb = screen.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x) {
+      const QRgb pixel = rgb.pixel(x, y);
+      if ((pixel & 0xFFFFFF) == 0) continue;
+      ink.window |= QRect(x, y, 1, 1);
+      if (qRed(pixel) < 80 && qGreen(pixel) < 80 && qBlue(pixel) < 80) ++ink.dark;
+      if (qGreen(pixel) > 150 && qRed(pixel) < 110 && qBlue(pixel) < 130) ++ink.lamp;
+    }
+  return ink;
+}
+
+class TrayProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (manager.Address().empty()) GTEST_SKIP() << "dbus-daemon is not installed";
+    std::filesystem::copy_file(KEST_PRINT_PROGRAM, program);
+    ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
+  }
+
+  // Runs the program's copy on a display of its own until its windows stand still; the screen.
+  QImage Run(const QStringList& arguments, const std::string& screenshot) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromStdString(manager.Address()));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime));
+    QProcess xvfb;
+    xvfb.setProcessEnvironment(environment);
+    xvfb.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList command{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 800x600x24"),
+                        QStringLiteral(KEST_SCREEN_GRAB), QString::fromStdString(shot), QStringLiteral("30000"),
+                        QString::fromStdString(program)};
+    command += arguments;
+    xvfb.start(QStringLiteral("xvfb-run"), command);
+    EXPECT_TRUE(xvfb.waitForFinished(90000));
+    EXPECT_EQ(xvfb.exitCode(), 0) << "no window came up";
+    QImage screen(QString::fromStdString(shot));
+    std::filesystem::create_directories("screenshots/gui");
+    screen.save(QString::fromStdString("screenshots/gui/" + screenshot + ".png"));
+    return screen;
+  }
+
+  kest::test::TempDir dir;
+  std::string program = dir.File("KestLanPrint");
+  std::string runtime = dir.File("runtime");
+  std::string shot = dir.File("screen.png");
+  kest::test::ServiceManagerStandIn manager{"KestLanPrintService.service"};
+};
+
+TEST_F(TrayProgram, ShowsTheRunningServiceInTheTrayStandInAndWritesTheFirstPortSections) {
+  kest::test::ScriptedUnit running;
+  running.activeState = "active";
+  running.subState = "running";
+  manager.Script(running);
+  const QImage screen = Run({}, "tray_program");
+  ASSERT_FALSE(screen.isNull());
+  const Ink ink = InkOf(screen);
+  // The stand-in window: wide enough for the tip, with its text and the running lamp of its icon.
+  EXPECT_GE(ink.window.width(), 250);
+  EXPECT_GE(ink.window.height(), 30);
+  EXPECT_LE(ink.window.height(), 200);
+  EXPECT_GT(ink.dark, 100);
+  EXPECT_GT(ink.lamp, 4);
+
+  std::vector<std::string> names;
+  for (const auto& section : gui_test::ReadIni(dir.Read("KestLanPrintService.ini"))) names.push_back(section.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"}));
+  bool polled = false;
+  for (const auto& call : manager.Calls()) polled |= call.text == "LoadUnit KestLanPrintService.service";
+  EXPECT_TRUE(polled);
+}
+
+}  // namespace
