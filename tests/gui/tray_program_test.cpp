@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -96,6 +97,16 @@ TEST_F(TrayProgram, ShowsTheRunningServiceInTheTrayStandInAndWritesTheFirstPortS
   bool polled = false;
   for (const auto& call : manager.Calls()) polled |= call.text == "LoadUnit KestLanPrintService.service";
   EXPECT_TRUE(polled);
+}
+
+TEST(DesktopEntry, StartsTheBuiltProgramWithTheLinkAndHandlesTheScheme) {
+  QFile entry(QStringLiteral(KEST_PRINT_DESKTOP_ENTRY));
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+  EXPECT_EQ(lines.value(0), QStringLiteral("[Desktop Entry]"));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Exec=\"%1\" %u").arg(QStringLiteral(KEST_PRINT_PROGRAM))));
+  EXPECT_TRUE(lines.contains(QStringLiteral("MimeType=x-scheme-handler/halvern;")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Type=Application")));
 }
 
 }  // namespace
