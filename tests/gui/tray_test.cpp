@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -182,6 +184,25 @@ TEST_F(TrayTest, StartAndStopRunOnlyFromTheirStateAndARefusalShowsTheQueriedStat
   tray->OnStartService();
   EXPECT_EQ(tray->ServiceState(), 1);
   EXPECT_EQ(manager.Unit().activeState, "inactive");
+}
+
+TEST_F(TrayTest, TheStandInWindowsMenuComesUpOnARightClickAndItsItemsAnswerClicks) {
+  manager.Script(Unit("inactive", "dead"));
+  auto tray = Start();
+  QWidget& window = *tray->FallbackWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QPoint inside = window.rect().center();
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside, window.mapToGlobal(inside));
+  QApplication::sendEvent(&window, &rightClick);
+  QMenu& menu = tray->Menu();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  const auto click = [&menu](QAction& item) { QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&item).center()); };
+  EXPECT_FALSE(Item(*tray, "stopService").isEnabled());
+  click(Item(*tray, "stopService"));  // greyed: nothing happens, the menu stays
+  EXPECT_TRUE(menu.isVisible());
+  click(Item(*tray, "startService"));
+  EXPECT_FALSE(menu.isVisible());
+  EXPECT_EQ(manager.Unit().activeState, "active");
 }
 
 TEST_F(TrayTest, FirstStartWritesThePortSectionsAndTheBindingAsksForTheServer) {
