@@ -2,8 +2,7 @@
 
 #include <json/json.h>
 
-#include <array>
-
+#include "common/ini/port_section_keys.h"
 #include "gui/config/app_ini.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "platform/codepage/codepage.h"
@@ -13,11 +12,8 @@ namespace kest::gui {
 
 namespace {
 
-// The port types the service registers.
-constexpr std::array<const char16_t*, 6> kRegisteredTypes{u"LPT", u"USB", u"COM", u"LOCAL", u"DASCOM", u"BAOBI"};
-
 bool IsRegisteredType(const std::u16string& type) {
-  for (const char16_t* known : kRegisteredTypes)
+  for (const std::u16string_view known : kest::port_section::kServicePortTypes)
     if (kest::codepage::EqualsIgnoringCase(type, known)) return true;
   return false;
 }
@@ -29,11 +25,11 @@ std::string RegisteredPortsJson() {
   AppIniSectionNames(sections);
   Json::Value ports(Json::arrayValue);
   for (const std::u16string& section : sections) {
-    if (AppIniReadInt(section, u"Enable", 0) != 1) continue;
+    if (AppIniReadInt(section, kest::port_section::kEnable) != 1) continue;
     std::u16string type, name;
-    AppIniReadString(section, u"Type", type);
+    AppIniReadString(section, kest::port_section::kType, type);
     if (!IsRegisteredType(type)) continue;
-    AppIniReadString(section, u"Name", name);
+    AppIniReadString(section, kest::port_section::kName, name);
     Json::Value port(Json::objectValue);
     port["name"] = kest::codepage::Utf16ToUtf8(section);
     port["desc"] = kest::codepage::Utf16ToUtf8(name);
