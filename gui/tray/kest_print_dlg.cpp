@@ -30,8 +30,9 @@ CKestPrintDlg::CKestPrintDlg(TraySetup setup)
   connect(timer_, &QTimer::timeout, this, &CKestPrintDlg::QueryServiceState);
 }
 
+// The tray icon and the stand-in window go before the menu they show.
 CKestPrintDlg::~CKestPrintDlg() {
-  if (tray_ != nullptr) tray_->hide();
+  delete tray_;
   delete fallback_;
 }
 

@@ -47,8 +47,15 @@ class TrayProgram : public testing::Test {
     ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
   }
 
-  // Runs the program's copy on a display of its own until its windows stand still; the screen.
-  QImage Run(const QStringList& arguments, const std::string& screenshot) {
+  // The grab helper's command line that runs the program's copy with those arguments.
+  QStringList Grabbed(const QStringList& arguments) const {
+    return QStringList{QStringLiteral(KEST_SCREEN_GRAB), QString::fromStdString(shot), QStringLiteral("30000"),
+                       QString::fromStdString(program)} +
+           arguments;
+  }
+
+  // Runs the command on a display of its own; the screen once the program's windows stood still.
+  QImage Run(const QStringList& command, const std::string& screenshot) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromStdString(manager.Address()));
@@ -56,11 +63,8 @@ class TrayProgram : public testing::Test {
     QProcess xvfb;
     xvfb.setProcessEnvironment(environment);
     xvfb.setProcessChannelMode(QProcess::ForwardedChannels);
-    QStringList command{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 800x600x24"),
-                        QStringLiteral(KEST_SCREEN_GRAB), QString::fromStdString(shot), QStringLiteral("30000"),
-                        QString::fromStdString(program)};
-    command += arguments;
-    xvfb.start(QStringLiteral("xvfb-run"), command);
+    xvfb.start(QStringLiteral("xvfb-run"),
+               QStringList{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 800x600x24")} + command);
     EXPECT_TRUE(xvfb.waitForFinished(90000));
     EXPECT_EQ(xvfb.exitCode(), 0) << "no window came up";
     QImage screen(QString::fromStdString(shot));
@@ -81,7 +85,7 @@ TEST_F(TrayProgram, ShowsTheRunningServiceInTheTrayStandInAndWritesTheFirstPortS
   running.activeState = "active";
   running.subState = "running";
   manager.Script(running);
-  const QImage screen = Run({}, "tray_program");
+  const QImage screen = Run(Grabbed({}), "tray_program");
   ASSERT_FALSE(screen.isNull());
   const Ink ink = InkOf(screen);
   // The stand-in window: wide enough for the tip, with its text and the running lamp of its icon.
@@ -97,6 +101,22 @@ TEST_F(TrayProgram, ShowsTheRunningServiceInTheTrayStandInAndWritesTheFirstPortS
   bool polled = false;
   for (const auto& call : manager.Calls()) polled |= call.text == "LoadUnit KestLanPrintService.service";
   EXPECT_TRUE(polled);
+}
+
+TEST_F(TrayProgram, ASecondTrayOfTheSessionSaysThatOneRunsAlready) {
+  // The first tray runs on; the second starts once the first holds the session's lock.
+  const QImage screen =
+      Run(QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("\"$0\" & sleep 3; exec \"$@\""),
+                      QString::fromStdString(program)} +
+              Grabbed({}),
+          "tray_program_second");
+  ASSERT_FALSE(screen.isNull());
+  // The first tray's window stands at the top left; the second's message box in the middle.
+  const Ink first = InkOf(screen.copy(0, 0, 400, 100));
+  const Ink middle = InkOf(screen.copy(200, 150, 400, 300));
+  EXPECT_GT(first.lamp + first.dark, 100);
+  EXPECT_GE(middle.window.width(), 120);
+  EXPECT_GT(middle.dark, 100);
 }
 
 TEST(DesktopEntry, StartsTheBuiltProgramWithTheLinkAndHandlesTheScheme) {

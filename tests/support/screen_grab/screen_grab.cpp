@@ -1,4 +1,4 @@
-// Starts a program on the X display it runs on, waits until the program's windows have come up and
+// Starts a program on the X display it runs on, waits until the screen has changed since then and
 // stood still, saves the whole screen as a PNG and ends the program.
 // Usage: screen_grab <out.png> <timeout ms> <program> [arguments...]
 // Exit status: 0 when a window came up and was saved, 2 when none came up before the time-out (the
@@ -18,17 +18,6 @@ namespace {
 
 QImage Screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 
-// Pixels that are not the empty screen's black.
-qsizetype InkedPixels(const QImage& image) {
-  qsizetype count = 0;
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < rgb.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) count += (row[x] & 0xFFFFFF) != 0;
-  }
-  return count;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,13 +30,14 @@ int main(int argc, char** argv) {
   }
   const QString out = arguments[1];
   const int timeoutMs = arguments[2].toInt();
+  const QImage before = Screen();
   QProcess program;
   program.setProcessChannelMode(QProcess::ForwardedChannels);
   program.start(arguments[3], arguments.mid(4));
   if (!program.waitForStarted()) return 1;
 
-  // A window has come up once the screen shows ink; it has stood still once two grabs half a
-  // second apart are the same.
+  // A window has come up once the screen differs from the one before the start; it has stood still
+  // once two grabs half a second apart are the same.
   QElapsedTimer clock;
   clock.start();
   QImage last;
@@ -55,7 +45,7 @@ int main(int argc, char** argv) {
   while (clock.elapsed() < timeoutMs && program.state() == QProcess::Running) {
     QThread::msleep(500);
     QImage now = Screen();
-    if (InkedPixels(now) > 0 && now == last) {
+    if (now != before && now == last) {
       settled = true;
       break;
     }
