@@ -4,11 +4,15 @@
 
 #include <cstdio>
 
+#include "common/image/async_image_cache.h"
 #include "gui/dialog/message_boxes.h"
+#include "gui/tray/kest_binder.h"
 #include "gui/tray/kest_print_dlg.h"
 #include "gui/tray/launch_mode.h"
+#include "gui/tray/program_kernel_dialogs.h"
 #include "gui/tray/tray_icons.h"
 #include "platform/process/instance_lock.h"
+#include "ui/cards/label_cards.h"
 
 namespace kest::gui {
 
@@ -25,16 +29,34 @@ int RunTray() {
   }
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(MainIcon());
-  CKestPrintDlg tray{TraySetup{}};
+  ProgramKernelDialogs kernelDialogs;
+  TraySetup setup;
+  setup.openBinding = [&kernelDialogs](BindingRequest request) {
+    CKestBinder binder(std::move(request.service), std::move(request.login), kernelDialogs, StandardMessageBoxes());
+    binder.OnInitDialog();
+    binder.exec();
+  };
+  CKestPrintDlg tray(std::move(setup));
   tray.SetOnExit([] { QApplication::quit(); });
   tray.OnInitDialog();
   return QApplication::exec();
 }
 
+// The label cards' thumbnails for the whole run.
+class ThumbnailCache {
+ public:
+  ThumbnailCache() { orvane::UILabelItem::UseImageCache(&cache_); }
+  ~ThumbnailCache() { orvane::UILabelItem::UseImageCache(nullptr); }
+
+ private:
+  AsyncImageCache cache_;
+};
+
 }  // namespace
 
 int RunKestPrintApp(const QStringList& parameters) {
   const LaunchMode mode = LaunchModeOf(parameters);
+  ThumbnailCache thumbnails;
   if (mode.kind == LaunchMode::Kind::kTray) return RunTray();
   // An empty preview id shows nothing.
   if (mode.previewId.empty()) return 0;
