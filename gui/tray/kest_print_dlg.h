@@ -36,7 +36,7 @@ struct TraySetup {
   std::string unit = "KestLanPrintService.service";
   std::string busAddress;  // the service manager's bus; empty for the system bus
   ServiceDialogSetup dialog;
-  // Null until the program has a binding window: "打印绑定" is then greyed.
+  // Without one "打印绑定" is greyed.
   BindingOpener openBinding;
   // False keeps the stand-in window even where the desktop has a notification area.
   bool useSystemTray = true;
