@@ -1,11 +1,12 @@
 #include "gui/preview/web_preview_fetch.h"
 
-#include <json/json.h>
+#include <json/value.h>
 
 #include <climits>
 #include <memory>
 #include <thread>
 
+#include "common/json/json_bytes.h"
 #include "common/text/text_encode.h"
 #include "platform/codepage/codepage.h"
 #include "platform/http/http_get.h"
@@ -63,17 +64,15 @@ void StartPreviewFetch(QObject* receiver, uint16_t port, std::u16string id,
 PreviewReply ReadPreviewReply(const std::vector<uint8_t>& body) {
   PreviewReply reply;
   Json::Value root;
-  Json::CharReaderBuilder builder;
-  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  const char* begin = reinterpret_cast<const char*>(body.data());
-  if (!reader->parse(begin, begin + body.size(), &root, nullptr) || !root.isObject()) return reply;
+  if (!orvane::ParseJsonBytes(reinterpret_cast<const char*>(body.data()), body.size(), root) || !root.isObject())
+    return reply;
   const Json::Value* ret = root.find("ret", "ret" + 3);
   const Json::Value* file = root.find("file", "file" + 4);
   const Json::Value* data = root.find("data", "data" + 4);
   // A "file" or "data" that is not text is as malformed as a missing one.
   reply.wellFormed = ret != nullptr && file != nullptr && file->isString() && data != nullptr && data->isString();
-  const bool retZero =
-      ret != nullptr && (ret->type() == Json::intValue || ret->type() == Json::uintValue) && ret->asLargestInt() == 0;
+  int32_t code = -1;
+  const bool retZero = ret != nullptr && orvane::JsonInt32(*ret, code) && code == 0;
   if (!retZero || file == nullptr || !file->isString()) return reply;
   const std::string text = file->asString();
   reply.loadTemplate = true;

@@ -1,8 +1,7 @@
 #include "gui/tray/binding_request.h"
 
-#include <json/json.h>
-
 #include "common/ini/port_section_keys.h"
+#include "common/json/json_bytes.h"
 #include "gui/config/app_ini.h"
 #include "gui/config/print_settings/print_settings_file.h"
 #include "platform/codepage/codepage.h"
@@ -35,7 +34,7 @@ std::string RegisteredPortsJson() {
     port["desc"] = kest::codepage::Utf16ToUtf8(name);
     ports.append(port);
   }
-  return Json::StyledWriter().write(ports);
+  return orvane::WriteStyledJson(ports);
 }
 
 bool ReadBindingPassword(std::u16string& password) {
