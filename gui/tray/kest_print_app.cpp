@@ -2,12 +2,14 @@
 
 #include <QApplication>
 
-#include <cstdio>
+#include <memory>
 
 #include "common/image/async_image_cache.h"
 #include "gui/dialog/message_boxes.h"
+#include "gui/preview/preview_dialogs.h"
 #include "gui/tray/kest_binder.h"
 #include "gui/tray/kest_print_dlg.h"
+#include "gui/tray/kest_web_preview.h"
 #include "gui/tray/launch_mode.h"
 #include "gui/tray/program_kernel_dialogs.h"
 #include "gui/tray/tray_icons.h"
@@ -42,6 +44,17 @@ int RunTray() {
   return QApplication::exec();
 }
 
+// The preview of the link's id; no window for an empty id. The program ends with the window.
+int RunPreview(const std::u16string& previewId) {
+  if (previewId.empty()) return 0;
+  ProgramKernelDialogs kernelDialogs;
+  const std::unique_ptr<PreviewDialogs> previewDialogs = MakeStandardPreviewDialogs(StandardMessageBoxes());
+  CKestWebPreview preview(previewId, PreviewServicePort(), kernelDialogs, *previewDialogs, StandardMessageBoxes());
+  preview.OnInitDialog();
+  preview.exec();
+  return 0;
+}
+
 // The label cards' thumbnails for the whole run.
 class ThumbnailCache {
  public:
@@ -57,11 +70,7 @@ class ThumbnailCache {
 int RunKestPrintApp(const QStringList& parameters) {
   const LaunchMode mode = LaunchModeOf(parameters);
   ThumbnailCache thumbnails;
-  if (mode.kind == LaunchMode::Kind::kTray) return RunTray();
-  // An empty preview id shows nothing.
-  if (mode.previewId.empty()) return 0;
-  std::fputs("KestLanPrint: the label preview window is not part of this build\n", stderr);
-  return 1;
+  return mode.kind == LaunchMode::Kind::kTray ? RunTray() : RunPreview(mode.previewId);
 }
 
 }  // namespace kest::gui
