@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -13,6 +14,8 @@
 #include <filesystem>
 
 #include "tests/gui/ini_reader.h"
+#include "tests/support/http_stand_in.h"
+#include "tests/support/lfx_builder.h"
 #include "tests/support/service_manager_stand_in.h"
 #include "tests/support/temp_dir.h"
 
@@ -64,7 +67,7 @@ class TrayProgram : public testing::Test {
     xvfb.setProcessEnvironment(environment);
     xvfb.setProcessChannelMode(QProcess::ForwardedChannels);
     xvfb.start(QStringLiteral("xvfb-run"),
-               QStringList{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 800x600x24")} + command);
+               QStringList{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24")} + command);
     EXPECT_TRUE(xvfb.waitForFinished(90000));
     EXPECT_EQ(xvfb.exitCode(), 0) << "no window came up";
     QImage screen(QString::fromStdString(shot));
@@ -113,10 +116,38 @@ TEST_F(TrayProgram, ASecondTrayOfTheSessionSaysThatOneRunsAlready) {
   ASSERT_FALSE(screen.isNull());
   // The first tray's window stands at the top left; the second's message box in the middle.
   const Ink first = InkOf(screen.copy(0, 0, 400, 100));
-  const Ink middle = InkOf(screen.copy(200, 150, 400, 300));
+  const Ink middle = InkOf(screen.copy(screen.width() / 2 - 200, screen.height() / 2 - 150, 400, 300));
   EXPECT_GT(first.lamp + first.dark, 100);
   EXPECT_GE(middle.window.width(), 120);
   EXPECT_GT(middle.dark, 100);
+}
+
+TEST_F(TrayProgram, APreviewLinkFetchesTheTemplateAndShowsThePreviewWindow) {
+  kest::test::LfxTemplate label;
+  label.Add(kest::test::LfxRecord::Make(kest::test::lfx_code::kRectangle)
+                .Box(300, 300, 1900, 2400).I32(20, 0).I32(28, 0).I32(32, 0x0000FF).I32(36, 0));
+  const std::vector<uint8_t> bytes = label.Build();
+  const std::string file =
+      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())).toBase64().toStdString();
+  kest::test::HttpStandIn preview;
+  preview.Enqueue(kest::test::ScriptedReply::Json(R"({"ret":0,"file":")" + file + R"(","data":""})"));
+  dir.Write("KestLanPrintService.ini", "[HttpService]\nPort=" + std::to_string(preview.Port()) + "\n");
+  const QImage screen = Run(Grabbed({QStringLiteral("HALVERN://kest/preview/P 1")}), "tray_program_preview");
+  ASSERT_FALSE(screen.isNull());
+  ASSERT_EQ(preview.Requests().size(), 1u);
+  EXPECT_EQ(preview.Requests()[0].target, "/preview?id=P%201");
+  // The preview window, with the blue data-source button that shows once a template has loaded.
+  const Ink ink = InkOf(screen);
+  EXPECT_GE(ink.window.width(), 700);
+  EXPECT_GE(ink.window.height(), 500);
+  qsizetype blue = 0;
+  const QImage panel = screen.copy(QRect(ink.window.topLeft(), QSize(300, 150))).convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < panel.height(); ++y)
+    for (int x = 0; x < panel.width(); ++x) {
+      const QRgb pixel = panel.pixel(x, y);
+      blue += qBlue(pixel) > 180 && qRed(pixel) < 90 && qGreen(pixel) > 70 && qGreen(pixel) < 160;
+    }
+  EXPECT_GT(blue, 1000);
 }
 
 TEST(DesktopEntry, StartsTheBuiltProgramWithTheLinkAndHandlesTheScheme) {
