@@ -107,19 +107,22 @@ TEST_F(TrayProgram, ShowsTheRunningServiceInTheTrayStandInAndWritesTheFirstPortS
 }
 
 TEST_F(TrayProgram, ASecondTrayOfTheSessionSaysThatOneRunsAlready) {
-  // The first tray runs on; the second starts once the first holds the session's lock.
-  const QImage screen =
-      Run(QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("\"$0\" & sleep 3; exec \"$@\""),
-                      QString::fromStdString(program)} +
-              Grabbed({}),
-          "tray_program_second");
+  // The first tray runs off the display; the second starts once the first holds the session's lock.
+  const QImage screen = Run(QStringList{QStringLiteral("sh"), QStringLiteral("-c"),
+                                        QStringLiteral("QT_QPA_PLATFORM=offscreen \"$0\" & first=$!; "
+                                                       "for i in $(seq 150); do "
+                                                       "[ -e \"$XDG_RUNTIME_DIR/KestLanPrint.lock\" ] && break; sleep 0.2; done; "
+                                                       "sleep 0.5; \"$@\"; status=$?; kill $first; wait $first; exit $status"),
+                                        QString::fromStdString(program)} +
+                                Grabbed({}),
+                            "tray_program_second");
   ASSERT_FALSE(screen.isNull());
-  // The first tray's window stands at the top left; the second's message box in the middle.
-  const Ink first = InkOf(screen.copy(0, 0, 400, 100));
+  // The second's message box in the middle of the screen, and nothing else.
+  const Ink all = InkOf(screen);
   const Ink middle = InkOf(screen.copy(screen.width() / 2 - 200, screen.height() / 2 - 150, 400, 300));
-  EXPECT_GT(first.lamp + first.dark, 100);
   EXPECT_GE(middle.window.width(), 120);
   EXPECT_GT(middle.dark, 100);
+  EXPECT_EQ(all.window, middle.window.translated(screen.width() / 2 - 200, screen.height() / 2 - 150));
 }
 
 TEST_F(TrayProgram, APreviewLinkFetchesTheTemplateAndShowsThePreviewWindow) {
