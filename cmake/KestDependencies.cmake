@@ -1,6 +1,6 @@
 # Third-party packages, found once for the whole tree.
 find_package(PkgConfig REQUIRED)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui PrintSupport Pdf)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui PrintSupport Pdf DBus)
 find_package(Qt6 6.4 QUIET COMPONENTS Svg Widgets)
 # The data forms of the GUI are HTML pages; its workbooks are read with FreeXL.
 find_package(Qt6 6.4 QUIET COMPONENTS WebEngineWidgets WebChannel)

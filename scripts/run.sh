@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the programs and runs the service in console mode.
+# Installs what is needed, builds both programs and runs the service in console mode.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -33,4 +33,6 @@ INI
   echo "Wrote a sample configuration to $ini (label server 127.0.0.1, no ports); edit it for your label server."
 fi
 echo "Logs: $(dirname "$service")/Logs. Stop with Ctrl+C."
+[[ -x "$(dirname "$service")/KestLanPrint" ]] &&
+  echo "Start the tray program from your desktop session with: $(dirname "$service")/KestLanPrint"
 exec "$service" /run

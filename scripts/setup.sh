@@ -26,6 +26,9 @@ packages+=(libzint-dev)
 [[ "${1:-}" == "--test" ]] && packages+=(python3-xlwt python3-xlrd)
 # The database tests run the SQLite ODBC driver.
 [[ "${1:-}" == "--test" ]] && packages+=(libsqliteodbc)
+# The tray's service control runs against a service manager stand-in on a private message bus, and
+# the tray program itself is started on a virtual X display.
+[[ "${1:-}" == "--test" ]] && packages+=(dbus xvfb xauth)
 # PDF output is checked with qpdf and pdfimages when they are there.
 [[ "${1:-}" == "--test" ]] && packages+=(qpdf poppler-utils)
 

@@ -53,6 +53,11 @@ inline constexpr IntKey kChipClass{u"ChipClass", 0};
 inline constexpr IntKey kUpChannel{u"UpChannel", 1};
 inline constexpr int kPrintSettingsUpChannel = 0;
 
+// The port types the service registers with the label server (the `Type` of a section whose
+// `Enable` is 1), compared without regard to case.
+inline constexpr std::array<std::u16string_view, 6> kServicePortTypes{u"LPT", u"USB", u"COM", u"LOCAL", u"DASCOM",
+                                                                      u"BAOBI"};
+
 // The baud rates a serial port section may name, in the order the port editor lists them.
 inline constexpr std::array<int, 7> kBaudRates{1200, 2400, 4800, 9600, 14400, 19200, 38400};
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/http/http_limits.h"
+
 namespace kest::http {
 
 // Results: 0 or one of these.
@@ -18,11 +20,7 @@ inline constexpr int kPostLengthHeaderFailed = -505;
 inline constexpr int kPostTransferFailed = -506;  // sending, receiving, or a reply body cut short or too large
 inline constexpr int kPostStatusFailed = -507;    // no status, or a status other than 200
 
-struct PostLimits {
-  long connectTimeoutMs = 10000;
-  long totalTimeoutMs = 60000;  // the whole exchange, reply included
-  size_t maxReplyBytes = size_t{64} << 20;
-};
+using PostLimits = TransferLimits;
 
 struct PostRequest {
   std::string host;        // UTF-8 host name or dotted address

@@ -62,7 +62,7 @@ bool UnitText(const std::string& description, const std::string& programPath, st
   if (!QuoteForExec(programPath, exec)) return false;
   text.clear();
   text.append("[Unit]\nDescription=").append(description);
-  text.append("\nWants=network-online.target\nAfter=network-online.target\n\n[Service]\nType=simple\nExecStart=");
+  text.append("\nWants=network-online.target\nAfter=network-online.target\n\n[Service]\nType=notify\nExecStart=");
   text.append(exec);
   text.append("\nTimeoutStopSec=60\n\n[Install]\nWantedBy=multi-user.target\n");
   return true;

@@ -7,7 +7,8 @@
 
 namespace kest::servicectl {
 
-// The unit text for a program path; false when the path cannot be written into a unit line.
+// The unit text for a program path; false when the path cannot be written into a unit line. The
+// unit counts as started once the program sends its ready notice (ready_notice.h).
 bool UnitText(const std::string& description, const std::string& programPath, std::string& text);
 
 // Path of the unit file of `name` below root.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/ini/ini_file.h"
+#include "common/ini/port_section_keys.h"
 #include "common/ini/port_section_reader.h"
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/compare.h"
@@ -31,6 +32,13 @@ constexpr std::array<TypeName, 6> kTypes{{
     {u"DASCOM", SectionType::kDascom, ""},
     {u"BAOBI", SectionType::kBaoBi, ""},
 }};
+
+constexpr bool NamesTheServicePortTypes() {
+  for (size_t i = 0; i < kTypes.size(); ++i)
+    if (std::u16string_view(kTypes[i].text) != kest::port_section::kServicePortTypes[i]) return false;
+  return kTypes.size() == kest::port_section::kServicePortTypes.size();
+}
+static_assert(NamesTheServicePortTypes(), "the GUI lists the ports the service registers from the shared table");
 
 const TypeName* FindType(const std::u16string& text) {
   for (const TypeName& entry : kTypes)

@@ -5,6 +5,7 @@
 
 #include "platform/codepage/codepage.h"
 #include "platform/codepage/compare.h"
+#include "platform/servicectl/ready_notice.h"
 #include "platform/servicectl/stop_signals.h"
 #include "platform/servicectl/systemd_unit.h"
 
@@ -61,13 +62,13 @@ void WriteToStandardError(const std::u16string& text) {
   std::fflush(stderr);
 }
 
-// False when the service could not start.
+// False when the service could not start. Once it runs, a service manager that started it hears so.
 bool Run(const ServiceEnvironment& environment, std::atomic<bool>& stopRequested, const char16_t* signalError) {
   if (!kest::servicectl::InstallStopSignals(stopRequested)) {
     ReportStartUpText(environment, signalError);
     return false;
   }
-  return RunPrintService(environment, stopRequested);
+  return RunPrintService(environment, stopRequested, [](ServiceRuntime&) { kest::servicectl::NotifyReady(); });
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 
 #include "platform/servicectl/systemd_unit.h"
@@ -36,6 +41,7 @@ TEST_F(CommandLineFixture, InstallWritesAndEnablesTheUnitUninstallRemovesIt) {
   const std::string unit = root.Read("etc/systemd/system/KestLanPrintService.service");
   EXPECT_NE(unit.find("ExecStart=\"/opt/kest print/KestLanPrintService\"\n"), std::string::npos) << unit;
   EXPECT_NE(unit.find("WantedBy=multi-user.target\n"), std::string::npos);
+  EXPECT_NE(unit.find("\nType=notify\n"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_symlink(WantsLink()));
 
   // Installed already: nothing changes, nothing is reported.
@@ -96,6 +102,34 @@ TEST_F(CommandLineFixture, RunStartsTheServiceInTheConsoleUntilStopped) {
   stop = true;
   run.join();
   EXPECT_NE(folder.Read("Logs/2026-05-17.log").find("服务已停止"), std::string::npos);
+}
+
+TEST_F(CommandLineFixture, AsTheUnitsProgramTheServiceTellsTheManagerOnceItRuns) {
+  const std::string socketPath = folder.File("notify");
+  const int manager = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(bind(manager, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  setenv("NOTIFY_SOCKET", socketPath.c_str(), 1);
+  char notice[64] = {};
+
+  // A start that fails (no ini file) is never reported ready. The stop signals keep the flag.
+  static std::atomic<bool> stop;
+  stop = false;
+  ServiceProgramMain({}, environment, stop);
+  EXPECT_LT(recv(manager, notice, sizeof notice, MSG_DONTWAIT), 0);
+
+  service_test::WriteIni(folder, "[Server]\nServiceName=A\nIPAddr=127.0.0.1\nSockPort=1\nAppSecret=x\n");
+  timeval wait{5, 0};
+  setsockopt(manager, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  std::thread run([&] { ServiceProgramMain({}, environment, stop); });
+  const ssize_t received = recv(manager, notice, sizeof notice, 0);
+  stop = true;
+  run.join();
+  unsetenv("NOTIFY_SOCKET");
+  close(manager);
+  EXPECT_EQ(std::string(notice, received > 0 ? static_cast<size_t>(received) : 0), "READY=1");
 }
 
 }  // namespace
