@@ -8,6 +8,7 @@
 
 #include "common/json/json_bytes.h"
 #include "common/text/text_convert.h"
+#include "designview/print_control/page_records.h"
 #include "gui/preview/preview_workers.h"
 #include "gui/preview/ui_label_preview.h"
 #include "platform/notify/queued_call.h"
@@ -142,9 +143,19 @@ int UILabelPreview::LoadLabelFile(const uint8_t* bytes, size_t length) {
   ShowTemplateOptions();
   ShowStatus(u"载入标签文件成功！");
   panel_.dataSource->visible = true;
+  ShowTemplateAlone();
   SetRootEnabled(true);
   Manager()->Relayout();
   return 0;
+}
+
+// Such a template takes no print data; the print control draws only pages, so without this one it
+// would stay empty.
+void UILabelPreview::ShowTemplateAlone() {
+  panel_.print->pages.push_back(std::make_unique<JsonRowValue>());
+  panel_.print->RebuildRows();
+  panel_.print->Layout();
+  panel_.print->Invalidate();
 }
 
 void UILabelPreview::ShowTemplateOptions() {

@@ -91,6 +91,8 @@ class UILabelPreview : public UIExample,
   int LoadFromPlatform(const char16_t* key, bool byCode, bool async);
   // After a template was read: the batch-edit button and the keyword option as the template asks.
   void ShowTemplateOptions();
+  // An untitled template (handed over by the host) as one page of its own elements.
+  void ShowTemplateAlone();
   void ReadOptions();
   // The shared checks of the print-data calls; -1 with the message shown when one fails.
   int CheckPrintDataTarget(const char16_t* noTemplateMessage);

@@ -165,7 +165,7 @@ TEST_F(PreviewWindow, AWorkerThatThrowsShowsItsMessageAndTheWindowTakesInputAgai
   EXPECT_TRUE(host->events.empty());
 }
 
-TEST_F(PreviewWindow, ALabelFromBytesShowsTheDataSourceButtonButTakesNoDataUntitled) {
+TEST_F(PreviewWindow, ALabelFromBytesShowsAsAPageOfItsOwnAndTakesNoDataUntitled) {
   Open();
   LogIn();
   const std::vector<uint8_t> bytes = NameAndCodeLabel().Build();
@@ -174,8 +174,13 @@ TEST_F(PreviewWindow, ALabelFromBytesShowsTheDataSourceButtonButTakesNoDataUntit
   EXPECT_EQ(kernel->LoadLabelFile(bytes.data(), bytes.size()), 0);
   EXPECT_TRUE(kernel->Panel().dataSource->visible);
   EXPECT_TRUE(kernel->Root()->enabled);
+  // The template shows as one page of its own elements, which nothing prints.
+  ASSERT_EQ(kernel->PrintControl()->pages.size(), 1u);
+  EXPECT_TRUE(kernel->PrintControl()->pages[0]->data.isNull());
+  EXPECT_FALSE(kernel->Panel().printButton->enabled);
   EXPECT_EQ(SetData(R"([{"name":"A"}])"), -1);
   EXPECT_EQ(kernel->GetStatusText(), u"请先加载标签！");
+  EXPECT_EQ(kernel->PrintControl()->pages.size(), 1u);
 }
 
 TEST_F(PreviewWindow, PortAndCopiesCalls) {

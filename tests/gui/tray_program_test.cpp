@@ -151,6 +151,15 @@ TEST_F(TrayProgram, APreviewLinkFetchesTheTemplateAndShowsThePreviewWindow) {
       blue += qBlue(pixel) > 180 && qRed(pixel) < 90 && qGreen(pixel) > 70 && qGreen(pixel) < 160;
     }
   EXPECT_GT(blue, 1000);
+  // The template's red frame on its page, right of the panel.
+  const QImage view = screen.copy(ink.window.adjusted(300, 0, 0, 0)).convertToFormat(QImage::Format_RGB32);
+  qsizetype red = 0;
+  for (int y = 0; y < view.height(); ++y)
+    for (int x = 0; x < view.width(); ++x) {
+      const QRgb pixel = view.pixel(x, y);
+      red += qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+    }
+  EXPECT_GT(red, 500);
 }
 
 TEST(DesktopEntry, StartsTheBuiltProgramWithTheLinkAndHandlesTheScheme) {
