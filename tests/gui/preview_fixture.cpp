@@ -65,7 +65,9 @@ void PreviewTest::Open(std::string_view settings) {
 void PreviewTest::LoadTemplate(const LfxTemplate& label, const std::u16string& title) {
   const std::vector<uint8_t> bytes = label.Build();
   ASSERT_EQ(kernel->LoadLabelFile(bytes.data(), bytes.size()), 0);
+  // As a template of the platform: titled, and without the page an untitled one shows alone.
   kernel->PrintControl()->title = title;
+  kernel->PrintControl()->ClearPrintData();
 }
 
 int PreviewTest::SetData(const std::string& json, bool group) {
