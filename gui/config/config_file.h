@@ -2,13 +2,12 @@
 // One ini file of the GUI, read and written key by key with the profile functions' semantics
 // (section and key names without regard to case, integers as decimal text).
 
-#include <sys/types.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/ini/port_section_keys.h"
+#include "platform/fs/file_modes.h"
 
 namespace kest::gui {
 

@@ -1,26 +1,16 @@
 #include "service/config/service_config.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "common/ini/ini_file.h"
 #include "platform/codepage/codepage.h"
+#include "platform/fs/new_file.h"
 #include "platform/profile/profile.h"
 
 namespace kest::service {
 
-namespace {
-
-bool FileExists(const std::string& path) {
-  struct stat info{};
-  return stat(path.c_str(), &info) == 0;
-}
-
-}  // namespace
-
 ConfigError ReadServerSection(const std::string& iniPath, ServiceConfig& config) {
-  if (!FileExists(iniPath)) return ConfigError::kMissingFile;
+  if (!kest::fs::IsNonDirectory(iniPath)) return ConfigError::kMissingFile;
   config.logLevel = kest::profile::ReadInt(iniPath, kServerSection, u"LogLevel", 5);
   config.dataPort = static_cast<uint16_t>(kest::profile::ReadInt(iniPath, kServerSection, u"DataPort", 19000));
   config.linkPort = kest::profile::ReadInt(iniPath, kServerSection, u"SockPort", 19200);
