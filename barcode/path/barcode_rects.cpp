@@ -32,12 +32,20 @@ bool MappedRect(const Matrix& m, const Rect& r, Rect& out) {
   return true;
 }
 
+// True when m moves by whole pixels only and maps the corners of r to whole pixels, as MappedRect does.
+bool MovesByWholePixels(const Matrix& m, const Rect& r) {
+  if (m.M11() != 1 || m.M22() != 1 || !IsAxisAligned(m)) return false;
+  Rect moved;
+  return MappedRect(m, r, moved);
+}
+
 }  // namespace
 
 void BarcodeRects::Reset() {
   BarcodePath::Reset();
   rects_.clear();
   text_ = {};
+  hasModules_ = false;
   hasBars_ = false;
   lastIsRect_ = false;
   wholePixels_ = true;
@@ -52,11 +60,23 @@ void BarcodeRects::TransformBars(const Matrix* matrix) {
   if (matrix == nullptr || matrix->IsIdentity()) return;
   lastIsRect_ = false;
   if (!wholePixels_) return;
+  if (hasModules_) {
+    const Rect grid{modules_.origin.x, modules_.origin.y, modules_.columns * modules_.moduleWidth,
+                    modules_.rows * modules_.moduleHeight};
+    if (MovesByWholePixels(*matrix, grid)) {
+      // Every module edge lies between the grid's corners: all land on whole pixels as they do.
+      modules_.origin = {modules_.origin.x + static_cast<int32_t>(matrix->Dx()),
+                         modules_.origin.y + static_cast<int32_t>(matrix->Dy())};
+      return;
+    }
+    RectsFromModules();
+  }
   wholePixels_ = IsAxisAligned(*matrix);
   for (size_t i = 0; wholePixels_ && i < rects_.size(); ++i) wholePixels_ = MappedRect(*matrix, rects_[i], rects_[i]);
 }
 
 void BarcodeRects::AddBar(const Rect& rect) {
+  RectsFromModules();
   hasBars_ = true;
   if (rect.width <= 0 || rect.height <= 0) {
     lastIsRect_ = false;
@@ -75,6 +95,33 @@ void BarcodeRects::AddBar(const Rect& rect) {
 
 void BarcodeRects::AddBarRun(const Rect& first, int32_t count) {
   if (count > 0) AddBar({first.x, first.y, first.width * count, first.height});
+}
+
+void BarcodeRects::AddModules(const ModuleBits& modules, int32_t moduleWidth, int32_t moduleHeight) {
+  if (hasBars_ || modules.columns <= 0 || modules.rows <= 0) {
+    RectsFromModules();
+    BarcodePath::AddModules(modules, moduleWidth, moduleHeight);
+    return;
+  }
+  hasBars_ = true;
+  lastIsRect_ = false;
+  hasModules_ = true;
+  modules_.Assign(modules, moduleWidth, moduleHeight);
+}
+
+const std::vector<Rect>& BarcodeRects::Rects() const {
+  RectsFromModules();
+  return rects_;
+}
+
+void BarcodeRects::RectsFromModules() const {
+  if (!hasModules_) return;
+  hasModules_ = false;
+  const ModuleRows& m = modules_;
+  m.ForEachDarkRun([&](int32_t column, int32_t row, int32_t count) {
+    rects_.push_back({m.origin.x + column * m.moduleWidth, m.origin.y + row * m.moduleHeight,
+                      count * m.moduleWidth, m.moduleHeight});
+  });
 }
 
 void BarcodeRects::AddText(const kest::gfx::GlyphText& text) {

@@ -65,4 +65,43 @@ TEST(MarkRows, EveryPixelAndTheMarkCountAreThoseOfThePaintedRectangles) {
   }
 }
 
+// Grids of modules against each dark module painted as its own rectangle: modules of 1 to 4 pixels,
+// grids clipped at every side, rows with padding bits of either value, dark as set or clear bits.
+TEST(MarkRows, ModuleGridsGiveThePixelsOfTheirModules) {
+  std::mt19937 random(20261228);
+  const auto between = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int trial = 0; trial < 80; ++trial) {
+    const int columns = between(1, 40), rows = between(1, 6);
+    const size_t rowBytes = (size_t(columns) + 7) / 8 + size_t(between(0, 2));
+    std::vector<uint8_t> bits(rowBytes * size_t(rows));
+    for (uint8_t& b : bits) b = static_cast<uint8_t>(between(0, 255));
+    const bool darkIsClear = trial % 2 == 1;
+    const int moduleWidth = between(1, 4), moduleHeight = between(1, 4);
+    BarcodeLib::ModuleRows grid;
+    grid.Assign({bits.data(), rowBytes, columns, rows, darkIsClear}, moduleWidth, moduleHeight);
+    grid.origin = {between(-6, 6), between(-4, 4)};
+    std::vector<Rect> modules;
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c)
+        if ((((bits[size_t(r) * rowBytes + size_t(c / 8)] >> (7 - c % 8)) & 1) == 0) == darkIsClear)
+          modules.push_back({grid.origin.x + c * moduleWidth, grid.origin.y + r * moduleHeight, moduleWidth, moduleHeight});
+    const int width = between(1, columns * moduleWidth + 12), height = between(1, rows * moduleHeight + 6);
+    const Point origin{between(-5, 5), between(-3, 3)};
+    const auto marks = Painted(modules, origin, width, height);
+    int64_t marked = 0;
+    for (const auto& row : marks)
+      for (const bool m : row) marked += m ? 1 : 0;
+    for (const bool lightOnDark : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "trial " << trial << (lightOnDark ? ", light on dark" : ""));
+      Bitmap mono(width, height, PixelFormat::Mono1);
+      ASSERT_EQ(orvane::WriteModuleRows(mono, grid, origin, lightOnDark), marked);
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+          ASSERT_EQ(MonoWhite(mono, x, y), marks[size_t(y)][size_t(x)] == lightOnDark) << x << ", " << y;
+        for (int x = width; x < mono.Stride() * 8; ++x) ASSERT_TRUE(MonoWhite(mono, x, y)) << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace
