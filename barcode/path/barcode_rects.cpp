@@ -32,9 +32,11 @@ bool MappedRect(const Matrix& m, const Rect& r, Rect& out) {
   return true;
 }
 
-// True when m moves by whole pixels only and maps the corners of r to whole pixels, as MappedRect does.
-bool MovesByWholePixels(const Matrix& m, const Rect& r) {
-  if (m.M11() != 1 || m.M22() != 1 || !IsAxisAligned(m)) return false;
+// True when m moves by whole pixels only, (dx, dy), and maps the corners of r to whole pixels as
+// MappedRect does: then every whole-pixel edge inside r moves exactly by (dx, dy) as well.
+bool MovesByWholePixels(const Matrix& m, const Rect& r, int32_t& dx, int32_t& dy) {
+  if (m.M11() != 1 || m.M22() != 1 || !IsAxisAligned(m) || !ExactInt(m.Dx(), dx) || !ExactInt(m.Dy(), dy))
+    return false;
   Rect moved;
   return MappedRect(m, r, moved);
 }
@@ -63,10 +65,9 @@ void BarcodeRects::TransformBars(const Matrix* matrix) {
   if (hasModules_) {
     const Rect grid{modules_.origin.x, modules_.origin.y, modules_.columns * modules_.moduleWidth,
                     modules_.rows * modules_.moduleHeight};
-    if (MovesByWholePixels(*matrix, grid)) {
-      // Every module edge lies between the grid's corners: all land on whole pixels as they do.
-      modules_.origin = {modules_.origin.x + static_cast<int32_t>(matrix->Dx()),
-                         modules_.origin.y + static_cast<int32_t>(matrix->Dy())};
+    int32_t dx = 0, dy = 0;
+    if (MovesByWholePixels(*matrix, grid, dx, dy)) {
+      modules_.origin = {modules_.origin.x + dx, modules_.origin.y + dy};
       return;
     }
     RectsFromModules();

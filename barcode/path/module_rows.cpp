@@ -8,6 +8,12 @@ void ModuleRows::Assign(const ModuleBits& from, int32_t width, int32_t height) {
   moduleWidth = width;
   moduleHeight = height;
   origin = {0, 0};
+  if (columns <= 0 || rows <= 0) {
+    columns = rows = 0;
+    rowBytes = 0;
+    dark.clear();
+    return;
+  }
   rowBytes = (static_cast<size_t>(columns) + 7) / 8;
   dark.resize(rowBytes * static_cast<size_t>(rows));
   const auto tail = static_cast<uint8_t>(0xFF00u >> ((static_cast<unsigned>(columns) - 1) % 8 + 1));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -28,6 +29,12 @@ std::vector<std::vector<bool>> Painted(const std::vector<Rect>& rects, Point ori
   return marks;
 }
 
+int64_t Count(const std::vector<std::vector<bool>>& marks) {
+  int64_t count = 0;
+  for (const auto& row : marks) count += std::count(row.begin(), row.end(), true);
+  return count;
+}
+
 bool MonoWhite(const Bitmap& mono, int x, int y) { return (mono.Row(y)[x / 8] >> (7 - x % 8)) & 1; }
 
 TEST(MarkRows, EveryPixelAndTheMarkCountAreThoseOfThePaintedRectangles) {
@@ -40,9 +47,7 @@ TEST(MarkRows, EveryPixelAndTheMarkCountAreThoseOfThePaintedRectangles) {
     for (int n = between(0, 14); n > 0; --n)
       rects.push_back({between(-10, width + 5), between(-4, height + 2), between(0, 40), between(0, 9)});
     const auto marks = Painted(rects, origin, width, height);
-    int64_t marked = 0;
-    for (const auto& row : marks)
-      for (const bool m : row) marked += m ? 1 : 0;
+    const int64_t marked = Count(marks);
     for (const bool lightOnDark : {false, true}) {
       SCOPED_TRACE(testing::Message() << "trial " << trial << (lightOnDark ? ", light on dark" : ""));
       Bitmap mono(width, height, PixelFormat::Mono1);
@@ -88,9 +93,7 @@ TEST(MarkRows, ModuleGridsGiveThePixelsOfTheirModules) {
     const int width = between(1, columns * moduleWidth + 12), height = between(1, rows * moduleHeight + 6);
     const Point origin{between(-5, 5), between(-3, 3)};
     const auto marks = Painted(modules, origin, width, height);
-    int64_t marked = 0;
-    for (const auto& row : marks)
-      for (const bool m : row) marked += m ? 1 : 0;
+    const int64_t marked = Count(marks);
     for (const bool lightOnDark : {false, true}) {
       SCOPED_TRACE(testing::Message() << "trial " << trial << (lightOnDark ? ", light on dark" : ""));
       Bitmap mono(width, height, PixelFormat::Mono1);
