@@ -99,7 +99,7 @@ void BarcodeRects::AddBarRun(const Rect& first, int32_t count) {
 }
 
 void BarcodeRects::AddModules(const ModuleBits& modules, int32_t moduleWidth, int32_t moduleHeight) {
-  if (hasBars_ || modules.columns <= 0 || modules.rows <= 0) {
+  if (hasBars_ || modules.columns <= 0 || modules.rows <= 0 || moduleWidth <= 0 || moduleHeight <= 0) {
     RectsFromModules();
     BarcodePath::AddModules(modules, moduleWidth, moduleHeight);
     return;

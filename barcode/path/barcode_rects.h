@@ -27,6 +27,7 @@ class BarcodeRects : public BarcodePath {
   // Into a path with no bars yet, the grid is kept as its rows of bits (see Modules); otherwise its runs
   // are added as rectangles.
   void AddModules(const ModuleBits& modules, int32_t moduleWidth, int32_t moduleHeight) override;
+  bool KeepsModules() const override { return !hasBars_; }
   void AddText(const kest::gfx::GlyphText& text) override;
   // Fills the text alone, with winding fill mode.
   void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush) override;

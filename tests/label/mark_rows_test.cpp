@@ -71,7 +71,7 @@ TEST(MarkRows, EveryPixelAndTheMarkCountAreThoseOfThePaintedRectangles) {
 }
 
 // Grids of modules against each dark module painted as its own rectangle: modules of 1 to 4 pixels,
-// grids clipped at every side, rows with padding bits of either value, dark as set or clear bits.
+// grids clipped at every side, runs of equal rows, padding bits of either value, dark as set or clear bits.
 TEST(MarkRows, ModuleGridsGiveThePixelsOfTheirModules) {
   std::mt19937 random(20261228);
   const auto between = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -80,6 +80,9 @@ TEST(MarkRows, ModuleGridsGiveThePixelsOfTheirModules) {
     const size_t rowBytes = (size_t(columns) + 7) / 8 + size_t(between(0, 2));
     std::vector<uint8_t> bits(rowBytes * size_t(rows));
     for (uint8_t& b : bits) b = static_cast<uint8_t>(between(0, 255));
+    // Runs of equal rows, as tall bars make them.
+    for (int r = 1; r < rows; ++r)
+      if (between(0, 1) == 1) std::memcpy(&bits[size_t(r) * rowBytes], &bits[size_t(r - 1) * rowBytes], rowBytes);
     const bool darkIsClear = trial % 2 == 1;
     const int moduleWidth = between(1, 4), moduleHeight = between(1, 4);
     BarcodeLib::ModuleRows grid;

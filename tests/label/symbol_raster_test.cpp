@@ -285,6 +285,28 @@ TEST(SymbolRasterTest, Pdf417RowsMatchThePathRouteOverManyValues) {
   }
 }
 
+// Postnet of 1 to 12 digits, module widths 1 to 4, whole and clipped by a window.
+TEST(SymbolRasterTest, PostnetRowsMatchThePathRouteOverManyValues) {
+  const Variant<KBarcode> variants[] = {
+      {"plain", [](KBarcode&) {}, true},
+      {"light on dark, window",
+       [](KBarcode& b) { b.barColor = kWhiteRef; b.backgroundColor = kBlackRef; b.quietZone = 3; }, true,
+       [](const Rect& c) { return Inset(c); }},
+  };
+  std::u16string value;
+  for (int n = 1; n <= 12; ++n) {
+    value += static_cast<char16_t>(u'0' + (n * 7) % 10);
+    for (int32_t module = 1; module <= 4; ++module)
+      for (const Variant<KBarcode>& v : variants) {
+        SCOPED_TRACE(testing::Message() << n << " digits, module " << module << ", " << v.name);
+        const auto barcode = MakeLinear(u"Postnet", value.c_str());
+        barcode->moduleWidth = module;
+        v.apply(*barcode);
+        ExpectRouteMatchesPath(*barcode, v);
+      }
+  }
+}
+
 // The 1-bit bitmaps read back by ZXing.
 TEST(SymbolRasterTest, OneBitSymbolsReadBack) {
   const struct {
