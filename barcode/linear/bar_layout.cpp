@@ -99,7 +99,8 @@ bool AddPostnetBars(const std::vector<int>& segments, BarcodePath& path, const T
   path.Reset();
   path.width = moduleWidth * (2 * n - 1);
   path.height = 9 * moduleWidth;
-  if (n > 0 && moduleWidth > 0 && path.KeepsModules()) {
+  // Bars of one-pixel modules are written into rows as bytes; as a grid, wider ones cost more than bars.
+  if (n > 0 && moduleWidth == 1 && path.KeepsModules()) {
     AddPostnetModules(path, pattern, moduleWidth);
   } else {
     for (int32_t i = 0; i < n; ++i) {

@@ -34,10 +34,6 @@ struct ModuleRows {
 
   // The grid's bits with dark modules set; the padding bits of each row cleared.
   void Assign(const ModuleBits& from, int32_t width, int32_t height);
-  bool IsDark(int32_t column, int32_t row) const {
-    const auto at = static_cast<size_t>(column);
-    return ((dark[static_cast<size_t>(row) * rowBytes + (at >> 3)] >> (7u - (at & 7u))) & 1u) != 0;
-  }
   // True when rows a and b hold the same modules.
   bool SameRows(int32_t a, int32_t b) const {
     return std::equal(dark.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(a) * rowBytes),
