@@ -7,6 +7,29 @@
 
 namespace BarcodeLib {
 
+namespace {
+
+// The bars of a POSTNET pattern as a grid of 2n - 1 x 9 modules: a bar every other column, tall ones
+// dark in all rows, short ones in the bottom four.
+void AddPostnetModules(BarcodePath& path, const std::u16string& pattern, int32_t moduleWidth) {
+  const auto columns = static_cast<int32_t>(2 * pattern.size() - 1);
+  const size_t rowBytes = (static_cast<size_t>(columns) + 7) / 8;
+  thread_local std::vector<uint8_t> bits;
+  bits.assign(9 * rowBytes, 0);
+  uint8_t* const top = bits.data();
+  uint8_t* const bottom = bits.data() + 5 * rowBytes;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const auto bit = static_cast<uint8_t>(0x80u >> (2 * i % 8));
+    if (pattern[i] == u'1') top[2 * i / 8] |= bit;
+    bottom[2 * i / 8] |= bit;
+  }
+  for (int row = 1; row < 9; ++row)
+    if (row != 5) std::copy_n(row < 5 ? top : bottom, rowBytes, bits.data() + static_cast<size_t>(row) * rowBytes);
+  path.AddModules({bits.data(), rowBytes, columns, 9, false}, moduleWidth, moduleWidth);
+}
+
+}  // namespace
+
 void FinishSymbolLayout(const std::vector<int>& segments, int32_t moduleCount, BarcodePath& path,
                         const TargetSize* targetSize, const std::u16string& text, uint8_t textPosition,
                         uint8_t textAlignment, float textOffsetX, float textOffsetY, float fontSize,
@@ -76,12 +99,17 @@ bool AddPostnetBars(const std::vector<int>& segments, BarcodePath& path, const T
   path.Reset();
   path.width = moduleWidth * (2 * n - 1);
   path.height = 9 * moduleWidth;
-  for (int32_t i = 0; i < n; ++i) {
-    const int32_t x = 2 * moduleWidth * i;
-    if (pattern[static_cast<size_t>(i)] == u'1')
-      path.AddBar({x, 0, moduleWidth, 9 * moduleWidth});
-    else
-      path.AddBar({x, 5 * moduleWidth, moduleWidth, 4 * moduleWidth});
+  // Bars of one-pixel modules are written into rows as bytes; as a grid, wider ones cost more than bars.
+  if (n > 0 && moduleWidth == 1 && path.KeepsModules()) {
+    AddPostnetModules(path, pattern, moduleWidth);
+  } else {
+    for (int32_t i = 0; i < n; ++i) {
+      const int32_t x = 2 * moduleWidth * i;
+      if (pattern[static_cast<size_t>(i)] == u'1')
+        path.AddBar({x, 0, moduleWidth, 9 * moduleWidth});
+      else
+        path.AddBar({x, 5 * moduleWidth, moduleWidth, 4 * moduleWidth});
+    }
   }
   FinishSymbolLayout(segments, n, path, targetSize, text, textPosition, textAlignment, textOffsetX, textOffsetY,
                      fontSize, font, true);

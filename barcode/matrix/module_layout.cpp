@@ -32,6 +32,10 @@ void ModuleGrid::AddDarkRun(BarcodePath& path, int32_t column, int32_t row, int3
   path.AddBarRun({column * moduleWidth_, row * moduleHeight_, moduleWidth_, moduleHeight_}, count);
 }
 
+void ModuleGrid::AddModules(BarcodePath& path, const ModuleBits& modules) const {
+  path.AddModules(modules, moduleWidth_, moduleHeight_);
+}
+
 void ModuleGrid::Finish(BarcodePath& path, const TargetSize* targetSize, const MatrixText& text) const {
   const std::u16string& shown = text.displayText.empty() ? text.value : text.displayText;
   FinishSymbolLayout({}, 0, path, targetSize, shown, text.position, text.alignment, text.offsetX, text.offsetY,

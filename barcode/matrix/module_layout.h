@@ -34,6 +34,8 @@ class ModuleGrid {
   void AddDark(BarcodePath& path, int32_t column, int32_t row) const;
   // count dark modules of a row from column on.
   void AddDarkRun(BarcodePath& path, int32_t column, int32_t row, int32_t count) const;
+  // The dark modules of the whole grid, modules.columns x modules.rows being the grid's size.
+  void AddModules(BarcodePath& path, const ModuleBits& modules) const;
   // Fits the modules to targetSize and adds the text.
   void Finish(BarcodePath& path, const TargetSize* targetSize, const MatrixText& text) const;
 

@@ -53,6 +53,14 @@ void BarcodePath::AddBarRun(const Rect& first, int32_t count) {
   for (int32_t i = 0; i < count; ++i) AddBar({first.x + i * first.width, first.y, first.width, first.height});
 }
 
+void BarcodePath::AddModules(const ModuleBits& modules, int32_t moduleWidth, int32_t moduleHeight) {
+  ModuleRows grid;
+  grid.Assign(modules, moduleWidth, moduleHeight);
+  grid.ForEachDarkRun([&](int32_t column, int32_t row, int32_t count) {
+    AddBarRun({column * moduleWidth, row * moduleHeight, moduleWidth, moduleHeight}, count);
+  });
+}
+
 void BarcodePath::AddText(const kest::gfx::GlyphText& text) { text.AppendOutline(path); }
 
 void BarcodePath::Fill(Graphics& graphics, const SolidBrush& brush) {

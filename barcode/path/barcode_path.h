@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "barcode/path/module_rows.h"
 #include "platform/gfx/brush.h"
 #include "platform/gfx/geometry.h"
 #include "platform/gfx/glyph_text.h"
@@ -29,6 +30,12 @@ class BarcodePath {
   virtual void AddBar(const kest::gfx::Rect& rect);
   // count bars of first's size side by side from first, each added by AddBar.
   virtual void AddBarRun(const kest::gfx::Rect& first, int32_t count);
+  // The dark modules of a grid from (0, 0), moduleWidth x moduleHeight each, each run of a row added
+  // by AddBarRun.
+  virtual void AddModules(const ModuleBits& modules, int32_t moduleWidth, int32_t moduleHeight);
+  // True when AddModules would keep the grid itself rather than add rectangles: a builder whose bars
+  // span several module rows may then give them as a grid, as they make the same pixels.
+  virtual bool KeepsModules() const { return false; }
   // Appends text at its final position: its outline's figures, unconnected.
   virtual void AddText(const kest::gfx::GlyphText& text);
   // Fills with winding fill mode; the graphics' smoothing mode is restored afterwards.

@@ -32,12 +32,22 @@ bool MappedRect(const Matrix& m, const Rect& r, Rect& out) {
   return true;
 }
 
+// True when m moves by whole pixels only, (dx, dy), and maps the corners of r to whole pixels as
+// MappedRect does: then every whole-pixel edge inside r moves exactly by (dx, dy) as well.
+bool MovesByWholePixels(const Matrix& m, const Rect& r, int32_t& dx, int32_t& dy) {
+  if (m.M11() != 1 || m.M22() != 1 || !IsAxisAligned(m) || !ExactInt(m.Dx(), dx) || !ExactInt(m.Dy(), dy))
+    return false;
+  Rect moved;
+  return MappedRect(m, r, moved);
+}
+
 }  // namespace
 
 void BarcodeRects::Reset() {
   BarcodePath::Reset();
   rects_.clear();
   text_ = {};
+  hasModules_ = false;
   hasBars_ = false;
   lastIsRect_ = false;
   wholePixels_ = true;
@@ -52,11 +62,22 @@ void BarcodeRects::TransformBars(const Matrix* matrix) {
   if (matrix == nullptr || matrix->IsIdentity()) return;
   lastIsRect_ = false;
   if (!wholePixels_) return;
+  if (hasModules_) {
+    const Rect grid{modules_.origin.x, modules_.origin.y, modules_.columns * modules_.moduleWidth,
+                    modules_.rows * modules_.moduleHeight};
+    int32_t dx = 0, dy = 0;
+    if (MovesByWholePixels(*matrix, grid, dx, dy)) {
+      modules_.origin = {modules_.origin.x + dx, modules_.origin.y + dy};
+      return;
+    }
+    RectsFromModules();
+  }
   wholePixels_ = IsAxisAligned(*matrix);
   for (size_t i = 0; wholePixels_ && i < rects_.size(); ++i) wholePixels_ = MappedRect(*matrix, rects_[i], rects_[i]);
 }
 
 void BarcodeRects::AddBar(const Rect& rect) {
+  RectsFromModules();
   hasBars_ = true;
   if (rect.width <= 0 || rect.height <= 0) {
     lastIsRect_ = false;
@@ -75,6 +96,33 @@ void BarcodeRects::AddBar(const Rect& rect) {
 
 void BarcodeRects::AddBarRun(const Rect& first, int32_t count) {
   if (count > 0) AddBar({first.x, first.y, first.width * count, first.height});
+}
+
+void BarcodeRects::AddModules(const ModuleBits& modules, int32_t moduleWidth, int32_t moduleHeight) {
+  if (hasBars_ || modules.columns <= 0 || modules.rows <= 0 || moduleWidth <= 0 || moduleHeight <= 0) {
+    RectsFromModules();
+    BarcodePath::AddModules(modules, moduleWidth, moduleHeight);
+    return;
+  }
+  hasBars_ = true;
+  lastIsRect_ = false;
+  hasModules_ = true;
+  modules_.Assign(modules, moduleWidth, moduleHeight);
+}
+
+const std::vector<Rect>& BarcodeRects::Rects() const {
+  RectsFromModules();
+  return rects_;
+}
+
+void BarcodeRects::RectsFromModules() const {
+  if (!hasModules_) return;
+  hasModules_ = false;
+  const ModuleRows& m = modules_;
+  m.ForEachDarkRun([&](int32_t column, int32_t row, int32_t count) {
+    rects_.push_back({m.origin.x + column * m.moduleWidth, m.origin.y + row * m.moduleHeight,
+                      count * m.moduleWidth, m.moduleHeight});
+  });
 }
 
 void BarcodeRects::AddText(const kest::gfx::GlyphText& text) {

@@ -24,6 +24,10 @@ class BarcodeRects : public BarcodePath {
   void AddBar(const kest::gfx::Rect& rect) override;
   // The run as one rectangle.
   void AddBarRun(const kest::gfx::Rect& first, int32_t count) override;
+  // Into a path with no bars yet, the grid is kept as its rows of bits (see Modules); otherwise its runs
+  // are added as rectangles.
+  void AddModules(const ModuleBits& modules, int32_t moduleWidth, int32_t moduleHeight) override;
+  bool KeepsModules() const override { return !hasBars_; }
   void AddText(const kest::gfx::GlyphText& text) override;
   // Fills the text alone, with winding fill mode.
   void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush) override;
@@ -34,14 +38,22 @@ class BarcodeRects : public BarcodePath {
   bool OnWholePixels() const { return wholePixels_; }
   bool HasText() const { return !text_.IsEmpty(); }
 
-  // The bars with a positive width and height.
-  const std::vector<kest::gfx::Rect>& Rects() const { return rects_; }
+  // The bars with a positive width and height; a kept grid becomes its rectangles first.
+  const std::vector<kest::gfx::Rect>& Rects() const;
+  // The grid kept as rows of bits, moved with the bars while every move is by whole pixels; null
+  // when the bars are rectangles.
+  const ModuleRows* Modules() const { return hasModules_ ? &modules_ : nullptr; }
   // The text, where it lies.
   const kest::gfx::GlyphText& Text() const { return text_; }
   kest::gfx::GlyphText& Text() { return text_; }
 
  private:
-  std::vector<kest::gfx::Rect> rects_;
+  // The kept grid's runs added as rectangles.
+  void RectsFromModules() const;
+
+  mutable std::vector<kest::gfx::Rect> rects_;
+  mutable ModuleRows modules_;
+  mutable bool hasModules_ = false;
   kest::gfx::GlyphText text_;
   bool hasBars_ = false;      // a bar was added, even an empty one
   bool lastIsRect_ = false;   // the last bar added is rects_.back()

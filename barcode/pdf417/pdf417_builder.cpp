@@ -46,20 +46,8 @@ bool BuildPdf417Path(BarcodePath& path, const TargetSize* targetSize, const std:
   const ModuleGrid grid(encoder.bitColumns, encoder.rows, moduleWidth, moduleHeight);
   if (!grid.Fits()) return false;
   grid.Begin(path);
-  // The matrix is inverted: a clear bit is a dark module. Each row is read from its own bytes.
-  for (int r = 0; r < encoder.rows; ++r) {
-    const uint8_t* const bits = encoder.bitMatrix.data() + static_cast<size_t>(r) * rowBytes;
-    const auto dark = [bits](int c) {
-      const auto at = static_cast<unsigned>(c);
-      return ((bits[at >> 3] >> (7u - (at & 7u))) & 1u) == 0;
-    };
-    for (int c = 0; c < encoder.bitColumns;) {
-      int end = c;
-      while (end < encoder.bitColumns && dark(end)) ++end;
-      if (end > c) grid.AddDarkRun(path, c, r, end - c);
-      c = end + 1;
-    }
-  }
+  // The matrix is inverted: a clear bit is a dark module.
+  grid.AddModules(path, {encoder.bitMatrix.data(), rowBytes, encoder.bitColumns, encoder.rows, true});
   grid.Finish(path, targetSize,
               {value, displayText, textPosition, textAlignment, textOffsetX, textOffsetY, fontSize, font});
   return true;

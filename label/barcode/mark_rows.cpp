@@ -194,13 +194,89 @@ bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::
   return true;
 }
 
+// Writes rows [top, bottom) of a Mono1 bitmap, clipped to it, as the ground alone.
+void WriteGroundRows(Bitmap& bitmap, int top, int bottom, bool lightOnDark, bool contiguous) {
+  if (top >= bottom) return;
+  uint8_t* const row = bitmap.Row(top);
+  std::memset(row, lightOnDark ? 0x00 : 0xFF, size_t(bitmap.Stride()));
+  SetBits(row, bitmap.Width(), int(bitmap.Stride()) * 8, true);
+  CopyRowDown(bitmap, top, bottom, contiguous);
+}
+
+bool IsContiguous(const Bitmap& bitmap) {
+  const int height = bitmap.Height();
+  return bitmap.Row(height - 1) == bitmap.Row(0) + size_t(height - 1) * size_t(bitmap.Stride());
+}
+
+int ClampTo(int64_t v, int limit) { return int(std::clamp<int64_t>(v, 0, limit)); }
+
+// Modules of one pixel: the dark bits of a grid row written into pixels [x0, x1) of row a byte at a
+// time, module 0 at pixel left (the bits beyond the row read as light).
+void WriteOnePixelModules(uint8_t* row, const uint8_t* bits, size_t rowBytes, int64_t left, int x0, int x1,
+                          bool lightOnDark) {
+  const auto byteAt = [bits, rowBytes](int64_t i) -> unsigned {
+    return i >= 0 && i < int64_t(rowBytes) ? bits[size_t(i)] : 0u;
+  };
+  ForEachByteOfPixels(x0, x1, [&](int i, uint8_t mask) {
+    const int64_t from = int64_t{i} * 8 - left;  // the module at the byte's first pixel
+    const int64_t at = from >= 0 ? from / 8 : -((7 - from) / 8);
+    const auto shift = unsigned(from - at * 8);
+    const auto dark = static_cast<uint8_t>((((byteAt(at) << 8) | byteAt(at + 1)) >> (8 - shift)) & mask);
+    row[i] = lightOnDark ? static_cast<uint8_t>(row[i] | dark) : static_cast<uint8_t>(row[i] & ~dark);
+  });
+}
+
 }  // namespace
+
+int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, kest::gfx::Point origin,
+                        bool lightOnDark) {
+  if (bitmap.IsNull() || bitmap.Format() != PixelFormat::Mono1) return 0;
+  const int width = bitmap.Width(), height = bitmap.Height();
+  const bool contiguous = IsContiguous(bitmap);
+  const auto stride = size_t(bitmap.Stride());
+  const int64_t left = int64_t{modules.origin.x} - origin.x, top = int64_t{modules.origin.y} - origin.y;
+  const int gridTop = ClampTo(top, height);
+  const int gridBottom = ClampTo(top + int64_t{modules.rows} * modules.moduleHeight, height);
+  WriteGroundRows(bitmap, 0, gridTop, lightOnDark, contiguous);
+  int64_t marks = 0;
+  for (int32_t r = 0, next = 0; r < modules.rows; r = next) {
+    // A band of equal module rows is composed once.
+    for (next = r + 1; next < modules.rows && modules.SameRows(r, next);) ++next;
+    const int y0 = ClampTo(top + int64_t{r} * modules.moduleHeight, height);
+    const int y1 = ClampTo(top + int64_t{next} * modules.moduleHeight, height);
+    if (y0 >= y1) continue;
+    uint8_t* const row = bitmap.Row(y0);
+    std::memset(row, lightOnDark ? 0x00 : 0xFF, stride);
+    if (modules.moduleWidth == 1)
+      WriteOnePixelModules(row, modules.dark.data() + size_t(r) * modules.rowBytes, modules.rowBytes, left,
+                           ClampTo(left, width), ClampTo(left + modules.columns, width), lightOnDark);
+    else
+      modules.ForEachDarkRunOfRow(r, [&](int32_t column, int32_t count) {
+        SetBits(row, ClampTo(left + int64_t{column} * modules.moduleWidth, width),
+                ClampTo(left + int64_t{column + count} * modules.moduleWidth, width), lightOnDark);
+      });
+    const int64_t white = WhitePixels(row, 0, width);
+    SetBits(row, width, int(stride * 8), true);
+    marks += (lightOnDark ? white : width - white) * (y1 - y0);
+    CopyRowDown(bitmap, y0, y1, contiguous);
+  }
+  WriteGroundRows(bitmap, std::max(gridTop, gridBottom), height, lightOnDark, contiguous);
+  return marks;
+}
+
+int64_t WriteSymbolMarks(Bitmap& bitmap, const BarcodeLib::BarcodeRects& marks, kest::gfx::Point origin,
+                         bool lightOnDark) {
+  if (const BarcodeLib::ModuleRows* modules = marks.Modules(); modules != nullptr && !bitmap.IsNull() &&
+                                                               bitmap.Format() == PixelFormat::Mono1)
+    return WriteModuleRows(bitmap, *modules, origin, lightOnDark);
+  return WriteMarkRows(bitmap, marks.Rects(), origin, lightOnDark);
+}
 
 int64_t WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark) {
   if (bitmap.IsNull() || (bitmap.Format() != PixelFormat::Mono1 && bitmap.Format() != PixelFormat::Rgb24)) return 0;
   const int height = bitmap.Height();
   // The rows lie one stride apart: bands are copied as blocks.
-  const bool contiguous = bitmap.Row(height - 1) == bitmap.Row(0) + size_t(height - 1) * size_t(bitmap.Stride());
+  const bool contiguous = IsContiguous(bitmap);
   int64_t marks = 0;
   if (bitmap.Format() == PixelFormat::Mono1 && FewHeights(rects) &&
       WriteMonoByHeights(bitmap, rects, origin, lightOnDark, contiguous, marks))

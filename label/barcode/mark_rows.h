@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "barcode/path/barcode_rects.h"
+#include "barcode/path/module_rows.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/geometry.h"
 
@@ -16,5 +18,13 @@ namespace orvane {
 // the marks written (0 for a format left alone).
 int64_t WriteMarkRows(kest::gfx::Bitmap& bitmap, std::span<const kest::gfx::Rect> rects, kest::gfx::Point origin,
                    bool lightOnDark);
+
+// As WriteMarkRows for the dark modules of a grid: each module row composed once from its bits.
+int64_t WriteModuleRows(kest::gfx::Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, kest::gfx::Point origin,
+                        bool lightOnDark);
+
+// The bars of marks by WriteModuleRows into a Mono1 bitmap while they are a kept grid, else by WriteMarkRows.
+int64_t WriteSymbolMarks(kest::gfx::Bitmap& bitmap, const BarcodeLib::BarcodeRects& marks, kest::gfx::Point origin,
+                         bool lightOnDark);
 
 }  // namespace orvane

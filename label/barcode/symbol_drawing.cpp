@@ -107,7 +107,7 @@ kest::gfx::Bitmap RenderSymbolRows(BarcodeLib::BarcodeRects& marks, const Symbol
     return oneBit ? SymbolTextRaster(marks, r, lightOnDark) : SymbolPicturePart(marks, r, {0, 0, r.width, r.height}, lightOnDark);
   kest::gfx::Bitmap bitmap(r.width, r.height, oneBit ? kest::gfx::PixelFormat::Mono1 : kest::gfx::PixelFormat::Rgb24);
   if (bitmap.IsNull()) return {};
-  WriteMarkRows(bitmap, marks.Rects(), {r.x, r.y}, lightOnDark);
+  WriteSymbolMarks(bitmap, marks, {r.x, r.y}, lightOnDark);
   return bitmap;
 }
 

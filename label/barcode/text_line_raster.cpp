@@ -102,7 +102,7 @@ void MoveTextToPicture(BarcodeLib::BarcodeRects& marks, const Rect& r) {
 Bitmap PictureOfMovedText(BarcodeLib::BarcodeRects& marks, const Rect& r, const Rect& part, bool lightOnDark) {
   Bitmap bitmap(part.width, part.height, PixelFormat::Rgb24);
   if (bitmap.IsNull()) return {};
-  WriteMarkRows(bitmap, marks.Rects(), {r.x + part.x, r.y + part.y}, lightOnDark);
+  WriteSymbolMarks(bitmap, marks, {r.x + part.x, r.y + part.y}, lightOnDark);
   kest::gfx::Graphics graphics(bitmap);
   graphics.SetTransform(PartTransform(part));
   marks.Fill(graphics, kest::gfx::SolidBrush(lightOnDark ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack));
@@ -119,7 +119,7 @@ Bitmap SymbolPicturePart(BarcodeLib::BarcodeRects& marks, const Rect& r, const R
 Bitmap SymbolTextRaster(BarcodeLib::BarcodeRects& marks, const Rect& r, bool lightOnDark) {
   Bitmap mono(r.width, r.height, PixelFormat::Mono1);
   if (mono.IsNull()) return {};
-  const int64_t markPixels = WriteMarkRows(mono, marks.Rects(), {r.x, r.y}, lightOnDark);
+  const int64_t markPixels = WriteSymbolMarks(mono, marks, {r.x, r.y}, lightOnDark);
   const int64_t blackPixels = lightOnDark ? int64_t{r.width} * r.height - markPixels : markPixels;
   const Rect part = TextPart(marks.Text(), r);
   MoveTextToPicture(marks, r);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -28,6 +29,12 @@ std::vector<std::vector<bool>> Painted(const std::vector<Rect>& rects, Point ori
   return marks;
 }
 
+int64_t Count(const std::vector<std::vector<bool>>& marks) {
+  int64_t count = 0;
+  for (const auto& row : marks) count += std::count(row.begin(), row.end(), true);
+  return count;
+}
+
 bool MonoWhite(const Bitmap& mono, int x, int y) { return (mono.Row(y)[x / 8] >> (7 - x % 8)) & 1; }
 
 TEST(MarkRows, EveryPixelAndTheMarkCountAreThoseOfThePaintedRectangles) {
@@ -40,9 +47,7 @@ TEST(MarkRows, EveryPixelAndTheMarkCountAreThoseOfThePaintedRectangles) {
     for (int n = between(0, 14); n > 0; --n)
       rects.push_back({between(-10, width + 5), between(-4, height + 2), between(0, 40), between(0, 9)});
     const auto marks = Painted(rects, origin, width, height);
-    int64_t marked = 0;
-    for (const auto& row : marks)
-      for (const bool m : row) marked += m ? 1 : 0;
+    const int64_t marked = Count(marks);
     for (const bool lightOnDark : {false, true}) {
       SCOPED_TRACE(testing::Message() << "trial " << trial << (lightOnDark ? ", light on dark" : ""));
       Bitmap mono(width, height, PixelFormat::Mono1);
@@ -59,6 +64,46 @@ TEST(MarkRows, EveryPixelAndTheMarkCountAreThoseOfThePaintedRectangles) {
           ASSERT_EQ(pixels[x], mark ? markArgb : ground) << x << ", " << y;
         }
         // The padding of a 1-bit row stays white.
+        for (int x = width; x < mono.Stride() * 8; ++x) ASSERT_TRUE(MonoWhite(mono, x, y)) << x << ", " << y;
+      }
+    }
+  }
+}
+
+// Grids of modules against each dark module painted as its own rectangle: modules of 1 to 4 pixels,
+// grids clipped at every side, runs of equal rows, padding bits of either value, dark as set or clear bits.
+TEST(MarkRows, ModuleGridsGiveThePixelsOfTheirModules) {
+  std::mt19937 random(20261228);
+  const auto between = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int trial = 0; trial < 80; ++trial) {
+    const int columns = between(1, 40), rows = between(1, 6);
+    const size_t rowBytes = (size_t(columns) + 7) / 8 + size_t(between(0, 2));
+    std::vector<uint8_t> bits(rowBytes * size_t(rows));
+    for (uint8_t& b : bits) b = static_cast<uint8_t>(between(0, 255));
+    // Runs of equal rows, as tall bars make them.
+    for (int r = 1; r < rows; ++r)
+      if (between(0, 1) == 1) std::memcpy(&bits[size_t(r) * rowBytes], &bits[size_t(r - 1) * rowBytes], rowBytes);
+    const bool darkIsClear = trial % 2 == 1;
+    const int moduleWidth = between(1, 4), moduleHeight = between(1, 4);
+    BarcodeLib::ModuleRows grid;
+    grid.Assign({bits.data(), rowBytes, columns, rows, darkIsClear}, moduleWidth, moduleHeight);
+    grid.origin = {between(-6, 6), between(-4, 4)};
+    std::vector<Rect> modules;
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c)
+        if ((((bits[size_t(r) * rowBytes + size_t(c / 8)] >> (7 - c % 8)) & 1) == 0) == darkIsClear)
+          modules.push_back({grid.origin.x + c * moduleWidth, grid.origin.y + r * moduleHeight, moduleWidth, moduleHeight});
+    const int width = between(1, columns * moduleWidth + 12), height = between(1, rows * moduleHeight + 6);
+    const Point origin{between(-5, 5), between(-3, 3)};
+    const auto marks = Painted(modules, origin, width, height);
+    const int64_t marked = Count(marks);
+    for (const bool lightOnDark : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "trial " << trial << (lightOnDark ? ", light on dark" : ""));
+      Bitmap mono(width, height, PixelFormat::Mono1);
+      ASSERT_EQ(orvane::WriteModuleRows(mono, grid, origin, lightOnDark), marked);
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+          ASSERT_EQ(MonoWhite(mono, x, y), marks[size_t(y)][size_t(x)] == lightOnDark) << x << ", " << y;
         for (int x = width; x < mono.Stride() * 8; ++x) ASSERT_TRUE(MonoWhite(mono, x, y)) << x << ", " << y;
       }
     }

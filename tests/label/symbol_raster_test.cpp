@@ -260,6 +260,53 @@ TEST(SymbolRasterTest, MatrixRowsMatchThePathRoute) {
   }
 }
 
+// PDF 417 of every size the values give, module sizes 1 to 4, whole and clipped by a window.
+TEST(SymbolRasterTest, Pdf417RowsMatchThePathRouteOverManyValues) {
+  const Variant<KBarcode2D> variants[] = {
+      {"plain", [](KBarcode2D&) {}, true},
+      {"light on dark, window",
+       [](KBarcode2D& s) { s.darkColor = kWhiteRef; s.backgroundColor = kBlackRef; s.quietZone = 3; }, true,
+       [](const Rect& c) { return Inset(c); }},
+  };
+  const int32_t modules[][2] = {{1, 1}, {1, 3}, {2, 2}, {3, 7}, {4, 5}};
+  std::u16string value;
+  for (int n = 1; n <= 150; n += 13) {
+    while (value.size() < size_t(n)) value += static_cast<char16_t>(u'!' + (value.size() * 37) % 90);
+    for (const auto& module : modules)
+      for (const Variant<KBarcode2D>& v : variants) {
+        SCOPED_TRACE(testing::Message() << n << " characters, modules " << module[0] << " x " << module[1] << ", "
+                                        << v.name);
+        const auto symbol = MakeMatrix(u"PDF 417", value);
+        symbol->moduleWidth = module[0];
+        symbol->moduleHeight = module[1];
+        v.apply(*symbol);
+        ExpectRouteMatchesPath(*symbol, v);
+      }
+  }
+}
+
+// Postnet of 1 to 12 digits, module widths 1 to 4, whole and clipped by a window.
+TEST(SymbolRasterTest, PostnetRowsMatchThePathRouteOverManyValues) {
+  const Variant<KBarcode> variants[] = {
+      {"plain", [](KBarcode&) {}, true},
+      {"light on dark, window",
+       [](KBarcode& b) { b.barColor = kWhiteRef; b.backgroundColor = kBlackRef; b.quietZone = 3; }, true,
+       [](const Rect& c) { return Inset(c); }},
+  };
+  std::u16string value;
+  for (int n = 1; n <= 12; ++n) {
+    value += static_cast<char16_t>(u'0' + (n * 7) % 10);
+    for (int32_t module = 1; module <= 4; ++module)
+      for (const Variant<KBarcode>& v : variants) {
+        SCOPED_TRACE(testing::Message() << n << " digits, module " << module << ", " << v.name);
+        const auto barcode = MakeLinear(u"Postnet", value.c_str());
+        barcode->moduleWidth = module;
+        v.apply(*barcode);
+        ExpectRouteMatchesPath(*barcode, v);
+      }
+  }
+}
+
 // The 1-bit bitmaps read back by ZXing.
 TEST(SymbolRasterTest, OneBitSymbolsReadBack) {
   const struct {
