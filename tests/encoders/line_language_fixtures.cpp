@@ -1,5 +1,6 @@
 #include "tests/encoders/line_language_fixtures.h"
 
+#include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <array>
@@ -100,6 +101,12 @@ std::string Gbk(const std::string& utf8) {
   }
   iconv_close(cd);
   return out;
+}
+
+std::string CommandsBetween(const std::string& out, const std::string& header, const std::string& trailer) {
+  EXPECT_EQ(out.rfind(header, 0), 0u) << out;
+  EXPECT_EQ(out.substr(out.size() - trailer.size()), trailer);
+  return out.substr(header.size(), out.size() - header.size() - trailer.size());
 }
 
 }  // namespace encoders_test

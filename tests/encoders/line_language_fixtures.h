@@ -36,6 +36,9 @@ struct Job {
   std::unique_ptr<Encoder> encoder;
 };
 
+// The commands between a job's header and trailer; a job that does not start and end with them fails the test.
+std::string CommandsBetween(const std::string& out, const std::string& header, const std::string& trailer);
+
 struct TextSetup {
   std::u16string text = u"Kest";
   int32_t x = 10, y = 20;  // dots

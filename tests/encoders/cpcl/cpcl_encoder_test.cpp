@@ -20,12 +20,7 @@ using encoders_test::SymbolSetup;
 const std::string kHeader = "! 0 254 254 600 1\r\nPW 800\r\n";
 const std::string kTrailer = "FORM\r\nPRINT\r\n";
 
-std::string Body(Job<CPCLEncoder>& job) {
-  const std::string out = job.Output();
-  EXPECT_EQ(out.rfind(kHeader, 0), 0u) << out;
-  EXPECT_EQ(out.substr(out.size() - kTrailer.size()), kTrailer);
-  return out.substr(kHeader.size(), out.size() - kHeader.size() - kTrailer.size());
-}
+std::string Body(Job<CPCLEncoder>& job) { return encoders_test::CommandsBetween(job.Output(), kHeader, kTrailer); }
 
 encoders_test::ParsedCommands Parsed(Job<CPCLEncoder>& job) {
   return encoders_test::ParseCommands(job.Output(), GraphicCommand::kCpclEg);

@@ -21,12 +21,7 @@ using encoders_test::SymbolSetup;
 const std::string kHeader = "N\r\nq800\r\nQ600,20\r\nI8,G\r\nR0,0\r\nZT\r\n";  // 800 x 600 at 254 dpi
 
 // The commands between the header and the trailer of an 800 x 600 sheet.
-std::string Body(Job<PPLEEncoder>& job) {
-  const std::string out = job.Output();
-  EXPECT_EQ(out.rfind(kHeader, 0), 0u) << out;
-  EXPECT_EQ(out.substr(out.size() - 4), "W1\r\n");
-  return out.substr(kHeader.size(), out.size() - kHeader.size() - 4);
-}
+std::string Body(Job<PPLEEncoder>& job) { return encoders_test::CommandsBetween(job.Output(), kHeader, "W1\r\n"); }
 
 TEST(PpleEncoder, HeaderStatesTheTurnedSheetAndATwoMillimetreGap) {
   struct Case {

@@ -23,10 +23,7 @@ const std::string kTrailer = "PRINT 1,1\r\n";
 
 template <typename Encoder = TSPLEncoder>
 std::string Body(Job<Encoder>& job) {
-  const std::string out = job.Output();
-  EXPECT_EQ(out.rfind(kHeader, 0), 0u) << out;
-  EXPECT_EQ(out.substr(out.size() - kTrailer.size()), kTrailer);
-  return out.substr(kHeader.size(), out.size() - kHeader.size() - kTrailer.size());
+  return encoders_test::CommandsBetween(job.Output(), kHeader, kTrailer);
 }
 
 encoders_test::ParsedCommands Parsed(const std::string& out) {
