@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/gfx/glyph_outline_cache.h"
 #include "platform/gfx/outline_embolden.h"
@@ -78,7 +79,8 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
   const bool wrap = boundedWidth && !format.NoWrap();
   const double wrapWidth = std::clamp((layout.width - 2 * pad) / scale_, 1.0 / 64, 1e6);
 
-  const QFont font = MakeLayoutFont(family, style, kLayoutPixels);
+  // Built for the first paragraph that needs shaping: a simple line lays out without it.
+  std::optional<QFont> font;
   QTextOption option;
   option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   option.setUseDesignMetrics(true);
@@ -111,7 +113,8 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
       continue;
     }
     const QString paragraph = QString::fromUtf16(para.data(), qsizetype(para.size()));
-    auto tl = std::make_unique<QTextLayout>(paragraph, font);
+    if (!font) font = MakeLayoutFont(family, style, kLayoutPixels);
+    auto tl = std::make_unique<QTextLayout>(paragraph, *font);
     // The direction Qt would find in the paragraph, found once: left to its own devices it scans the
     // paragraph again on every cursor position asked for, which over a long run of characters without
     // a direction (digits, controls) makes measuring each character quadratic.
