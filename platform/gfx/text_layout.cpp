@@ -6,6 +6,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -37,13 +38,6 @@ double AnchorStart(StringAlignment a, float extent, double corner, double size) 
   return corner - AlignOffset(a, size);
 }
 
-// The face's own weight class (OS/2 usWeightClass) is semi-bold or heavier.
-bool HasBoldDesign(const QRawFont& raw) {
-  const QByteArray os2 = raw.fontTable("OS/2");
-  if (os2.size() < 6) return raw.weight() >= QFont::DemiBold;
-  return ((std::uint8_t(os2[4]) << 8) | std::uint8_t(os2[5])) >= 600;
-}
-
 void AppendRect(std::vector<PointF>& points, std::vector<std::uint8_t>& types, double x, double y, double w,
                 double h) {
   const PointF corners[] = {{float(x), float(y)}, {float(x + w), float(y)}, {float(x + w), float(y + h)},
@@ -57,27 +51,53 @@ void AppendRect(std::vector<PointF>& points, std::vector<std::uint8_t>& types, d
 
 }  // namespace
 
+bool TextLayout::Scales(const FontFamily::Impl& family, int style, float emSize, FaceMetrics& metrics,
+                        double& scale, double& ascent, double& lineHeight) {
+  if (!(emSize > 0) || !std::isfinite(emSize) || emSize > 1e6f) return false;
+  metrics = family.For(style);
+  if (metrics.emHeight <= 0) return false;
+  scale = double(emSize) / kLayoutPixels;
+  ascent = double(metrics.ascent) * emSize / metrics.emHeight;
+  lineHeight = double(metrics.lineSpacing) * emSize / metrics.emHeight;
+  return true;
+}
+
+double TextLayout::Pad(float emSize) { return emSize / 6.0; }
+
+bool TextLayout::Wraps(const RectF& layout, const StringFormat& format) {
+  return !Unbounded(layout.width) && !format.NoWrap();
+}
+
+double TextLayout::WrapWidth(const RectF& layout, double pad, double scale) {
+  return std::clamp((layout.width - 2 * pad) / scale, 1.0 / 64, 1e6);
+}
+
+double TextLayout::InkWidth(std::u16string_view para, std::span<const double> caret, double scale) {
+  // Trailing white space is not measured and does not take part in alignment.
+  std::size_t inkEnd = para.size();
+  while (inkEnd > 0 && para[inkEnd - 1] == u' ') --inkEnd;
+  return caret[inkEnd] * scale;
+}
+
+std::array<double, 6> TextLayout::GlyphPlace(double scale, double textLeft, double baseline, double x, double y) {
+  return {scale, 0, 0, scale, textLeft + x * scale, baseline + y * scale};
+}
+
 bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, int style, float emSize,
                      const RectF& layout, const StringFormat& format, bool shapeAll) {
   paragraphs_.clear();
   paragraphStart_.clear();
   lines_.clear();
   measured_ = {layout.x, layout.y, 0, 0};
-  if (!(emSize > 0) || !std::isfinite(emSize) || emSize > 1e6f) return false;
-  metrics_ = family.For(style);
-  if (metrics_.emHeight <= 0) return false;
+  if (!Scales(family, style, emSize, metrics_, scale_, ascent_, lineHeight_)) return false;
   style_ = style;
   emSize_ = emSize;
-  scale_ = double(emSize) / kLayoutPixels;
-  ascent_ = double(metrics_.ascent) * emSize / metrics_.emHeight;
-  lineHeight_ = double(metrics_.lineSpacing) * emSize / metrics_.emHeight;
   if (text.empty()) return true;
 
-  const double pad = emSize / 6.0;
-  const bool boundedWidth = !Unbounded(layout.width);
+  const double pad = Pad(emSize);
   const bool boundedHeight = !Unbounded(layout.height);
-  const bool wrap = boundedWidth && !format.NoWrap();
-  const double wrapWidth = std::clamp((layout.width - 2 * pad) / scale_, 1.0 / 64, 1e6);
+  const bool wrap = Wraps(layout, format);
+  const double wrapWidth = WrapWidth(layout, pad, scale_);
 
   // Built for the first paragraph that needs shaping: a simple line lays out without it.
   std::optional<QFont> font;
@@ -101,9 +121,7 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
     std::optional<SimpleRun> simple;
     if (!shapeAll) simple = LayOutSimpleRun(para, family, style, kLayoutPixels);
     if (simple && (!wrap || simple->caret.back() < wrapWidth)) {
-      int inkEnd = int(para.size());
-      while (inkEnd > 0 && para[std::size_t(inkEnd - 1)] == u' ') --inkEnd;
-      const double inkWidth = simple->caret[std::size_t(inkEnd)] * scale_;
+      const double inkWidth = InkWidth(para, simple->caret, scale_);
       lines_.push_back({int(paragraphs_.size()), 0, int(begin), int(para.size()), 0, 0, 0, inkWidth,
                         std::make_shared<const SimpleRun>(std::move(*simple))});
       paragraphStart_.push_back(int(begin));
@@ -140,27 +158,33 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
     begin = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
   }
 
+  measured_ = PlaceLines(lines_, layout, format, pad, lineHeight_);
+  return true;
+}
+
+RectF TextLayout::PlaceLines(std::span<Line> lines, const RectF& layout, const StringFormat& format, double pad,
+                             double lineHeight) {
   double widest = 0;
-  for (const Line& l : lines_) widest = std::max(widest, l.width);
+  for (const Line& l : lines) widest = std::max(widest, l.width);
+  const bool boundedHeight = !Unbounded(layout.height);
   double boxLeft = layout.x, boxWidth = layout.width;
-  if (!boundedWidth) {
+  if (Unbounded(layout.width)) {
     boxWidth = widest + 2 * pad;
     boxLeft = AnchorStart(format.Alignment(), layout.width, layout.x, boxWidth);
   }
-  const double blockHeight = double(lines_.size()) * lineHeight_;
+  const double blockHeight = double(lines.size()) * lineHeight;
   const double top = boundedHeight ? layout.y + AlignOffset(format.LineAlignment(), layout.height - blockHeight)
                                    : AnchorStart(format.LineAlignment(), layout.height, layout.y, blockHeight);
   double left = 0, right = 0;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    Line& l = lines_[i];
-    l.top = top + double(i) * lineHeight_;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Line& l = lines[i];
+    l.top = top + double(i) * lineHeight;
     l.textLeft = boxLeft + pad + AlignOffset(format.Alignment(), boxWidth - 2 * pad - l.width);
     left = i == 0 ? l.textLeft : std::min(left, l.textLeft);
     right = i == 0 ? l.textLeft + l.width : std::max(right, l.textLeft + l.width);
   }
   const double height = boundedHeight ? std::min(blockHeight, double(layout.height)) : blockHeight;
-  measured_ = {float(left - pad), float(top), float(right - left + 2 * pad), float(height)};
-  return true;
+  return {float(left - pad), float(top), float(right - left + 2 * pad), float(height)};
 }
 
 int TextLayout::LaidOutLineCount() const {
@@ -232,16 +256,16 @@ void TextLayout::AppendOutline(Path& path, std::vector<PathGlyph>& glyphs,
       const std::shared_ptr<const GlyphOutline> glyph = CachedGlyphOutline(raw, index);
       if (!glyph || glyph->points.empty()) return;
       const std::size_t glyphStart = points.size();
-      const double ox = l.textLeft + x * scale_;
-      const double oy = baseline + y * scale_;
+      const std::array<double, 6> place = GlyphPlace(scale_, l.textLeft, baseline, x, y);
+      const double ox = place[4];
+      const double oy = place[5];
       for (const PointF& p : glyph->points) points.push_back({float(ox + p.x * scale_), float(oy + p.y * scale_)});
       types.insert(types.end(), glyph->types.begin(), glyph->types.end());
       if (embolden) {
         EmboldenFigures(points, types, glyphStart, emSize_ / 48.0);
         return;
       }
-      glyphs.push_back({glyph.get(), std::int32_t(pathPoints + glyphStart), std::int32_t(glyph->points.size()),
-                        {scale_, 0, 0, scale_, ox, oy}});
+      glyphs.push_back({glyph.get(), std::int32_t(pathPoints + glyphStart), std::int32_t(glyph->points.size()), place});
       if (outlines.empty() || outlines.back() != glyph) outlines.push_back(glyph);
     });
     if (l.width <= 0) continue;
@@ -280,7 +304,7 @@ bool TextLayout::AppendGlyphs(std::int32_t firstPoint, std::vector<PathGlyph>& g
       std::shared_ptr<const GlyphOutline> glyph = CachedGlyphOutline(raw, index);
       if (!glyph || glyph->points.empty()) return;
       const auto count = std::int32_t(glyph->points.size());
-      glyphs.push_back({glyph.get(), next, count, {scale_, 0, 0, scale_, l.textLeft + x * scale_, baseline + y * scale_}});
+      glyphs.push_back({glyph.get(), next, count, GlyphPlace(scale_, l.textLeft, baseline, x, y)});
       next += count;
       if (outlines.empty() || outlines.back() != glyph) outlines.push_back(std::move(glyph));
     });
@@ -289,6 +313,48 @@ bool TextLayout::AppendGlyphs(std::int32_t firstPoint, std::vector<PathGlyph>& g
   glyphs.resize(glyphsBefore);
   outlines.resize(outlinesBefore);
   return false;
+}
+
+TextLayout::PlainLine TextLayout::AppendPlainLine(std::u16string_view text, const FontFamily::Impl& family,
+                                                  int style, float emSize, const RectF& layout,
+                                                  const StringFormat& format, std::int32_t firstPoint,
+                                                  std::vector<PathGlyph>& glyphs,
+                                                  std::vector<std::shared_ptr<const void>>& owners) {
+  if (text.empty() || !PlainRun(text)) return PlainLine::kOther;
+  FaceMetrics metrics;
+  double scale = 1, ascent = 0, lineHeight = 0;
+  if (!Scales(family, style, emSize, metrics, scale, ascent, lineHeight)) return PlainLine::kRefused;
+  PlainFace* face = ThreadPlainFace(family, style, kLayoutPixels);
+  if (face == nullptr) return PlainLine::kOther;
+  // The carets LayOutSimpleRun gives the line, in a thread's scratch.
+  thread_local std::vector<double> caret;
+  caret.resize(text.size() + 1);
+  double x = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const PlainFace::Char& c = face->Of(text[i]);
+    if (c.glyph == 0) return PlainLine::kOther;
+    caret[i] = x;
+    x += c.advance;
+  }
+  caret[text.size()] = x;
+  const double pad = Pad(emSize);
+  if (Wraps(layout, format) && !(caret.back() < WrapWidth(layout, pad, scale))) return PlainLine::kOther;
+
+  Line line{0, 0, 0, int(text.size()), 0, 0, 0, InkWidth(text, caret, scale), nullptr};
+  if ((style & (font_style::kUnderline | font_style::kStrikeout)) != 0 && line.width > 0) return PlainLine::kFigures;
+  if ((style & font_style::kBold) != 0 && !face->BoldDesign()) return PlainLine::kFigures;
+  PlaceLines({&line, 1}, layout, format, pad, lineHeight);
+  const double baseline = line.top + ascent;
+  std::int32_t next = firstPoint;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::shared_ptr<const GlyphOutline> glyph = face->OutlineOf(text[i]);
+    if (glyph->points.empty()) continue;
+    const auto count = std::int32_t(glyph->points.size());
+    glyphs.push_back({glyph.get(), next, count, GlyphPlace(scale, line.textLeft, baseline, caret[i], 0.0)});
+    next += count;
+    if (owners.empty() || owners.back() != glyph) owners.push_back(std::move(glyph));
+  }
+  return PlainLine::kGlyphs;
 }
 
 }  // namespace kest::gfx
