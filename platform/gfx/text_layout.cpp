@@ -345,6 +345,12 @@ TextLayout::PlainLine TextLayout::AppendPlainLine(std::u16string_view text, cons
   if ((style & font_style::kBold) != 0 && !face->BoldDesign()) return PlainLine::kFigures;
   PlaceLines({&line, 1}, layout, format, pad, lineHeight);
   const double baseline = line.top + ascent;
+  // Room for the line at once, still growing geometrically over many lines.
+  const auto makeRoom = [n = text.size()](auto& v) {
+    if (v.capacity() < v.size() + n) v.reserve(std::max(v.size() + n, 2 * v.capacity()));
+  };
+  makeRoom(glyphs);
+  makeRoom(owners);
   std::int32_t next = firstPoint;
   for (std::size_t i = 0; i < text.size(); ++i) {
     std::shared_ptr<const GlyphOutline> glyph = face->OutlineOf(text[i]);
