@@ -113,6 +113,23 @@ void GlyphText::AddText(const GlyphText& other) {
   other.AppendOutline(outline_);
 }
 
+void GlyphText::AddText(const GlyphText& other, float dx, float dy) {
+  if (&other == this || !GlyphsAlone() || !other.GlyphsAlone()) {
+    GlyphText moved(other);
+    moved.Translate(dx, dy);
+    AddText(moved);
+    return;
+  }
+  for (PathGlyph g : other.glyphs_) {
+    g.first += pointCount_;
+    g.place[4] += dx;
+    g.place[5] += dy;
+    glyphs_.push_back(g);
+  }
+  pointCount_ += other.pointCount_;
+  owners_.insert(owners_.end(), other.owners_.begin(), other.owners_.end());
+}
+
 void GlyphText::KeepOutline() {
   if (glyphs_.empty()) return;
   Path outline(FillMode::Winding);
