@@ -105,6 +105,7 @@ std::optional<SimpleRun> LayOutSimpleRun(std::u16string_view text, const FontFam
   }
   run.caret[text.size()] = x;
   run.raw = face->Raw();
+  run.boldDesign = face->BoldDesign();
   return run;
 }
 

@@ -20,6 +20,7 @@ namespace kest::gfx {
 
 struct SimpleRun {
   QRawFont raw;                       // the face at the layout size
+  bool boldDesign = false;            // HasBoldDesign(raw)
   std::vector<std::uint32_t> glyphs;  // one a character
   std::vector<double> caret;          // x before each character and after the last, from 0
 };

@@ -221,9 +221,9 @@ double TextLayout::CursorX(const Line& l, int at) const {
 template <typename Fn>
 void TextLayout::ForEachGlyph(const Line& l, Fn&& fn) const {
   // A face without a bold design gets its outlines thickened by em/24, as synthetic bold does.
-  const auto emboldens = [&](const QRawFont& raw) { return (style_ & font_style::kBold) != 0 && !HasBoldDesign(raw); };
+  const bool bold = (style_ & font_style::kBold) != 0;
   if (l.simple) {
-    const bool embolden = emboldens(l.simple->raw);
+    const bool embolden = bold && !l.simple->boldDesign;
     for (std::size_t i = 0; i < l.simple->glyphs.size(); ++i)
       fn(l.simple->raw, embolden, l.simple->glyphs[i], l.simple->caret[i], 0.0);
     return;
@@ -232,7 +232,7 @@ void TextLayout::ForEachGlyph(const Line& l, Fn&& fn) const {
   const double qtBaseline = line.y() + line.ascent();
   for (const QGlyphRun& run : line.glyphRuns()) {
     const QRawFont raw = run.rawFont();
-    const bool embolden = emboldens(raw);
+    const bool embolden = bold && !HasBoldDesign(raw);
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
