@@ -46,11 +46,18 @@ PlainFace::Slot& PlainFace::SlotOf(char16_t c) {
 
 const PlainFace::Char& PlainFace::Of(char16_t c) { return SlotOf(c).laid; }
 
-std::shared_ptr<const GlyphOutline> PlainFace::OutlineOf(char16_t c) {
-  Slot& slot = SlotOf(c);
-  if (c >= ascii_.size()) return CachedGlyphOutline(raw_, slot.laid.glyph);
-  if (!slot.outline) slot.outline = CachedGlyphOutline(raw_, slot.laid.glyph);
-  return slot.outline;
+const GlyphOutline* PlainFace::OutlineOf(char16_t c, std::vector<std::shared_ptr<const void>>& owners) {
+  const std::uint32_t glyph = SlotOf(c).laid.glyph;
+  if (c >= ascii_.size()) {
+    std::shared_ptr<const GlyphOutline> outline = CachedGlyphOutline(raw_, glyph);
+    const GlyphOutline* kept = outline.get();
+    if (owners.empty() || owners.back() != outline) owners.push_back(std::move(outline));
+    return kept;
+  }
+  std::shared_ptr<const GlyphOutline>& outline = (*kept_)[c];
+  if (!outline) outline = CachedGlyphOutline(raw_, glyph);
+  if (owners.empty() || owners.back() != kept_) owners.push_back(kept_);
+  return outline.get();
 }
 
 PlainFace* ThreadPlainFace(const FontFamily::Impl& family, int style, int pixelSize) {

@@ -41,20 +41,25 @@ class PlainFace {
   const QRawFont& Raw() const { return raw_; }
   bool BoldDesign() const { return boldDesign_; }
   const Char& Of(char16_t c);
-  // CachedGlyphOutline of c's glyph, which must be one (Of(c).glyph != 0).
-  std::shared_ptr<const GlyphOutline> OutlineOf(char16_t c);
+  // CachedGlyphOutline of c's glyph, which must be one (Of(c).glyph != 0); what keeps it alive is
+  // appended to owners unless it is their last already: for ASCII, the face's kept outlines as a whole,
+  // which this thread alone changes, so that a line takes one owner and not one a glyph shared by
+  // every thread.
+  const GlyphOutline* OutlineOf(char16_t c, std::vector<std::shared_ptr<const void>>& owners);
 
  private:
   struct Slot {
     Char laid;
     bool known = false;
-    std::shared_ptr<const GlyphOutline> outline;  // kept for ASCII alone: the others may be many
   };
+  // The outlines of the ASCII characters met so far (kept for ASCII alone: the others may be many).
+  using KeptOutlines = std::array<std::shared_ptr<const GlyphOutline>, 128>;
   Slot& SlotOf(char16_t c);
 
   QRawFont raw_;
   bool boldDesign_ = false;
   std::array<Slot, 128> ascii_{};
+  std::shared_ptr<KeptOutlines> kept_ = std::make_shared<KeptOutlines>();
   std::unordered_map<char16_t, Slot> others_;
 };
 

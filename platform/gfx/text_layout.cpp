@@ -353,12 +353,11 @@ TextLayout::PlainLine TextLayout::AppendPlainLine(std::u16string_view text, cons
   makeRoom(owners);
   std::int32_t next = firstPoint;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    std::shared_ptr<const GlyphOutline> glyph = face->OutlineOf(text[i]);
+    const GlyphOutline* glyph = face->OutlineOf(text[i], owners);
     if (glyph->points.empty()) continue;
     const auto count = std::int32_t(glyph->points.size());
-    glyphs.push_back({glyph.get(), next, count, GlyphPlace(scale, line.textLeft, baseline, caret[i], 0.0)});
+    glyphs.push_back({glyph, next, count, GlyphPlace(scale, line.textLeft, baseline, caret[i], 0.0)});
     next += count;
-    if (owners.empty() || owners.back() != glyph) owners.push_back(std::move(glyph));
   }
   return PlainLine::kGlyphs;
 }
