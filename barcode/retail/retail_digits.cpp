@@ -1,3 +1,4 @@
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +26,7 @@ StringFormat DigitFormat() {
 }
 
 struct Digit {
-  BoundedOutline glyph;
+  std::shared_ptr<const BoundedOutline> glyph;
   float shiftY = 0;  // brings a smaller digit onto the common baseline
 };
 
@@ -49,22 +50,22 @@ void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSi
   for (size_t i = 0; i < text.size(); ++i) {
     const bool outside = i == shape.leftDigit || i == shape.rightDigit;
     const float size = outside && shape.smallOutsideDigits ? fontSize * kSmallDigitScale : fontSize;
-    digits[i].glyph = TextOutline(std::u16string_view(text).substr(i, 1), face, size, sx);
+    digits[i].glyph = CharacterOutline(std::u16string_view(text).substr(i, 1), face, size, sx);
     if (size != fontSize) digits[i].shiftY = fullAscent - CellAscent(face, size);
   }
 
   std::vector<float> xs(text.size(), 0.0f);
-  if (shape.leftDigit != kNoDigit) xs[shape.leftDigit] = -digits[shape.leftDigit].glyph.bounds.width - 2 * m;
+  if (shape.leftDigit != kNoDigit) xs[shape.leftDigit] = -digits[shape.leftDigit].glyph->bounds.width - 2 * m;
   if (shape.rightDigit != kNoDigit) xs[shape.rightDigit] = w + 2 * m;
   for (size_t g = 0; g < shape.groupCount; ++g) {
     const DigitGroup& group = shape.groups[g];
     float sum = 0;
-    for (size_t i = group.first; i <= group.last; ++i) sum += digits[i].glyph.bounds.width;
+    for (size_t i = group.first; i <= group.last; ++i) sum += digits[i].glyph->bounds.width;
     const float gap = (group.span * m - sum) / static_cast<float>(group.last - group.first);
     float x = group.start * m;
     for (size_t i = group.first; i <= group.last; ++i) {
       xs[i] = x;
-      x += digits[i].glyph.bounds.width + gap;
+      x += digits[i].glyph->bounds.width + gap;
     }
   }
 
@@ -72,8 +73,8 @@ void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSi
   GlyphText textPath;
   for (size_t i = 0; i < text.size(); ++i) {
     if (i == checkIndex && !checkDigit) continue;
-    digits[i].glyph.outline.Translate(xs[i] - digits[i].glyph.bounds.x, y - t.y + digits[i].shiftY);
-    textPath.AddText(digits[i].glyph.outline);
+    const BoundedOutline& digit = *digits[i].glyph;
+    textPath.AddText(digit.outline, xs[i] - digit.bounds.x, y - t.y + digits[i].shiftY);
   }
   const RectF assembled = textPath.GetBounds();
   path.bounds = kest::gfx::UnionRect(path.bounds, RectF{xs[0], y, assembled.width, assembled.height});

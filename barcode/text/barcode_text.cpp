@@ -1,5 +1,6 @@
 #include "barcode/text/barcode_text.h"
 
+#include <memory>
 #include <string_view>
 
 #include "barcode/text/glyph_outline.h"
@@ -46,21 +47,19 @@ std::vector<std::u16string_view> Characters(const std::u16string& text) {
 }
 
 // Each character's outline with its bounds before it is moved.
-std::vector<BoundedOutline> CharacterOutlines(const std::vector<std::u16string_view>& characters,
-                                              const GlyphFace& face, float fontSize, float sx) {
-  std::vector<BoundedOutline> placed;
+std::vector<std::shared_ptr<const BoundedOutline>> CharacterOutlines(const std::vector<std::u16string_view>& characters,
+                                                                     const GlyphFace& face, float fontSize, float sx) {
+  std::vector<std::shared_ptr<const BoundedOutline>> placed;
   placed.reserve(characters.size());
-  for (std::u16string_view c : characters) placed.push_back(TextOutline(c, face, fontSize, sx));
+  for (std::u16string_view c : characters) placed.push_back(CharacterOutline(c, face, fontSize, sx));
   return placed;
 }
 
 // Moves each character so its left edge lands on xs[i] and its top follows the text's top.
-GlyphText Assemble(std::vector<BoundedOutline>& placed, const std::vector<float>& xs, float dy) {
+GlyphText Assemble(const std::vector<std::shared_ptr<const BoundedOutline>>& placed, const std::vector<float>& xs,
+                   float dy) {
   GlyphText text;
-  for (size_t i = 0; i < placed.size(); ++i) {
-    placed[i].outline.Translate(xs[i] - placed[i].bounds.x, dy);
-    text.AddText(placed[i].outline);
-  }
+  for (size_t i = 0; i < placed.size(); ++i) text.AddText(placed[i]->outline, xs[i] - placed[i]->bounds.x, dy);
   return text;
 }
 
@@ -82,7 +81,9 @@ bool AddBarcodeText(const std::vector<int>& segments, int32_t moduleCount, Barco
   const auto w = static_cast<float>(path.width);
   const auto h = static_cast<float>(path.height);
 
-  const std::vector<std::u16string_view> characters = Characters(text);
+  // The characters one by one only where they are placed one by one.
+  const bool eachCharacter = horizontal && (textAlignment == kAlignSpread || textAlignment == kAlignPerCharacter);
+  const std::vector<std::u16string_view> characters = eachCharacter ? Characters(text) : std::vector<std::u16string_view>{};
   uint8_t alignment = textAlignment;
   if (horizontal && alignment == kAlignSpread && characters.size() == 1) alignment = kAlignCentre;
 
@@ -110,16 +111,16 @@ bool AddBarcodeText(const std::vector<int>& segments, int32_t moduleCount, Barco
   if (horizontal && (alignment == kAlignSpread || alignment == kAlignPerCharacter)) {
     if (alignment == kAlignPerCharacter && (moduleCount == 0 || segments.size() < characters.size()))
       return false;
-    std::vector<BoundedOutline> placed = CharacterOutlines(characters, face, fontSize, sx);
+    const std::vector<std::shared_ptr<const BoundedOutline>> placed = CharacterOutlines(characters, face, fontSize, sx);
     std::vector<float> xs(placed.size());
     if (alignment == kAlignSpread) {
       float sum = 0;
-      for (const BoundedOutline& p : placed) sum += p.bounds.width;
+      for (const auto& p : placed) sum += p->bounds.width;
       const float gap = (w - sum) / static_cast<float>(placed.size() - 1);
       float next = 0;
       for (size_t i = 0; i < placed.size(); ++i) {
         xs[i] = next;
-        next += gap + placed[i].bounds.width;
+        next += gap + placed[i]->bounds.width;
       }
     } else {
       const auto count = static_cast<float>(static_cast<uint32_t>(moduleCount));

@@ -1,6 +1,7 @@
 #pragma once
 // The symbols' texts as their glyphs, laid out from the origin.
 
+#include <memory>
 #include <string_view>
 
 #include "barcode/text/barcode_font.h"
@@ -38,6 +39,12 @@ struct BoundedOutline {
 // Text (a whole text, or one character: a code unit or a surrogate pair) alone from the origin,
 // unbounded, at emSize, scaled horizontally by sx.
 BoundedOutline TextOutline(std::u16string_view text, const GlyphFace& face, float emSize, float sx);
+
+// TextOutline of one character (a code unit or a surrogate pair), kept per thread by face, format,
+// size and scale: the digits and characters of symbols are laid out once and then only moved. A
+// longer text is laid out and not kept.
+std::shared_ptr<const BoundedOutline> CharacterOutline(std::u16string_view character, const GlyphFace& face,
+                                                       float emSize, float sx);
 
 // The distance from the top of a line to its baseline at emSize; 0 for a family that does not exist.
 float CellAscent(const GlyphFace& face, float emSize);

@@ -93,6 +93,17 @@ std::shared_ptr<const FontFamily::Impl> Resolve(std::u16string_view faceName) {
   return result;
 }
 
+// Resolve through the names this thread looked up before, which take no lock: every symbol and
+// text of a label names its face again.
+std::shared_ptr<const FontFamily::Impl> ResolveOnThisThread(std::u16string_view faceName) {
+  constexpr std::size_t kMaxNamesPerThread = 64;
+  thread_local std::map<std::u16string, std::shared_ptr<const FontFamily::Impl>, std::less<>> known;
+  const std::u16string_view name = faceName.substr(0, faceName.find(u'\0'));
+  if (const auto it = known.find(name); it != known.end()) return it->second;
+  if (known.size() >= kMaxNamesPerThread) known.clear();
+  return known.emplace(std::u16string(name), Resolve(name)).first->second;
+}
+
 }  // namespace
 
 QFont MakeLayoutFont(const FontFamily::Impl& family, int style, int pixelSize) {
@@ -108,7 +119,7 @@ QFont MakeLayoutFont(const FontFamily::Impl& family, int style, int pixelSize) {
 
 FontFamily::FontFamily() = default;
 
-FontFamily::FontFamily(std::u16string_view faceName) : impl_(Resolve(faceName)) {}
+FontFamily::FontFamily(std::u16string_view faceName) : impl_(ResolveOnThisThread(faceName)) {}
 
 FontFamily FontFamily::GenericSansSerif() {
   FontFamily f(u"Liberation Sans");

@@ -48,6 +48,19 @@ Status GlyphText::AddString(std::u16string_view text, const FontFamily& family, 
                             const RectF& layout, const StringFormat& format) {
   if (!family.Exists()) return Status::FontFamilyNotFound;
   if (GlyphsAlone()) {
+    // One plain line, the common case of new data, from what the thread keeps of its face.
+    const std::size_t glyphsBefore = glyphs_.size();
+    switch (TextLayout::AppendPlainLine(text, *family.GetImpl(), style, emSize, layout, format, pointCount_, glyphs_,
+                                        owners_)) {
+      case TextLayout::PlainLine::kGlyphs:
+        for (std::size_t i = glyphsBefore; i < glyphs_.size(); ++i) pointCount_ += glyphs_[i].count;
+        return Status::Ok;
+      case TextLayout::PlainLine::kRefused: return Status::InvalidParameter;
+      case TextLayout::PlainLine::kFigures:
+        KeepOutline();
+        return outline_.AddString(text, family, style, emSize, layout, format);
+      case TextLayout::PlainLine::kOther: break;
+    }
     thread_local std::vector<std::shared_ptr<const GlyphOutline>> outlines;
     outlines.clear();
     const std::size_t before = glyphs_.size();
@@ -98,6 +111,23 @@ void GlyphText::AddText(const GlyphText& other) {
   }
   KeepOutline();
   other.AppendOutline(outline_);
+}
+
+void GlyphText::AddText(const GlyphText& other, float dx, float dy) {
+  if (&other == this || !GlyphsAlone() || !other.GlyphsAlone()) {
+    GlyphText moved(other);
+    moved.Translate(dx, dy);
+    AddText(moved);
+    return;
+  }
+  for (PathGlyph g : other.glyphs_) {
+    g.first += pointCount_;
+    g.place[4] += dx;
+    g.place[5] += dy;
+    glyphs_.push_back(g);
+  }
+  pointCount_ += other.pointCount_;
+  owners_.insert(owners_.end(), other.owners_.begin(), other.owners_.end());
 }
 
 void GlyphText::KeepOutline() {

@@ -30,6 +30,8 @@ class GlyphText {
                    const RectF& layout, const StringFormat& format);
   // Appends other's text after this one's.
   void AddText(const GlyphText& other);
+  // Appends other's text moved by (dx, dy): what a copy of it translated by them and added would give.
+  void AddText(const GlyphText& other, float dx, float dy);
 
   bool IsEmpty() const { return glyphs_.empty() && outline_.IsEmpty(); }
   // The tight bounds of the outline, as Path::GetBounds gives them of AppendOutline's figures within

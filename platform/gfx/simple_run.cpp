@@ -2,7 +2,6 @@
 
 #include <QPointF>
 
-#include <array>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -20,53 +19,70 @@ bool Plain(char16_t c) {
 // Plain characters that an installed face joins into a ligature (Carlito's ti and tt).
 bool Join(char16_t a, char16_t b) { return a == u't' && (b == u'i' || b == u't'); }
 
-// A face at the layout size as one thread uses it (a raw font belongs to the thread that made it),
-// with the glyph and design advance of each character met so far.
-struct ThreadFace {
-  QRawFont raw;
-  struct Char {
-    std::uint32_t glyph = 0;
-    double advance = 0;
-    bool known = false;
-  };
-  std::array<Char, 128> ascii{};
-  std::unordered_map<char16_t, Char> others;
+}  // namespace
 
-  const Char& Of(char16_t c) {
-    Char& slot = c < ascii.size() ? ascii[c] : others[c];
-    if (slot.known) return slot;
-    int count = 1;
-    quint32 glyph = 0;
-    QPointF advance;
-    if (raw.glyphIndexesForChars(reinterpret_cast<const QChar*>(&c), 1, &glyph, &count) && count == 1 && glyph != 0 &&
-        raw.advancesForGlyphIndexes(&glyph, &advance, 1, QRawFont::UseDesignMetrics)) {
-      slot.glyph = glyph;
-      slot.advance = advance.x();
-    }
-    slot.known = true;
-    return slot;
-  }
-};
-
-ThreadFace& FaceOf(const FontFamily::Impl& family, int style, int pixelSize) {
-  thread_local std::map<std::pair<QString, int>, ThreadFace> faces;
-  const auto key = std::make_pair(family.family, (style & 3) | pixelSize << 2);
-  auto it = faces.find(key);
-  if (it == faces.end()) {
-    it = faces.try_emplace(key).first;
-    it->second.raw = QRawFont::fromFont(MakeLayoutFont(family, style, pixelSize));
-  }
-  return it->second;
+bool HasBoldDesign(const QRawFont& raw) {
+  const QByteArray os2 = raw.fontTable("OS/2");
+  if (os2.size() < 6) return raw.weight() >= QFont::DemiBold;
+  return ((std::uint8_t(os2[4]) << 8) | std::uint8_t(os2[5])) >= 600;
 }
 
-// A run of plain characters with no ligature between neighbours.
+PlainFace::PlainFace(QRawFont raw) : raw_(std::move(raw)), boldDesign_(raw_.isValid() && HasBoldDesign(raw_)) {}
+
+PlainFace::Slot& PlainFace::SlotOf(char16_t c) {
+  Slot& slot = c < ascii_.size() ? ascii_[c] : others_[c];
+  if (slot.known) return slot;
+  int count = 1;
+  quint32 glyph = 0;
+  QPointF advance;
+  if (raw_.glyphIndexesForChars(reinterpret_cast<const QChar*>(&c), 1, &glyph, &count) && count == 1 && glyph != 0 &&
+      raw_.advancesForGlyphIndexes(&glyph, &advance, 1, QRawFont::UseDesignMetrics)) {
+    slot.laid.glyph = glyph;
+    slot.laid.advance = advance.x();
+  }
+  slot.known = true;
+  return slot;
+}
+
+const PlainFace::Char& PlainFace::Of(char16_t c) { return SlotOf(c).laid; }
+
+const GlyphOutline* PlainFace::OutlineOf(char16_t c, std::vector<std::shared_ptr<const void>>& owners) {
+  const std::uint32_t glyph = SlotOf(c).laid.glyph;
+  if (c >= ascii_.size()) {
+    std::shared_ptr<const GlyphOutline> outline = CachedGlyphOutline(raw_, glyph);
+    const GlyphOutline* kept = outline.get();
+    if (owners.empty() || owners.back() != outline) owners.push_back(std::move(outline));
+    return kept;
+  }
+  std::shared_ptr<const GlyphOutline>& outline = (*kept_)[c];
+  if (!outline) outline = CachedGlyphOutline(raw_, glyph);
+  if (owners.empty() || owners.back() != kept_) owners.push_back(kept_);
+  return outline.get();
+}
+
+PlainFace* ThreadPlainFace(const FontFamily::Impl& family, int style, int pixelSize) {
+  using Faces = std::map<std::pair<QString, int>, PlainFace>;
+  thread_local Faces faces;
+  // The last face found, for the family at that address: its name compared as well, since another
+  // family may since have taken the address.
+  thread_local const FontFamily::Impl* lastFamily = nullptr;
+  thread_local Faces::iterator last;
+  const int variant = (style & 3) | pixelSize << 2;
+  if (lastFamily != &family || last->first.second != variant || last->first.first != family.family) {
+    last = faces.find(std::make_pair(family.family, variant));
+    if (last == faces.end())
+      last = faces.try_emplace(std::make_pair(family.family, variant),
+                               QRawFont::fromFont(MakeLayoutFont(family, style, pixelSize))).first;
+    lastFamily = &family;
+  }
+  return last->second.Raw().isValid() ? &last->second : nullptr;
+}
+
 bool PlainRun(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i)
     if (!Plain(text[i]) || (i + 1 < text.size() && Join(text[i], text[i + 1]))) return false;
   return true;
 }
-
-}  // namespace
 
 bool PlainLines(std::u16string_view text) {
   std::size_t begin = 0;
@@ -81,21 +97,22 @@ bool PlainLines(std::u16string_view text) {
 std::optional<SimpleRun> LayOutSimpleRun(std::u16string_view text, const FontFamily::Impl& family, int style,
                                          int pixelSize) {
   if (!PlainRun(text)) return std::nullopt;
-  ThreadFace& face = FaceOf(family, style, pixelSize);
-  if (!face.raw.isValid()) return std::nullopt;
+  PlainFace* face = ThreadPlainFace(family, style, pixelSize);
+  if (face == nullptr) return std::nullopt;
   SimpleRun run;
   run.glyphs.resize(text.size());
   run.caret.resize(text.size() + 1);
   double x = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const ThreadFace::Char& c = face.Of(text[i]);
+    const PlainFace::Char& c = face->Of(text[i]);
     if (c.glyph == 0) return std::nullopt;
     run.glyphs[i] = c.glyph;
     run.caret[i] = x;
     x += c.advance;
   }
   run.caret[text.size()] = x;
-  run.raw = face.raw;
+  run.raw = face->Raw();
+  run.boldDesign = face->BoldDesign();
   return run;
 }
 

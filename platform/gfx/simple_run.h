@@ -5,20 +5,69 @@
 
 #include <QRawFont>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gfx/font_family_impl.h"
+#include "platform/gfx/glyph_outline_cache.h"
 
 namespace kest::gfx {
 
 struct SimpleRun {
   QRawFont raw;                       // the face at the layout size
+  bool boldDesign = false;            // HasBoldDesign(raw)
   std::vector<std::uint32_t> glyphs;  // one a character
   std::vector<double> caret;          // x before each character and after the last, from 0
 };
+
+// The face's own weight class (OS/2 usWeightClass) is semi-bold or heavier.
+bool HasBoldDesign(const QRawFont& raw);
+
+// A face at a layout size as one thread keeps it (a raw font belongs to the thread that made it), with
+// the glyph and design advance of each character met so far and the outlines of the ASCII ones.
+class PlainFace {
+ public:
+  struct Char {
+    std::uint32_t glyph = 0;  // 0: the face has none
+    double advance = 0;
+  };
+
+  explicit PlainFace(QRawFont raw);
+  const QRawFont& Raw() const { return raw_; }
+  bool BoldDesign() const { return boldDesign_; }
+  const Char& Of(char16_t c);
+  // CachedGlyphOutline of c's glyph, which must be one (Of(c).glyph != 0); what keeps it alive is
+  // appended to owners unless it is their last already: for ASCII, the face's kept outlines as a whole,
+  // which this thread alone changes, so that a line takes one owner and not one a glyph shared by
+  // every thread.
+  const GlyphOutline* OutlineOf(char16_t c, std::vector<std::shared_ptr<const void>>& owners);
+
+ private:
+  struct Slot {
+    Char laid;
+    bool known = false;
+  };
+  // The outlines of the ASCII characters met so far (kept for ASCII alone: the others may be many).
+  using KeptOutlines = std::array<std::shared_ptr<const GlyphOutline>, 128>;
+  Slot& SlotOf(char16_t c);
+
+  QRawFont raw_;
+  bool boldDesign_ = false;
+  std::array<Slot, 128> ascii_{};
+  std::shared_ptr<KeptOutlines> kept_ = std::make_shared<KeptOutlines>();
+  std::unordered_map<char16_t, Slot> others_;
+};
+
+// This thread's face of family for style's bold and italic at pixelSize; null when it has no raw font.
+PlainFace* ThreadPlainFace(const FontFamily::Impl& family, int style, int pixelSize);
+
+// True when text is one line of characters alone that shaping leaves alone, no two of them joined.
+bool PlainRun(std::u16string_view text);
 
 // The run of text (one line, no line feeds) in family's face for style at pixelSize; none when a
 // character is one shaping may change (outside the plain Latin, CJK and full-width sets, or one that

@@ -6,7 +6,9 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/gfx/glyph_outline_cache.h"
 #include "platform/gfx/outline_embolden.h"
@@ -36,13 +38,6 @@ double AnchorStart(StringAlignment a, float extent, double corner, double size) 
   return corner - AlignOffset(a, size);
 }
 
-// The face's own weight class (OS/2 usWeightClass) is semi-bold or heavier.
-bool HasBoldDesign(const QRawFont& raw) {
-  const QByteArray os2 = raw.fontTable("OS/2");
-  if (os2.size() < 6) return raw.weight() >= QFont::DemiBold;
-  return ((std::uint8_t(os2[4]) << 8) | std::uint8_t(os2[5])) >= 600;
-}
-
 void AppendRect(std::vector<PointF>& points, std::vector<std::uint8_t>& types, double x, double y, double w,
                 double h) {
   const PointF corners[] = {{float(x), float(y)}, {float(x + w), float(y)}, {float(x + w), float(y + h)},
@@ -56,29 +51,56 @@ void AppendRect(std::vector<PointF>& points, std::vector<std::uint8_t>& types, d
 
 }  // namespace
 
+bool TextLayout::Scales(const FontFamily::Impl& family, int style, float emSize, FaceMetrics& metrics,
+                        double& scale, double& ascent, double& lineHeight) {
+  if (!(emSize > 0) || !std::isfinite(emSize) || emSize > 1e6f) return false;
+  metrics = family.For(style);
+  if (metrics.emHeight <= 0) return false;
+  scale = double(emSize) / kLayoutPixels;
+  ascent = double(metrics.ascent) * emSize / metrics.emHeight;
+  lineHeight = double(metrics.lineSpacing) * emSize / metrics.emHeight;
+  return true;
+}
+
+double TextLayout::Pad(float emSize) { return emSize / 6.0; }
+
+bool TextLayout::Wraps(const RectF& layout, const StringFormat& format) {
+  return !Unbounded(layout.width) && !format.NoWrap();
+}
+
+double TextLayout::WrapWidth(const RectF& layout, double pad, double scale) {
+  return std::clamp((layout.width - 2 * pad) / scale, 1.0 / 64, 1e6);
+}
+
+double TextLayout::InkWidth(std::u16string_view para, std::span<const double> caret, double scale) {
+  // Trailing white space is not measured and does not take part in alignment.
+  std::size_t inkEnd = para.size();
+  while (inkEnd > 0 && para[inkEnd - 1] == u' ') --inkEnd;
+  return caret[inkEnd] * scale;
+}
+
+std::array<double, 6> TextLayout::GlyphPlace(double scale, double textLeft, double baseline, double x, double y) {
+  return {scale, 0, 0, scale, textLeft + x * scale, baseline + y * scale};
+}
+
 bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, int style, float emSize,
                      const RectF& layout, const StringFormat& format, bool shapeAll) {
   paragraphs_.clear();
   paragraphStart_.clear();
   lines_.clear();
   measured_ = {layout.x, layout.y, 0, 0};
-  if (!(emSize > 0) || !std::isfinite(emSize) || emSize > 1e6f) return false;
-  metrics_ = family.For(style);
-  if (metrics_.emHeight <= 0) return false;
+  if (!Scales(family, style, emSize, metrics_, scale_, ascent_, lineHeight_)) return false;
   style_ = style;
   emSize_ = emSize;
-  scale_ = double(emSize) / kLayoutPixels;
-  ascent_ = double(metrics_.ascent) * emSize / metrics_.emHeight;
-  lineHeight_ = double(metrics_.lineSpacing) * emSize / metrics_.emHeight;
   if (text.empty()) return true;
 
-  const double pad = emSize / 6.0;
-  const bool boundedWidth = !Unbounded(layout.width);
+  const double pad = Pad(emSize);
   const bool boundedHeight = !Unbounded(layout.height);
-  const bool wrap = boundedWidth && !format.NoWrap();
-  const double wrapWidth = std::clamp((layout.width - 2 * pad) / scale_, 1.0 / 64, 1e6);
+  const bool wrap = Wraps(layout, format);
+  const double wrapWidth = WrapWidth(layout, pad, scale_);
 
-  const QFont font = MakeLayoutFont(family, style, kLayoutPixels);
+  // Built for the first paragraph that needs shaping: a simple line lays out without it.
+  std::optional<QFont> font;
   QTextOption option;
   option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   option.setUseDesignMetrics(true);
@@ -99,9 +121,7 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
     std::optional<SimpleRun> simple;
     if (!shapeAll) simple = LayOutSimpleRun(para, family, style, kLayoutPixels);
     if (simple && (!wrap || simple->caret.back() < wrapWidth)) {
-      int inkEnd = int(para.size());
-      while (inkEnd > 0 && para[std::size_t(inkEnd - 1)] == u' ') --inkEnd;
-      const double inkWidth = simple->caret[std::size_t(inkEnd)] * scale_;
+      const double inkWidth = InkWidth(para, simple->caret, scale_);
       lines_.push_back({int(paragraphs_.size()), 0, int(begin), int(para.size()), 0, 0, 0, inkWidth,
                         std::make_shared<const SimpleRun>(std::move(*simple))});
       paragraphStart_.push_back(int(begin));
@@ -111,7 +131,8 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
       continue;
     }
     const QString paragraph = QString::fromUtf16(para.data(), qsizetype(para.size()));
-    auto tl = std::make_unique<QTextLayout>(paragraph, font);
+    if (!font) font = MakeLayoutFont(family, style, kLayoutPixels);
+    auto tl = std::make_unique<QTextLayout>(paragraph, *font);
     // The direction Qt would find in the paragraph, found once: left to its own devices it scans the
     // paragraph again on every cursor position asked for, which over a long run of characters without
     // a direction (digits, controls) makes measuring each character quadratic.
@@ -137,27 +158,33 @@ bool TextLayout::Run(std::u16string_view text, const FontFamily::Impl& family, i
     begin = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
   }
 
+  measured_ = PlaceLines(lines_, layout, format, pad, lineHeight_);
+  return true;
+}
+
+RectF TextLayout::PlaceLines(std::span<Line> lines, const RectF& layout, const StringFormat& format, double pad,
+                             double lineHeight) {
   double widest = 0;
-  for (const Line& l : lines_) widest = std::max(widest, l.width);
+  for (const Line& l : lines) widest = std::max(widest, l.width);
+  const bool boundedHeight = !Unbounded(layout.height);
   double boxLeft = layout.x, boxWidth = layout.width;
-  if (!boundedWidth) {
+  if (Unbounded(layout.width)) {
     boxWidth = widest + 2 * pad;
     boxLeft = AnchorStart(format.Alignment(), layout.width, layout.x, boxWidth);
   }
-  const double blockHeight = double(lines_.size()) * lineHeight_;
+  const double blockHeight = double(lines.size()) * lineHeight;
   const double top = boundedHeight ? layout.y + AlignOffset(format.LineAlignment(), layout.height - blockHeight)
                                    : AnchorStart(format.LineAlignment(), layout.height, layout.y, blockHeight);
   double left = 0, right = 0;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    Line& l = lines_[i];
-    l.top = top + double(i) * lineHeight_;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    Line& l = lines[i];
+    l.top = top + double(i) * lineHeight;
     l.textLeft = boxLeft + pad + AlignOffset(format.Alignment(), boxWidth - 2 * pad - l.width);
     left = i == 0 ? l.textLeft : std::min(left, l.textLeft);
     right = i == 0 ? l.textLeft + l.width : std::max(right, l.textLeft + l.width);
   }
   const double height = boundedHeight ? std::min(blockHeight, double(layout.height)) : blockHeight;
-  measured_ = {float(left - pad), float(top), float(right - left + 2 * pad), float(height)};
-  return true;
+  return {float(left - pad), float(top), float(right - left + 2 * pad), float(height)};
 }
 
 int TextLayout::LaidOutLineCount() const {
@@ -194,9 +221,9 @@ double TextLayout::CursorX(const Line& l, int at) const {
 template <typename Fn>
 void TextLayout::ForEachGlyph(const Line& l, Fn&& fn) const {
   // A face without a bold design gets its outlines thickened by em/24, as synthetic bold does.
-  const auto emboldens = [&](const QRawFont& raw) { return (style_ & font_style::kBold) != 0 && !HasBoldDesign(raw); };
+  const bool bold = (style_ & font_style::kBold) != 0;
   if (l.simple) {
-    const bool embolden = emboldens(l.simple->raw);
+    const bool embolden = bold && !l.simple->boldDesign;
     for (std::size_t i = 0; i < l.simple->glyphs.size(); ++i)
       fn(l.simple->raw, embolden, l.simple->glyphs[i], l.simple->caret[i], 0.0);
     return;
@@ -205,7 +232,7 @@ void TextLayout::ForEachGlyph(const Line& l, Fn&& fn) const {
   const double qtBaseline = line.y() + line.ascent();
   for (const QGlyphRun& run : line.glyphRuns()) {
     const QRawFont raw = run.rawFont();
-    const bool embolden = emboldens(raw);
+    const bool embolden = bold && !HasBoldDesign(raw);
     const QList<quint32> indexes = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
@@ -229,16 +256,16 @@ void TextLayout::AppendOutline(Path& path, std::vector<PathGlyph>& glyphs,
       const std::shared_ptr<const GlyphOutline> glyph = CachedGlyphOutline(raw, index);
       if (!glyph || glyph->points.empty()) return;
       const std::size_t glyphStart = points.size();
-      const double ox = l.textLeft + x * scale_;
-      const double oy = baseline + y * scale_;
+      const std::array<double, 6> place = GlyphPlace(scale_, l.textLeft, baseline, x, y);
+      const double ox = place[4];
+      const double oy = place[5];
       for (const PointF& p : glyph->points) points.push_back({float(ox + p.x * scale_), float(oy + p.y * scale_)});
       types.insert(types.end(), glyph->types.begin(), glyph->types.end());
       if (embolden) {
         EmboldenFigures(points, types, glyphStart, emSize_ / 48.0);
         return;
       }
-      glyphs.push_back({glyph.get(), std::int32_t(pathPoints + glyphStart), std::int32_t(glyph->points.size()),
-                        {scale_, 0, 0, scale_, ox, oy}});
+      glyphs.push_back({glyph.get(), std::int32_t(pathPoints + glyphStart), std::int32_t(glyph->points.size()), place});
       if (outlines.empty() || outlines.back() != glyph) outlines.push_back(glyph);
     });
     if (l.width <= 0) continue;
@@ -277,7 +304,7 @@ bool TextLayout::AppendGlyphs(std::int32_t firstPoint, std::vector<PathGlyph>& g
       std::shared_ptr<const GlyphOutline> glyph = CachedGlyphOutline(raw, index);
       if (!glyph || glyph->points.empty()) return;
       const auto count = std::int32_t(glyph->points.size());
-      glyphs.push_back({glyph.get(), next, count, {scale_, 0, 0, scale_, l.textLeft + x * scale_, baseline + y * scale_}});
+      glyphs.push_back({glyph.get(), next, count, GlyphPlace(scale_, l.textLeft, baseline, x, y)});
       next += count;
       if (outlines.empty() || outlines.back() != glyph) outlines.push_back(std::move(glyph));
     });
@@ -286,6 +313,53 @@ bool TextLayout::AppendGlyphs(std::int32_t firstPoint, std::vector<PathGlyph>& g
   glyphs.resize(glyphsBefore);
   outlines.resize(outlinesBefore);
   return false;
+}
+
+TextLayout::PlainLine TextLayout::AppendPlainLine(std::u16string_view text, const FontFamily::Impl& family,
+                                                  int style, float emSize, const RectF& layout,
+                                                  const StringFormat& format, std::int32_t firstPoint,
+                                                  std::vector<PathGlyph>& glyphs,
+                                                  std::vector<std::shared_ptr<const void>>& owners) {
+  if (text.empty() || !PlainRun(text)) return PlainLine::kOther;
+  FaceMetrics metrics;
+  double scale = 1, ascent = 0, lineHeight = 0;
+  if (!Scales(family, style, emSize, metrics, scale, ascent, lineHeight)) return PlainLine::kRefused;
+  PlainFace* face = ThreadPlainFace(family, style, kLayoutPixels);
+  if (face == nullptr) return PlainLine::kOther;
+  // The carets LayOutSimpleRun gives the line, in a thread's scratch.
+  thread_local std::vector<double> caret;
+  caret.resize(text.size() + 1);
+  double x = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const PlainFace::Char& c = face->Of(text[i]);
+    if (c.glyph == 0) return PlainLine::kOther;
+    caret[i] = x;
+    x += c.advance;
+  }
+  caret[text.size()] = x;
+  const double pad = Pad(emSize);
+  if (Wraps(layout, format) && !(caret.back() < WrapWidth(layout, pad, scale))) return PlainLine::kOther;
+
+  Line line{0, 0, 0, int(text.size()), 0, 0, 0, InkWidth(text, caret, scale), nullptr};
+  if ((style & (font_style::kUnderline | font_style::kStrikeout)) != 0 && line.width > 0) return PlainLine::kFigures;
+  if ((style & font_style::kBold) != 0 && !face->BoldDesign()) return PlainLine::kFigures;
+  PlaceLines({&line, 1}, layout, format, pad, lineHeight);
+  const double baseline = line.top + ascent;
+  // Room for the line at once, still growing geometrically over many lines.
+  const auto makeRoom = [n = text.size()](auto& v) {
+    if (v.capacity() < v.size() + n) v.reserve(std::max(v.size() + n, 2 * v.capacity()));
+  };
+  makeRoom(glyphs);
+  makeRoom(owners);
+  std::int32_t next = firstPoint;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const GlyphOutline* glyph = face->OutlineOf(text[i], owners);
+    if (glyph->points.empty()) continue;
+    const auto count = std::int32_t(glyph->points.size());
+    glyphs.push_back({glyph, next, count, GlyphPlace(scale, line.textLeft, baseline, caret[i], 0.0)});
+    next += count;
+  }
+  return PlainLine::kGlyphs;
 }
 
 }  // namespace kest::gfx

@@ -5,7 +5,9 @@
 
 #include <QTextLayout>
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +44,19 @@ class TextLayout {
   bool AppendGlyphs(std::int32_t firstPoint, std::vector<PathGlyph>& glyphs,
                     std::vector<std::shared_ptr<const GlyphOutline>>& outlines) const;
 
+  enum class PlainLine {
+    kGlyphs,   // the glyphs appended
+    kFigures,  // its outline holds figures that are no glyph's; nothing appended
+    kRefused,  // an em size Run refuses; nothing appended
+    kOther,    // not one line of plain characters the face holds; nothing appended
+  };
+  // Text of one line of plain characters (simple_run.h) laid out as Run and AppendGlyphs lay it out,
+  // to the same floats, from what this thread keeps of the face: no layout of its own is made.
+  // owners receives what the glyphs point to.
+  static PlainLine AppendPlainLine(std::u16string_view text, const FontFamily::Impl& family, int style, float emSize,
+                                   const RectF& layout, const StringFormat& format, std::int32_t firstPoint,
+                                   std::vector<PathGlyph>& glyphs, std::vector<std::shared_ptr<const void>>& owners);
+
  private:
   struct Line {
     int paragraph = 0;
@@ -54,6 +69,20 @@ class TextLayout {
     double width = 0;  // world width of the text
     std::shared_ptr<const SimpleRun> simple;  // the whole paragraph laid out without shaping, or null
   };
+
+  // Run's measures for family at emSize; false for one it refuses.
+  static bool Scales(const FontFamily::Impl& family, int style, float emSize, FaceMetrics& metrics, double& scale,
+                     double& ascent, double& lineHeight);
+  static double Pad(float emSize);  // the side padding
+  static bool Wraps(const RectF& layout, const StringFormat& format);
+  static double WrapWidth(const RectF& layout, double pad, double scale);
+  // The width of a simple paragraph's text, trailing spaces left out.
+  static double InkWidth(std::u16string_view para, std::span<const double> caret, double scale);
+  // Sets each line's top and text left in layout; the measured rectangle.
+  static RectF PlaceLines(std::span<Line> lines, const RectF& layout, const StringFormat& format, double pad,
+                          double lineHeight);
+  // A glyph's place at (x, y) in layout units from its line's origin on the baseline.
+  static std::array<double, 6> GlyphPlace(double scale, double textLeft, double baseline, double x, double y);
 
   // x of the cursor before character `at` of the paragraph (from the paragraph's start) on line l.
   double CursorX(const Line& l, int at) const;

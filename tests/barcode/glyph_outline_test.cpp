@@ -54,6 +54,46 @@ TEST(TextOutline, IsTheScaledLayoutWithTheBoundsAFreshWalkGives) {
           }
 }
 
+// The points, glyph places and bounds of two texts, bit for bit.
+void ExpectIdentical(const BarcodeLib::BoundedOutline& a, const BarcodeLib::BoundedOutline& b) {
+  EXPECT_EQ(a.bounds, b.bounds);
+  Path pa, pb;
+  a.outline.AppendOutline(pa);
+  b.outline.AppendOutline(pb);
+  ASSERT_EQ(pa.PointCount(), pb.PointCount());
+  for (int i = 0; i < pa.PointCount(); ++i) {
+    ASSERT_EQ(pa.GetPoint(i), pb.GetPoint(i)) << i;
+    ASSERT_EQ(pa.GetType(i), pb.GetType(i)) << i;
+  }
+  ASSERT_EQ(a.outline.Glyphs().size(), b.outline.Glyphs().size());
+  for (size_t g = 0; g < a.outline.Glyphs().size(); ++g)
+    EXPECT_EQ(a.outline.Glyphs()[g].place, b.outline.Glyphs()[g].place);
+}
+
+TEST(CharacterOutline, IsTheTextOutlineOfTheCharacterKeptByFaceFormatSizeAndScale) {
+  kest::gfx::StringFormat centred(kest::gfx::string_format_flags::kNoWrap);
+  centred.SetAlignment(kest::gfx::StringAlignment::Center);
+  const StringFormat formats[] = {StringFormat(), centred};
+  // Bold in a face without a bold design keeps an outline of its own; a pair of code units is one
+  // character; a text of several is laid out and not kept.
+  const std::u16string characters[] = {u"0", u"7", u"Q", u"中", u"😀", u"AB", u"123"};
+  for (int round = 0; round < 2; ++round)  // the second round finds them kept
+    for (const char16_t* name : {u"Arial", u"SimSun", u"No Such Face Anywhere"})
+      for (int style : {0, 1, 4})
+        for (const StringFormat& format : formats)
+          for (const std::u16string& c : characters)
+            for (float size : {7.5f, 24.0f, 24.0f * 0.7f})
+              for (float sx : {1.0f, 0.75f}) {
+                SCOPED_TRACE(testing::Message() << "size " << size << " x " << sx << " style " << style);
+                const GlyphFace face(BarcodeFont{name, style, 0}, format);
+                const auto kept = BarcodeLib::CharacterOutline(c, face, size, sx);
+                ExpectIdentical(*kept, BarcodeLib::TextOutline(c, face, size, sx));
+                if (c.size() <= 2) {
+                  EXPECT_EQ(BarcodeLib::CharacterOutline(c, face, size, sx), kept);
+                }
+              }
+}
+
 TEST(TextOutline, NothingForAnEmSizeOutOfRangeOrAMissingFace) {
   const GlyphFace arial(BarcodeFont{u"Arial", 0, 0}, StringFormat());
   for (float size : {0.0f, -3.0f, BarcodeLib::kMaxEmSize * 2}) {

@@ -137,6 +137,43 @@ TEST(GlyphText, JoinsTextsAndKeepsAnOutlineOnceOneHasFigures) {
   EXPECT_TRUE(none.IsEmpty());
 }
 
+TEST(GlyphText, AddsAMovedTextAsACopyTranslatedAndAdded) {
+  // Into glyphs alone, and into a text that keeps its outline; texts of glyphs and with figures.
+  for (const TextCase& into : {kCases[0], kCases[4]})
+    for (const TextCase& c : kCases) {
+      SCOPED_TRACE(testing::Message() << "case " << (&c - kCases));
+      const FontFamily family(c.face), intoFamily(into.face);
+      GlyphText added, moved;
+      added.AddString(c.text, family, c.style, c.em, {1.5f, 2.0f, 0, 0}, StringFormat());
+      GlyphText viaMove, viaCopy;
+      for (GlyphText* text : {&viaMove, &viaCopy})
+        text->AddString(into.text, intoFamily, into.style, into.em, {}, StringFormat());
+      viaMove.AddText(added, 17.375f, -3.3f);
+      moved = added;
+      moved.Translate(17.375f, -3.3f);
+      viaCopy.AddText(moved);
+      EXPECT_EQ(viaMove.GlyphsAlone(), viaCopy.GlyphsAlone());
+      const Path a = OutlineOf(viaMove), b = OutlineOf(viaCopy);
+      ASSERT_EQ(a.PointCount(), b.PointCount());
+      for (int i = 0; i < a.PointCount(); ++i) ASSERT_EQ(a.GetPoint(i), b.GetPoint(i)) << i;
+      ASSERT_EQ(viaMove.Glyphs().size(), viaCopy.Glyphs().size());
+      for (std::size_t g = 0; g < viaMove.Glyphs().size(); ++g) {
+        EXPECT_EQ(viaMove.Glyphs()[g].first, viaCopy.Glyphs()[g].first);
+        EXPECT_EQ(viaMove.Glyphs()[g].place, viaCopy.Glyphs()[g].place);
+      }
+    }
+  // A text moved onto itself.
+  const FontFamily arial(u"Arial");
+  GlyphText self, expected;
+  self.AddString(u"12", arial, 0, 20, {}, StringFormat());
+  expected = self;
+  GlyphText copy = self;
+  copy.Translate(5, 0);
+  expected.AddText(copy);
+  self.AddText(self, 5, 0);
+  ExpectSameFigures(OutlineOf(self), OutlineOf(expected));
+}
+
 // Glyphs apart, glyphs whose boxes meet (a tight italic bold line), three boxes over one pixel
 // (overstruck characters) and glyphs the device cuts off.
 TEST(GlyphText, FillsAsItsOutlineAndCountsWhatItCovers) {
