@@ -75,9 +75,9 @@ struct BoxBytes {
   uint8_t inLast;  // the pixels of the last byte that lie in the picture (the rest is row padding)
 };
 
-BoxBytes BytesOfBox(const kest::gfx::FillCoverage& coverage, const Rect& part, int pictureWidth) {
-  const int left = part.x + coverage.box.x;
-  const int last = (left + coverage.box.width + 7) / 8;
+BoxBytes BytesOfBox(const Rect& box, const Rect& part, int pictureWidth) {
+  const int left = part.x + box.x;
+  const int last = (left + box.width + 7) / 8;
   const int beyond = std::clamp(8 * last - pictureWidth, 0, 8);
   return {left / 8, last, left % 8, static_cast<uint8_t>(0xFFu << beyond)};
 }
@@ -85,9 +85,9 @@ BoxBytes BytesOfBox(const kest::gfx::FillCoverage& coverage, const Rect& part, i
 // The marks under the box: all white, all black, or both.
 enum class Under : uint8_t { kWhite, kBlack, kMixed };
 
-Under MarksUnderBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCoverage& coverage, const BoxBytes& bytes) {
+Under MarksUnderBox(const std::vector<uint8_t*>& rows, const Rect& box, const BoxBytes& bytes) {
   uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
-  for (int y = coverage.box.y; y < coverage.box.Bottom(); ++y) {
+  for (int y = box.y; y < box.Bottom(); ++y) {
     const uint8_t* row = rows[static_cast<size_t>(y)];
     for (int i = bytes.first; i + 1 < bytes.last; ++i) {
       all &= row[i];
@@ -99,14 +99,33 @@ Under MarksUnderBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCove
   return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
 }
 
+// The marks of pixels [x0, x1) of rows [y0, y1).
+Under MarksUnderPixels(const std::vector<uint8_t*>& rows, int y0, int y1, int x0, int x1) {
+  uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* row = rows[static_cast<size_t>(y)];
+    ForEachByteOfPixels(x0, x1, [&](int i, uint8_t mask) {
+      all &= static_cast<uint8_t>(row[i] | ~mask);
+      any |= static_cast<uint8_t>(row[i] & mask);
+    });
+  }
+  return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
+}
+
+// The counts of the picture of marks alone, mono's (blackPixels of them black).
+Histogram CountsOfMarks(const Bitmap& mono, int64_t blackPixels) {
+  Histogram counts = MakeHistogram();
+  counts[0] = static_cast<int32_t>(blackPixels);
+  counts[255] = static_cast<int32_t>(int64_t{mono.Width()} * mono.Height() - blackPixels);
+  return counts;
+}
+
 // The counts of the picture whose marks are mono's (blackPixels of them black) and whose text the
 // coverage (on the part) is.
 Histogram CountsWithText(const Bitmap& mono, int64_t blackPixels, const std::vector<uint8_t*>& rows,
                          const kest::gfx::FillCoverage& coverage, const Rect& part, const CoveredLuminance& covered,
                          Under under) {
-  Histogram counts = MakeHistogram();
-  counts[0] = static_cast<int32_t>(blackPixels);
-  counts[255] = static_cast<int32_t>(int64_t{mono.Width()} * mono.Height() - blackPixels);
+  Histogram counts = CountsOfMarks(mono, blackPixels);
   // Each covered pixel moves from its mark's count to its luminance under the text.
   int64_t coveredWhite = 0, coveredBlack = 0;
   if (under != Under::kMixed) {
@@ -209,8 +228,8 @@ void ThresholdTextCoverage(Bitmap& mono, int64_t blackPixels, const kest::gfx::F
                            const Rect& part, bool lightOnDark) {
   const CoveredLuminance& covered = CoveredLuminanceOf(lightOnDark);
   const std::vector<uint8_t*>& rows = PartRows(mono, part);
-  const BoxBytes bytes = BytesOfBox(coverage, part, mono.Width());
-  const Under under = MarksUnderBox(rows, coverage, bytes);
+  const BoxBytes bytes = BytesOfBox(coverage.box, part, mono.Width());
+  const Under under = MarksUnderBox(rows, coverage.box, bytes);
   const int threshold = AutoThreshold(CountsWithText(mono, blackPixels, rows, coverage, part, covered, under));
   // Black (luminance 0) stays black unless the threshold darkens nothing; white never darkens.
   if (threshold <= 0) {
@@ -224,6 +243,104 @@ void ThresholdTextCoverage(Bitmap& mono, int64_t blackPixels, const kest::gfx::F
     WriteCoveredBox(rows, coverage, bytes, *cut);
   else
     WriteCoveredSpans(rows, coverage, part, covered, threshold);
+}
+
+bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::PlacedGlyphs& glyphs, const Rect& part,
+                         bool lightOnDark) {
+  const CoveredLuminance& covered = CoveredLuminanceOf(lightOnDark);
+  const std::vector<uint8_t*>& rows = PartRows(mono, part);
+  // The marks under each glyph, and the counts of the picture with the text: each covered pixel moves
+  // from its mark's count to the luminance the text leaves over it.
+  thread_local std::vector<Under> under;
+  under.clear();
+  Histogram counts = CountsOfMarks(mono, blackPixels);
+  const auto luminanceOver = [&](Under marks) -> const std::array<uint8_t, 256>& {
+    return marks == Under::kWhite ? covered.overWhite : covered.overBlack;
+  };
+  const auto markCount = [&](Under marks) -> int32_t& { return counts[marks == Under::kWhite ? 255 : 0]; };
+  bool overWhite = false, overBlack = false;
+  for (const kest::gfx::PlacedGlyph& glyph : glyphs.placed) {
+    const Rect& box = glyph.visible;
+    if (box.width == 0) {  // off the device
+      under.push_back(Under::kMixed);
+      continue;
+    }
+    const Under marks = MarksUnderPixels(rows, box.y, box.Bottom(), part.x + box.x, part.x + box.Right());
+    if (marks == Under::kMixed) return false;
+    under.push_back(marks);
+    (marks == Under::kWhite ? overWhite : overBlack) = true;
+    const std::array<uint8_t, 256>& luminance = luminanceOver(marks);
+    int32_t moved = 0;
+    for (const uint32_t entry : kest::gfx::CoverageCounts(glyphs, glyph)) {
+      const auto pixels = static_cast<int32_t>(entry & 0xFFFFFFu);
+      counts[luminance[entry >> 24]] += pixels;
+      moved += pixels;
+    }
+    markCount(marks) -= moved;
+  }
+  // A pixel two glyphs share holds the sum of their coverage, not each; both glyphs' marks are its.
+  const auto forEachShared = [&](const kest::gfx::MeetingGlyphs& pair, auto&& visit) {
+    const kest::gfx::SharedPlanes planes = kest::gfx::PlanesOf(glyphs, pair);
+    for (int y = 0; y < pair.shared.height; ++y) {
+      const uint8_t* a = planes.first + static_cast<size_t>(y) * planes.firstStride;
+      const uint8_t* b = planes.second + static_cast<size_t>(y) * planes.secondStride;
+      for (int x = 0; x < pair.shared.width; ++x)
+        visit(pair.shared.x + x, pair.shared.y + y, a[x], b[x], static_cast<uint8_t>(std::min(255, a[x] + b[x])));
+    }
+  };
+  for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {
+    const Under marks = under[pair.first];
+    const std::array<uint8_t, 256>& luminance = luminanceOver(marks);
+    int32_t& mark = markCount(marks);
+    forEachShared(pair, [&](int, int, uint8_t a, uint8_t b, uint8_t sum) {
+      for (const uint8_t c : {a, b})
+        if (c != 0) --counts[luminance[c]], ++mark;
+      if (sum != 0) ++counts[luminance[sum]], --mark;
+    });
+  }
+  const int threshold = AutoThreshold(counts);
+  if (threshold <= 0) {
+    WhitenAll(mono);
+    return true;
+  }
+  // Uncovered pixels keep their mark's colour at any threshold above 0. Over each colour the pixels
+  // covered below the cut must keep it too; those at or above it are written where they change.
+  struct Write {
+    int from;  // 256: none
+    bool set;
+  };
+  const auto writeOver = [&](bool markDark) -> std::optional<Write> {
+    const std::optional<CoverageCut> cut = CutOf(markDark ? covered.overBlack : covered.overWhite, threshold);
+    if (!cut) return std::nullopt;
+    const bool belowDark = cut->darkBelow, aboveDark = !cut->darkBelow;
+    if (cut->from > 1 && belowDark != markDark) return std::nullopt;
+    if (cut->from > 255 || aboveDark == markDark) return Write{256, false};
+    return Write{std::max(cut->from, 1), !aboveDark};
+  };
+  std::optional<Write> overWhiteWrite = Write{256, false}, overBlackWrite = Write{256, false};
+  if (overWhite) overWhiteWrite = writeOver(false);
+  if (overBlack) overBlackWrite = writeOver(true);
+  if (!overWhiteWrite || !overBlackWrite) return false;
+  const auto writeOf = [&](size_t glyph) -> const Write& {
+    return under[glyph] == Under::kWhite ? *overWhiteWrite : *overBlackWrite;
+  };
+  for (size_t i = 0; i < glyphs.placed.size(); ++i) {
+    if (under[i] == Under::kMixed) continue;
+    const Write& write = writeOf(i);
+    if (write.from <= 255) kest::gfx::WriteCoveredBits(glyphs.placed[i], write.from, write.set, rows, part.x);
+  }
+  // Shared pixels that reach the cut only by the sum (the coverage of each alone is below it).
+  for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {
+    const Write& write = writeOf(pair.first);
+    if (write.from > 255) continue;
+    forEachShared(pair, [&](int x, int y, uint8_t a, uint8_t b, uint8_t sum) {
+      if (sum < write.from || a >= write.from || b >= write.from) return;
+      uint8_t& byte = rows[static_cast<size_t>(y)][(part.x + x) / 8];
+      const auto bit = static_cast<uint8_t>(0x80u >> ((part.x + x) % 8));
+      byte = write.set ? static_cast<uint8_t>(byte | bit) : static_cast<uint8_t>(byte & ~bit);
+    });
+  }
+  return true;
 }
 
 }  // namespace orvane
