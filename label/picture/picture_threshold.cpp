@@ -48,14 +48,8 @@ void SmoothHistogram(Histogram& h) {
 
 int OtsuThreshold(const Histogram& h) {
   // Counts and their sums are whole numbers far below 2^53: the same in doubles however they are
-  // added up, and added up in integers.
-  int64_t pixels = 0, weighted = 0;
-  for (int k = 0; k < 256; ++k) {
-    pixels += h[k];
-    weighted += int64_t{k} * h[k];
-  }
-  const auto n = static_cast<double>(pixels), total = static_cast<double>(weighted);
-  // From the last entry that holds pixels on, all of them lie at or below it.
+  // added up, and added up in integers. From the last entry that holds pixels on, all of them lie at
+  // or below it.
   int end = 255;
   while (end >= 0 && h[end] == 0) --end;
   // The pixels at and below each entry, then the variance between the classes there, apart so that
@@ -70,6 +64,10 @@ int OtsuThreshold(const Histogram& h) {
     w0[k] = static_cast<double>(below);
     s0[k] = static_cast<double>(belowWeighted);
   }
+  // All of them: those below the last entry and the last entry's.
+  const int last = std::max(end, 0);
+  const auto n = static_cast<double>(below + h[last]);
+  const auto total = static_cast<double>(belowWeighted + int64_t{last} * h[last]);
   for (int k = 0; k < end; ++k) {
     const double d = s0[k] / w0[k] - (total - s0[k]) / (n - w0[k]);
     sigma[k] = (n - w0[k]) * w0[k] * d * d;
