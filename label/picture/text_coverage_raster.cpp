@@ -99,8 +99,22 @@ Under MarksUnderBox(const std::vector<uint8_t*>& rows, const Rect& box, const Bo
   return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
 }
 
-// The marks of pixels [x0, x1) of rows [y0, y1).
-Under MarksUnderPixels(const std::vector<uint8_t*>& rows, int y0, int y1, int x0, int x1) {
+// The marks of pixels [x0, x1) of rows [y0, y1), each of rowBytes bytes.
+Under MarksUnderPixels(const std::vector<uint8_t*>& rows, int y0, int y1, int x0, int x1, int rowBytes) {
+  const int first = x0 / 8, span = x1 - 8 * first;
+  if (span <= 64 && first + 8 <= rowBytes) {
+    // The pixels in a word of each row, its first byte lowest.
+    static_assert(std::endian::native == std::endian::little);
+    const uint64_t window = __builtin_bswap64((~uint64_t{0} >> (x0 - 8 * first)) & (~uint64_t{0} << (64 - span)));
+    uint64_t all = ~uint64_t{0}, any = 0;
+    for (int y = y0; y < y1; ++y) {
+      uint64_t word;
+      std::memcpy(&word, rows[static_cast<size_t>(y)] + first, sizeof word);
+      all &= word | ~window;
+      any |= word & window;
+    }
+    return all == ~uint64_t{0} ? Under::kWhite : any == 0 ? Under::kBlack : Under::kMixed;
+  }
   uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
   for (int y = y0; y < y1; ++y) {
     const uint8_t* row = rows[static_cast<size_t>(y)];
@@ -259,24 +273,30 @@ bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::Pla
   };
   const auto markCount = [&](Under marks) -> int32_t& { return counts[marks == Under::kWhite ? 255 : 0]; };
   bool overWhite = false, overBlack = false;
+  thread_local std::array<std::array<uint32_t, 256>, 2> pixelsAt;  // over white, over black
+  for (auto& p : pixelsAt) p.fill(0);
   for (const kest::gfx::PlacedGlyph& glyph : glyphs.placed) {
     const Rect& box = glyph.visible;
     if (box.width == 0) {  // off the device
       under.push_back(Under::kMixed);
       continue;
     }
-    const Under marks = MarksUnderPixels(rows, box.y, box.Bottom(), part.x + box.x, part.x + box.Right());
+    const Under marks = MarksUnderPixels(rows, box.y, box.Bottom(), part.x + box.x, part.x + box.Right(), mono.Stride());
     if (marks == Under::kMixed) return false;
     under.push_back(marks);
     (marks == Under::kWhite ? overWhite : overBlack) = true;
+    kest::gfx::AddCoverageCounts(glyphs, glyph, pixelsAt[marks == Under::kWhite ? 0 : 1]);
+  }
+  for (const Under marks : {Under::kWhite, Under::kBlack}) {
+    if (!(marks == Under::kWhite ? overWhite : overBlack)) continue;
     const std::array<uint8_t, 256>& luminance = luminanceOver(marks);
-    int32_t moved = 0;
-    for (const uint32_t entry : kest::gfx::CoverageCounts(glyphs, glyph)) {
-      const auto pixels = static_cast<int32_t>(entry & 0xFFFFFFu);
-      counts[luminance[entry >> 24]] += pixels;
-      moved += pixels;
+    const std::array<uint32_t, 256>& pixels = pixelsAt[marks == Under::kWhite ? 0 : 1];
+    int64_t moved = 0;
+    for (int c = 1; c < 256; ++c) {
+      moved += pixels[c];
+      counts[luminance[c]] += static_cast<int32_t>(pixels[c]);
     }
-    markCount(marks) -= moved;
+    markCount(marks) -= static_cast<int32_t>(moved);
   }
   // A pixel two glyphs share holds the sum of their coverage, not each; both glyphs' marks are its.
   const auto forEachShared = [&](const kest::gfx::MeetingGlyphs& pair, auto&& visit) {
@@ -327,7 +347,7 @@ bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::Pla
   for (size_t i = 0; i < glyphs.placed.size(); ++i) {
     if (under[i] == Under::kMixed) continue;
     const Write& write = writeOf(i);
-    if (write.from <= 255) kest::gfx::WriteCoveredBits(glyphs.placed[i], write.from, write.set, rows, part.x);
+    if (write.from <= 255) kest::gfx::WriteCoveredBits(glyphs.placed[i], write.from, write.set, rows, mono.Stride(), part.x);
   }
   // Shared pixels that reach the cut only by the sum (the coverage of each alone is below it).
   for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {

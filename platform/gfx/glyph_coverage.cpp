@@ -76,20 +76,26 @@ using SharedGlyphs = SharedCache<GlyphKey, GlyphCoverage, GlyphKeyHash, kSharedB
 
 // A thread keeps the masks of a glyph for this many cuts, the latest last.
 constexpr std::size_t kMasksKept = 8;
+// A row of a mask this wide, moved by up to 7 pixels, fits in a word.
+constexpr int kWordMaskWidth = 57;
 
 }  // namespace
 
 // The pixels of a glyph's plane covered at least `from`, in 1-bit rows of (width + 7) / 8 bytes, the
-// leftmost pixel in the high bit.
+// leftmost pixel in the high bit; for a glyph of up to kWordMaskWidth pixels also a word a row, the
+// leftmost pixel in bit 63.
 struct GlyphMask {
   int from;
   std::vector<std::uint8_t> bits;
+  std::vector<std::uint64_t> words;
 };
 
-// A glyph's coverage as a thread keeps it, with the masks it wrote.
+// A glyph's coverage as a thread keeps it, with the masks it wrote and its pixels at each coverage
+// (empty until asked for).
 struct KeptGlyph {
   std::shared_ptr<const GlyphCoverage> coverage;
   std::vector<GlyphMask> masks;
+  std::vector<std::uint32_t> pixelsAt;
 };
 
 namespace {
@@ -104,7 +110,7 @@ class LocalGlyphs {
   }
   KeptGlyph* Keep(const GlyphKey& key, std::shared_ptr<const GlyphCoverage> coverage) {
     bytes_ += GlyphCost{}(key, *coverage);
-    return &map_.emplace(key, KeptGlyph{std::move(coverage), {}}).first->second;
+    return &map_.emplace(key, KeptGlyph{std::move(coverage), {}, {}}).first->second;
   }
   void Count(std::size_t bytes) { bytes_ += bytes; }
   void StayWithinBudget() {
@@ -475,21 +481,29 @@ bool ComposePlacedGlyphs(const PlacedGlyphs& glyphs, int width, int height, Fill
 
 namespace {
 
-const std::vector<std::uint8_t>& MaskOf(KeptGlyph& kept, int from) {
+const GlyphMask& MaskOf(KeptGlyph& kept, int from) {
   for (const GlyphMask& m : kept.masks)
-    if (m.from == from) return m.bits;
+    if (m.from == from) return m;
   if (kept.masks.size() >= kMasksKept) kept.masks.erase(kept.masks.begin());
   const GlyphCoverage& c = *kept.coverage;
   const std::size_t rowBytes = (std::size_t(c.width) + 7) / 8;
-  std::vector<std::uint8_t> bits(rowBytes * std::size_t(c.height), 0);
+  GlyphMask mask{from, std::vector<std::uint8_t>(rowBytes * std::size_t(c.height), 0), {}};
   for (int y = 0; y < c.height; ++y) {
     const std::uint8_t* row = c.plane.data() + std::size_t(y) * std::size_t(c.width);
-    std::uint8_t* to = bits.data() + std::size_t(y) * rowBytes;
+    std::uint8_t* to = mask.bits.data() + std::size_t(y) * rowBytes;
     for (int x = 0; x < c.width; ++x)
       if (row[x] >= from) to[x >> 3] = std::uint8_t(to[x >> 3] | (0x80u >> (x & 7)));
   }
-  Local().Count(bits.size() + sizeof(GlyphMask));
-  return kept.masks.emplace_back(GlyphMask{from, std::move(bits)}).bits;
+  if (c.width <= kWordMaskWidth) {
+    mask.words.resize(std::size_t(c.height));
+    for (std::size_t y = 0; y < mask.words.size(); ++y) {
+      std::uint64_t word = 0;
+      for (std::size_t k = 0; k < rowBytes; ++k) word |= std::uint64_t(mask.bits[y * rowBytes + k]) << (56 - 8 * k);
+      mask.words[y] = word;
+    }
+  }
+  Local().Count(mask.bits.size() + mask.words.size() * sizeof(std::uint64_t) + sizeof(GlyphMask));
+  return kept.masks.emplace_back(std::move(mask));
 }
 
 // The mask's bits of columns [start, start + 8) of a row of rowBytes bytes, 0 outside the row.
@@ -499,41 +513,54 @@ unsigned MaskByteAt(const std::uint8_t* row, int rowBytes, int start) {
   return ((at(first) << 8 | at(first + 1)) << (start & 7) >> 8) & 0xFFu;
 }
 
-// The glyph's mask at from into the rows, by byte: set or clear.
+// The glyph's mask at from into the rows (of rowBytes bytes each): set or clear.
 template <bool kSet>
-void WriteMask(const PlacedGlyph& p, int from, std::span<std::uint8_t* const> rows, int offset) {
+void WriteMask(const PlacedGlyph& p, int from, std::span<std::uint8_t* const> rows, int rowBytes, int offset) {
   const auto write = [](std::uint8_t& to, unsigned bits) {
     to = kSet ? std::uint8_t(to | bits) : std::uint8_t(to & ~bits);
   };
-  const std::vector<std::uint8_t>& bits = MaskOf(*p.kept, from);
-  const std::size_t rowBytes = (std::size_t(p.box.width) + 7) / 8;
+  const GlyphMask& mask = MaskOf(*p.kept, from);
+  const std::size_t maskBytes = (std::size_t(p.box.width) + 7) / 8;
   const int x = p.box.x + offset;
   if (p.visible != p.box) {
     // Cut off by the device: each byte of the visible pixels gathered from the mask.
     const int x0 = p.visible.x + offset, x1 = p.visible.Right() + offset;
     for (int y = p.visible.y; y < p.visible.Bottom(); ++y) {
       std::uint8_t* to = rows[std::size_t(y)];
-      const std::uint8_t* mask = bits.data() + std::size_t(y - p.box.y) * rowBytes;
+      const std::uint8_t* bits = mask.bits.data() + std::size_t(y - p.box.y) * maskBytes;
       for (int i = x0 >> 3; i <= (x1 - 1) >> 3; ++i) {
         const int head = std::max(x0 - 8 * i, 0), tail = std::max(8 * i + 8 - x1, 0);
         const unsigned window = (0xFFu >> head) & (0xFFu << tail);
-        write(to[i], MaskByteAt(mask, int(rowBytes), 8 * i - x) & window);
+        write(to[i], MaskByteAt(bits, int(maskBytes), 8 * i - x) & window);
       }
     }
     return;
   }
   const int shift = x & 7;
+  if (!mask.words.empty() && (x >> 3) + 8 <= rowBytes) {
+    // A word of the rows a mask row: the bytes past the glyph take no bits.
+    static_assert(std::endian::native == std::endian::little);
+    for (int y = 0; y < p.box.height; ++y) {
+      std::uint8_t* to = rows[std::size_t(p.box.y + y)] + (x >> 3);
+      const std::uint64_t bits = __builtin_bswap64(mask.words[std::size_t(y)] >> shift);
+      std::uint64_t word;
+      std::memcpy(&word, to, sizeof word);
+      word = kSet ? word | bits : word & ~bits;
+      std::memcpy(to, &word, sizeof word);
+    }
+    return;
+  }
   // The mask's last byte reaches into one more byte of the rows.
-  const bool spills = shift + p.box.width > int(8 * rowBytes);
+  const bool spills = shift + p.box.width > int(8 * maskBytes);
   for (int y = 0; y < p.box.height; ++y) {
     std::uint8_t* to = rows[std::size_t(p.box.y + y)] + (x >> 3);
-    const std::uint8_t* mask = bits.data() + std::size_t(y) * rowBytes;
+    const std::uint8_t* bits = mask.bits.data() + std::size_t(y) * maskBytes;
     unsigned carry = 0;
-    for (std::size_t k = 0; k < rowBytes; ++k) {
-      write(to[k], carry | unsigned(mask[k]) >> shift);
-      carry = (unsigned(mask[k]) << (8 - shift)) & 0xFFu;
+    for (std::size_t k = 0; k < maskBytes; ++k) {
+      write(to[k], carry | unsigned(bits[k]) >> shift);
+      carry = (unsigned(bits[k]) << (8 - shift)) & 0xFFu;
     }
-    if (spills) write(to[rowBytes], carry);
+    if (spills) write(to[maskBytes], carry);
   }
 }
 
@@ -603,16 +630,27 @@ SharedPlanes PlanesOf(const PlacedGlyphs& glyphs, const MeetingGlyphs& pair) {
   return {at(a), at(b), std::size_t(a.box.width), std::size_t(b.box.width)};
 }
 
-std::span<const std::uint32_t> CoverageCounts(const PlacedGlyphs& glyphs, const PlacedGlyph& glyph) {
-  if (glyph.visible == glyph.box) return glyph.coverage->counts;
-  return std::span(glyphs.clippedCounts).subspan(glyph.clippedFirst, glyph.clippedCount);
+void AddCoverageCounts(const PlacedGlyphs& glyphs, const PlacedGlyph& glyph, std::array<std::uint32_t, 256>& pixelsAt) {
+  if (glyph.visible != glyph.box) {
+    for (const std::uint32_t entry : std::span(glyphs.clippedCounts).subspan(glyph.clippedFirst, glyph.clippedCount))
+      pixelsAt[entry >> 24] += entry & 0xFFFFFF;
+    return;
+  }
+  std::vector<std::uint32_t>& own = glyph.kept->pixelsAt;
+  if (own.empty()) {
+    own.assign(256, 0);
+    for (const std::uint32_t entry : glyph.coverage->counts) own[entry >> 24] = entry & 0xFFFFFF;
+    Local().Count(256 * sizeof(std::uint32_t));
+  }
+  for (std::size_t c = 0; c < 256; ++c) pixelsAt[c] += own[c];
 }
 
-void WriteCoveredBits(const PlacedGlyph& glyph, int from, bool set, std::span<std::uint8_t* const> rows, int offset) {
+void WriteCoveredBits(const PlacedGlyph& glyph, int from, bool set, std::span<std::uint8_t* const> rows, int rowBytes,
+                      int offset) {
   if (set)
-    WriteMask<true>(glyph, from, rows, offset);
+    WriteMask<true>(glyph, from, rows, rowBytes, offset);
   else
-    WriteMask<false>(glyph, from, rows, offset);
+    WriteMask<false>(glyph, from, rows, rowBytes, offset);
 }
 
 }  // namespace kest::gfx

@@ -78,12 +78,13 @@ struct SharedPlanes {
 };
 SharedPlanes PlanesOf(const PlacedGlyphs& glyphs, const MeetingGlyphs& pair);
 
-// The pixels of the glyph's visible box at each coverage but 0, each entry coverage << 24 | pixels.
-std::span<const std::uint32_t> CoverageCounts(const PlacedGlyphs& glyphs, const PlacedGlyph& glyph);
+// Adds the pixels of the glyph's visible box at each coverage to pixelsAt (nothing to entry 0).
+void AddCoverageCounts(const PlacedGlyphs& glyphs, const PlacedGlyph& glyph, std::array<std::uint32_t, 256>& pixelsAt);
 
-// In 1-bit rows (the leftmost pixel in the high bit; device pixel (x, y) at bit x + offset of
-// rows[y]): sets, or without set clears, the bits of the glyph's visible pixels it covers at least
-// from (1..255) alone, from a mask of the glyph kept per cut. Other bits stay as they are.
-void WriteCoveredBits(const PlacedGlyph& glyph, int from, bool set, std::span<std::uint8_t* const> rows, int offset);
+// In 1-bit rows of rowBytes bytes (the leftmost pixel in the high bit; device pixel (x, y) at bit
+// x + offset of rows[y]): sets, or without set clears, the bits of the glyph's visible pixels it covers
+// at least from (1..255) alone, from a mask of the glyph kept per cut. Other bits stay as they are.
+void WriteCoveredBits(const PlacedGlyph& glyph, int from, bool set, std::span<std::uint8_t* const> rows, int rowBytes,
+                      int offset);
 
 }  // namespace kest::gfx
