@@ -285,7 +285,7 @@ bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::Pla
     if (marks == Under::kMixed) return false;
     under.push_back(marks);
     (marks == Under::kWhite ? overWhite : overBlack) = true;
-    kest::gfx::AddCoverageCounts(glyphs, glyph, pixelsAt[marks == Under::kWhite ? 0 : 1]);
+    kest::gfx::AddCoverageCounts(glyph, pixelsAt[marks == Under::kWhite ? 0 : 1]);
   }
   for (const Under marks : {Under::kWhite, Under::kBlack}) {
     if (!(marks == Under::kWhite ? overWhite : overBlack)) continue;

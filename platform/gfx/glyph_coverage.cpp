@@ -573,25 +573,13 @@ bool PlaceTextGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const
   std::vector<PlacedGlyph>& placed = out.placed;
   if (!PlaceGlyphs(glyphs, fillMode, transform, antialiased, placed)) return false;
   out.whole = true;
-  // The device's part of each box; one it cuts off counts what it shows.
-  out.clippedCounts.clear();
+  // The device's part of each box.
   bool shown = false;
   for (PlacedGlyph& p : placed) {
     const int x0 = std::max(p.box.x, 0), y0 = std::max(p.box.y, 0);
     const int x1 = std::min(p.box.Right(), width), y1 = std::min(p.box.Bottom(), height);
     p.visible = x0 < x1 && y0 < y1 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
-    if (p.visible.width == 0) continue;
-    shown = true;
-    if (p.visible == p.box) continue;
-    std::array<std::int32_t, 256> counts{};
-    const GlyphCoverage& c = *p.coverage;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        ++counts[c.plane[std::size_t(y - p.box.y) * std::size_t(c.width) + std::size_t(x - p.box.x)]];
-    p.clippedFirst = std::uint32_t(out.clippedCounts.size());
-    for (std::uint32_t v = 1; v < 256; ++v)
-      if (counts[v] != 0) out.clippedCounts.push_back(v << 24 | std::uint32_t(counts[v]));
-    p.clippedCount = std::uint32_t(out.clippedCounts.size()) - p.clippedFirst;
+    shown = shown || p.visible.width != 0;
   }
   if (!shown || placed.size() > kMaxGlyphsCompared) return false;
   out.meeting.clear();
@@ -630,12 +618,7 @@ SharedPlanes PlanesOf(const PlacedGlyphs& glyphs, const MeetingGlyphs& pair) {
   return {at(a), at(b), std::size_t(a.box.width), std::size_t(b.box.width)};
 }
 
-void AddCoverageCounts(const PlacedGlyphs& glyphs, const PlacedGlyph& glyph, std::array<std::uint32_t, 256>& pixelsAt) {
-  if (glyph.visible != glyph.box) {
-    for (const std::uint32_t entry : std::span(glyphs.clippedCounts).subspan(glyph.clippedFirst, glyph.clippedCount))
-      pixelsAt[entry >> 24] += entry & 0xFFFFFF;
-    return;
-  }
+void AddCoverageCounts(const PlacedGlyph& glyph, std::array<std::uint32_t, 256>& pixelsAt) {
   std::vector<std::uint32_t>& own = glyph.kept->pixelsAt;
   if (own.empty()) {
     own.assign(256, 0);
@@ -643,6 +626,22 @@ void AddCoverageCounts(const PlacedGlyphs& glyphs, const PlacedGlyph& glyph, std
     Local().Count(256 * sizeof(std::uint32_t));
   }
   for (std::size_t c = 0; c < 256; ++c) pixelsAt[c] += own[c];
+  if (glyph.visible == glyph.box) return;
+  // Less the pixels off the device (those of coverage 0 taken off entry 0, which counts nothing).
+  const Rect& b = glyph.box;
+  const Rect& v = glyph.visible;
+  const auto take = [&](int y, int x0, int x1) {
+    const std::uint8_t* row = glyph.coverage->plane.data() + std::size_t(y - b.y) * std::size_t(b.width);
+    for (int x = x0; x < x1; ++x) --pixelsAt[row[x - b.x]];
+  };
+  for (int y = b.y; y < b.Bottom(); ++y) {
+    if (v.width == 0 || y < v.y || y >= v.Bottom()) {
+      take(y, b.x, b.Right());
+      continue;
+    }
+    take(y, b.x, v.x);
+    take(y, v.Right(), b.Right());
+  }
 }
 
 void WriteCoveredBits(const PlacedGlyph& glyph, int from, bool set, std::span<std::uint8_t* const> rows, int rowBytes,

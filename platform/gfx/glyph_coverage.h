@@ -37,8 +37,6 @@ struct PlacedGlyph {
   KeptGlyph* kept;
   Rect box;      // device pixels of its covered box
   Rect visible;  // the part of box on the device
-  std::uint32_t clippedFirst = 0;  // where box reaches past the device: its counts in GlyphsApart
-  std::uint32_t clippedCount = 0;
 };
 
 // Two glyphs whose boxes meet and the device pixels they share.
@@ -55,7 +53,6 @@ struct PlacedGlyphs {
   std::vector<PlacedGlyph> placed;  // those that cover some pixel; visible empty where none is shown
   bool whole = false;               // every glyph placed
   std::vector<MeetingGlyphs> meeting;
-  std::vector<std::uint32_t> clippedCounts;
 };
 
 // The glyphs (places as Path::Glyphs holds them) in fillMode placed on a width x height device, out's
@@ -78,8 +75,8 @@ struct SharedPlanes {
 };
 SharedPlanes PlanesOf(const PlacedGlyphs& glyphs, const MeetingGlyphs& pair);
 
-// Adds the pixels of the glyph's visible box at each coverage to pixelsAt (nothing to entry 0).
-void AddCoverageCounts(const PlacedGlyphs& glyphs, const PlacedGlyph& glyph, std::array<std::uint32_t, 256>& pixelsAt);
+// Adds the pixels of the glyph's visible box at each coverage but 0 to pixelsAt (entry 0 means nothing).
+void AddCoverageCounts(const PlacedGlyph& glyph, std::array<std::uint32_t, 256>& pixelsAt);
 
 // In 1-bit rows of rowBytes bytes (the leftmost pixel in the high bit; device pixel (x, y) at bit
 // x + offset of rows[y]): sets, or without set clears, the bits of the glyph's visible pixels it covers
