@@ -26,7 +26,16 @@ namespace {
 struct CoveredLuminance {
   std::array<uint8_t, 256> overWhite;
   std::array<uint8_t, 256> overBlack;
+  // Each table's order in the coverage: -1 never rising, 1 never falling, 0 neither.
+  int8_t overWhiteOrder;
+  int8_t overBlackOrder;
 };
+
+int8_t OrderOf(const std::array<uint8_t, 256>& luminance) {
+  if (std::is_sorted(luminance.rbegin(), luminance.rend())) return -1;
+  if (std::is_sorted(luminance.begin(), luminance.end())) return 1;
+  return 0;
+}
 
 uint8_t LuminanceOfPixel(kest::gfx::Argb pixel) {
   static_assert(std::endian::native == std::endian::little);  // a 24-bit row holds 32-bit words
@@ -47,6 +56,8 @@ const CoveredLuminance& CoveredLuminanceOf(bool lightOnDark) {
         t[light].overWhite[c] = LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueWhite, ink, coverage));
         t[light].overBlack[c] = LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueBlack, ink, coverage));
       }
+      t[light].overWhiteOrder = OrderOf(t[light].overWhite);
+      t[light].overBlackOrder = OrderOf(t[light].overBlack);
     }
     return t;
   }();
@@ -190,8 +201,23 @@ struct CoverageCut {
   bool darkBelow;
 };
 
-std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int threshold) {
+std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int order, int threshold) {
   const auto dark = [&](int c) { return luminance[c] < threshold; };
+  if (order != 0) {
+    // Dark pixels from a coverage on (never rising) or up to one (never falling): the first coverage
+    // past the change, found by halves.
+    const bool rises = order < 0;
+    if (dark(0) == rises || dark(255) != rises) return CoverageCut{dark(0) ? 0 : 256, false};
+    int lo = 1, hi = 255;  // dark(hi) is rises, dark(lo - 1) is not
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (dark(mid) == rises)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    return CoverageCut{lo, !rises};
+  }
   int rises = 0, falls = 0, from = 256;
   for (int c = 1; c < 256; ++c) {
     if (dark(c) == dark(c - 1)) continue;
@@ -201,6 +227,12 @@ std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int 
   if (rises + falls > 1) return std::nullopt;
   if (rises + falls == 0) return CoverageCut{dark(0) ? 0 : 256, false};
   return CoverageCut{from, falls == 1};
+}
+
+// The cut over marks of one colour.
+std::optional<CoverageCut> CutOver(const CoveredLuminance& covered, bool overBlack, int threshold) {
+  return overBlack ? CutOf(covered.overBlack, covered.overBlackOrder, threshold)
+                   : CutOf(covered.overWhite, covered.overWhiteOrder, threshold);
 }
 
 // flags[i] = 1 where coverage[i] is at least from, else 0, each then flipped by flip (0 or 1).
@@ -252,7 +284,7 @@ void ThresholdTextCoverage(Bitmap& mono, int64_t blackPixels, const kest::gfx::F
   }
   std::optional<CoverageCut> cut;
   if (under != Under::kMixed && coverage.AnyCovered() && !coverage.plane.empty())
-    cut = CutOf(under == Under::kWhite ? covered.overWhite : covered.overBlack, threshold);
+    cut = CutOver(covered, under == Under::kBlack, threshold);
   if (cut)
     WriteCoveredBox(rows, coverage, bytes, *cut);
   else
@@ -330,7 +362,7 @@ bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::Pla
     bool set;
   };
   const auto writeOver = [&](bool markDark) -> std::optional<Write> {
-    const std::optional<CoverageCut> cut = CutOf(markDark ? covered.overBlack : covered.overWhite, threshold);
+    const std::optional<CoverageCut> cut = CutOver(covered, markDark, threshold);
     if (!cut) return std::nullopt;
     const bool belowDark = cut->darkBelow, aboveDark = !cut->darkBelow;
     if (cut->from > 1 && belowDark != markDark) return std::nullopt;
