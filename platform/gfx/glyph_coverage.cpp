@@ -131,6 +131,13 @@ LocalGlyphs& Local() {
 
 using Place = std::array<double, 6>;
 
+// std::llround of v, |v| < 2^52, without a library call: v less its whole part is exact there.
+long long RoundHalfAway(double v) {
+  const auto whole = static_cast<long long>(v);  // towards zero
+  const double rest = v - static_cast<double>(whole);
+  return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
+
 // place, then transform.
 Place DevicePlace(const Place& place, const Matrix& transform) {
   const double m11 = transform.M11(), m12 = transform.M12(), m21 = transform.M21(), m22 = transform.M22();
@@ -260,7 +267,7 @@ bool PlaceGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const Mat
   for (const PathGlyph& g : glyphs) {
     const Place d = DevicePlace(g.place, transform);
     if (!(std::abs(d[4]) < kMaxOffset && std::abs(d[5]) < kMaxOffset)) return false;
-    const long long sx = std::llround(d[4] * kPhases), sy = std::llround(d[5] * kPhases);
+    const long long sx = RoundHalfAway(d[4] * kPhases), sy = RoundHalfAway(d[5] * kPhases);
     const GlyphKey key{g.outline->id,
                        {std::bit_cast<std::uint32_t>(float(d[0])), std::bit_cast<std::uint32_t>(float(d[1])),
                         std::bit_cast<std::uint32_t>(float(d[2])), std::bit_cast<std::uint32_t>(float(d[3]))},
