@@ -224,20 +224,15 @@ std::uint64_t AddEight(std::uint64_t a, std::uint64_t b) {
 
 void AddCoverage(std::uint8_t* to, const std::uint8_t* from, int count) {
   int i = 0;
-  std::uint64_t a = 0, b = 0;
   for (; i + 8 <= count; i += 8) {
+    std::uint64_t a, b;
     std::memcpy(&a, to + i, 8);
     std::memcpy(&b, from + i, 8);
     a = AddEight(a, b);
     std::memcpy(to + i, &a, 8);
   }
-  if (i == count) return;
-  const auto rest = std::size_t(count - i);  // 1..7 bytes, in a word of their own
-  a = b = 0;
-  std::memcpy(&a, to + i, rest);
-  std::memcpy(&b, from + i, rest);
-  a = AddEight(a, b);
-  std::memcpy(to + i, &a, rest);
+  // The last few bytes one by one: a word read back from bytes just written to it would wait on them.
+  for (; i < count; ++i) to[i] = std::uint8_t(std::min(255, to[i] + from[i]));
 }
 
 // count bytes from `from` to `to`: rows of a glyph are a few bytes, copied without a library call.
