@@ -34,7 +34,8 @@ void SmoothSmallHistogram(Histogram& h) {
   }
   uint32_t before2 = static_cast<uint32_t>(h[0]), before1 = static_cast<uint32_t>(h[1]);
   for (int i = 2; i < 254; ++i) {
-    const uint32_t ahead = static_cast<uint32_t>(h[i]) + static_cast<uint32_t>(h[i + 1]) + static_cast<uint32_t>(h[i + 2]);
+    const uint32_t ahead =
+        static_cast<uint32_t>(h[i]) + static_cast<uint32_t>(h[i + 1]) + static_cast<uint32_t>(h[i + 2]);
     const uint32_t smoothed = (before1 + before2 + ahead + 2) / 5;
     h[i] = static_cast<int32_t>(smoothed);
     before2 = before1;

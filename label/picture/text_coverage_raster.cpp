@@ -313,7 +313,8 @@ bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::Pla
       under.push_back(Under::kMixed);
       continue;
     }
-    const Under marks = MarksUnderPixels(rows, box.y, box.Bottom(), part.x + box.x, part.x + box.Right(), mono.Stride());
+    const Under marks =
+        MarksUnderPixels(rows, box.y, box.Bottom(), part.x + box.x, part.x + box.Right(), mono.Stride());
     if (marks == Under::kMixed) return false;
     under.push_back(marks);
     (marks == Under::kWhite ? overWhite : overBlack) = true;
@@ -379,7 +380,8 @@ bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::Pla
   for (size_t i = 0; i < glyphs.placed.size(); ++i) {
     if (under[i] == Under::kMixed) continue;
     const Write& write = writeOf(i);
-    if (write.from <= 255) kest::gfx::WriteCoveredBits(glyphs.placed[i], write.from, write.set, rows, mono.Stride(), part.x);
+    if (write.from <= 255)
+      kest::gfx::WriteCoveredBits(glyphs.placed[i], write.from, write.set, rows, mono.Stride(), part.x);
   }
   // Shared pixels that reach the cut only by the sum (the coverage of each alone is below it).
   for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {

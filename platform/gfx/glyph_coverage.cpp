@@ -416,7 +416,8 @@ bool ComposePlaced(const std::vector<PlacedGlyph>& placed, const Path* others, c
     const int x0 = std::max(p.box.x, box.x), x1 = std::min(p.box.x + c.width, box.Right());
     if (x0 >= x1) continue;
     for (int y = std::max(p.box.y, box.y); y < std::min(p.box.y + c.height, box.Bottom()); ++y) {
-      const std::uint8_t* from = c.plane.data() + std::size_t(y - p.box.y) * std::size_t(c.width) + std::size_t(x0 - p.box.x);
+      const std::uint8_t* from =
+          c.plane.data() + std::size_t(y - p.box.y) * std::size_t(c.width) + std::size_t(x0 - p.box.x);
       if (alone[i] != 0)
         CopyRow(at(x0, y), from, std::size_t(x1 - x0));
       else

@@ -4,7 +4,8 @@
 // position within a pixel (in 32nds each way), so that a text never filled before costs a lookup a
 // glyph instead of a fill of its whole outline. A glyph lands up to 1/64 pixel from its exact place, and
 // where two glyphs share a pixel their coverages add up: edge pixels may differ a little from one
-// fill of the whole outline, the text stays where it is. Safe from any thread.
+// fill of the whole outline, the text stays where it is. Safe from any thread. The placed glyphs
+// (PlaceTextGlyphs) are also what a text's 1-bit rows are written from (through opaque_fill.h).
 
 #include <array>
 #include <cstdint>

@@ -97,7 +97,8 @@ TEST(TextGlyphThreshold, PlacedGlyphsGiveTheComposedBits) {
         for (const bool lightOnDark : {false, true}) {
           const int style = (seed & 3) == 0 ? kest::gfx::font_style::kBold | kest::gfx::font_style::kItalic : 0;
           GlyphText text;
-          const float x = 2.0f + float(seed % 19) + shifts[seed % 4], y = 26.0f + float(seed % 5) + shifts[(seed / 4) % 4];
+          const float x = 2.0f + float(seed % 19) + shifts[seed % 4];
+          const float y = 26.0f + float(seed % 5) + shifts[(seed / 4) % 4];
           ASSERT_EQ(text.AddString(value, face, style, em, {x, y, 0, 0}, kest::gfx::StringFormat()),
                     kest::gfx::Status::Ok);
           if ((seed & 7) == 5) {  // the text again over itself, moved by a fraction of a pixel
