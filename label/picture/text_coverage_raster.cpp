@@ -291,25 +291,37 @@ void ThresholdTextCoverage(Bitmap& mono, int64_t blackPixels, const kest::gfx::F
     WriteCoveredSpans(rows, coverage, part, covered, threshold);
 }
 
-bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::PlacedGlyphs& glyphs, const Rect& part,
-                         bool lightOnDark) {
-  const CoveredLuminance& covered = CoveredLuminanceOf(lightOnDark);
-  const std::vector<uint8_t*>& rows = PartRows(mono, part);
-  // The marks under each glyph, and the counts of the picture with the text: each covered pixel moves
-  // from its mark's count to the luminance the text leaves over it.
-  thread_local std::vector<Under> under;
+namespace {
+
+// fn(x, y, a, b, sum) for each pixel two meeting glyphs share: its device place, each one's coverage
+// and their sum up to full.
+template <typename Fn>
+void ForEachSharedPixel(const kest::gfx::PlacedGlyphs& glyphs, const kest::gfx::MeetingGlyphs& pair, Fn&& fn) {
+  const kest::gfx::SharedPlanes planes = kest::gfx::PlanesOf(glyphs, pair);
+  for (int y = 0; y < pair.shared.height; ++y) {
+    const uint8_t* a = planes.first + static_cast<size_t>(y) * planes.firstStride;
+    const uint8_t* b = planes.second + static_cast<size_t>(y) * planes.secondStride;
+    for (int x = 0; x < pair.shared.width; ++x)
+      fn(pair.shared.x + x, pair.shared.y + y, a[x], b[x], static_cast<uint8_t>(std::min(255, a[x] + b[x])));
+  }
+}
+
+// The marks under each placed glyph (kMixed for one off the device) into under, and the text into
+// counts, those of the marks' picture: each covered pixel moves from its mark's count to the luminance
+// the text leaves over it. False where a glyph lies over marks of both colours.
+bool AddGlyphCounts(const Bitmap& mono, const std::vector<uint8_t*>& rows, const kest::gfx::PlacedGlyphs& glyphs,
+                    const Rect& part, const CoveredLuminance& covered, std::vector<Under>& under, Histogram& counts) {
   under.clear();
-  Histogram counts = CountsOfMarks(mono, blackPixels);
   const auto luminanceOver = [&](Under marks) -> const std::array<uint8_t, 256>& {
     return marks == Under::kWhite ? covered.overWhite : covered.overBlack;
   };
   const auto markCount = [&](Under marks) -> int32_t& { return counts[marks == Under::kWhite ? 255 : 0]; };
-  bool overWhite = false, overBlack = false;
   thread_local std::array<std::array<uint32_t, 256>, 2> pixelsAt;  // over white, over black
   for (auto& p : pixelsAt) p.fill(0);
+  std::array<bool, 2> over{};
   for (const kest::gfx::PlacedGlyph& glyph : glyphs.placed) {
     const Rect& box = glyph.visible;
-    if (box.width == 0) {  // off the device
+    if (box.width == 0) {
       under.push_back(Under::kMixed);
       continue;
     }
@@ -317,11 +329,11 @@ bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::Pla
         MarksUnderPixels(rows, box.y, box.Bottom(), part.x + box.x, part.x + box.Right(), mono.Stride());
     if (marks == Under::kMixed) return false;
     under.push_back(marks);
-    (marks == Under::kWhite ? overWhite : overBlack) = true;
+    over[marks == Under::kWhite ? 0 : 1] = true;
     kest::gfx::AddCoverageCounts(glyph, pixelsAt[marks == Under::kWhite ? 0 : 1]);
   }
   for (const Under marks : {Under::kWhite, Under::kBlack}) {
-    if (!(marks == Under::kWhite ? overWhite : overBlack)) continue;
+    if (!over[marks == Under::kWhite ? 0 : 1]) continue;
     const std::array<uint8_t, 256>& luminance = luminanceOver(marks);
     const std::array<uint32_t, 256>& pixels = pixelsAt[marks == Under::kWhite ? 0 : 1];
     int64_t moved = 0;
@@ -332,62 +344,68 @@ bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::Pla
     markCount(marks) -= static_cast<int32_t>(moved);
   }
   // A pixel two glyphs share holds the sum of their coverage, not each; both glyphs' marks are its.
-  const auto forEachShared = [&](const kest::gfx::MeetingGlyphs& pair, auto&& visit) {
-    const kest::gfx::SharedPlanes planes = kest::gfx::PlanesOf(glyphs, pair);
-    for (int y = 0; y < pair.shared.height; ++y) {
-      const uint8_t* a = planes.first + static_cast<size_t>(y) * planes.firstStride;
-      const uint8_t* b = planes.second + static_cast<size_t>(y) * planes.secondStride;
-      for (int x = 0; x < pair.shared.width; ++x)
-        visit(pair.shared.x + x, pair.shared.y + y, a[x], b[x], static_cast<uint8_t>(std::min(255, a[x] + b[x])));
-    }
-  };
   for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {
-    const Under marks = under[pair.first];
-    const std::array<uint8_t, 256>& luminance = luminanceOver(marks);
-    int32_t& mark = markCount(marks);
-    forEachShared(pair, [&](int, int, uint8_t a, uint8_t b, uint8_t sum) {
+    const std::array<uint8_t, 256>& luminance = luminanceOver(under[pair.first]);
+    int32_t& mark = markCount(under[pair.first]);
+    ForEachSharedPixel(glyphs, pair, [&](int, int, uint8_t a, uint8_t b, uint8_t sum) {
       for (const uint8_t c : {a, b})
         if (c != 0) --counts[luminance[c]], ++mark;
       if (sum != 0) ++counts[luminance[sum]], --mark;
     });
   }
+  return true;
+}
+
+// What the threshold makes of the pixels a glyph covers over marks of one colour: those covered at
+// least `from` (256: none) turn white (set) or dark, the others keep the mark's colour.
+struct GlyphWrite {
+  int from;
+  bool set;
+};
+
+// The write over marks of one colour at threshold (above 0); null where the pixels covered below the
+// cut would not keep the mark's colour. Uncovered pixels keep it at any threshold above 0.
+std::optional<GlyphWrite> WriteOver(const CoveredLuminance& covered, bool markDark, int threshold) {
+  const std::optional<CoverageCut> cut = CutOver(covered, markDark, threshold);
+  if (!cut) return std::nullopt;
+  const bool belowDark = cut->darkBelow, aboveDark = !cut->darkBelow;
+  if (cut->from > 1 && belowDark != markDark) return std::nullopt;
+  if (cut->from > 255 || aboveDark == markDark) return GlyphWrite{256, false};
+  return GlyphWrite{std::max(cut->from, 1), !aboveDark};
+}
+
+}  // namespace
+
+bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::PlacedGlyphs& glyphs, const Rect& part,
+                         bool lightOnDark) {
+  const CoveredLuminance& covered = CoveredLuminanceOf(lightOnDark);
+  const std::vector<uint8_t*>& rows = PartRows(mono, part);
+  thread_local std::vector<Under> under;
+  Histogram counts = CountsOfMarks(mono, blackPixels);
+  if (!AddGlyphCounts(mono, rows, glyphs, part, covered, under, counts)) return false;
   const int threshold = AutoThreshold(counts);
   if (threshold <= 0) {
     WhitenAll(mono);
     return true;
   }
-  // Uncovered pixels keep their mark's colour at any threshold above 0. Over each colour the pixels
-  // covered below the cut must keep it too; those at or above it are written where they change.
-  struct Write {
-    int from;  // 256: none
-    bool set;
+  const std::optional<GlyphWrite> overWhite = WriteOver(covered, false, threshold);
+  const std::optional<GlyphWrite> overBlack = WriteOver(covered, true, threshold);
+  const auto writeOf = [&](size_t glyph) -> const std::optional<GlyphWrite>& {
+    return under[glyph] == Under::kWhite ? overWhite : overBlack;
   };
-  const auto writeOver = [&](bool markDark) -> std::optional<Write> {
-    const std::optional<CoverageCut> cut = CutOver(covered, markDark, threshold);
-    if (!cut) return std::nullopt;
-    const bool belowDark = cut->darkBelow, aboveDark = !cut->darkBelow;
-    if (cut->from > 1 && belowDark != markDark) return std::nullopt;
-    if (cut->from > 255 || aboveDark == markDark) return Write{256, false};
-    return Write{std::max(cut->from, 1), !aboveDark};
-  };
-  std::optional<Write> overWhiteWrite = Write{256, false}, overBlackWrite = Write{256, false};
-  if (overWhite) overWhiteWrite = writeOver(false);
-  if (overBlack) overBlackWrite = writeOver(true);
-  if (!overWhiteWrite || !overBlackWrite) return false;
-  const auto writeOf = [&](size_t glyph) -> const Write& {
-    return under[glyph] == Under::kWhite ? *overWhiteWrite : *overBlackWrite;
-  };
+  for (size_t i = 0; i < under.size(); ++i)
+    if (under[i] != Under::kMixed && !writeOf(i)) return false;
   for (size_t i = 0; i < glyphs.placed.size(); ++i) {
     if (under[i] == Under::kMixed) continue;
-    const Write& write = writeOf(i);
+    const GlyphWrite& write = *writeOf(i);
     if (write.from <= 255)
       kest::gfx::WriteCoveredBits(glyphs.placed[i], write.from, write.set, rows, mono.Stride(), part.x);
   }
   // Shared pixels that reach the cut only by the sum (the coverage of each alone is below it).
   for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {
-    const Write& write = writeOf(pair.first);
+    const GlyphWrite& write = *writeOf(pair.first);
     if (write.from > 255) continue;
-    forEachShared(pair, [&](int x, int y, uint8_t a, uint8_t b, uint8_t sum) {
+    ForEachSharedPixel(glyphs, pair, [&](int x, int y, uint8_t a, uint8_t b, uint8_t sum) {
       if (sum < write.from || a >= write.from || b >= write.from) return;
       uint8_t& byte = rows[static_cast<size_t>(y)][(part.x + x) / 8];
       const auto bit = static_cast<uint8_t>(0x80u >> ((part.x + x) % 8));
