@@ -84,7 +84,8 @@ Outcome ExpectSameBitsBothWays(const Bitmap& marks, int64_t blackPixels, const G
 
 TEST(TextGlyphThreshold, PlacedGlyphsGiveTheComposedBits) {
   const FontFamily faces[] = {FontFamily(u"Arial"), FontFamily(u"DejaVu Sans Mono"), FontFamily(u"Liberation Serif")};
-  const char16_t* texts[] = {u"5901234123457", u"KEST-2026-000417", u"AVAWAYWaYVfj", u"i.l|1"};
+  // Digits, a serial, kerned capitals, thin glyphs and, last, a serial new on every run.
+  const char16_t* texts[] = {u"5901234123457", u"KEST-2026-000417", u"AVAWAYWaYVfj", u"i.l|1", nullptr};
   const float sizes[] = {7.0f, 11.5f, 17.0f, 29.0f};
   const float shifts[] = {0.0f, 0.37f, 0.5f, 0.81f};
   // Parts whose left edge lies on a byte: the whole picture, one starting inside it, one cutting the text off.
@@ -92,9 +93,12 @@ TEST(TextGlyphThreshold, PlacedGlyphsGiveTheComposedBits) {
   int placed = 0, meeting = 0, clipped = 0, runs = 0;
   uint32_t seed = 7;
   for (const FontFamily& face : faces)
-    for (const char16_t* value : texts)
+    for (const char16_t* fixed : texts)
       for (const float em : sizes)
         for (const bool lightOnDark : {false, true}) {
+          std::u16string serial = u"A7-";
+          for (uint32_t n = seed * 7919u, i = 0; i < 6; ++i, n /= 10) serial += static_cast<char16_t>(u'0' + n % 10);
+          const char16_t* value = fixed != nullptr ? fixed : serial.c_str();
           const int style = (seed & 3) == 0 ? kest::gfx::font_style::kBold | kest::gfx::font_style::kItalic : 0;
           GlyphText text;
           const float x = 2.0f + float(seed % 19) + shifts[seed % 4];
