@@ -128,8 +128,12 @@ Bitmap SymbolTextRaster(BarcodeLib::BarcodeRects& marks, const Rect& r, bool lig
     return mono;
   }
   // A thread's scratch, which keeps its room from one symbol to the next.
+  thread_local kest::gfx::PlacedGlyphs glyphs;
+  if (kest::gfx::OpaqueTextGlyphs(marks.Text(), PartTransform(part), part.width, part.height, glyphs) &&
+      ThresholdTextGlyphs(mono, blackPixels, glyphs, part, lightOnDark))
+    return mono;
   thread_local kest::gfx::FillCoverage coverage;
-  if (kest::gfx::OpaqueTextCoverage(marks.Text(), PartTransform(part), part.width, part.height, coverage)) {
+  if (kest::gfx::OpaqueTextCoverage(marks.Text(), glyphs, PartTransform(part), part.width, part.height, coverage)) {
     ThresholdTextCoverage(mono, blackPixels, coverage, part, lightOnDark);
     return mono;
   }

@@ -22,7 +22,42 @@ int32_t SmoothedEntry(int64_t sum) {
   return static_cast<int32_t>((static_cast<int64_t>(static_cast<float>(sum)) + 2) / 5);
 }
 
+// SmoothHistogram of a histogram without negative entries whose total is at most 2^24 / 5: no entry,
+// smoothed or not, exceeds the total (a smoothed entry is at most the greatest of its window), so every
+// window sum lies in [0, 2^24], and an empty window's entry is 0 already: each entry is (s + 2) / 5 of
+// its window without a test.
+void SmoothSmallHistogram(Histogram& h) {
+  const auto clamped = [&h](int i) { return static_cast<uint32_t>(h[std::clamp(i, 0, 255)]); };
+  for (int i = 0; i < 2; ++i) {
+    const uint32_t sum = clamped(i - 2) + clamped(i - 1) + clamped(i) + clamped(i + 1) + clamped(i + 2);
+    h[i] = static_cast<int32_t>((sum + 2) / 5);
+  }
+  uint32_t before2 = static_cast<uint32_t>(h[0]), before1 = static_cast<uint32_t>(h[1]);
+  for (int i = 2; i < 254; ++i) {
+    const uint32_t ahead =
+        static_cast<uint32_t>(h[i]) + static_cast<uint32_t>(h[i + 1]) + static_cast<uint32_t>(h[i + 2]);
+    const uint32_t smoothed = (before1 + before2 + ahead + 2) / 5;
+    h[i] = static_cast<int32_t>(smoothed);
+    before2 = before1;
+    before1 = smoothed;
+  }
+  for (int i = 254; i < 256; ++i) {
+    const uint32_t sum = clamped(i - 2) + clamped(i - 1) + clamped(i) + clamped(i + 1) + clamped(i + 2);
+    h[i] = static_cast<int32_t>((sum + 2) / 5);
+  }
+}
+
 void SmoothHistogram(Histogram& h) {
+  int64_t total = 0;
+  int32_t least = 0;
+  for (const int32_t count : h) {
+    total += count;
+    least = std::min(least, count);
+  }
+  if (least >= 0 && 5 * total <= (int64_t{1} << 24)) {
+    SmoothSmallHistogram(h);
+    return;
+  }
   // In place and in increasing order, as the threshold depends on it: lower entries are already smoothed.
   // An entry whose window is empty stays 0. The window is clamped to the histogram at its ends.
   const auto clampedWindow = [&h](int i) {
@@ -48,14 +83,8 @@ void SmoothHistogram(Histogram& h) {
 
 int OtsuThreshold(const Histogram& h) {
   // Counts and their sums are whole numbers far below 2^53: the same in doubles however they are
-  // added up, and added up in integers.
-  int64_t pixels = 0, weighted = 0;
-  for (int k = 0; k < 256; ++k) {
-    pixels += h[k];
-    weighted += int64_t{k} * h[k];
-  }
-  const auto n = static_cast<double>(pixels), total = static_cast<double>(weighted);
-  // From the last entry that holds pixels on, all of them lie at or below it.
+  // added up, and added up in integers. From the last entry that holds pixels on, all of them lie at
+  // or below it.
   int end = 255;
   while (end >= 0 && h[end] == 0) --end;
   // The pixels at and below each entry, then the variance between the classes there, apart so that
@@ -70,6 +99,10 @@ int OtsuThreshold(const Histogram& h) {
     w0[k] = static_cast<double>(below);
     s0[k] = static_cast<double>(belowWeighted);
   }
+  // All of them: those below the last entry and the last entry's.
+  const int last = std::max(end, 0);
+  const auto n = static_cast<double>(below + h[last]);
+  const auto total = static_cast<double>(belowWeighted + int64_t{last} * h[last]);
   for (int k = 0; k < end; ++k) {
     const double d = s0[k] / w0[k] - (total - s0[k]) / (n - w0[k]);
     sigma[k] = (n - w0[k]) * w0[k] * d * d;

@@ -26,7 +26,16 @@ namespace {
 struct CoveredLuminance {
   std::array<uint8_t, 256> overWhite;
   std::array<uint8_t, 256> overBlack;
+  // Each table's order in the coverage: -1 never rising, 1 never falling, 0 neither.
+  int8_t overWhiteOrder;
+  int8_t overBlackOrder;
 };
+
+int8_t OrderOf(const std::array<uint8_t, 256>& luminance) {
+  if (std::is_sorted(luminance.rbegin(), luminance.rend())) return -1;
+  if (std::is_sorted(luminance.begin(), luminance.end())) return 1;
+  return 0;
+}
 
 uint8_t LuminanceOfPixel(kest::gfx::Argb pixel) {
   static_assert(std::endian::native == std::endian::little);  // a 24-bit row holds 32-bit words
@@ -47,6 +56,8 @@ const CoveredLuminance& CoveredLuminanceOf(bool lightOnDark) {
         t[light].overWhite[c] = LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueWhite, ink, coverage));
         t[light].overBlack[c] = LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueBlack, ink, coverage));
       }
+      t[light].overWhiteOrder = OrderOf(t[light].overWhite);
+      t[light].overBlackOrder = OrderOf(t[light].overBlack);
     }
     return t;
   }();
@@ -75,9 +86,9 @@ struct BoxBytes {
   uint8_t inLast;  // the pixels of the last byte that lie in the picture (the rest is row padding)
 };
 
-BoxBytes BytesOfBox(const kest::gfx::FillCoverage& coverage, const Rect& part, int pictureWidth) {
-  const int left = part.x + coverage.box.x;
-  const int last = (left + coverage.box.width + 7) / 8;
+BoxBytes BytesOfBox(const Rect& box, const Rect& part, int pictureWidth) {
+  const int left = part.x + box.x;
+  const int last = (left + box.width + 7) / 8;
   const int beyond = std::clamp(8 * last - pictureWidth, 0, 8);
   return {left / 8, last, left % 8, static_cast<uint8_t>(0xFFu << beyond)};
 }
@@ -85,9 +96,9 @@ BoxBytes BytesOfBox(const kest::gfx::FillCoverage& coverage, const Rect& part, i
 // The marks under the box: all white, all black, or both.
 enum class Under : uint8_t { kWhite, kBlack, kMixed };
 
-Under MarksUnderBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCoverage& coverage, const BoxBytes& bytes) {
+Under MarksUnderBox(const std::vector<uint8_t*>& rows, const Rect& box, const BoxBytes& bytes) {
   uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
-  for (int y = coverage.box.y; y < coverage.box.Bottom(); ++y) {
+  for (int y = box.y; y < box.Bottom(); ++y) {
     const uint8_t* row = rows[static_cast<size_t>(y)];
     for (int i = bytes.first; i + 1 < bytes.last; ++i) {
       all &= row[i];
@@ -99,14 +110,47 @@ Under MarksUnderBox(const std::vector<uint8_t*>& rows, const kest::gfx::FillCove
   return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
 }
 
+// The marks of pixels [x0, x1) of rows [y0, y1), each of rowBytes bytes.
+Under MarksUnderPixels(const std::vector<uint8_t*>& rows, int y0, int y1, int x0, int x1, int rowBytes) {
+  const int first = x0 / 8, span = x1 - 8 * first;
+  if (span <= 64 && first + 8 <= rowBytes) {
+    // The pixels in a word of each row, its first byte lowest.
+    static_assert(std::endian::native == std::endian::little);
+    const uint64_t window = __builtin_bswap64((~uint64_t{0} >> (x0 - 8 * first)) & (~uint64_t{0} << (64 - span)));
+    uint64_t all = ~uint64_t{0}, any = 0;
+    for (int y = y0; y < y1; ++y) {
+      uint64_t word;
+      std::memcpy(&word, rows[static_cast<size_t>(y)] + first, sizeof word);
+      all &= word | ~window;
+      any |= word & window;
+    }
+    return all == ~uint64_t{0} ? Under::kWhite : any == 0 ? Under::kBlack : Under::kMixed;
+  }
+  uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* row = rows[static_cast<size_t>(y)];
+    ForEachByteOfPixels(x0, x1, [&](int i, uint8_t mask) {
+      all &= static_cast<uint8_t>(row[i] | ~mask);
+      any |= static_cast<uint8_t>(row[i] & mask);
+    });
+  }
+  return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
+}
+
+// The counts of the picture of marks alone, mono's (blackPixels of them black).
+Histogram CountsOfMarks(const Bitmap& mono, int64_t blackPixels) {
+  Histogram counts = MakeHistogram();
+  counts[0] = static_cast<int32_t>(blackPixels);
+  counts[255] = static_cast<int32_t>(int64_t{mono.Width()} * mono.Height() - blackPixels);
+  return counts;
+}
+
 // The counts of the picture whose marks are mono's (blackPixels of them black) and whose text the
 // coverage (on the part) is.
 Histogram CountsWithText(const Bitmap& mono, int64_t blackPixels, const std::vector<uint8_t*>& rows,
                          const kest::gfx::FillCoverage& coverage, const Rect& part, const CoveredLuminance& covered,
                          Under under) {
-  Histogram counts = MakeHistogram();
-  counts[0] = static_cast<int32_t>(blackPixels);
-  counts[255] = static_cast<int32_t>(int64_t{mono.Width()} * mono.Height() - blackPixels);
+  Histogram counts = CountsOfMarks(mono, blackPixels);
   // Each covered pixel moves from its mark's count to its luminance under the text.
   int64_t coveredWhite = 0, coveredBlack = 0;
   if (under != Under::kMixed) {
@@ -157,8 +201,23 @@ struct CoverageCut {
   bool darkBelow;
 };
 
-std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int threshold) {
+std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int order, int threshold) {
   const auto dark = [&](int c) { return luminance[c] < threshold; };
+  if (order != 0) {
+    // Dark pixels from a coverage on (never rising) or up to one (never falling): the first coverage
+    // past the change, found by halves.
+    const bool rises = order < 0;
+    if (dark(0) == rises || dark(255) != rises) return CoverageCut{dark(0) ? 0 : 256, false};
+    int lo = 1, hi = 255;  // dark(hi) is rises, dark(lo - 1) is not
+    while (lo < hi) {
+      const int mid = (lo + hi) / 2;
+      if (dark(mid) == rises)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    return CoverageCut{lo, !rises};
+  }
   int rises = 0, falls = 0, from = 256;
   for (int c = 1; c < 256; ++c) {
     if (dark(c) == dark(c - 1)) continue;
@@ -168,6 +227,12 @@ std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int 
   if (rises + falls > 1) return std::nullopt;
   if (rises + falls == 0) return CoverageCut{dark(0) ? 0 : 256, false};
   return CoverageCut{from, falls == 1};
+}
+
+// The cut over marks of one colour.
+std::optional<CoverageCut> CutOver(const CoveredLuminance& covered, bool overBlack, int threshold) {
+  return overBlack ? CutOf(covered.overBlack, covered.overBlackOrder, threshold)
+                   : CutOf(covered.overWhite, covered.overWhiteOrder, threshold);
 }
 
 // flags[i] = 1 where coverage[i] is at least from, else 0, each then flipped by flip (0 or 1).
@@ -209,8 +274,8 @@ void ThresholdTextCoverage(Bitmap& mono, int64_t blackPixels, const kest::gfx::F
                            const Rect& part, bool lightOnDark) {
   const CoveredLuminance& covered = CoveredLuminanceOf(lightOnDark);
   const std::vector<uint8_t*>& rows = PartRows(mono, part);
-  const BoxBytes bytes = BytesOfBox(coverage, part, mono.Width());
-  const Under under = MarksUnderBox(rows, coverage, bytes);
+  const BoxBytes bytes = BytesOfBox(coverage.box, part, mono.Width());
+  const Under under = MarksUnderBox(rows, coverage.box, bytes);
   const int threshold = AutoThreshold(CountsWithText(mono, blackPixels, rows, coverage, part, covered, under));
   // Black (luminance 0) stays black unless the threshold darkens nothing; white never darkens.
   if (threshold <= 0) {
@@ -219,11 +284,135 @@ void ThresholdTextCoverage(Bitmap& mono, int64_t blackPixels, const kest::gfx::F
   }
   std::optional<CoverageCut> cut;
   if (under != Under::kMixed && coverage.AnyCovered() && !coverage.plane.empty())
-    cut = CutOf(under == Under::kWhite ? covered.overWhite : covered.overBlack, threshold);
+    cut = CutOver(covered, under == Under::kBlack, threshold);
   if (cut)
     WriteCoveredBox(rows, coverage, bytes, *cut);
   else
     WriteCoveredSpans(rows, coverage, part, covered, threshold);
+}
+
+namespace {
+
+// fn(x, y, a, b, sum) for each pixel two meeting glyphs share: its device place, each one's coverage
+// and their sum up to full.
+template <typename Fn>
+void ForEachSharedPixel(const kest::gfx::PlacedGlyphs& glyphs, const kest::gfx::MeetingGlyphs& pair, Fn&& fn) {
+  const kest::gfx::SharedPlanes planes = kest::gfx::PlanesOf(glyphs, pair);
+  for (int y = 0; y < pair.shared.height; ++y) {
+    const uint8_t* a = planes.first + static_cast<size_t>(y) * planes.firstStride;
+    const uint8_t* b = planes.second + static_cast<size_t>(y) * planes.secondStride;
+    for (int x = 0; x < pair.shared.width; ++x)
+      fn(pair.shared.x + x, pair.shared.y + y, a[x], b[x], static_cast<uint8_t>(std::min(255, a[x] + b[x])));
+  }
+}
+
+// The marks under each placed glyph (kMixed for one off the device) into under, and the text into
+// counts, those of the marks' picture: each covered pixel moves from its mark's count to the luminance
+// the text leaves over it. False where a glyph lies over marks of both colours.
+bool AddGlyphCounts(const Bitmap& mono, const std::vector<uint8_t*>& rows, const kest::gfx::PlacedGlyphs& glyphs,
+                    const Rect& part, const CoveredLuminance& covered, std::vector<Under>& under, Histogram& counts) {
+  under.clear();
+  const auto luminanceOver = [&](Under marks) -> const std::array<uint8_t, 256>& {
+    return marks == Under::kWhite ? covered.overWhite : covered.overBlack;
+  };
+  const auto markCount = [&](Under marks) -> int32_t& { return counts[marks == Under::kWhite ? 255 : 0]; };
+  thread_local std::array<std::array<uint32_t, 256>, 2> pixelsAt;  // over white, over black
+  for (auto& p : pixelsAt) p.fill(0);
+  std::array<bool, 2> over{};
+  for (const kest::gfx::PlacedGlyph& glyph : glyphs.placed) {
+    const Rect& box = glyph.visible;
+    if (box.width == 0) {
+      under.push_back(Under::kMixed);
+      continue;
+    }
+    const Under marks =
+        MarksUnderPixels(rows, box.y, box.Bottom(), part.x + box.x, part.x + box.Right(), mono.Stride());
+    if (marks == Under::kMixed) return false;
+    under.push_back(marks);
+    over[marks == Under::kWhite ? 0 : 1] = true;
+    kest::gfx::AddCoverageCounts(glyph, pixelsAt[marks == Under::kWhite ? 0 : 1]);
+  }
+  for (const Under marks : {Under::kWhite, Under::kBlack}) {
+    if (!over[marks == Under::kWhite ? 0 : 1]) continue;
+    const std::array<uint8_t, 256>& luminance = luminanceOver(marks);
+    const std::array<uint32_t, 256>& pixels = pixelsAt[marks == Under::kWhite ? 0 : 1];
+    int64_t moved = 0;
+    for (int c = 1; c < 256; ++c) {
+      moved += pixels[c];
+      counts[luminance[c]] += static_cast<int32_t>(pixels[c]);
+    }
+    markCount(marks) -= static_cast<int32_t>(moved);
+  }
+  // A pixel two glyphs share holds the sum of their coverage, not each; both glyphs' marks are its.
+  for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {
+    const std::array<uint8_t, 256>& luminance = luminanceOver(under[pair.first]);
+    int32_t& mark = markCount(under[pair.first]);
+    ForEachSharedPixel(glyphs, pair, [&](int, int, uint8_t a, uint8_t b, uint8_t sum) {
+      for (const uint8_t c : {a, b})
+        if (c != 0) --counts[luminance[c]], ++mark;
+      if (sum != 0) ++counts[luminance[sum]], --mark;
+    });
+  }
+  return true;
+}
+
+// What the threshold makes of the pixels a glyph covers over marks of one colour: those covered at
+// least `from` (256: none) turn white (set) or dark, the others keep the mark's colour.
+struct GlyphWrite {
+  int from;
+  bool set;
+};
+
+// The write over marks of one colour at threshold (above 0); null where the pixels covered below the
+// cut would not keep the mark's colour. Uncovered pixels keep it at any threshold above 0.
+std::optional<GlyphWrite> WriteOver(const CoveredLuminance& covered, bool markDark, int threshold) {
+  const std::optional<CoverageCut> cut = CutOver(covered, markDark, threshold);
+  if (!cut) return std::nullopt;
+  const bool belowDark = cut->darkBelow, aboveDark = !cut->darkBelow;
+  if (cut->from > 1 && belowDark != markDark) return std::nullopt;
+  if (cut->from > 255 || aboveDark == markDark) return GlyphWrite{256, false};
+  return GlyphWrite{std::max(cut->from, 1), !aboveDark};
+}
+
+}  // namespace
+
+bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::PlacedGlyphs& glyphs, const Rect& part,
+                         bool lightOnDark) {
+  const CoveredLuminance& covered = CoveredLuminanceOf(lightOnDark);
+  const std::vector<uint8_t*>& rows = PartRows(mono, part);
+  thread_local std::vector<Under> under;
+  Histogram counts = CountsOfMarks(mono, blackPixels);
+  if (!AddGlyphCounts(mono, rows, glyphs, part, covered, under, counts)) return false;
+  const int threshold = AutoThreshold(counts);
+  if (threshold <= 0) {
+    WhitenAll(mono);
+    return true;
+  }
+  const std::optional<GlyphWrite> overWhite = WriteOver(covered, false, threshold);
+  const std::optional<GlyphWrite> overBlack = WriteOver(covered, true, threshold);
+  const auto writeOf = [&](size_t glyph) -> const std::optional<GlyphWrite>& {
+    return under[glyph] == Under::kWhite ? overWhite : overBlack;
+  };
+  for (size_t i = 0; i < under.size(); ++i)
+    if (under[i] != Under::kMixed && !writeOf(i)) return false;
+  for (size_t i = 0; i < glyphs.placed.size(); ++i) {
+    if (under[i] == Under::kMixed) continue;
+    const GlyphWrite& write = *writeOf(i);
+    if (write.from <= 255)
+      kest::gfx::WriteCoveredBits(glyphs.placed[i], write.from, write.set, rows, mono.Stride(), part.x);
+  }
+  // Shared pixels that reach the cut only by the sum (the coverage of each alone is below it).
+  for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {
+    const GlyphWrite& write = *writeOf(pair.first);
+    if (write.from > 255) continue;
+    ForEachSharedPixel(glyphs, pair, [&](int x, int y, uint8_t a, uint8_t b, uint8_t sum) {
+      if (sum < write.from || a >= write.from || b >= write.from) return;
+      uint8_t& byte = rows[static_cast<size_t>(y)][(part.x + x) / 8];
+      const auto bit = static_cast<uint8_t>(0x80u >> ((part.x + x) % 8));
+      byte = write.set ? static_cast<uint8_t>(byte | bit) : static_cast<uint8_t>(byte & ~bit);
+    });
+  }
+  return true;
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/coverage_spans.h"
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/glyph_coverage.h"
 
 namespace orvane {
 
@@ -14,5 +15,11 @@ namespace orvane {
 // picture with the text.
 void ThresholdTextCoverage(kest::gfx::Bitmap& mono, int64_t blackPixels, const kest::gfx::FillCoverage& coverage,
                            const kest::gfx::Rect& part, bool lightOnDark);
+
+// The same of the coverage placed glyphs give (PlaceTextGlyphs on the device of part), written from the
+// glyphs' masks where the marks under each are of one colour, without composing it. False, mono
+// untouched, where it cannot: take ThresholdTextCoverage then.
+bool ThresholdTextGlyphs(kest::gfx::Bitmap& mono, int64_t blackPixels, const kest::gfx::PlacedGlyphs& glyphs,
+                         const kest::gfx::Rect& part, bool lightOnDark);
 
 }  // namespace orvane

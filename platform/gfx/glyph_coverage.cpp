@@ -50,6 +50,8 @@ struct GlyphKeyHash {
   }
 };
 
+}  // namespace
+
 // A glyph's coverage at one phase: the plane of a box placed from the whole pixel the glyph's origin
 // lies in.
 struct GlyphCoverage {
@@ -62,6 +64,8 @@ struct GlyphCoverage {
   std::vector<std::uint32_t> counts;
 };
 
+namespace {
+
 struct GlyphCost {
   std::size_t operator()(const GlyphKey&, const GlyphCoverage& c) const {
     return sizeof(GlyphKey) + sizeof(GlyphCoverage) + c.plane.size() + c.counts.size() * sizeof(std::uint32_t) + 64;
@@ -70,18 +74,45 @@ struct GlyphCost {
 
 using SharedGlyphs = SharedCache<GlyphKey, GlyphCoverage, GlyphKeyHash, kSharedBytesPerShard, GlyphCost>;
 
+// A thread keeps the masks of a glyph for this many cuts, the latest last.
+constexpr std::size_t kMasksKept = 8;
+// A row of a mask this wide, moved by up to 7 pixels, fits in a word.
+constexpr int kWordMaskWidth = 57;
+
+}  // namespace
+
+// The pixels of a glyph's plane covered at least `from`, in 1-bit rows of (width + 7) / 8 bytes, the
+// leftmost pixel in the high bit; for a glyph of up to kWordMaskWidth pixels also a word a row, the
+// leftmost pixel in bit 63.
+struct GlyphMask {
+  int from;
+  std::vector<std::uint8_t> bits;
+  std::vector<std::uint64_t> words;
+};
+
+// A glyph's coverage as a thread keeps it, with the masks it wrote and its pixels at each coverage
+// (empty until asked for).
+struct KeptGlyph {
+  std::shared_ptr<const GlyphCoverage> coverage;
+  std::vector<GlyphMask> masks;
+  std::vector<std::uint32_t> pixelsAt;
+};
+
+namespace {
+
 // A thread's own copies of the glyphs it drew: a hit costs no lock and no shared count. Only emptied
 // between compositions, so that what one composition found stays alive until it is done.
 class LocalGlyphs {
  public:
-  const GlyphCoverage* Find(const GlyphKey& key) const {
+  KeptGlyph* Find(const GlyphKey& key) {
     const auto it = map_.find(key);
-    return it == map_.end() ? nullptr : it->second.get();
+    return it == map_.end() ? nullptr : &it->second;
   }
-  const GlyphCoverage* Keep(const GlyphKey& key, std::shared_ptr<const GlyphCoverage> coverage) {
+  KeptGlyph* Keep(const GlyphKey& key, std::shared_ptr<const GlyphCoverage> coverage) {
     bytes_ += GlyphCost{}(key, *coverage);
-    return map_.emplace(key, std::move(coverage)).first->second.get();
+    return &map_.emplace(key, KeptGlyph{std::move(coverage), {}, {}}).first->second;
   }
+  void Count(std::size_t bytes) { bytes_ += bytes; }
   void StayWithinBudget() {
     if (bytes_ <= kLocalBytes) return;
     map_.clear();
@@ -89,11 +120,23 @@ class LocalGlyphs {
   }
 
  private:
-  std::unordered_map<GlyphKey, std::shared_ptr<const GlyphCoverage>, GlyphKeyHash> map_;
+  std::unordered_map<GlyphKey, KeptGlyph, GlyphKeyHash> map_;
   std::size_t bytes_ = 0;
 };
 
+LocalGlyphs& Local() {
+  thread_local LocalGlyphs local;
+  return local;
+}
+
 using Place = std::array<double, 6>;
+
+// std::llround of v, |v| < 2^52, without a library call: v less its whole part is exact there.
+long long RoundHalfAway(double v) {
+  const auto whole = static_cast<long long>(v);  // towards zero
+  const double rest = v - static_cast<double>(whole);
+  return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
 
 // place, then transform.
 Place DevicePlace(const Place& place, const Matrix& transform) {
@@ -158,9 +201,9 @@ std::shared_ptr<const GlyphCoverage> FillGlyph(const GlyphOutline& outline, cons
   return out;
 }
 
-const GlyphCoverage* CoverageOf(const GlyphOutline& outline, const GlyphKey& key, LocalGlyphs& local) {
+KeptGlyph* CoverageOf(const GlyphOutline& outline, const GlyphKey& key, LocalGlyphs& local) {
   static SharedGlyphs shared;
-  if (const GlyphCoverage* mine = local.Find(key)) return mine;
+  if (KeptGlyph* mine = local.Find(key)) return mine;
   std::shared_ptr<const GlyphCoverage> found = shared.Find(key);
   if (found == nullptr) {
     found = FillGlyph(outline, key);
@@ -181,20 +224,15 @@ std::uint64_t AddEight(std::uint64_t a, std::uint64_t b) {
 
 void AddCoverage(std::uint8_t* to, const std::uint8_t* from, int count) {
   int i = 0;
-  std::uint64_t a = 0, b = 0;
   for (; i + 8 <= count; i += 8) {
+    std::uint64_t a, b;
     std::memcpy(&a, to + i, 8);
     std::memcpy(&b, from + i, 8);
     a = AddEight(a, b);
     std::memcpy(to + i, &a, 8);
   }
-  if (i == count) return;
-  const auto rest = std::size_t(count - i);  // 1..7 bytes, in a word of their own
-  a = b = 0;
-  std::memcpy(&a, to + i, rest);
-  std::memcpy(&b, from + i, rest);
-  a = AddEight(a, b);
-  std::memcpy(to + i, &a, rest);
+  // The last few bytes one by one: a word read back from bytes just written to it would wait on them.
+  for (; i < count; ++i) to[i] = std::uint8_t(std::min(255, to[i] + from[i]));
 }
 
 // count bytes from `from` to `to`: rows of a glyph are a few bytes, copied without a library call.
@@ -214,11 +252,36 @@ void CopyRow(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
 }
 
-struct PlacedGlyph {
-  const GlyphCoverage* coverage;
-  int x;  // device pixel of the plane's top left corner
-  int y;
-};
+// The glyphs' kept coverage at their places on the device, those that cover nothing left out; the
+// thread's kept glyphs stay alive until the next call. False where one cannot be kept.
+bool PlaceGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const Matrix& transform, bool antialiased,
+                 std::vector<PlacedGlyph>& placed) {
+  LocalGlyphs& local = Local();
+  local.StayWithinBudget();
+  placed.clear();
+  for (const PathGlyph& g : glyphs) {
+    const Place d = DevicePlace(g.place, transform);
+    if (!(std::abs(d[4]) < kMaxOffset && std::abs(d[5]) < kMaxOffset)) return false;
+    const long long sx = RoundHalfAway(d[4] * kPhases), sy = RoundHalfAway(d[5] * kPhases);
+    const GlyphKey key{g.outline->id,
+                       {std::bit_cast<std::uint32_t>(float(d[0])), std::bit_cast<std::uint32_t>(float(d[1])),
+                        std::bit_cast<std::uint32_t>(float(d[2])), std::bit_cast<std::uint32_t>(float(d[3]))},
+                       std::uint8_t(sx & (kPhases - 1)),
+                       std::uint8_t(sy & (kPhases - 1)),
+                       antialiased,
+                       std::uint8_t(fillMode)};
+    KeptGlyph* kept = CoverageOf(*g.outline, key, local);
+    if (kept == nullptr) return false;
+    const GlyphCoverage* coverage = kept->coverage.get();
+    if (coverage->plane.empty()) continue;
+    // Floor division by the phases: the whole pixel the origin lies in.
+    const int x = int(sx >= 0 ? sx / kPhases : -((-sx + kPhases - 1) / kPhases));
+    const int y = int(sy >= 0 ? sy / kPhases : -((-sy + kPhases - 1) / kPhases));
+    const Rect box{x + coverage->left, y + coverage->top, coverage->width, coverage->height};
+    placed.push_back({coverage, kept, box, box});
+  }
+  return true;
+}
 
 // The figures of path that are no glyph's, in their order.
 Path FiguresBesideGlyphs(const Path& path) {
@@ -283,33 +346,9 @@ void CollectComposed(std::vector<std::uint8_t>& plane, const Rect& box, const st
   for (int c = 1; c < 256; ++c) out.pixelsAt[0] -= out.pixelsAt[c];
 }
 
-// The coverage of glyphs and of the figures others (none when null) filled under transform.
-bool Compose(std::span<const PathGlyph> glyphs, FillMode fillMode, const Path* others, const Matrix& transform,
-             bool antialiased, int width, int height, FillCoverage& out) {
-  if (glyphs.empty() || width <= 0 || height <= 0) return false;
-  thread_local LocalGlyphs local;
-  thread_local std::vector<PlacedGlyph> placed;
-  local.StayWithinBudget();
-  placed.clear();
-  for (const PathGlyph& g : glyphs) {
-    const Place d = DevicePlace(g.place, transform);
-    if (!(std::abs(d[4]) < kMaxOffset && std::abs(d[5]) < kMaxOffset)) return false;
-    const long long sx = std::llround(d[4] * kPhases), sy = std::llround(d[5] * kPhases);
-    const GlyphKey key{g.outline->id,
-                       {std::bit_cast<std::uint32_t>(float(d[0])), std::bit_cast<std::uint32_t>(float(d[1])),
-                        std::bit_cast<std::uint32_t>(float(d[2])), std::bit_cast<std::uint32_t>(float(d[3]))},
-                       std::uint8_t(sx & (kPhases - 1)),
-                       std::uint8_t(sy & (kPhases - 1)),
-                       antialiased,
-                       std::uint8_t(fillMode)};
-    const GlyphCoverage* coverage = CoverageOf(*g.outline, key, local);
-    if (coverage == nullptr) return false;
-    if (coverage->plane.empty()) continue;
-    // Floor division by the phases: the whole pixel the origin lies in.
-    const int x = int(sx >= 0 ? sx / kPhases : -((-sx + kPhases - 1) / kPhases));
-    const int y = int(sy >= 0 ? sy / kPhases : -((-sy + kPhases - 1) / kPhases));
-    placed.push_back({coverage, x + coverage->left, y + coverage->top});
-  }
+// The coverage of placed glyphs and of the figures others (none when null) filled under transform.
+bool ComposePlaced(const std::vector<PlacedGlyph>& placed, const Path* others, const Matrix& transform,
+                   bool antialiased, int width, int height, FillCoverage& out) {
   thread_local FillCoverage rest;
   rest.spans.clear();
   if (others != nullptr && !others->IsEmpty() &&
@@ -325,7 +364,7 @@ bool Compose(std::span<const PathGlyph> glyphs, FillMode fillMode, const Path* o
     bottom = std::max(bottom, std::min(y1, height));
   };
   for (const PlacedGlyph& p : placed)
-    extend(p.x, p.y, p.x + p.coverage->width, p.y + p.coverage->height);
+    extend(p.box.x, p.box.y, p.box.x + p.coverage->width, p.box.y + p.coverage->height);
   if (!rest.spans.empty()) extend(rest.box.x, rest.box.y, rest.box.Right(), rest.box.Bottom());
   if (left >= right || top >= bottom) {
     ClearCoverage(out);
@@ -348,7 +387,7 @@ bool Compose(std::span<const PathGlyph> glyphs, FillMode fillMode, const Path* o
   alone.assign(placed.size(), compared ? 1 : 0);
   meeting.clear();
   bool counted = compared && rest.spans.empty();
-  const auto boxOf = [](const PlacedGlyph& p) { return Rect{p.x, p.y, p.coverage->width, p.coverage->height}; };
+  const auto boxOf = [](const PlacedGlyph& p) { return p.box; };
   const auto meet = [](const Rect& a, const Rect& b) {
     return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
   };
@@ -374,10 +413,11 @@ bool Compose(std::span<const PathGlyph> glyphs, FillMode fillMode, const Path* o
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const PlacedGlyph& p = placed[i];
     const GlyphCoverage& c = *p.coverage;
-    const int x0 = std::max(p.x, box.x), x1 = std::min(p.x + c.width, box.Right());
+    const int x0 = std::max(p.box.x, box.x), x1 = std::min(p.box.x + c.width, box.Right());
     if (x0 >= x1) continue;
-    for (int y = std::max(p.y, box.y); y < std::min(p.y + c.height, box.Bottom()); ++y) {
-      const std::uint8_t* from = c.plane.data() + std::size_t(y - p.y) * std::size_t(c.width) + std::size_t(x0 - p.x);
+    for (int y = std::max(p.box.y, box.y); y < std::min(p.box.y + c.height, box.Bottom()); ++y) {
+      const std::uint8_t* from =
+          c.plane.data() + std::size_t(y - p.box.y) * std::size_t(c.width) + std::size_t(x0 - p.box.x);
       if (alone[i] != 0)
         CopyRow(at(x0, y), from, std::size_t(x1 - x0));
       else
@@ -398,7 +438,7 @@ bool Compose(std::span<const PathGlyph> glyphs, FillMode fillMode, const Path* o
       const PlacedGlyph& a = placed[m.first];
       const PlacedGlyph& b = placed[m.second];
       const auto valueOf = [](const PlacedGlyph& g, int x, int y) {
-        return g.coverage->plane[std::size_t(y - g.y) * std::size_t(g.coverage->width) + std::size_t(x - g.x)];
+        return g.coverage->plane[std::size_t(y - g.box.y) * std::size_t(g.coverage->width) + std::size_t(x - g.box.x)];
       };
       for (int y = r.y; y < r.Bottom(); ++y)
         for (int x = r.x; x < r.Right(); ++x) {
@@ -415,6 +455,15 @@ bool Compose(std::span<const PathGlyph> glyphs, FillMode fillMode, const Path* o
   return true;
 }
 
+// The coverage of glyphs and of the figures others (none when null) filled under transform.
+bool Compose(std::span<const PathGlyph> glyphs, FillMode fillMode, const Path* others, const Matrix& transform,
+             bool antialiased, int width, int height, FillCoverage& out) {
+  if (glyphs.empty() || width <= 0 || height <= 0) return false;
+  thread_local std::vector<PlacedGlyph> placed;
+  return PlaceGlyphs(glyphs, fillMode, transform, antialiased, placed) &&
+         ComposePlaced(placed, others, transform, antialiased, width, height, out);
+}
+
 }  // namespace
 
 bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antialiased, int width, int height,
@@ -427,6 +476,183 @@ bool ComposeGlyphCoverage(const Path& path, const Matrix& transform, bool antial
 bool ComposeGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const Matrix& transform, bool antialiased,
                    int width, int height, FillCoverage& out) {
   return Compose(glyphs, fillMode, nullptr, transform, antialiased, width, height, out);
+}
+
+bool ComposePlacedGlyphs(const PlacedGlyphs& glyphs, int width, int height, FillCoverage& out) {
+  return glyphs.whole && width > 0 && height > 0 && ComposePlaced(glyphs.placed, nullptr, {}, true, width, height, out);
+}
+
+namespace {
+
+const GlyphMask& MaskOf(KeptGlyph& kept, int from) {
+  for (const GlyphMask& m : kept.masks)
+    if (m.from == from) return m;
+  if (kept.masks.size() >= kMasksKept) kept.masks.erase(kept.masks.begin());
+  const GlyphCoverage& c = *kept.coverage;
+  const std::size_t rowBytes = (std::size_t(c.width) + 7) / 8;
+  GlyphMask mask{from, std::vector<std::uint8_t>(rowBytes * std::size_t(c.height), 0), {}};
+  for (int y = 0; y < c.height; ++y) {
+    const std::uint8_t* row = c.plane.data() + std::size_t(y) * std::size_t(c.width);
+    std::uint8_t* to = mask.bits.data() + std::size_t(y) * rowBytes;
+    for (int x = 0; x < c.width; ++x)
+      if (row[x] >= from) to[x >> 3] = std::uint8_t(to[x >> 3] | (0x80u >> (x & 7)));
+  }
+  if (c.width <= kWordMaskWidth) {
+    mask.words.resize(std::size_t(c.height));
+    for (std::size_t y = 0; y < mask.words.size(); ++y) {
+      std::uint64_t word = 0;
+      for (std::size_t k = 0; k < rowBytes; ++k) word |= std::uint64_t(mask.bits[y * rowBytes + k]) << (56 - 8 * k);
+      mask.words[y] = word;
+    }
+  }
+  Local().Count(mask.bits.size() + mask.words.size() * sizeof(std::uint64_t) + sizeof(GlyphMask));
+  return kept.masks.emplace_back(std::move(mask));
+}
+
+// The mask's bits of columns [start, start + 8) of a row of rowBytes bytes, 0 outside the row.
+unsigned MaskByteAt(const std::uint8_t* row, int rowBytes, int start) {
+  const int first = start >> 3;  // floor
+  const auto at = [&](int i) { return i >= 0 && i < rowBytes ? unsigned(row[i]) : 0u; };
+  return ((at(first) << 8 | at(first + 1)) << (start & 7) >> 8) & 0xFFu;
+}
+
+// The glyph's mask at from into the rows (of rowBytes bytes each): set or clear.
+template <bool kSet>
+void WriteMask(const PlacedGlyph& p, int from, std::span<std::uint8_t* const> rows, int rowBytes, int offset) {
+  const auto write = [](std::uint8_t& to, unsigned bits) {
+    to = kSet ? std::uint8_t(to | bits) : std::uint8_t(to & ~bits);
+  };
+  const GlyphMask& mask = MaskOf(*p.kept, from);
+  const std::size_t maskBytes = (std::size_t(p.box.width) + 7) / 8;
+  const int x = p.box.x + offset;
+  if (p.visible != p.box) {
+    // Cut off by the device: each byte of the visible pixels gathered from the mask.
+    const int x0 = p.visible.x + offset, x1 = p.visible.Right() + offset;
+    for (int y = p.visible.y; y < p.visible.Bottom(); ++y) {
+      std::uint8_t* to = rows[std::size_t(y)];
+      const std::uint8_t* bits = mask.bits.data() + std::size_t(y - p.box.y) * maskBytes;
+      for (int i = x0 >> 3; i <= (x1 - 1) >> 3; ++i) {
+        const int head = std::max(x0 - 8 * i, 0), tail = std::max(8 * i + 8 - x1, 0);
+        const unsigned window = (0xFFu >> head) & (0xFFu << tail);
+        write(to[i], MaskByteAt(bits, int(maskBytes), 8 * i - x) & window);
+      }
+    }
+    return;
+  }
+  const int shift = x & 7;
+  if (!mask.words.empty() && (x >> 3) + 8 <= rowBytes) {
+    // A word of the rows a mask row: the bytes past the glyph take no bits.
+    static_assert(std::endian::native == std::endian::little);
+    for (int y = 0; y < p.box.height; ++y) {
+      std::uint8_t* to = rows[std::size_t(p.box.y + y)] + (x >> 3);
+      const std::uint64_t bits = __builtin_bswap64(mask.words[std::size_t(y)] >> shift);
+      std::uint64_t word;
+      std::memcpy(&word, to, sizeof word);
+      word = kSet ? word | bits : word & ~bits;
+      std::memcpy(to, &word, sizeof word);
+    }
+    return;
+  }
+  // The mask's last byte reaches into one more byte of the rows.
+  const bool spills = shift + p.box.width > int(8 * maskBytes);
+  for (int y = 0; y < p.box.height; ++y) {
+    std::uint8_t* to = rows[std::size_t(p.box.y + y)] + (x >> 3);
+    const std::uint8_t* bits = mask.bits.data() + std::size_t(y) * maskBytes;
+    unsigned carry = 0;
+    for (std::size_t k = 0; k < maskBytes; ++k) {
+      write(to[k], carry | unsigned(bits[k]) >> shift);
+      carry = (unsigned(bits[k]) << (8 - shift)) & 0xFFu;
+    }
+    if (spills) write(to[maskBytes], carry);
+  }
+}
+
+}  // namespace
+
+bool PlaceTextGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const Matrix& transform, bool antialiased,
+                     int width, int height, PlacedGlyphs& out) {
+  out.whole = false;
+  if (glyphs.empty() || width <= 0 || height <= 0) return false;
+  std::vector<PlacedGlyph>& placed = out.placed;
+  if (!PlaceGlyphs(glyphs, fillMode, transform, antialiased, placed)) return false;
+  out.whole = true;
+  // The device's part of each box.
+  bool shown = false;
+  for (PlacedGlyph& p : placed) {
+    const int x0 = std::max(p.box.x, 0), y0 = std::max(p.box.y, 0);
+    const int x1 = std::min(p.box.Right(), width), y1 = std::min(p.box.Bottom(), height);
+    p.visible = x0 < x1 && y0 < y1 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+    shown = shown || p.visible.width != 0;
+  }
+  if (!shown || placed.size() > kMaxGlyphsCompared) return false;
+  out.meeting.clear();
+  const auto meet = [](const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+  };
+  bool rightwards = true;  // each glyph's box starts at or right of the one before
+  for (std::size_t i = 1; i < placed.size(); ++i)
+    if (placed[i].box.x < placed[i - 1].box.x) rightwards = false;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    for (std::size_t j = i + 1; j < placed.size(); ++j) {
+      const Rect& a = placed[i].visible;
+      const Rect& b = placed[j].visible;
+      // Rightwards, no box after one that starts past a's right edge reaches a.
+      if (rightwards && placed[j].box.x >= placed[i].box.Right()) break;
+      if (!meet(a, b)) continue;
+      const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+      out.meeting.push_back({std::uint32_t(i), std::uint32_t(j),
+                             {x0, y0, std::min(a.Right(), b.Right()) - x0, std::min(a.Bottom(), b.Bottom()) - y0}});
+    }
+  }
+  // No pixel in three boxes.
+  for (std::size_t k = 0; k < out.meeting.size(); ++k)
+    for (std::size_t l = k + 1; l < out.meeting.size(); ++l)
+      if (meet(out.meeting[k].shared, out.meeting[l].shared)) return false;
+  return true;
+}
+
+SharedPlanes PlanesOf(const PlacedGlyphs& glyphs, const MeetingGlyphs& pair) {
+  const auto at = [&](const PlacedGlyph& g) {
+    return g.coverage->plane.data() + std::size_t(pair.shared.y - g.box.y) * std::size_t(g.box.width) +
+           std::size_t(pair.shared.x - g.box.x);
+  };
+  const PlacedGlyph& a = glyphs.placed[pair.first];
+  const PlacedGlyph& b = glyphs.placed[pair.second];
+  return {at(a), at(b), std::size_t(a.box.width), std::size_t(b.box.width)};
+}
+
+void AddCoverageCounts(const PlacedGlyph& glyph, std::array<std::uint32_t, 256>& pixelsAt) {
+  std::vector<std::uint32_t>& own = glyph.kept->pixelsAt;
+  if (own.empty()) {
+    own.assign(256, 0);
+    for (const std::uint32_t entry : glyph.coverage->counts) own[entry >> 24] = entry & 0xFFFFFF;
+    Local().Count(256 * sizeof(std::uint32_t));
+  }
+  for (std::size_t c = 0; c < 256; ++c) pixelsAt[c] += own[c];
+  if (glyph.visible == glyph.box) return;
+  // Less the pixels off the device (those of coverage 0 taken off entry 0, which counts nothing).
+  const Rect& b = glyph.box;
+  const Rect& v = glyph.visible;
+  const auto take = [&](int y, int x0, int x1) {
+    const std::uint8_t* row = glyph.coverage->plane.data() + std::size_t(y - b.y) * std::size_t(b.width);
+    for (int x = x0; x < x1; ++x) --pixelsAt[row[x - b.x]];
+  };
+  for (int y = b.y; y < b.Bottom(); ++y) {
+    if (v.width == 0 || y < v.y || y >= v.Bottom()) {
+      take(y, b.x, b.Right());
+      continue;
+    }
+    take(y, b.x, v.x);
+    take(y, v.Right(), b.Right());
+  }
+}
+
+void WriteCoveredBits(const PlacedGlyph& glyph, int from, bool set, std::span<std::uint8_t* const> rows, int rowBytes,
+                      int offset) {
+  if (set)
+    WriteMask<true>(glyph, from, rows, rowBytes, offset);
+  else
+    WriteMask<false>(glyph, from, rows, rowBytes, offset);
 }
 
 }  // namespace kest::gfx

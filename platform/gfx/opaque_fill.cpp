@@ -35,6 +35,18 @@ bool OpaqueTextCoverage(const GlyphText& text, const Matrix& transform, int widt
   return true;
 }
 
+bool OpaqueTextGlyphs(const GlyphText& text, const Matrix& transform, int width, int height, PlacedGlyphs& out) {
+  out.whole = false;
+  return text.GlyphsAlone() && !text.IsEmpty() &&
+         PlaceTextGlyphs(text.Glyphs(), FillMode::Winding, transform, true, width, height, out);
+}
+
+bool OpaqueTextCoverage(const GlyphText& text, const PlacedGlyphs& glyphs, const Matrix& transform, int width,
+                        int height, FillCoverage& out) {
+  if (text.GlyphsAlone() && !text.IsEmpty() && ComposePlacedGlyphs(glyphs, width, height, out)) return true;
+  return OpaqueTextCoverage(text, transform, width, height, out);
+}
+
 Argb OpaqueFillPixel(Argb under, Argb color, std::uint8_t coverage) { return SolidFillPixel(under, color, coverage); }
 
 }  // namespace kest::gfx

@@ -8,6 +8,7 @@
 
 #include "platform/gfx/coverage_spans.h"
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/glyph_coverage.h"
 #include "platform/gfx/glyph_text.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/matrix.h"
@@ -26,6 +27,15 @@ std::shared_ptr<const FillCoverage> OpaqueFillCoverage(const Path& path, const M
 // room reused): text of glyphs alone is composed from them without building its outline. False where
 // FillPath would fill it another way.
 bool OpaqueTextCoverage(const GlyphText& text, const Matrix& transform, int width, int height, FillCoverage& out);
+
+// The coverage OpaqueTextCoverage gives text, kept as its placed glyphs (PlaceTextGlyphs) where it is of
+// glyphs alone; out's room reused. False otherwise: take OpaqueTextCoverage then.
+bool OpaqueTextGlyphs(const GlyphText& text, const Matrix& transform, int width, int height, PlacedGlyphs& out);
+
+// OpaqueTextCoverage of text whose glyphs OpaqueTextGlyphs placed (under the same transform on the same
+// device), composed from those places where they are whole.
+bool OpaqueTextCoverage(const GlyphText& text, const PlacedGlyphs& glyphs, const Matrix& transform, int width,
+                        int height, FillCoverage& out);
 
 // The pixel such a fill of the opaque colour leaves over the opaque pixel under where it covers
 // coverage/255 of it.
