@@ -234,6 +234,18 @@ bool ZintRaster(zint_symbol* s, const std::string& value) {
   return rc < ZINT_ERROR;
 }
 
+// zint leaves its text line out of small rasters: where its raster with text is the bare symbol's, the
+// ratio compares unequal work.
+bool ZintDrewText(const SymbolCase& c, int32_t module, const std::string& value, const zint_symbol& withText) {
+  ZintSymbol bare;
+  SetUpZint(bare.symbol, c, module, false);
+  if (!ZintRaster(bare.symbol, value)) return true;
+  const zint_symbol& b = *bare.symbol;
+  if (b.bitmap_width != withText.bitmap_width || b.bitmap_height != withText.bitmap_height) return true;
+  const size_t bytes = static_cast<size_t>(b.bitmap_width) * static_cast<size_t>(b.bitmap_height) * 3;  // RGB
+  return std::memcmp(b.bitmap, withText.bitmap, bytes) != 0;
+}
+
 // The six characters of value ending tail characters before its end (digits) set to serial, modulo a million.
 void NextSerial(std::string& value, int serial, size_t tail = 0) {
   char digits[8];
@@ -276,8 +288,7 @@ void CompareSymbol(const SymbolCase& c, int32_t module, bool text) {
     std::printf("%-34s %s\n", label.c_str(), projectOk ? zint.symbol->errtxt : "project refuses the value");
     return;
   }
-  // zint leaves its text line out of small rasters: where it does, the ratio compares unequal work.
-  const bool zintText = zint.symbol->bitmap_height > static_cast<int>(zint.symbol->height * zint.symbol->scale * 2);
+  const bool zintText = text && ZintDrewText(c, module, zintValue, *zint.symbol);
   const std::string sizes = std::string(text && !zintText ? "(zint: no text line) " : "") + std::to_string(ourSize.width) + "x" + std::to_string(ourSize.height) + " / " +
                             std::to_string(zint.symbol->bitmap_width) + "x" +
                             std::to_string(zint.symbol->bitmap_height);
