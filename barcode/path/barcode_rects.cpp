@@ -77,7 +77,7 @@ void BarcodeRects::TransformBars(const Matrix* matrix) {
 }
 
 void BarcodeRects::AddBar(const Rect& rect) {
-  RectsFromModules();
+  if (hasModules_) RectsFromModules();
   hasBars_ = true;
   if (rect.width <= 0 || rect.height <= 0) {
     lastIsRect_ = false;

@@ -113,21 +113,12 @@ void CopyRowDown(Bitmap& bitmap, int top, int bottom, bool contiguous) {
 // The tops and bottoms of the bars of a linear symbol: a few of them.
 constexpr size_t kMaxHeights = 8;
 
-// True when the rects have at most kMaxHeights pairs of top and height (clipped, they have no more): a
-// matrix symbol's many rows are told apart before any of its marks is written.
-bool FewHeights(std::span<const Rect> rects) {
-  std::array<std::pair<int32_t, int32_t>, kMaxHeights> seen;
-  size_t count = 0, at = 0;
-  for (const Rect& r : rects) {
-    const std::pair<int32_t, int32_t> height{r.y, r.height};
-    if (count != 0 && seen[at] == height) continue;
-    at = 0;
-    while (at < count && seen[at] != height) ++at;
-    if (at < count) continue;
-    if (count == kMaxHeights) return false;
-    seen[count++] = height;
-  }
-  return true;
+// The marks of from added to row: or-ed on a black ground, and-ed on a white one.
+void MergeRow(uint8_t* __restrict row, const uint8_t* __restrict from, size_t bytes, bool lightOnDark) {
+  if (lightOnDark)
+    for (size_t b = 0; b < bytes; ++b) row[b] |= from[b];
+  else
+    for (size_t b = 0; b < bytes; ++b) row[b] &= from[b];
 }
 
 // Writes a Mono1 bitmap whose rects (moved by -origin, clipped) come in at most kMaxHeights pairs of top
@@ -145,6 +136,7 @@ bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::
   const uint8_t ground = lightOnDark ? 0x00 : 0xFF;
   thread_local std::vector<uint8_t> heightRows;  // kMaxHeights rows of stride bytes
   if (heightRows.size() < kMaxHeights * stride) heightRows.resize(kMaxHeights * stride);
+  uint8_t* const scratch = heightRows.data();
   size_t at = 0;  // the pair of the span before, where the next one most often lies
   Span s;
   for (const Rect& r : rects) {
@@ -155,10 +147,10 @@ bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::
       if (at == count) {
         if (count == kMaxHeights) return false;
         heights[count++] = {s.y0, s.y1};
-        std::memset(heightRows.data() + at * stride, ground, stride);
+        std::memset(scratch + at * stride, ground, stride);
       }
     }
-    SetBits(heightRows.data() + at * stride, s.x0, s.x1, lightOnDark);
+    SetBits(scratch + at * stride, s.x0, s.x1, lightOnDark);
   }
   // The bands end where a pair starts or ends.
   std::array<int, 2 * kMaxHeights + 2> edges;
@@ -178,12 +170,8 @@ bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::
     bool any = false;
     for (size_t i = 0; i < count; ++i) {
       if (heights[i].y0 > top || top >= heights[i].y1) continue;
-      const uint8_t* from = heightRows.data() + i * stride;
       // Marks are set bits on a black ground or cleared bits on a white one.
-      if (lightOnDark)
-        for (size_t b = 0; b < stride; ++b) row[b] |= from[b];
-      else
-        for (size_t b = 0; b < stride; ++b) row[b] &= from[b];
+      MergeRow(row, scratch + i * stride, stride, lightOnDark);
       any = true;
     }
     const int64_t white = any ? WhitePixels(row, 0, width) : (lightOnDark ? 0 : width);
@@ -217,11 +205,13 @@ void WriteOnePixelModules(uint8_t* row, const uint8_t* bits, size_t rowBytes, in
   const auto byteAt = [bits, rowBytes](int64_t i) -> unsigned {
     return i >= 0 && i < int64_t(rowBytes) ? bits[size_t(i)] : 0u;
   };
+  // Byte i of the row starts at module 8 i - left: grid bytes i + skip and the next, shifted alike for all.
+  const int64_t skip = left <= 0 ? -left / 8 : -((left + 7) / 8);
+  const auto shift = unsigned(-left - skip * 8);
   ForEachByteOfPixels(x0, x1, [&](int i, uint8_t mask) {
-    const int64_t from = int64_t{i} * 8 - left;  // the module at the byte's first pixel
-    const int64_t at = from >= 0 ? from / 8 : -((7 - from) / 8);
-    const auto shift = unsigned(from - at * 8);
-    const auto dark = static_cast<uint8_t>((((byteAt(at) << 8) | byteAt(at + 1)) >> (8 - shift)) & mask);
+    const int64_t at = i + skip;
+    const unsigned window = shift == 0 ? byteAt(at) : ((byteAt(at) << 8) | byteAt(at + 1)) >> (8 - shift);
+    const auto dark = static_cast<uint8_t>(window & mask);
     row[i] = lightOnDark ? static_cast<uint8_t>(row[i] | dark) : static_cast<uint8_t>(row[i] & ~dark);
   });
 }
@@ -278,7 +268,7 @@ int64_t WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Po
   // The rows lie one stride apart: bands are copied as blocks.
   const bool contiguous = IsContiguous(bitmap);
   int64_t marks = 0;
-  if (bitmap.Format() == PixelFormat::Mono1 && FewHeights(rects) &&
+  if (bitmap.Format() == PixelFormat::Mono1 &&
       WriteMonoByHeights(bitmap, rects, origin, lightOnDark, contiguous, marks))
     return marks;
   thread_local std::vector<Span> spans;
