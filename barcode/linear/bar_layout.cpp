@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "barcode/path/module_rows.h"
 #include "barcode/text/barcode_text.h"
 
 namespace BarcodeLib {
@@ -99,8 +100,8 @@ bool AddPostnetBars(const std::vector<int>& segments, BarcodePath& path, const T
   path.Reset();
   path.width = moduleWidth * (2 * n - 1);
   path.height = 9 * moduleWidth;
-  // Bars of one-pixel modules are written into rows as bytes; as a grid, wider ones cost more than bars.
-  if (n > 0 && moduleWidth == 1 && path.KeepsModules()) {
+  // As a grid of 9 module rows the bars are written into 1-bit rows a byte of modules at a time.
+  if (n > 0 && moduleWidth >= 1 && moduleWidth <= kMaxSpreadModuleWidth && path.KeepsModules()) {
     AddPostnetModules(path, pattern, moduleWidth);
   } else {
     for (int32_t i = 0; i < n; ++i) {

@@ -119,10 +119,14 @@ void BarcodeRects::RectsFromModules() const {
   if (!hasModules_) return;
   hasModules_ = false;
   const ModuleRows& m = modules_;
-  m.ForEachDarkRun([&](int32_t column, int32_t row, int32_t count) {
-    rects_.push_back({m.origin.x + column * m.moduleWidth, m.origin.y + row * m.moduleHeight,
-                      count * m.moduleWidth, m.moduleHeight});
-  });
+  // A band of equal rows gives each run once, as tall as the band.
+  for (int32_t row = 0, next = 0; row < m.rows; row = next) {
+    for (next = row + 1; next < m.rows && m.SameRows(row, next);) ++next;
+    m.ForEachDarkRunOfRow(row, [&](int32_t column, int32_t count) {
+      rects_.push_back({m.origin.x + column * m.moduleWidth, m.origin.y + row * m.moduleHeight,
+                        count * m.moduleWidth, (next - row) * m.moduleHeight});
+    });
+  }
 }
 
 void BarcodeRects::AddText(const kest::gfx::GlyphText& text) {

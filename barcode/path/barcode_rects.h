@@ -38,7 +38,8 @@ class BarcodeRects : public BarcodePath {
   bool OnWholePixels() const { return wholePixels_; }
   bool HasText() const { return !text_.IsEmpty(); }
 
-  // The bars with a positive width and height; a kept grid becomes its rectangles first.
+  // The bars with a positive width and height; a kept grid becomes its rectangles first (a run of a band
+  // of equal module rows one rectangle as tall as the band).
   const std::vector<kest::gfx::Rect>& Rects() const;
   // The grid kept as rows of bits, moved with the bars while every move is by whole pixels; null
   // when the bars are rectangles.
@@ -48,7 +49,7 @@ class BarcodeRects : public BarcodePath {
   kest::gfx::GlyphText& Text() { return text_; }
 
  private:
-  // The kept grid's runs added as rectangles.
+  // The kept grid's runs added as rectangles, those of a band of equal rows once.
   void RectsFromModules() const;
 
   mutable std::vector<kest::gfx::Rect> rects_;

@@ -12,6 +12,9 @@
 
 namespace BarcodeLib {
 
+// Modules up to this many pixels wide are written into 1-bit rows a byte of modules at a time.
+inline constexpr int32_t kMaxSpreadModuleWidth = 8;
+
 // Rows of columns bits each, rowBytes apart, the leftmost module in the most significant bit.
 struct ModuleBits {
   const uint8_t* bits = nullptr;

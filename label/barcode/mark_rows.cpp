@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -216,6 +217,34 @@ void WriteOnePixelModules(uint8_t* row, const uint8_t* bits, size_t rowBytes, in
   });
 }
 
+// Each byte of modules spread to moduleWidth bytes of pixels (2 to kMaxSpreadModuleWidth), in the top
+// bytes of the word, the first pixel in its most significant bit.
+constexpr int kSpreadWidths = BarcodeLib::kMaxSpreadModuleWidth - 1;
+using SpreadTable = std::array<std::array<uint64_t, 256>, kSpreadWidths>;
+constexpr SpreadTable kSpread = [] {
+  SpreadTable table{};
+  for (int w = 2; w <= BarcodeLib::kMaxSpreadModuleWidth; ++w)
+    for (unsigned v = 0; v < 256; ++v) {
+      uint64_t spread = 0;
+      for (int m = 0; m < 8; ++m)
+        if ((v & (0x80u >> m)) != 0) spread |= ((uint64_t{1} << w) - 1) << (64 - w * (m + 1));
+      table[size_t(w - 2)][v] = spread;
+    }
+  return table;
+}();
+
+// The module bits of a grid row as pixel bits, moduleWidth (2 to kMaxSpreadModuleWidth) a module, into
+// out (rowBytes * moduleWidth bytes and 8 more, which it may overwrite).
+void SpreadModules(const uint8_t* bits, size_t rowBytes, int32_t moduleWidth, uint8_t* out) {
+  static_assert(std::endian::native == std::endian::little);
+  const std::array<uint64_t, 256>& spread = kSpread[size_t(moduleWidth - 2)];
+  for (size_t b = 0; b < rowBytes; ++b, out += moduleWidth) {
+    // Stored from its most significant byte; the bytes beyond moduleWidth are the next byte's to write.
+    const uint64_t pixels = __builtin_bswap64(spread[bits[b]]);
+    std::memcpy(out, &pixels, sizeof pixels);
+  }
+}
+
 }  // namespace
 
 int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, kest::gfx::Point origin,
@@ -228,6 +257,7 @@ int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, k
   const int gridTop = ClampTo(top, height);
   const int gridBottom = ClampTo(top + int64_t{modules.rows} * modules.moduleHeight, height);
   WriteGroundRows(bitmap, 0, gridTop, lightOnDark, contiguous);
+  thread_local std::vector<uint8_t> spread;  // a row of modules spread to their pixels
   int64_t marks = 0;
   for (int32_t r = 0, next = 0; r < modules.rows; r = next) {
     // A band of equal module rows is composed once.
@@ -237,14 +267,23 @@ int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, k
     if (y0 >= y1) continue;
     uint8_t* const row = bitmap.Row(y0);
     std::memset(row, lightOnDark ? 0x00 : 0xFF, stride);
-    if (modules.moduleWidth == 1)
-      WriteOnePixelModules(row, modules.dark.data() + size_t(r) * modules.rowBytes, modules.rowBytes, left,
-                           ClampTo(left, width), ClampTo(left + modules.columns, width), lightOnDark);
-    else
+    const uint8_t* const bits = modules.dark.data() + size_t(r) * modules.rowBytes;
+    if (modules.moduleWidth == 1) {
+      WriteOnePixelModules(row, bits, modules.rowBytes, left, ClampTo(left, width),
+                           ClampTo(left + modules.columns, width), lightOnDark);
+    } else if (modules.moduleWidth <= BarcodeLib::kMaxSpreadModuleWidth) {
+      // As the grid of one-pixel modules it spreads to.
+      const size_t pixelBytes = modules.rowBytes * size_t(modules.moduleWidth);
+      if (spread.size() < pixelBytes + 8) spread.resize(pixelBytes + 8);
+      SpreadModules(bits, modules.rowBytes, modules.moduleWidth, spread.data());
+      WriteOnePixelModules(row, spread.data(), pixelBytes, left, ClampTo(left, width),
+                           ClampTo(left + int64_t{modules.columns} * modules.moduleWidth, width), lightOnDark);
+    } else {
       modules.ForEachDarkRunOfRow(r, [&](int32_t column, int32_t count) {
         SetBits(row, ClampTo(left + int64_t{column} * modules.moduleWidth, width),
                 ClampTo(left + int64_t{column + count} * modules.moduleWidth, width), lightOnDark);
       });
+    }
     const int64_t white = WhitePixels(row, 0, width);
     SetBits(row, width, int(stride * 8), true);
     marks += (lightOnDark ? white : width - white) * (y1 - y0);

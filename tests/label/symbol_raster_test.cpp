@@ -307,6 +307,19 @@ TEST(SymbolRasterTest, PostnetRowsMatchThePathRouteOverManyValues) {
   }
 }
 
+// Postnet of modules 5 to 9 pixels wide, the widest written a byte of modules at a time and the first
+// beyond, in every variant of the linear symbols.
+TEST(SymbolRasterTest, WidePostnetModulesMatchThePathRoute) {
+  for (int32_t module = 5; module <= 9; ++module)
+    for (const Variant<KBarcode>& v : LinearVariants()) {
+      SCOPED_TRACE(testing::Message() << "module " << module << ", " << v.name);
+      const auto barcode = MakeLinear(u"Postnet", u"1234567");
+      barcode->moduleWidth = module;
+      v.apply(*barcode);
+      ExpectRouteMatchesPath(*barcode, v);
+    }
+}
+
 // The 1-bit bitmaps read back by ZXing.
 TEST(SymbolRasterTest, OneBitSymbolsReadBack) {
   const struct {
