@@ -29,6 +29,25 @@ void AddPostnetModules(BarcodePath& path, const std::u16string& pattern, int32_t
   path.AddModules({bits.data(), rowBytes, columns, 9, false}, moduleWidth, moduleWidth);
 }
 
+// The bars of a 1D symbol as one row of pixel bits, for a path that keeps module grids: the 1-bit raster
+// copies the row a byte at a time in place of writing each bar.
+class BarRow {
+ public:
+  explicit BarRow(int32_t width) : width_(width) { Bits().assign((static_cast<size_t>(width) + 7) / 8, 0); }
+  void Add(int32_t x, int32_t barWidth) { SetRowBits(Bits().data(), x, x + barWidth, true); }
+  // The row as a grid of one module row barHeight pixels tall.
+  void AddTo(BarcodePath& path, int32_t barHeight) const {
+    path.AddModules({Bits().data(), Bits().size(), width_, 1, false}, 1, barHeight);
+  }
+
+ private:
+  static std::vector<uint8_t>& Bits() {
+    thread_local std::vector<uint8_t> bits;
+    return bits;
+  }
+  int32_t width_;
+};
+
 }  // namespace
 
 void FinishSymbolLayout(const std::vector<int>& segments, int32_t moduleCount, BarcodePath& path,
@@ -54,12 +73,18 @@ bool AddModuleBars(const std::vector<int>& segments, BarcodePath& path, const Ta
   path.Reset();
   path.width = moduleWidth * n;
   path.height = barHeight;
+  // A row of bars holds what the runs would (a symbol without a dark module has no bars at all).
+  const bool asRow = path.width > 0 && barHeight > 0 && path.KeepsModules() &&
+                     pattern.find(u'1') != std::u16string::npos;
+  BarRow row(asRow ? path.width : 0);
   for (int32_t i = 0; i < n;) {
     int32_t end = i;
     while (end < n && pattern[static_cast<size_t>(end)] == u'1') ++end;
-    if (end > i) path.AddBarRun({i * moduleWidth, 0, moduleWidth, barHeight}, end - i);
+    if (end > i && asRow) row.Add(i * moduleWidth, (end - i) * moduleWidth);
+    else if (end > i) path.AddBarRun({i * moduleWidth, 0, moduleWidth, barHeight}, end - i);
     i = end + 1;
   }
+  if (asRow) row.AddTo(path, barHeight);
   FinishSymbolLayout(segments, n, path, targetSize, text, textPosition, textAlignment, textOffsetX, textOffsetY,
                      fontSize, font, true);
   return true;
@@ -77,12 +102,17 @@ bool AddWideNarrowBars(const std::vector<int>& segments, BarcodePath& path, cons
   const int64_t wideCount = std::count(pattern.begin(), pattern.end(), u'1');
   if (!IsSymbolExtent(wideCount * wide + (int64_t(pattern.size()) - wideCount) * moduleWidth)) return false;
   path.Reset();
+  const auto symbolWidth = static_cast<int32_t>(wideCount * wide + (int64_t(pattern.size()) - wideCount) * moduleWidth);
+  const bool asRow = symbolWidth > 0 && barHeight > 0 && path.KeepsModules();
+  BarRow row(asRow ? symbolWidth : 0);
   int32_t x = 0;
   for (size_t i = 0; i < pattern.size(); ++i) {
     const int32_t elementWidth = pattern[i] == u'1' ? wide : moduleWidth;
-    if (i % 2 == 0) path.AddBar({x, 0, elementWidth, barHeight});
+    if (i % 2 == 0 && asRow) row.Add(x, elementWidth);
+    else if (i % 2 == 0) path.AddBar({x, 0, elementWidth, barHeight});
     x += elementWidth;
   }
+  if (asRow) row.AddTo(path, barHeight);
   path.width = x;
   path.height = barHeight;
   FinishSymbolLayout(segments, static_cast<int32_t>(pattern.size()), path, targetSize, text, textPosition,

@@ -76,7 +76,13 @@ void BarcodeRects::TransformBars(const Matrix* matrix) {
   for (size_t i = 0; wholePixels_ && i < rects_.size(); ++i) wholePixels_ = MappedRect(*matrix, rects_[i], rects_[i]);
 }
 
-void BarcodeRects::AddBar(const Rect& rect) {
+void BarcodeRects::AddBar(const Rect& rect) { AppendBar(rect); }
+
+void BarcodeRects::AddBarRun(const Rect& first, int32_t count) {
+  if (count > 0) AppendBar({first.x, first.y, first.width * count, first.height});
+}
+
+inline void BarcodeRects::AppendBar(const Rect& rect) {
   if (hasModules_) RectsFromModules();
   hasBars_ = true;
   if (rect.width <= 0 || rect.height <= 0) {
@@ -92,10 +98,6 @@ void BarcodeRects::AddBar(const Rect& rect) {
   }
   rects_.push_back(rect);
   lastIsRect_ = true;
-}
-
-void BarcodeRects::AddBarRun(const Rect& first, int32_t count) {
-  if (count > 0) AddBar({first.x, first.y, first.width * count, first.height});
 }
 
 void BarcodeRects::AddModules(const ModuleBits& modules, int32_t moduleWidth, int32_t moduleHeight) {

@@ -49,6 +49,8 @@ class BarcodeRects : public BarcodePath {
   kest::gfx::GlyphText& Text() { return text_; }
 
  private:
+  // AddBar's work, for AddBarRun as well: a bar continuing the last one widens it.
+  void AppendBar(const kest::gfx::Rect& rect);
   // The kept grid's runs added as rectangles, those of a band of equal rows once.
   void RectsFromModules() const;
 

@@ -14,6 +14,7 @@ namespace orvane {
 
 using kest::gfx::Bitmap;
 using kest::gfx::PixelFormat;
+using BarcodeLib::SetRowBits;
 using kest::gfx::Rect;
 
 namespace {
@@ -41,31 +42,6 @@ void ClipSpans(std::span<const Rect> rects, kest::gfx::Point origin, int width, 
     if (ClipRect(r, origin, width, height, s)) spans.push_back(s);
 }
 
-// Bits [first, last] of a row in different bytes, leftmost pixel in the most significant bit, set or
-// cleared.
-void SetBitsAcross(uint8_t* row, unsigned first, unsigned last, bool on) {
-  uint8_t* const a = row + (first >> 3);
-  uint8_t* const b = row + (last >> 3);
-  const auto head = static_cast<uint8_t>(0xFFu >> (first & 7u));
-  const auto tail = static_cast<uint8_t>(0xFF00u >> ((last & 7u) + 1));
-  *a = on ? static_cast<uint8_t>(*a | head) : static_cast<uint8_t>(*a & ~head);
-  if (b - a > 1) std::memset(a + 1, on ? 0xFF : 0x00, static_cast<size_t>(b - a - 1));
-  *b = on ? static_cast<uint8_t>(*b | tail) : static_cast<uint8_t>(*b & ~tail);
-}
-
-// Bits [x0, x1) of a row (0 <= x0), set or cleared: a bar of a few pixels most often lies in one byte.
-inline void SetBits(uint8_t* row, int x0, int x1, bool on) {
-  if (x0 >= x1) return;
-  const auto first = static_cast<unsigned>(x0), last = static_cast<unsigned>(x1 - 1);
-  if ((first >> 3) != (last >> 3)) {
-    SetBitsAcross(row, first, last, on);
-    return;
-  }
-  const auto mask = static_cast<uint8_t>((0xFFu >> (first & 7u)) & (0xFF00u >> ((last & 7u) + 1)));
-  uint8_t& byte = row[first >> 3];
-  byte = on ? static_cast<uint8_t>(byte | mask) : static_cast<uint8_t>(byte & ~mask);
-}
-
 class RowComposer {
  public:
   RowComposer(const Bitmap& bitmap, bool lightOnDark)
@@ -79,9 +55,9 @@ class RowComposer {
     if (mono_) {
       // 1 is white: the marks are cleared bits, or set bits on a black background.
       std::memset(row, lightOnDark_ ? 0x00 : 0xFF, stride_);
-      for (const Span& s : spans) SetBits(row, s.x0, s.x1, lightOnDark_);
+      for (const Span& s : spans) SetRowBits(row, s.x0, s.x1, lightOnDark_);
       const int64_t white = spans.empty() ? (lightOnDark_ ? 0 : width_) : WhitePixels(row, 0, width_);
-      SetBits(row, width_, int(stride_ * 8), true);
+      SetRowBits(row, width_, int(stride_ * 8), true);
       return lightOnDark_ ? white : width_ - white;
     }
     auto* pixels = reinterpret_cast<uint32_t*>(row);
@@ -151,7 +127,7 @@ bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::
         std::memset(scratch + at * stride, ground, stride);
       }
     }
-    SetBits(scratch + at * stride, s.x0, s.x1, lightOnDark);
+    SetRowBits(scratch + at * stride, s.x0, s.x1, lightOnDark);
   }
   // The bands end where a pair starts or ends.
   std::array<int, 2 * kMaxHeights + 2> edges;
@@ -176,7 +152,7 @@ bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::
       any = true;
     }
     const int64_t white = any ? WhitePixels(row, 0, width) : (lightOnDark ? 0 : width);
-    SetBits(row, width, int(stride * 8), true);
+    SetRowBits(row, width, int(stride * 8), true);
     marks += (lightOnDark ? white : width - white) * (bottom - top);
     CopyRowDown(bitmap, top, bottom, contiguous);
   }
@@ -188,7 +164,7 @@ void WriteGroundRows(Bitmap& bitmap, int top, int bottom, bool lightOnDark, bool
   if (top >= bottom) return;
   uint8_t* const row = bitmap.Row(top);
   std::memset(row, lightOnDark ? 0x00 : 0xFF, size_t(bitmap.Stride()));
-  SetBits(row, bitmap.Width(), int(bitmap.Stride()) * 8, true);
+  SetRowBits(row, bitmap.Width(), int(bitmap.Stride()) * 8, true);
   CopyRowDown(bitmap, top, bottom, contiguous);
 }
 
@@ -280,12 +256,12 @@ int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, k
                            ClampTo(left + int64_t{modules.columns} * modules.moduleWidth, width), lightOnDark);
     } else {
       modules.ForEachDarkRunOfRow(r, [&](int32_t column, int32_t count) {
-        SetBits(row, ClampTo(left + int64_t{column} * modules.moduleWidth, width),
+        SetRowBits(row, ClampTo(left + int64_t{column} * modules.moduleWidth, width),
                 ClampTo(left + int64_t{column + count} * modules.moduleWidth, width), lightOnDark);
       });
     }
     const int64_t white = WhitePixels(row, 0, width);
-    SetBits(row, width, int(stride * 8), true);
+    SetRowBits(row, width, int(stride * 8), true);
     marks += (lightOnDark ? white : width - white) * (y1 - y0);
     CopyRowDown(bitmap, y0, y1, contiguous);
   }
