@@ -48,6 +48,25 @@ class BarRow {
   int32_t width_;
 };
 
+// The modules of pattern ('1' dark) as a grid of one module row barHeight pixels tall, for a path that
+// keeps module grids; false, nothing added, when no module is dark.
+bool AddModuleRow(BarcodePath& path, const std::u16string& pattern, int32_t moduleWidth, int32_t barHeight) {
+  thread_local std::vector<uint8_t> bits;
+  bits.resize((pattern.size() + 7) / 8);
+  unsigned dark = 0;
+  for (size_t i = 0; i < pattern.size(); i += 8) {
+    const size_t end = std::min(pattern.size(), i + 8);
+    unsigned byte = 0;
+    for (size_t k = i; k < end; ++k) byte = (byte << 1) | unsigned(pattern[k] == u'1');
+    byte <<= 8 - (end - i);
+    bits[i / 8] = static_cast<uint8_t>(byte);
+    dark |= byte;
+  }
+  if (dark == 0) return false;
+  path.AddModules({bits.data(), bits.size(), static_cast<int32_t>(pattern.size()), 1, false}, moduleWidth, barHeight);
+  return true;
+}
+
 }  // namespace
 
 void FinishSymbolLayout(const std::vector<int>& segments, int32_t moduleCount, BarcodePath& path,
@@ -73,18 +92,16 @@ bool AddModuleBars(const std::vector<int>& segments, BarcodePath& path, const Ta
   path.Reset();
   path.width = moduleWidth * n;
   path.height = barHeight;
-  // A row of bars holds what the runs would (a symbol without a dark module has no bars at all).
-  const bool asRow = path.width > 0 && barHeight > 0 && path.KeepsModules() &&
-                     pattern.find(u'1') != std::u16string::npos;
-  BarRow row(asRow ? path.width : 0);
-  for (int32_t i = 0; i < n;) {
-    int32_t end = i;
-    while (end < n && pattern[static_cast<size_t>(end)] == u'1') ++end;
-    if (end > i && asRow) row.Add(i * moduleWidth, (end - i) * moduleWidth);
-    else if (end > i) path.AddBarRun({i * moduleWidth, 0, moduleWidth, barHeight}, end - i);
-    i = end + 1;
+  // One row of modules holds what the runs would (a symbol without a dark module has no bars at all).
+  const bool asRow = path.width > 0 && barHeight > 0 && path.KeepsModules();
+  if (!asRow || !AddModuleRow(path, pattern, moduleWidth, barHeight)) {
+    for (int32_t i = 0; i < n;) {
+      int32_t end = i;
+      while (end < n && pattern[static_cast<size_t>(end)] == u'1') ++end;
+      if (end > i) path.AddBarRun({i * moduleWidth, 0, moduleWidth, barHeight}, end - i);
+      i = end + 1;
+    }
   }
-  if (asRow) row.AddTo(path, barHeight);
   FinishSymbolLayout(segments, n, path, targetSize, text, textPosition, textAlignment, textOffsetX, textOffsetY,
                      fontSize, font, true);
   return true;
