@@ -52,14 +52,23 @@ class BarRow {
 // keeps module grids; false, nothing added, when no module is dark.
 bool AddModuleRow(BarcodePath& path, const std::u16string& pattern, int32_t moduleWidth, int32_t barHeight) {
   thread_local std::vector<uint8_t> bits;
-  bits.resize((pattern.size() + 7) / 8);
+  const size_t n = pattern.size(), whole = n / 8;
+  bits.resize((n + 7) / 8);
+  const char16_t* const modules = pattern.data();
   unsigned dark = 0;
-  for (size_t i = 0; i < pattern.size(); i += 8) {
-    const size_t end = std::min(pattern.size(), i + 8);
+  const auto pack = [modules](size_t from, size_t count) {
     unsigned byte = 0;
-    for (size_t k = i; k < end; ++k) byte = (byte << 1) | unsigned(pattern[k] == u'1');
-    byte <<= 8 - (end - i);
-    bits[i / 8] = static_cast<uint8_t>(byte);
+    for (size_t k = 0; k < count; ++k) byte = (byte << 1) | unsigned(modules[from + k] == u'1');
+    return byte << (8 - count);
+  };
+  for (size_t b = 0; b < whole; ++b) {
+    const unsigned byte = pack(8 * b, 8);
+    bits[b] = static_cast<uint8_t>(byte);
+    dark |= byte;
+  }
+  if (whole < bits.size()) {
+    const unsigned byte = pack(8 * whole, n - 8 * whole);
+    bits[whole] = static_cast<uint8_t>(byte);
     dark |= byte;
   }
   if (dark == 0) return false;
