@@ -95,9 +95,15 @@ Bitmap ScaleBitmapPart(Bitmap source, int width, int height, const kest::gfx::Re
   return part;
 }
 
-// Inverts n bytes, eight at a time where it can.
+// Inverts n bytes, thirty-two or eight at a time where it can.
 void InvertBytes(uint8_t* bytes, size_t n) {
   size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    uint64_t words[4];
+    std::memcpy(words, bytes + i, sizeof words);
+    for (uint64_t& word : words) word = ~word;
+    std::memcpy(bytes + i, words, sizeof words);
+  }
   for (; i + 8 <= n; i += 8) {
     uint64_t word;
     std::memcpy(&word, bytes + i, 8);
