@@ -19,11 +19,20 @@ void AddPostnetModules(BarcodePath& path, const std::u16string& pattern, int32_t
   bits.assign(9 * rowBytes, 0);
   uint8_t* const top = bits.data();
   uint8_t* const bottom = bits.data() + 5 * rowBytes;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    const auto bit = static_cast<uint8_t>(0x80u >> (2 * i % 8));
-    if (pattern[i] == u'1') top[2 * i / 8] |= bit;
-    bottom[2 * i / 8] |= bit;
-  }
+  // Four bars a byte.
+  const size_t n = pattern.size();
+  const auto pack = [&pattern, top, bottom](size_t byte, size_t count) {
+    unsigned tall = 0, every = 0;
+    for (size_t k = 0; k < count; ++k) {
+      const unsigned bit = 0x80u >> (2 * k);
+      every |= bit;
+      if (pattern[4 * byte + k] == u'1') tall |= bit;
+    }
+    top[byte] = static_cast<uint8_t>(tall);
+    bottom[byte] = static_cast<uint8_t>(every);
+  };
+  for (size_t byte = 0; byte < n / 4; ++byte) pack(byte, 4);
+  if (n % 4 != 0) pack(n / 4, n % 4);
   for (int row = 1; row < 9; ++row)
     if (row != 5) std::copy_n(row < 5 ? top : bottom, rowBytes, bits.data() + static_cast<size_t>(row) * rowBytes);
   path.AddModules({bits.data(), rowBytes, columns, 9, false}, moduleWidth, moduleWidth);
