@@ -74,17 +74,20 @@ class RowComposer {
   bool lightOnDark_;
 };
 
-// Copies row top of the bitmap down to the rows before bottom.
-void CopyRowDown(Bitmap& bitmap, int top, int bottom, bool contiguous) {
-  const auto stride = size_t(bitmap.Stride());
-  uint8_t* const rows = bitmap.Row(top);
-  if (!contiguous) {
-    for (int y = top + 1; y < bottom; ++y) std::memcpy(bitmap.Row(y), rows, stride);
-    return;
-  }
-  // One block of rows: the rows done so far copied after themselves.
-  const size_t size = size_t(bottom - top) * stride;
-  for (size_t done = stride; done < size; done *= 2) std::memcpy(rows + done, rows, std::min(done, size - done));
+// A bitmap's rows, each a stride after the one before it from the first (Bitmap::Bits).
+struct Rows {
+  uint8_t* first;
+  size_t stride;
+  uint8_t* Row(int y) const { return first + size_t(y) * stride; }
+};
+
+Rows RowsOf(Bitmap& bitmap) { return {bitmap.Bits(), size_t(bitmap.Stride())}; }
+
+// Copies row top down to the rows before bottom: the rows done so far copied after themselves.
+void CopyRowDown(const Rows& rows, int top, int bottom) {
+  uint8_t* const from = rows.Row(top);
+  const size_t size = size_t(bottom - top) * rows.stride;
+  for (size_t done = rows.stride; done < size; done *= 2) std::memcpy(from + done, from, std::min(done, size - done));
 }
 
 // The tops and bottoms of the bars of a linear symbol: a few of them.
@@ -101,8 +104,8 @@ void MergeRow(uint8_t* __restrict row, const uint8_t* __restrict from, size_t by
 // Writes a Mono1 bitmap whose rects (moved by -origin, clipped) come in at most kMaxHeights pairs of top
 // and bottom: the row of each pair composed once, each band of rows the union of the rows of the pairs
 // that cross it. Adds the pixels of the marks to marks; false, nothing written, for rects of more pairs.
-bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark,
-                        bool contiguous, int64_t& marks) {
+bool WriteMonoByHeights(Bitmap& bitmap, const Rows& rows, std::span<const Rect> rects, kest::gfx::Point origin,
+                        bool lightOnDark, int64_t& marks) {
   struct Height {
     int y0, y1;
   };
@@ -142,7 +145,7 @@ bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::
   edgeCount = size_t(std::unique(edges.begin(), edges.begin() + edgeCount) - edges.begin());
   for (size_t k = 0; k + 1 < edgeCount; ++k) {
     const int top = edges[k], bottom = edges[k + 1];
-    uint8_t* const row = bitmap.Row(top);
+    uint8_t* const row = rows.Row(top);
     std::memset(row, ground, stride);
     bool any = false;
     for (size_t i = 0; i < count; ++i) {
@@ -154,23 +157,18 @@ bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::
     const int64_t white = any ? WhitePixels(row, 0, width) : (lightOnDark ? 0 : width);
     SetRowBits(row, width, int(stride * 8), true);
     marks += (lightOnDark ? white : width - white) * (bottom - top);
-    CopyRowDown(bitmap, top, bottom, contiguous);
+    CopyRowDown(rows, top, bottom);
   }
   return true;
 }
 
-// Writes rows [top, bottom) of a Mono1 bitmap, clipped to it, as the ground alone.
-void WriteGroundRows(Bitmap& bitmap, int top, int bottom, bool lightOnDark, bool contiguous) {
+// Writes rows [top, bottom) of a Mono1 bitmap width pixels wide, clipped to it, as the ground alone.
+void WriteGroundRows(const Rows& rows, int width, int top, int bottom, bool lightOnDark) {
   if (top >= bottom) return;
-  uint8_t* const row = bitmap.Row(top);
-  std::memset(row, lightOnDark ? 0x00 : 0xFF, size_t(bitmap.Stride()));
-  SetRowBits(row, bitmap.Width(), int(bitmap.Stride()) * 8, true);
-  CopyRowDown(bitmap, top, bottom, contiguous);
-}
-
-bool IsContiguous(const Bitmap& bitmap) {
-  const int height = bitmap.Height();
-  return bitmap.Row(height - 1) == bitmap.Row(0) + size_t(height - 1) * size_t(bitmap.Stride());
+  uint8_t* const row = rows.Row(top);
+  std::memset(row, lightOnDark ? 0x00 : 0xFF, rows.stride);
+  SetRowBits(row, width, int(rows.stride) * 8, true);
+  CopyRowDown(rows, top, bottom);
 }
 
 int ClampTo(int64_t v, int limit) { return int(std::clamp<int64_t>(v, 0, limit)); }
@@ -227,12 +225,12 @@ int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, k
                         bool lightOnDark) {
   if (bitmap.IsNull() || bitmap.Format() != PixelFormat::Mono1) return 0;
   const int width = bitmap.Width(), height = bitmap.Height();
-  const bool contiguous = IsContiguous(bitmap);
-  const auto stride = size_t(bitmap.Stride());
+  const Rows rows = RowsOf(bitmap);
+  const size_t stride = rows.stride;
   const int64_t left = int64_t{modules.origin.x} - origin.x, top = int64_t{modules.origin.y} - origin.y;
   const int gridTop = ClampTo(top, height);
   const int gridBottom = ClampTo(top + int64_t{modules.rows} * modules.moduleHeight, height);
-  WriteGroundRows(bitmap, 0, gridTop, lightOnDark, contiguous);
+  WriteGroundRows(rows, width, 0, gridTop, lightOnDark);
   thread_local std::vector<uint8_t> spread;  // a row of modules spread to their pixels
   int64_t marks = 0;
   for (int32_t r = 0, next = 0; r < modules.rows; r = next) {
@@ -241,7 +239,7 @@ int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, k
     const int y0 = ClampTo(top + int64_t{r} * modules.moduleHeight, height);
     const int y1 = ClampTo(top + int64_t{next} * modules.moduleHeight, height);
     if (y0 >= y1) continue;
-    uint8_t* const row = bitmap.Row(y0);
+    uint8_t* const row = rows.Row(y0);
     std::memset(row, lightOnDark ? 0x00 : 0xFF, stride);
     const uint8_t* const bits = modules.dark.data() + size_t(r) * modules.rowBytes;
     if (modules.moduleWidth == 1) {
@@ -263,9 +261,9 @@ int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, k
     const int64_t white = WhitePixels(row, 0, width);
     SetRowBits(row, width, int(stride * 8), true);
     marks += (lightOnDark ? white : width - white) * (y1 - y0);
-    CopyRowDown(bitmap, y0, y1, contiguous);
+    CopyRowDown(rows, y0, y1);
   }
-  WriteGroundRows(bitmap, std::max(gridTop, gridBottom), height, lightOnDark, contiguous);
+  WriteGroundRows(rows, width, std::max(gridTop, gridBottom), height, lightOnDark);
   return marks;
 }
 
@@ -280,11 +278,10 @@ int64_t WriteSymbolMarks(Bitmap& bitmap, const BarcodeLib::BarcodeRects& marks, 
 int64_t WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark) {
   if (bitmap.IsNull() || (bitmap.Format() != PixelFormat::Mono1 && bitmap.Format() != PixelFormat::Rgb24)) return 0;
   const int height = bitmap.Height();
-  // The rows lie one stride apart: bands are copied as blocks.
-  const bool contiguous = IsContiguous(bitmap);
+  const Rows rows = RowsOf(bitmap);
   int64_t marks = 0;
   if (bitmap.Format() == PixelFormat::Mono1 &&
-      WriteMonoByHeights(bitmap, rects, origin, lightOnDark, contiguous, marks))
+      WriteMonoByHeights(bitmap, rows, rects, origin, lightOnDark, marks))
     return marks;
   thread_local std::vector<Span> spans;
   ClipSpans(rects, origin, bitmap.Width(), height, spans);
@@ -301,8 +298,8 @@ int64_t WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Po
     // The band of rows crossed by the same spans ends where a span starts or ends.
     int bottom = next < spans.size() ? spans[next].y0 : height;
     for (const Span& s : active) bottom = std::min(bottom, s.y1);
-    marks += composer.Compose(active, bitmap.Row(top)) * (bottom - top);
-    CopyRowDown(bitmap, top, bottom, contiguous);
+    marks += composer.Compose(active, rows.Row(top)) * (bottom - top);
+    CopyRowDown(rows, top, bottom);
     top = bottom;
   }
   return marks;

@@ -108,6 +108,9 @@ PixelFormat Bitmap::Format() const {
   }
 }
 
+std::uint8_t* Bitmap::Bits() { return impl_ ? impl_->image.bits() : nullptr; }
+const std::uint8_t* Bitmap::Bits() const { return impl_ ? impl_->image.constBits() : nullptr; }
+
 std::uint8_t* Bitmap::Row(int y) {
   if (!impl_ || y < 0 || y >= impl_->image.height()) return nullptr;
   return impl_->image.scanLine(y);

@@ -127,18 +127,15 @@ Bitmap PassMonochrome(Bitmap source, bool blackIsOne) {
   }
   uint32_t mask;
   std::memcpy(&mask, padding, 4);
-  // The rows lie one stride apart: one pointer serves them all.
-  uint8_t* const first = source.Row(0);
-  const bool contiguous = source.Row(height - 1) == first + static_cast<size_t>(height - 1) * stride;
-  for (int y = 0; y < height; ++y) {
-    uint8_t* row = contiguous ? first + static_cast<size_t>(y) * stride : source.Row(y);
+  uint8_t* const first = source.Bits();
+  for (int y = 0; mask != 0 && y < height; ++y) {
+    uint8_t* row = first + static_cast<size_t>(y) * stride;
     uint32_t word;
     std::memcpy(&word, row + lastWord, 4);
     word |= mask;
     std::memcpy(row + lastWord, &word, 4);
-    if (blackIsOne && !contiguous) InvertBytes(row, stride);
   }
-  if (blackIsOne && contiguous) InvertBytes(first, stride * static_cast<size_t>(height));
+  if (blackIsOne) InvertBytes(first, stride * static_cast<size_t>(height));
   return source;
 }
 
