@@ -96,6 +96,7 @@ inline void BarcodeRects::AppendBar(const Rect& rect) {
       return;
     }
   }
+  if (rects_.capacity() == 0) rects_.reserve(kFirstRects);
   rects_.push_back(rect);
   lastIsRect_ = true;
 }
@@ -121,6 +122,7 @@ void BarcodeRects::RectsFromModules() const {
   if (!hasModules_) return;
   hasModules_ = false;
   const ModuleRows& m = modules_;
+  if (rects_.capacity() == 0) rects_.reserve(kFirstRects);
   // A band of equal rows gives each run once, as tall as the band.
   for (int32_t row = 0, next = 0; row < m.rows; row = next) {
     for (next = row + 1; next < m.rows && m.SameRows(row, next);) ++next;

@@ -13,7 +13,7 @@ namespace BarcodeLib {
 
 class BarcodeRects : public BarcodePath {
  public:
-  BarcodeRects() { rects_.reserve(64); }
+  BarcodeRects() = default;
   void Reset() override;
   // Moves the bars and the text, or the bars alone. A scale or translation that puts every edge
   // exactly on a whole pixel (in the float arithmetic of the path's points) keeps the rectangles; any
@@ -53,6 +53,9 @@ class BarcodeRects : public BarcodePath {
   void AppendBar(const kest::gfx::Rect& rect);
   // The kept grid's runs added as rectangles, those of a band of equal rows once.
   void RectsFromModules() const;
+
+  // Room for the bars of most symbols once the first is added: a kept grid needs none.
+  static constexpr size_t kFirstRects = 64;
 
   mutable std::vector<kest::gfx::Rect> rects_;
   mutable ModuleRows modules_;
