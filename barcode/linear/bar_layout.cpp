@@ -135,11 +135,11 @@ bool AddWideNarrowBars(const std::vector<int>& segments, BarcodePath& path, cons
     return false;
   const auto wide = static_cast<int32_t>(std::lround(wideExact));
   const int64_t wideCount = std::count(pattern.begin(), pattern.end(), u'1');
-  if (!IsSymbolExtent(wideCount * wide + (int64_t(pattern.size()) - wideCount) * moduleWidth)) return false;
+  const int64_t symbolWidth = wideCount * wide + (int64_t(pattern.size()) - wideCount) * moduleWidth;
+  if (!IsSymbolExtent(symbolWidth)) return false;
   path.Reset();
-  const auto symbolWidth = static_cast<int32_t>(wideCount * wide + (int64_t(pattern.size()) - wideCount) * moduleWidth);
   const bool asRow = symbolWidth > 0 && barHeight > 0 && path.KeepsModules();
-  BarRow row(asRow ? symbolWidth : 0);
+  BarRow row(asRow ? static_cast<int32_t>(symbolWidth) : 0);
   int32_t x = 0;
   for (size_t i = 0; i < pattern.size(); ++i) {
     const int32_t elementWidth = pattern[i] == u'1' ? wide : moduleWidth;

@@ -5,16 +5,15 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 #include "label/picture/mono_bits.h"
 
 namespace orvane {
 
+using BarcodeLib::SetRowBits;
 using kest::gfx::Bitmap;
 using kest::gfx::PixelFormat;
-using BarcodeLib::SetRowBits;
 using kest::gfx::Rect;
 
 namespace {
