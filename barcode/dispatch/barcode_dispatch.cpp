@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "barcode/dispatch/symbology_names.h"
 #include "barcode/linear/linear_builders.h"
@@ -18,7 +19,7 @@ namespace BarcodeLib {
 namespace {
 
 struct LinearEntry {
-  const char16_t* name;
+  std::u16string_view name;
   bool (*build)(const LinearRequest&);
 };
 
@@ -68,7 +69,7 @@ struct MatrixArgs {
 };
 
 struct MatrixEntry {
-  const char16_t* name;
+  std::u16string_view name;
   bool (*build)(const MatrixArgs&);
 };
 
@@ -94,12 +95,11 @@ const Entry* FindEntry(const Entry (&table)[N], const std::u16string& symbology)
   // A name spelt as the table spells it is found without folding case; names equal without regard to
   // case have the same length.
   const auto exact = std::find_if(std::begin(table), std::end(table), [&](const Entry& e) {
-    return !symbology.empty() && symbology[0] == e.name[0] && symbology == e.name;
+    return symbology.size() == e.name.size() && symbology == e.name;
   });
   if (exact != std::end(table)) return exact;
   const auto found = std::find_if(std::begin(table), std::end(table), [&](const Entry& e) {
-    return std::char_traits<char16_t>::length(e.name) == symbology.size() &&
-           kest::codepage::EqualsIgnoringCase(symbology, e.name);
+    return e.name.size() == symbology.size() && kest::codepage::EqualsIgnoringCase(symbology, e.name);
   });
   return found == std::end(table) ? nullptr : found;
 }

@@ -37,11 +37,14 @@ std::u16string ShownText(const LinearRequest& r, Shown shown, const std::u16stri
   return text;
 }
 
+bool ShowsText(const LinearRequest& r) { return r.textPosition >= 1 && r.textPosition <= 4; }
+
 bool LayOut(const LinearRequest& r, Bars bars, Shown shown, bool framedByStars, const std::u16string& encoded,
             const std::u16string& pattern, std::vector<int>& segments) {
   if (pattern.empty()) return false;
-  std::u16string text = ShownText(r, shown, encoded);
-  if (framedByStars && r.showStartStop) {
+  // Without a text line the layout never reads the text or its segments.
+  std::u16string text = ShowsText(r) ? ShownText(r, shown, encoded) : std::u16string{};
+  if (ShowsText(r) && framedByStars && r.showStartStop) {
     text = u"*" + text + u"*";
     segments.insert(segments.begin(), 0);
     segments.push_back(static_cast<int>(pattern.size()) - static_cast<int>(kCode39StopElements));
@@ -61,13 +64,26 @@ bool LayOut(const LinearRequest& r, Bars bars, Shown shown, bool framedByStars, 
   return false;
 }
 
-template <typename Encoder>
-bool BuildLinear(const LinearRequest& r, bool encoderCheck, Bars bars, Shown shown, bool framedByStars = false) {
-  std::u16string encoded = r.value;
+// What an encoding writes, kept a thread so that a build of new data allocates nothing once warm.
+struct EncodingScratch {
+  std::u16string encoded;
   std::u16string pattern;
   std::vector<int> segments;
-  if (!EncodeCaptured<Encoder>(encoded, pattern, segments, encoderCheck)) return false;
-  return LayOut(r, bars, shown, framedByStars, encoded, pattern, segments);
+};
+
+EncodingScratch& ThreadScratch() {
+  thread_local EncodingScratch scratch;
+  return scratch;
+}
+
+template <typename Encoder>
+bool BuildLinear(const LinearRequest& r, bool encoderCheck, Bars bars, Shown shown, bool framedByStars = false) {
+  EncodingScratch& scratch = ThreadScratch();
+  scratch.encoded = r.value;
+  scratch.pattern.clear();
+  scratch.segments.clear();
+  if (!EncodeCaptured<Encoder>(scratch.encoded, scratch.pattern, scratch.segments, encoderCheck)) return false;
+  return LayOut(r, bars, shown, framedByStars, scratch.encoded, scratch.pattern, scratch.segments);
 }
 
 }  // namespace

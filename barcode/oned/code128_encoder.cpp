@@ -69,7 +69,7 @@ class SwitchingWriter {
     writer_.Data(useA ? encoder_.ValueInSetA(c) : encoder_.ValueInSetB(c), segments_, pairPositions);
   }
 
-  void Finish(const char* termination) { writer_.Finish(termination); }
+  void Finish(std::string_view termination) { writer_.Finish(termination); }
 
  private:
   Code128Encoder& encoder_;
@@ -82,7 +82,7 @@ class SwitchingWriter {
 // FNC1 here, in place of U+FF1A.
 template <typename ValueOf>
 void EncodeFixedSet(const std::u16string& text, std::u16string& out, std::vector<int>& segments,
-                    int startValue, const char* termination, EncodeError unsupported,
+                    int startValue, std::string_view termination, EncodeError unsupported,
                     ValueOf valueInSet) {
   Code128Writer writer(out, startValue);
   for (char16_t c : text) {

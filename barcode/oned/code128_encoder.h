@@ -2,6 +2,8 @@
 // Code 128 module strings: automatic code sets (Code128Encoder), set A or set B only, and digit
 // pairs preferred (Code128CEncoder). The check symbol is always written and never enters the text.
 
+#include <string_view>
+
 #include "barcode/oned/barcode_encoder.h"
 
 namespace BarcodeLib {
@@ -27,7 +29,7 @@ class Code128Encoder : public BarcodeEncoder {
   virtual int ValueInSetB(char16_t c);
 
  protected:
-  const char* termination_ = "11";
+  std::string_view termination_ = "11";
 };
 
 class Code128AEncoder : public Code128Encoder {

@@ -1,15 +1,17 @@
 #include "barcode/oned/code128_symbols.h"
 
+#include <string_view>
+
 #include "barcode/oned/pattern_util.h"
 
 namespace BarcodeLib {
 namespace {
 
 constexpr int kModulus = 103;
-constexpr const char* kStopModules = "11000111010";
+constexpr std::string_view kStopModules = "11000111010";
 
 // Bars and spaces of the symbol values 0 to 105, one character per module.
-constexpr const char* kPatterns[106] = {
+constexpr std::string_view kPatterns[106] = {
     "11011001100", "11001101100", "11001100110", "10010011000", "10010001100", "10001001100",
     "10011001000", "10011000100", "10001100100", "11001001000", "11001000100", "11000100100",
     "10110011100", "10011011100", "10011001110", "10111001100", "10011101100", "10011100110",
@@ -51,7 +53,7 @@ void Code128Writer::Data(int value, std::vector<int>& segments, bool pairPositio
   Append(value);
 }
 
-void Code128Writer::Finish(const char* termination) {
+void Code128Writer::Finish(std::string_view termination) {
   AppendPattern(out_, kPatterns[sum_]);
   AppendPattern(out_, kStopModules);
   AppendPattern(out_, termination);

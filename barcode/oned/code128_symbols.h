@@ -2,6 +2,7 @@
 // Code 128 symbols and the writer that appends them with the running check sum.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace BarcodeLib {
@@ -26,7 +27,7 @@ class Code128Writer {
   // A data symbol: records the start of its pattern and, with pairPositions, that start plus 5.
   void Data(int value, std::vector<int>& segments, bool pairPositions);
   // Check symbol, stop modules and the termination bar.
-  void Finish(const char* termination);
+  void Finish(std::string_view termination);
 
  private:
   void Append(int value);

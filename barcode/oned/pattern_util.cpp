@@ -5,13 +5,6 @@
 
 namespace BarcodeLib {
 
-// Widened in place: appending a range of another character type would build a temporary string.
-void AppendPattern(std::u16string& target, std::string_view pattern) {
-  const size_t at = target.size();
-  target.resize(at + pattern.size());
-  std::copy(pattern.begin(), pattern.end(), target.begin() + static_cast<std::ptrdiff_t>(at));
-}
-
 void AppendInverted(std::u16string& target, std::string_view pattern) {
   for (char c : pattern) target.push_back(c == '1' ? u'0' : u'1');
 }

@@ -10,8 +10,14 @@ namespace BarcodeLib {
 
 inline bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// Appends an ASCII pattern of '0' and '1'.
-void AppendPattern(std::u16string& target, std::string_view pattern);
+// Appends an ASCII pattern of '0' and '1'. Widened in place: appending a range of another character type
+// would build a temporary string.
+inline void AppendPattern(std::u16string& target, std::string_view pattern) {
+  const size_t at = target.size();
+  target.resize(at + pattern.size());
+  char16_t* out = target.data() + at;
+  for (const char c : pattern) *out++ = static_cast<char16_t>(c);
+}
 // Appends the pattern with '1' and '0' exchanged.
 void AppendInverted(std::u16string& target, std::string_view pattern);
 // Appends the pattern from its last character to its first.

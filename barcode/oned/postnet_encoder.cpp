@@ -1,11 +1,13 @@
 #include "barcode/oned/postnet_encoder.h"
 
+#include <string_view>
+
 #include "barcode/oned/pattern_util.h"
 
 namespace BarcodeLib {
 namespace {
 
-constexpr const char* kDigitBars[10] = {"11000", "00011", "00101", "00110", "01001",
+constexpr std::string_view kDigitBars[10] = {"11000", "00011", "00101", "00110", "01001",
                                         "01010", "01100", "10001", "10010", "10100"};
 
 }  // namespace

@@ -2,6 +2,8 @@
 // Postnet: a bar-height string ('1' tall, '0' short) of digits, five bars per digit between two
 // frame bars, with a modulo-10 check digit.
 
+#include <string_view>
+
 #include "barcode/oned/barcode_encoder.h"
 
 namespace BarcodeLib {
@@ -14,7 +16,7 @@ class PostNetEncoder : public BarcodeEncoder {
               bool addCheck) override;
 
  private:
-  const char* frame_ = "1";
+  std::string_view frame_ = "1";
 };
 
 }  // namespace BarcodeLib

@@ -76,8 +76,14 @@ void BarcodeRects::TransformBars(const Matrix* matrix) {
   for (size_t i = 0; wholePixels_ && i < rects_.size(); ++i) wholePixels_ = MappedRect(*matrix, rects_[i], rects_[i]);
 }
 
-void BarcodeRects::AddBar(const Rect& rect) {
-  RectsFromModules();
+void BarcodeRects::AddBar(const Rect& rect) { AppendBar(rect); }
+
+void BarcodeRects::AddBarRun(const Rect& first, int32_t count) {
+  if (count > 0) AppendBar({first.x, first.y, first.width * count, first.height});
+}
+
+inline void BarcodeRects::AppendBar(const Rect& rect) {
+  if (hasModules_) RectsFromModules();
   hasBars_ = true;
   if (rect.width <= 0 || rect.height <= 0) {
     lastIsRect_ = false;
@@ -90,12 +96,9 @@ void BarcodeRects::AddBar(const Rect& rect) {
       return;
     }
   }
+  if (rects_.capacity() == 0) rects_.reserve(kFirstRects);
   rects_.push_back(rect);
   lastIsRect_ = true;
-}
-
-void BarcodeRects::AddBarRun(const Rect& first, int32_t count) {
-  if (count > 0) AddBar({first.x, first.y, first.width * count, first.height});
 }
 
 void BarcodeRects::AddModules(const ModuleBits& modules, int32_t moduleWidth, int32_t moduleHeight) {
@@ -119,10 +122,15 @@ void BarcodeRects::RectsFromModules() const {
   if (!hasModules_) return;
   hasModules_ = false;
   const ModuleRows& m = modules_;
-  m.ForEachDarkRun([&](int32_t column, int32_t row, int32_t count) {
-    rects_.push_back({m.origin.x + column * m.moduleWidth, m.origin.y + row * m.moduleHeight,
-                      count * m.moduleWidth, m.moduleHeight});
-  });
+  if (rects_.capacity() == 0) rects_.reserve(kFirstRects);
+  // A band of equal rows gives each run once, as tall as the band.
+  for (int32_t row = 0, next = 0; row < m.rows; row = next) {
+    for (next = row + 1; next < m.rows && m.SameRows(row, next);) ++next;
+    m.ForEachDarkRunOfRow(row, [&](int32_t column, int32_t count) {
+      rects_.push_back({m.origin.x + column * m.moduleWidth, m.origin.y + row * m.moduleHeight,
+                        count * m.moduleWidth, (next - row) * m.moduleHeight});
+    });
+  }
 }
 
 void BarcodeRects::AddText(const kest::gfx::GlyphText& text) {

@@ -13,7 +13,7 @@ namespace BarcodeLib {
 
 class BarcodeRects : public BarcodePath {
  public:
-  BarcodeRects() { rects_.reserve(64); }
+  BarcodeRects() = default;
   void Reset() override;
   // Moves the bars and the text, or the bars alone. A scale or translation that puts every edge
   // exactly on a whole pixel (in the float arithmetic of the path's points) keeps the rectangles; any
@@ -38,7 +38,8 @@ class BarcodeRects : public BarcodePath {
   bool OnWholePixels() const { return wholePixels_; }
   bool HasText() const { return !text_.IsEmpty(); }
 
-  // The bars with a positive width and height; a kept grid becomes its rectangles first.
+  // The bars with a positive width and height; a kept grid becomes its rectangles first (a run of a band
+  // of equal module rows one rectangle as tall as the band).
   const std::vector<kest::gfx::Rect>& Rects() const;
   // The grid kept as rows of bits, moved with the bars while every move is by whole pixels; null
   // when the bars are rectangles.
@@ -48,8 +49,13 @@ class BarcodeRects : public BarcodePath {
   kest::gfx::GlyphText& Text() { return text_; }
 
  private:
-  // The kept grid's runs added as rectangles.
+  // AddBar's work, for AddBarRun as well: a bar continuing the last one widens it.
+  void AppendBar(const kest::gfx::Rect& rect);
+  // The kept grid's runs added as rectangles, those of a band of equal rows once.
   void RectsFromModules() const;
+
+  // Room for the bars of most symbols once the first is added: a kept grid needs none.
+  static constexpr size_t kFirstRects = 64;
 
   mutable std::vector<kest::gfx::Rect> rects_;
   mutable ModuleRows modules_;

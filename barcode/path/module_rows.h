@@ -6,11 +6,40 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/gfx/geometry.h"
 
 namespace BarcodeLib {
+
+// Bits [first, last] of a row in different bytes, leftmost pixel in the most significant bit, set or
+// cleared.
+inline void SetRowBitsAcross(uint8_t* row, unsigned first, unsigned last, bool on) {
+  uint8_t* const a = row + (first >> 3);
+  uint8_t* const b = row + (last >> 3);
+  const auto head = static_cast<uint8_t>(0xFFu >> (first & 7u));
+  const auto tail = static_cast<uint8_t>(0xFF00u >> ((last & 7u) + 1));
+  *a = on ? static_cast<uint8_t>(*a | head) : static_cast<uint8_t>(*a & ~head);
+  if (b - a > 1) std::memset(a + 1, on ? 0xFF : 0x00, static_cast<size_t>(b - a - 1));
+  *b = on ? static_cast<uint8_t>(*b | tail) : static_cast<uint8_t>(*b & ~tail);
+}
+
+// Bits [x0, x1) of a row (0 <= x0), set or cleared: a bar of a few pixels most often lies in one byte.
+inline void SetRowBits(uint8_t* row, int x0, int x1, bool on) {
+  if (x0 >= x1) return;
+  const auto first = static_cast<unsigned>(x0), last = static_cast<unsigned>(x1 - 1);
+  if ((first >> 3) != (last >> 3)) {
+    SetRowBitsAcross(row, first, last, on);
+    return;
+  }
+  const auto mask = static_cast<uint8_t>((0xFFu >> (first & 7u)) & (0xFF00u >> ((last & 7u) + 1)));
+  uint8_t& byte = row[first >> 3];
+  byte = on ? static_cast<uint8_t>(byte | mask) : static_cast<uint8_t>(byte & ~mask);
+}
+
+// Modules up to this many pixels wide are written into 1-bit rows a byte of modules at a time.
+inline constexpr int32_t kMaxSpreadModuleWidth = 8;
 
 // Rows of columns bits each, rowBytes apart, the leftmost module in the most significant bit.
 struct ModuleBits {

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 #include "label/picture/mono_bits.h"
 
 namespace orvane {
 
+using BarcodeLib::SetRowBits;
 using kest::gfx::Bitmap;
 using kest::gfx::PixelFormat;
 using kest::gfx::Rect;
@@ -40,31 +41,6 @@ void ClipSpans(std::span<const Rect> rects, kest::gfx::Point origin, int width, 
     if (ClipRect(r, origin, width, height, s)) spans.push_back(s);
 }
 
-// Bits [first, last] of a row in different bytes, leftmost pixel in the most significant bit, set or
-// cleared.
-void SetBitsAcross(uint8_t* row, unsigned first, unsigned last, bool on) {
-  uint8_t* const a = row + (first >> 3);
-  uint8_t* const b = row + (last >> 3);
-  const auto head = static_cast<uint8_t>(0xFFu >> (first & 7u));
-  const auto tail = static_cast<uint8_t>(0xFF00u >> ((last & 7u) + 1));
-  *a = on ? static_cast<uint8_t>(*a | head) : static_cast<uint8_t>(*a & ~head);
-  if (b - a > 1) std::memset(a + 1, on ? 0xFF : 0x00, static_cast<size_t>(b - a - 1));
-  *b = on ? static_cast<uint8_t>(*b | tail) : static_cast<uint8_t>(*b & ~tail);
-}
-
-// Bits [x0, x1) of a row (0 <= x0), set or cleared: a bar of a few pixels most often lies in one byte.
-inline void SetBits(uint8_t* row, int x0, int x1, bool on) {
-  if (x0 >= x1) return;
-  const auto first = static_cast<unsigned>(x0), last = static_cast<unsigned>(x1 - 1);
-  if ((first >> 3) != (last >> 3)) {
-    SetBitsAcross(row, first, last, on);
-    return;
-  }
-  const auto mask = static_cast<uint8_t>((0xFFu >> (first & 7u)) & (0xFF00u >> ((last & 7u) + 1)));
-  uint8_t& byte = row[first >> 3];
-  byte = on ? static_cast<uint8_t>(byte | mask) : static_cast<uint8_t>(byte & ~mask);
-}
-
 class RowComposer {
  public:
   RowComposer(const Bitmap& bitmap, bool lightOnDark)
@@ -78,9 +54,9 @@ class RowComposer {
     if (mono_) {
       // 1 is white: the marks are cleared bits, or set bits on a black background.
       std::memset(row, lightOnDark_ ? 0x00 : 0xFF, stride_);
-      for (const Span& s : spans) SetBits(row, s.x0, s.x1, lightOnDark_);
+      for (const Span& s : spans) SetRowBits(row, s.x0, s.x1, lightOnDark_);
       const int64_t white = spans.empty() ? (lightOnDark_ ? 0 : width_) : WhitePixels(row, 0, width_);
-      SetBits(row, width_, int(stride_ * 8), true);
+      SetRowBits(row, width_, int(stride_ * 8), true);
       return lightOnDark_ ? white : width_ - white;
     }
     auto* pixels = reinterpret_cast<uint32_t*>(row);
@@ -97,44 +73,38 @@ class RowComposer {
   bool lightOnDark_;
 };
 
-// Copies row top of the bitmap down to the rows before bottom.
-void CopyRowDown(Bitmap& bitmap, int top, int bottom, bool contiguous) {
-  const auto stride = size_t(bitmap.Stride());
-  uint8_t* const rows = bitmap.Row(top);
-  if (!contiguous) {
-    for (int y = top + 1; y < bottom; ++y) std::memcpy(bitmap.Row(y), rows, stride);
-    return;
-  }
-  // One block of rows: the rows done so far copied after themselves.
-  const size_t size = size_t(bottom - top) * stride;
-  for (size_t done = stride; done < size; done *= 2) std::memcpy(rows + done, rows, std::min(done, size - done));
+// A bitmap's rows, each a stride after the one before it from the first (Bitmap::Bits).
+struct Rows {
+  uint8_t* first;
+  size_t stride;
+  uint8_t* Row(int y) const { return first + size_t(y) * stride; }
+};
+
+Rows RowsOf(Bitmap& bitmap) { return {bitmap.Bits(), size_t(bitmap.Stride())}; }
+
+// Copies row top down to the rows before bottom: the rows done so far copied after themselves.
+void CopyRowDown(const Rows& rows, int top, int bottom) {
+  uint8_t* const from = rows.Row(top);
+  const size_t size = size_t(bottom - top) * rows.stride;
+  for (size_t done = rows.stride; done < size; done *= 2) std::memcpy(from + done, from, std::min(done, size - done));
 }
 
 // The tops and bottoms of the bars of a linear symbol: a few of them.
 constexpr size_t kMaxHeights = 8;
 
-// True when the rects have at most kMaxHeights pairs of top and height (clipped, they have no more): a
-// matrix symbol's many rows are told apart before any of its marks is written.
-bool FewHeights(std::span<const Rect> rects) {
-  std::array<std::pair<int32_t, int32_t>, kMaxHeights> seen;
-  size_t count = 0, at = 0;
-  for (const Rect& r : rects) {
-    const std::pair<int32_t, int32_t> height{r.y, r.height};
-    if (count != 0 && seen[at] == height) continue;
-    at = 0;
-    while (at < count && seen[at] != height) ++at;
-    if (at < count) continue;
-    if (count == kMaxHeights) return false;
-    seen[count++] = height;
-  }
-  return true;
+// The marks of from added to row: or-ed on a black ground, and-ed on a white one.
+void MergeRow(uint8_t* __restrict row, const uint8_t* __restrict from, size_t bytes, bool lightOnDark) {
+  if (lightOnDark)
+    for (size_t b = 0; b < bytes; ++b) row[b] |= from[b];
+  else
+    for (size_t b = 0; b < bytes; ++b) row[b] &= from[b];
 }
 
 // Writes a Mono1 bitmap whose rects (moved by -origin, clipped) come in at most kMaxHeights pairs of top
 // and bottom: the row of each pair composed once, each band of rows the union of the rows of the pairs
 // that cross it. Adds the pixels of the marks to marks; false, nothing written, for rects of more pairs.
-bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark,
-                        bool contiguous, int64_t& marks) {
+bool WriteMonoByHeights(Bitmap& bitmap, const Rows& rows, std::span<const Rect> rects, kest::gfx::Point origin,
+                        bool lightOnDark, int64_t& marks) {
   struct Height {
     int y0, y1;
   };
@@ -145,6 +115,7 @@ bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::
   const uint8_t ground = lightOnDark ? 0x00 : 0xFF;
   thread_local std::vector<uint8_t> heightRows;  // kMaxHeights rows of stride bytes
   if (heightRows.size() < kMaxHeights * stride) heightRows.resize(kMaxHeights * stride);
+  uint8_t* const scratch = heightRows.data();
   size_t at = 0;  // the pair of the span before, where the next one most often lies
   Span s;
   for (const Rect& r : rects) {
@@ -155,10 +126,10 @@ bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::
       if (at == count) {
         if (count == kMaxHeights) return false;
         heights[count++] = {s.y0, s.y1};
-        std::memset(heightRows.data() + at * stride, ground, stride);
+        std::memset(scratch + at * stride, ground, stride);
       }
     }
-    SetBits(heightRows.data() + at * stride, s.x0, s.x1, lightOnDark);
+    SetRowBits(scratch + at * stride, s.x0, s.x1, lightOnDark);
   }
   // The bands end where a pair starts or ends.
   std::array<int, 2 * kMaxHeights + 2> edges;
@@ -173,39 +144,30 @@ bool WriteMonoByHeights(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::
   edgeCount = size_t(std::unique(edges.begin(), edges.begin() + edgeCount) - edges.begin());
   for (size_t k = 0; k + 1 < edgeCount; ++k) {
     const int top = edges[k], bottom = edges[k + 1];
-    uint8_t* const row = bitmap.Row(top);
+    uint8_t* const row = rows.Row(top);
     std::memset(row, ground, stride);
     bool any = false;
     for (size_t i = 0; i < count; ++i) {
       if (heights[i].y0 > top || top >= heights[i].y1) continue;
-      const uint8_t* from = heightRows.data() + i * stride;
       // Marks are set bits on a black ground or cleared bits on a white one.
-      if (lightOnDark)
-        for (size_t b = 0; b < stride; ++b) row[b] |= from[b];
-      else
-        for (size_t b = 0; b < stride; ++b) row[b] &= from[b];
+      MergeRow(row, scratch + i * stride, stride, lightOnDark);
       any = true;
     }
     const int64_t white = any ? WhitePixels(row, 0, width) : (lightOnDark ? 0 : width);
-    SetBits(row, width, int(stride * 8), true);
+    SetRowBits(row, width, int(stride * 8), true);
     marks += (lightOnDark ? white : width - white) * (bottom - top);
-    CopyRowDown(bitmap, top, bottom, contiguous);
+    CopyRowDown(rows, top, bottom);
   }
   return true;
 }
 
-// Writes rows [top, bottom) of a Mono1 bitmap, clipped to it, as the ground alone.
-void WriteGroundRows(Bitmap& bitmap, int top, int bottom, bool lightOnDark, bool contiguous) {
+// Writes rows [top, bottom) of a Mono1 bitmap width pixels wide, clipped to it, as the ground alone.
+void WriteGroundRows(const Rows& rows, int width, int top, int bottom, bool lightOnDark) {
   if (top >= bottom) return;
-  uint8_t* const row = bitmap.Row(top);
-  std::memset(row, lightOnDark ? 0x00 : 0xFF, size_t(bitmap.Stride()));
-  SetBits(row, bitmap.Width(), int(bitmap.Stride()) * 8, true);
-  CopyRowDown(bitmap, top, bottom, contiguous);
-}
-
-bool IsContiguous(const Bitmap& bitmap) {
-  const int height = bitmap.Height();
-  return bitmap.Row(height - 1) == bitmap.Row(0) + size_t(height - 1) * size_t(bitmap.Stride());
+  uint8_t* const row = rows.Row(top);
+  std::memset(row, lightOnDark ? 0x00 : 0xFF, rows.stride);
+  SetRowBits(row, width, int(rows.stride) * 8, true);
+  CopyRowDown(rows, top, bottom);
 }
 
 int ClampTo(int64_t v, int limit) { return int(std::clamp<int64_t>(v, 0, limit)); }
@@ -217,13 +179,43 @@ void WriteOnePixelModules(uint8_t* row, const uint8_t* bits, size_t rowBytes, in
   const auto byteAt = [bits, rowBytes](int64_t i) -> unsigned {
     return i >= 0 && i < int64_t(rowBytes) ? bits[size_t(i)] : 0u;
   };
+  // Byte i of the row starts at module 8 i - left: grid bytes i + skip and the next, shifted alike for all.
+  const int64_t skip = left <= 0 ? -left / 8 : -((left + 7) / 8);
+  const auto shift = unsigned(-left - skip * 8);
   ForEachByteOfPixels(x0, x1, [&](int i, uint8_t mask) {
-    const int64_t from = int64_t{i} * 8 - left;  // the module at the byte's first pixel
-    const int64_t at = from >= 0 ? from / 8 : -((7 - from) / 8);
-    const auto shift = unsigned(from - at * 8);
-    const auto dark = static_cast<uint8_t>((((byteAt(at) << 8) | byteAt(at + 1)) >> (8 - shift)) & mask);
+    const int64_t at = i + skip;
+    const unsigned window = shift == 0 ? byteAt(at) : ((byteAt(at) << 8) | byteAt(at + 1)) >> (8 - shift);
+    const auto dark = static_cast<uint8_t>(window & mask);
     row[i] = lightOnDark ? static_cast<uint8_t>(row[i] | dark) : static_cast<uint8_t>(row[i] & ~dark);
   });
+}
+
+// Each byte of modules spread to moduleWidth bytes of pixels (2 to kMaxSpreadModuleWidth), in the top
+// bytes of the word, the first pixel in its most significant bit.
+constexpr int kSpreadWidths = BarcodeLib::kMaxSpreadModuleWidth - 1;
+using SpreadTable = std::array<std::array<uint64_t, 256>, kSpreadWidths>;
+constexpr SpreadTable kSpread = [] {
+  SpreadTable table{};
+  for (int w = 2; w <= BarcodeLib::kMaxSpreadModuleWidth; ++w)
+    for (unsigned v = 0; v < 256; ++v) {
+      uint64_t spread = 0;
+      for (int m = 0; m < 8; ++m)
+        if ((v & (0x80u >> m)) != 0) spread |= ((uint64_t{1} << w) - 1) << (64 - w * (m + 1));
+      table[size_t(w - 2)][v] = spread;
+    }
+  return table;
+}();
+
+// The module bits of a grid row as pixel bits, moduleWidth (2 to kMaxSpreadModuleWidth) a module, into
+// out (rowBytes * moduleWidth bytes and 8 more, which it may overwrite).
+void SpreadModules(const uint8_t* bits, size_t rowBytes, int32_t moduleWidth, uint8_t* out) {
+  static_assert(std::endian::native == std::endian::little);
+  const std::array<uint64_t, 256>& spread = kSpread[size_t(moduleWidth - 2)];
+  for (size_t b = 0; b < rowBytes; ++b, out += moduleWidth) {
+    // Stored from its most significant byte; the bytes beyond moduleWidth are the next byte's to write.
+    const uint64_t pixels = __builtin_bswap64(spread[bits[b]]);
+    std::memcpy(out, &pixels, sizeof pixels);
+  }
 }
 
 }  // namespace
@@ -232,12 +224,13 @@ int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, k
                         bool lightOnDark) {
   if (bitmap.IsNull() || bitmap.Format() != PixelFormat::Mono1) return 0;
   const int width = bitmap.Width(), height = bitmap.Height();
-  const bool contiguous = IsContiguous(bitmap);
-  const auto stride = size_t(bitmap.Stride());
+  const Rows rows = RowsOf(bitmap);
+  const size_t stride = rows.stride;
   const int64_t left = int64_t{modules.origin.x} - origin.x, top = int64_t{modules.origin.y} - origin.y;
   const int gridTop = ClampTo(top, height);
   const int gridBottom = ClampTo(top + int64_t{modules.rows} * modules.moduleHeight, height);
-  WriteGroundRows(bitmap, 0, gridTop, lightOnDark, contiguous);
+  WriteGroundRows(rows, width, 0, gridTop, lightOnDark);
+  thread_local std::vector<uint8_t> spread;  // a row of modules spread to their pixels
   int64_t marks = 0;
   for (int32_t r = 0, next = 0; r < modules.rows; r = next) {
     // A band of equal module rows is composed once.
@@ -245,22 +238,31 @@ int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, k
     const int y0 = ClampTo(top + int64_t{r} * modules.moduleHeight, height);
     const int y1 = ClampTo(top + int64_t{next} * modules.moduleHeight, height);
     if (y0 >= y1) continue;
-    uint8_t* const row = bitmap.Row(y0);
+    uint8_t* const row = rows.Row(y0);
     std::memset(row, lightOnDark ? 0x00 : 0xFF, stride);
-    if (modules.moduleWidth == 1)
-      WriteOnePixelModules(row, modules.dark.data() + size_t(r) * modules.rowBytes, modules.rowBytes, left,
-                           ClampTo(left, width), ClampTo(left + modules.columns, width), lightOnDark);
-    else
+    const uint8_t* const bits = modules.dark.data() + size_t(r) * modules.rowBytes;
+    if (modules.moduleWidth == 1) {
+      WriteOnePixelModules(row, bits, modules.rowBytes, left, ClampTo(left, width),
+                           ClampTo(left + modules.columns, width), lightOnDark);
+    } else if (modules.moduleWidth <= BarcodeLib::kMaxSpreadModuleWidth) {
+      // As the grid of one-pixel modules it spreads to.
+      const size_t pixelBytes = modules.rowBytes * size_t(modules.moduleWidth);
+      if (spread.size() < pixelBytes + 8) spread.resize(pixelBytes + 8);
+      SpreadModules(bits, modules.rowBytes, modules.moduleWidth, spread.data());
+      WriteOnePixelModules(row, spread.data(), pixelBytes, left, ClampTo(left, width),
+                           ClampTo(left + int64_t{modules.columns} * modules.moduleWidth, width), lightOnDark);
+    } else {
       modules.ForEachDarkRunOfRow(r, [&](int32_t column, int32_t count) {
-        SetBits(row, ClampTo(left + int64_t{column} * modules.moduleWidth, width),
+        SetRowBits(row, ClampTo(left + int64_t{column} * modules.moduleWidth, width),
                 ClampTo(left + int64_t{column + count} * modules.moduleWidth, width), lightOnDark);
       });
+    }
     const int64_t white = WhitePixels(row, 0, width);
-    SetBits(row, width, int(stride * 8), true);
+    SetRowBits(row, width, int(stride * 8), true);
     marks += (lightOnDark ? white : width - white) * (y1 - y0);
-    CopyRowDown(bitmap, y0, y1, contiguous);
+    CopyRowDown(rows, y0, y1);
   }
-  WriteGroundRows(bitmap, std::max(gridTop, gridBottom), height, lightOnDark, contiguous);
+  WriteGroundRows(rows, width, std::max(gridTop, gridBottom), height, lightOnDark);
   return marks;
 }
 
@@ -275,11 +277,10 @@ int64_t WriteSymbolMarks(Bitmap& bitmap, const BarcodeLib::BarcodeRects& marks, 
 int64_t WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark) {
   if (bitmap.IsNull() || (bitmap.Format() != PixelFormat::Mono1 && bitmap.Format() != PixelFormat::Rgb24)) return 0;
   const int height = bitmap.Height();
-  // The rows lie one stride apart: bands are copied as blocks.
-  const bool contiguous = IsContiguous(bitmap);
+  const Rows rows = RowsOf(bitmap);
   int64_t marks = 0;
-  if (bitmap.Format() == PixelFormat::Mono1 && FewHeights(rects) &&
-      WriteMonoByHeights(bitmap, rects, origin, lightOnDark, contiguous, marks))
+  if (bitmap.Format() == PixelFormat::Mono1 &&
+      WriteMonoByHeights(bitmap, rows, rects, origin, lightOnDark, marks))
     return marks;
   thread_local std::vector<Span> spans;
   ClipSpans(rects, origin, bitmap.Width(), height, spans);
@@ -296,8 +297,8 @@ int64_t WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Po
     // The band of rows crossed by the same spans ends where a span starts or ends.
     int bottom = next < spans.size() ? spans[next].y0 : height;
     for (const Span& s : active) bottom = std::min(bottom, s.y1);
-    marks += composer.Compose(active, bitmap.Row(top)) * (bottom - top);
-    CopyRowDown(bitmap, top, bottom, contiguous);
+    marks += composer.Compose(active, rows.Row(top)) * (bottom - top);
+    CopyRowDown(rows, top, bottom);
     top = bottom;
   }
   return marks;

@@ -1,5 +1,6 @@
 #include "platform/gfx/bitmap.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/gfx/bitmap_access.h"
@@ -23,6 +24,19 @@ bool TakeAllowance(int width, int height, bool mono) {
   return TakeBitmapPixels(rowPixels * height);
 }
 
+void FreePixels(void* pixels) { std::free(pixels); }
+
+// A 1-bit image on pixel memory of its own, contents undefined: Qt's own constructor builds a colour
+// table of every 1-bit image only to have the shared table replace it.
+QImage NewMonoImage(int width, int height) {
+  const qsizetype bytesPerLine = (qsizetype(width) + 31) / 32 * 4;
+  void* pixels = std::malloc(std::size_t(bytesPerLine) * std::size_t(height));
+  if (pixels == nullptr) return {};
+  QImage image(static_cast<uchar*>(pixels), width, height, bytesPerLine, QImage::Format_Mono, FreePixels, pixels);
+  if (image.isNull()) FreePixels(pixels);
+  return image;
+}
+
 bool IsBitmapFormat(QImage::Format f) {
   return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_Mono;
 }
@@ -44,8 +58,10 @@ Bitmap BitmapAccess::FromImage(QImage image) {
   if (!IsBitmapFormat(image.format()))
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (image.isNull()) return b;
-  image.setDotsPerMeterX(3780);  // 96 dpi; drawing never scales by it
-  image.setDotsPerMeterY(3780);
+  // 96 dpi; drawing never scales by it. Most images have it already: setting it copies their metadata.
+  constexpr int kDotsPerMeter = 3780;
+  if (image.dotsPerMeterX() != kDotsPerMeter) image.setDotsPerMeterX(kDotsPerMeter);
+  if (image.dotsPerMeterY() != kDotsPerMeter) image.setDotsPerMeterY(kDotsPerMeter);
   b.impl_ = std::make_unique<Bitmap::Impl>(Bitmap::Impl{std::move(image)});
   return b;
 }
@@ -58,7 +74,7 @@ Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 Bitmap::Bitmap(int width, int height, PixelFormat format) {
   if (width < 1 || height < 1 || std::int64_t(width) * height > kMaxPixels) return;
   if (!TakeAllowance(width, height, format == PixelFormat::Mono1)) return;
-  QImage image = format == PixelFormat::Mono1 ? QImage(width, height, QImage::Format_Mono)
+  QImage image = format == PixelFormat::Mono1 ? NewMonoImage(width, height)
                                               : NewPooledImage(width, height, ToQtFormat(format));
   if (image.isNull()) return;
   switch (format) {
@@ -91,6 +107,9 @@ PixelFormat Bitmap::Format() const {
     default: return PixelFormat::Rgb24;
   }
 }
+
+std::uint8_t* Bitmap::Bits() { return impl_ ? impl_->image.bits() : nullptr; }
+const std::uint8_t* Bitmap::Bits() const { return impl_ ? impl_->image.constBits() : nullptr; }
 
 std::uint8_t* Bitmap::Row(int y) {
   if (!impl_ || y < 0 || y >= impl_->image.height()) return nullptr;

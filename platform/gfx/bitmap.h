@@ -41,6 +41,9 @@ class Bitmap {
   int Stride() const;  // bytes a row, a multiple of 4
   PixelFormat Format() const;
 
+  // The first row; each row lies Stride() bytes after the one before it. Null for a null bitmap.
+  std::uint8_t* Bits();
+  const std::uint8_t* Bits() const;
   // Row y in the layout of the format (Rgb24 writes keep the top byte 0xFF); null when y is out of
   // range or the bitmap is null.
   std::uint8_t* Row(int y);

@@ -78,4 +78,15 @@ TEST(BarcodeRects, BarsAddedAfterTheGridFollowItsRectangles) {
   EXPECT_EQ(marks.Rects(), expected);
 }
 
+TEST(BarcodeRects, BandsOfEqualRowsGiveEachRunOnceAsTallAsTheBand) {
+  // Five rows: #.#. twice, then ###. twice, then #.#. again.
+  const uint8_t bits[] = {0xA0, 0xA0, 0xE0, 0xE0, 0xA0};
+  BarcodeRects marks;
+  marks.width = 8;
+  marks.height = 15;
+  marks.AddModules({bits, 1, 4, 5, false}, 2, 3);
+  const std::vector<Rect> expected{{0, 0, 2, 6}, {4, 0, 2, 6}, {0, 6, 6, 6}, {0, 12, 2, 3}, {4, 12, 2, 3}};
+  EXPECT_EQ(marks.Rects(), expected);
+}
+
 }  // namespace

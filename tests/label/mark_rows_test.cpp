@@ -110,4 +110,41 @@ TEST(MarkRows, ModuleGridsGiveThePixelsOfTheirModules) {
   }
 }
 
+// Modules of every width a byte of modules spreads to, and the widths beyond it, against each dark module
+// painted: rows of many bytes starting at every pixel within a byte, clipped at either side.
+TEST(MarkRows, ModulesOfEveryWidthGiveThePixelsOfTheirModules) {
+  std::mt19937 random(20261229);
+  const auto between = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int moduleWidth = 1; moduleWidth <= 10; ++moduleWidth) {
+    for (int trial = 0; trial < 24; ++trial) {
+      const int columns = between(1, 90), rows = between(1, 3), moduleHeight = between(1, 3);
+      const size_t rowBytes = (size_t(columns) + 7) / 8;
+      std::vector<uint8_t> bits(rowBytes * size_t(rows));
+      for (uint8_t& b : bits) b = static_cast<uint8_t>(between(0, 255));
+      BarcodeLib::ModuleRows grid;
+      grid.Assign({bits.data(), rowBytes, columns, rows, false}, moduleWidth, moduleHeight);
+      grid.origin = {between(-20, 20), between(-2, 2)};
+      std::vector<Rect> modules;
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+          if (((bits[size_t(r) * rowBytes + size_t(c / 8)] >> (7 - c % 8)) & 1) != 0)
+            modules.push_back({grid.origin.x + c * moduleWidth, grid.origin.y + r * moduleHeight, moduleWidth, moduleHeight});
+      const int width = between(1, columns * moduleWidth + 24), height = between(1, rows * moduleHeight + 2);
+      const Point origin{between(-9, 9), between(-1, 1)};
+      const auto marks = Painted(modules, origin, width, height);
+      for (const bool lightOnDark : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "module " << moduleWidth << ", trial " << trial
+                                        << (lightOnDark ? ", light on dark" : ""));
+        Bitmap mono(width, height, PixelFormat::Mono1);
+        ASSERT_EQ(orvane::WriteModuleRows(mono, grid, origin, lightOnDark), Count(marks));
+        for (int y = 0; y < height; ++y) {
+          for (int x = 0; x < width; ++x)
+            ASSERT_EQ(MonoWhite(mono, x, y), marks[size_t(y)][size_t(x)] == lightOnDark) << x << ", " << y;
+          for (int x = width; x < mono.Stride() * 8; ++x) ASSERT_TRUE(MonoWhite(mono, x, y)) << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -307,6 +307,57 @@ TEST(SymbolRasterTest, PostnetRowsMatchThePathRouteOverManyValues) {
   }
 }
 
+// The bars of the symbologies of modules and of wide and narrow bars over values of many lengths,
+// module widths 1 to 5 and wide ratios from none to 3, whole, light on dark in a window, and fitted.
+TEST(SymbolRasterTest, BarRowsMatchThePathRouteOverManyValues) {
+  const char16_t* const symbologies[] = {u"Codabar", u"Code 11", u"Code 39", u"Code 93", u"Code 128",
+                                         u"Code 128 C", u"Interleaved 2 of 5", u"Standard 2 of 5", u"Plessey"};
+  const Variant<KBarcode> variants[] = {
+      {"plain", [](KBarcode&) {}, true},
+      {"light on dark, window",
+       [](KBarcode& b) { b.barColor = kWhiteRef; b.backgroundColor = kBlackRef; b.quietZone = 5; }, true,
+       [](const Rect& c) { return Inset(c); }},
+      {"fit to twice the width",
+       [](KBarcode& b) {
+         const Rect n = NominalSize(b);
+         b.fitToBox = 1;
+         b.widthDots = 2 * n.width;
+         b.heightDots = n.height;
+       },
+       true},
+  };
+  const float ratios[] = {0.2f, 2.0f, 2.5f, 3.0f};
+  std::u16string value;
+  for (int n = 1; n <= 13; n += 3) {
+    while (value.size() < size_t(n)) value += static_cast<char16_t>(u'0' + (value.size() * 7 + 3) % 10);
+    for (const char16_t* symbology : symbologies)
+      for (int32_t module = 1; module <= 5; ++module)
+        for (const Variant<KBarcode>& v : variants) {
+          const std::u16string name(symbology);
+          SCOPED_TRACE(testing::Message() << std::string(name.begin(), name.end()) << ", " << n << " digits, module "
+                                          << module << ", " << v.name);
+          const auto barcode = MakeLinear(symbology, value.c_str());
+          barcode->moduleWidth = module;
+          barcode->wideRatio = ratios[size_t(n + module) % std::size(ratios)];
+          v.apply(*barcode);
+          ExpectRouteMatchesPath(*barcode, v);
+        }
+  }
+}
+
+// Postnet of modules 5 to 9 pixels wide, the widest written a byte of modules at a time and the first
+// beyond, in every variant of the linear symbols.
+TEST(SymbolRasterTest, WidePostnetModulesMatchThePathRoute) {
+  for (int32_t module = 5; module <= 9; ++module)
+    for (const Variant<KBarcode>& v : LinearVariants()) {
+      SCOPED_TRACE(testing::Message() << "module " << module << ", " << v.name);
+      const auto barcode = MakeLinear(u"Postnet", u"1234567");
+      barcode->moduleWidth = module;
+      v.apply(*barcode);
+      ExpectRouteMatchesPath(*barcode, v);
+    }
+}
+
 // The 1-bit bitmaps read back by ZXing.
 TEST(SymbolRasterTest, OneBitSymbolsReadBack) {
   const struct {

@@ -95,9 +95,15 @@ Bitmap ScaleBitmapPart(Bitmap source, int width, int height, const kest::gfx::Re
   return part;
 }
 
-// Inverts n bytes, eight at a time where it can.
+// Inverts n bytes, thirty-two or eight at a time where it can.
 void InvertBytes(uint8_t* bytes, size_t n) {
   size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    uint64_t words[4];
+    std::memcpy(words, bytes + i, sizeof words);
+    for (uint64_t& word : words) word = ~word;
+    std::memcpy(bytes + i, words, sizeof words);
+  }
   for (; i + 8 <= n; i += 8) {
     uint64_t word;
     std::memcpy(&word, bytes + i, 8);
@@ -121,18 +127,15 @@ Bitmap PassMonochrome(Bitmap source, bool blackIsOne) {
   }
   uint32_t mask;
   std::memcpy(&mask, padding, 4);
-  // The rows lie one stride apart: one pointer serves them all.
-  uint8_t* const first = source.Row(0);
-  const bool contiguous = source.Row(height - 1) == first + static_cast<size_t>(height - 1) * stride;
-  for (int y = 0; y < height; ++y) {
-    uint8_t* row = contiguous ? first + static_cast<size_t>(y) * stride : source.Row(y);
+  uint8_t* const first = source.Bits();
+  for (int y = 0; mask != 0 && y < height; ++y) {
+    uint8_t* row = first + static_cast<size_t>(y) * stride;
     uint32_t word;
     std::memcpy(&word, row + lastWord, 4);
     word |= mask;
     std::memcpy(row + lastWord, &word, 4);
-    if (blackIsOne && !contiguous) InvertBytes(row, stride);
   }
-  if (blackIsOne && contiguous) InvertBytes(first, stride * static_cast<size_t>(height));
+  if (blackIsOne) InvertBytes(first, stride * static_cast<size_t>(height));
   return source;
 }
 
