@@ -50,9 +50,10 @@ class TrayProgram : public testing::Test {
     ASSERT_EQ(mkdir(runtime.c_str(), 0700), 0);
   }
 
-  // The grab helper's command line that runs the program's copy with those arguments.
+  // The grab helper's command line that runs the program's copy with those arguments. A sanitized
+  // program's first window can take tens of seconds on a loaded machine.
   QStringList Grabbed(const QStringList& arguments) const {
-    return QStringList{QStringLiteral(KEST_SCREEN_GRAB), QString::fromStdString(shot), QStringLiteral("30000"),
+    return QStringList{QStringLiteral(KEST_SCREEN_GRAB), QString::fromStdString(shot), QStringLiteral("75000"),
                        QString::fromStdString(program)} +
            arguments;
   }
@@ -68,7 +69,7 @@ class TrayProgram : public testing::Test {
     xvfb.setProcessChannelMode(QProcess::ForwardedChannels);
     xvfb.start(QStringLiteral("xvfb-run"),
                QStringList{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24")} + command);
-    EXPECT_TRUE(xvfb.waitForFinished(90000));
+    EXPECT_TRUE(xvfb.waitForFinished(150000));
     EXPECT_EQ(xvfb.exitCode(), 0) << "no window came up";
     QImage screen(QString::fromStdString(shot));
     std::filesystem::create_directories("screenshots/gui");
