@@ -36,20 +36,27 @@ void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSi
                      const std::u16string& text, int32_t moduleWidth, size_t moduleCount, uint8_t textPosition,
                      float textOffsetY, float fontSize, const BarcodeFont& font, bool checkDigit) {
   const GlyphFace face(font, DigitFormat());
-  const RectF t = LaidOutText(text, face, fontSize, RectF{}).GetBounds();
 
   const float m = targetSize != nullptr ? static_cast<float>(path.width) / static_cast<float>(moduleCount)
                                         : static_cast<float>(moduleWidth);
   const auto w = static_cast<float>(path.width);
-  const float y = textPosition == 1 ? -t.height - textOffsetY - kTextGap
-                                    : static_cast<float>(path.height) + textOffsetY + kTextGap;
   const float sx = font.HorizontalScale();
   const float fullAscent = CellAscent(face, fontSize);
 
+  // The digits at full size first: the line's top and height are theirs.
   std::vector<Digit> digits(text.size());
+  std::vector<const GlyphText*> fullSize(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    digits[i].glyph = CharacterOutline(std::u16string_view(text).substr(i, 1), face, fontSize, sx);
+    fullSize[i] = &digits[i].glyph->outline;
+  }
+  const RectF t = TextTopAndHeight(text, fullSize, face, fontSize);
+  const float y = textPosition == 1 ? -t.height - textOffsetY - kTextGap
+                                    : static_cast<float>(path.height) + textOffsetY + kTextGap;
   for (size_t i = 0; i < text.size(); ++i) {
     const bool outside = i == shape.leftDigit || i == shape.rightDigit;
-    const float size = outside && shape.smallOutsideDigits ? fontSize * kSmallDigitScale : fontSize;
+    if (!outside || !shape.smallOutsideDigits) continue;
+    const float size = fontSize * kSmallDigitScale;
     digits[i].glyph = CharacterOutline(std::u16string_view(text).substr(i, 1), face, size, sx);
     if (size != fontSize) digits[i].shiftY = fullAscent - CellAscent(face, size);
   }

@@ -73,6 +73,15 @@ std::shared_ptr<const BoundedOutline> CharacterOutline(std::u16string_view chara
   return outline;
 }
 
+RectF TextTopAndHeight(std::u16string_view text, std::span<const GlyphText* const> characters,
+                       const GlyphFace& face, float emSize) {
+  bool digitsAlone = characters.size() == text.size();
+  for (std::size_t i = 0; digitsAlone && i < text.size(); ++i)
+    digitsAlone = text[i] >= u'0' && text[i] <= u'9' && characters[i]->GlyphsAlone();
+  if (!digitsAlone) return LaidOutText(text, face, emSize, RectF{}).GetBounds();
+  return GlyphText::UnitedBounds(characters);
+}
+
 float CellAscent(const GlyphFace& face, float emSize) {
   const int em = face.family.GetEmHeight(face.style);
   if (em <= 0) return 0.0f;

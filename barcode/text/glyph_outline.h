@@ -2,6 +2,7 @@
 // The symbols' texts as their glyphs, laid out from the origin.
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "barcode/text/barcode_font.h"
@@ -45,6 +46,14 @@ BoundedOutline TextOutline(std::u16string_view text, const GlyphFace& face, floa
 // longer text is laid out and not kept.
 std::shared_ptr<const BoundedOutline> CharacterOutline(std::u16string_view character, const GlyphFace& face,
                                                        float emSize, float sx);
+
+// The top (y) and height of LaidOutText(text, face, emSize, {}).GetBounds(), bit for bit, where
+// characters[i] is CharacterOutline(text[i], face, emSize, sx) at any sx: the united bounds of the
+// characters when text is digits 0-9 alone, each of glyphs alone (a digit string sets every digit on
+// the baseline it has alone, and a horizontal scale leaves heights be); else the text laid out. x and
+// width are not the text's.
+kest::gfx::RectF TextTopAndHeight(std::u16string_view text, std::span<const kest::gfx::GlyphText* const> characters,
+                                  const GlyphFace& face, float emSize);
 
 // The distance from the top of a line to its baseline at emSize; 0 for a family that does not exist.
 float CellAscent(const GlyphFace& face, float emSize);

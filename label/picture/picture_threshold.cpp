@@ -32,14 +32,21 @@ void SmoothSmallHistogram(Histogram& h) {
     const uint32_t sum = clamped(i - 2) + clamped(i - 1) + clamped(i) + clamped(i + 1) + clamped(i + 2);
     h[i] = static_cast<int32_t>((sum + 2) / 5);
   }
+  // Two entries a step: with x the window sum of entry i plus 2 and y that of entry i + 1 less entry
+  // i, plus 2, entry i is x / 5 and entry i + 1 is (x / 5 + y) / 5 = (x + 5 y) / 25 (whole numbers
+  // divided down), so the second need not wait for the first. x + 5 y is at most 25 times the total
+  // plus 12, below 2^32.
   uint32_t before2 = static_cast<uint32_t>(h[0]), before1 = static_cast<uint32_t>(h[1]);
-  for (int i = 2; i < 254; ++i) {
-    const uint32_t ahead =
-        static_cast<uint32_t>(h[i]) + static_cast<uint32_t>(h[i + 1]) + static_cast<uint32_t>(h[i + 2]);
-    const uint32_t smoothed = (before1 + before2 + ahead + 2) / 5;
-    h[i] = static_cast<int32_t>(smoothed);
-    before2 = before1;
-    before1 = smoothed;
+  for (int i = 2; i < 254; i += 2) {
+    const auto at = [&h](int j) { return static_cast<uint32_t>(h[j]); };
+    const uint32_t shared = at(i + 1) + at(i + 2);
+    const uint32_t x = before2 + before1 + at(i) + shared + 2;
+    const uint32_t y = before1 + shared + at(i + 3) + 2;
+    const uint32_t first = x / 5, second = (x + 5 * y) / 25;
+    h[i] = static_cast<int32_t>(first);
+    h[i + 1] = static_cast<int32_t>(second);
+    before2 = first;
+    before1 = second;
   }
   for (int i = 254; i < 256; ++i) {
     const uint32_t sum = clamped(i - 2) + clamped(i - 1) + clamped(i) + clamped(i + 1) + clamped(i + 2);
@@ -107,15 +114,19 @@ int OtsuThreshold(const Histogram& h) {
     const double d = s0[k] / w0[k] - (total - s0[k]) / (n - w0[k]);
     sigma[k] = (n - w0[k]) * w0[k] * d * d;
   }
-  double best = -1.0;
-  int threshold = 1;
-  for (int k = 0; k < end; ++k) {
-    if (sigma[k] > best) {
-      best = sigma[k];
-      threshold = k;
-    }
-  }
-  return threshold;
+  // The first entry of the greatest variance: the greatest found in four runs side by side (a variance
+  // that is not a number never counts), then the first entry that has it.
+  std::array<double, 4> greatest = {-1.0, -1.0, -1.0, -1.0};
+  int k = 0;
+  for (; k + 4 <= end; k += 4)
+    for (int lane = 0; lane < 4; ++lane)
+      greatest[lane] = sigma[k + lane] > greatest[lane] ? sigma[k + lane] : greatest[lane];
+  for (; k < end; ++k) greatest[0] = sigma[k] > greatest[0] ? sigma[k] : greatest[0];
+  const double best = std::max(std::max(greatest[0], greatest[1]), std::max(greatest[2], greatest[3]));
+  if (best < 0) return 1;
+  k = 0;
+  while (sigma[k] != best) ++k;
+  return k;
 }
 
 // One row of bits, bytes of them (at least the width's): a pixel is dark below the threshold; dark is

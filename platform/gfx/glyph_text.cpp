@@ -140,11 +140,11 @@ void GlyphText::KeepOutline() {
   pointCount_ = 0;
 }
 
-RectF GlyphText::GetBounds() const {
-  if (!GlyphsAlone()) return outline_.GetBounds();
-  Extent extent;
-  std::vector<PointF> turned;
-  for (const PathGlyph& g : glyphs_) {
+namespace {
+
+// Adds the bounds of placed glyphs to extent; turned is scratch.
+void AddGlyphExtent(std::span<const PathGlyph> glyphs, Extent& extent, std::vector<PointF>& turned) {
+  for (const PathGlyph& g : glyphs) {
     const RectF& b = g.outline->bounds;
     const auto [m11, m12, m21, m22, dx, dy] = g.place;
     if (m12 == 0 && m21 == 0) {
@@ -163,6 +163,22 @@ RectF GlyphText::GetBounds() const {
     const RectF t = figures.GetBounds();
     extent.Add(t.x, t.y, double(t.x) + t.width, double(t.y) + t.height);
   }
+}
+
+}  // namespace
+
+RectF GlyphText::GetBounds() const {
+  if (!GlyphsAlone()) return outline_.GetBounds();
+  Extent extent;
+  std::vector<PointF> turned;
+  AddGlyphExtent(glyphs_, extent, turned);
+  return extent.Bounds();
+}
+
+RectF GlyphText::UnitedBounds(std::span<const GlyphText* const> texts) {
+  Extent extent;
+  std::vector<PointF> turned;
+  for (const GlyphText* text : texts) AddGlyphExtent(text->glyphs_, extent, turned);
   return extent.Bounds();
 }
 

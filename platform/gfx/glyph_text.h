@@ -37,6 +37,9 @@ class GlyphText {
   // The tight bounds of the outline, as Path::GetBounds gives them of AppendOutline's figures within
   // the rounding of their points; {0,0,0,0} when empty.
   RectF GetBounds() const;
+  // GetBounds of texts of glyphs alone (GlyphsAlone) appended one after another unmoved, without
+  // appending them.
+  static RectF UnitedBounds(std::span<const GlyphText* const> texts);
 
   void Translate(float dx, float dy);
   void Scale(float sx, float sy);

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "barcode/text/glyph_outline.h"
 
@@ -92,6 +97,35 @@ TEST(CharacterOutline, IsTheTextOutlineOfTheCharacterKeptByFaceFormatSizeAndScal
                   EXPECT_EQ(BarcodeLib::CharacterOutline(c, face, size, sx), kept);
                 }
               }
+}
+
+TEST(TextTopAndHeight, AreTheWholeLayoutsBitForBit) {
+  kest::gfx::StringFormat near(kest::gfx::string_format_flags::kNoWrap);
+  near.SetAlignment(kest::gfx::StringAlignment::Near);
+  near.SetLineAlignment(kest::gfx::StringAlignment::Near);
+  // Digit strings of the retail lengths, each digit once; other texts take the whole layout.
+  const std::u16string texts[] = {u"",         u"0",         u"1",          u"12345670",      u"4006381333931",
+                                  u"036000291452", u"01234565", u"98765432109876", u"7a", u"1 2", u"12\n34"};
+  for (const char16_t* name : {u"Arial", u"SimSun", u"Courier New", u"Times New Roman", u"No Such Face Anywhere"})
+    for (int style : {0, 1, 2, 3, 4})
+      for (const StringFormat& format : {StringFormat(), near})
+        for (float size : {0.0f, 6.0f, 7.5f, 8.0f * 0.7f, 11.3f, 24.0f, 37.3f, BarcodeLib::kMaxEmSize * 2})
+          for (const std::u16string& text : texts) {
+            SCOPED_TRACE(testing::Message() << "size " << size << " style " << style);
+            const GlyphFace face(BarcodeFont{name, style, 0}, format);
+            const RectF whole = BarcodeLib::LaidOutText(text, face, size, RectF{}).GetBounds();
+            for (float sx : {1.0f, 0.75f, 1.5f}) {
+              std::vector<std::shared_ptr<const BarcodeLib::BoundedOutline>> kept;
+              std::vector<const kest::gfx::GlyphText*> characters;
+              for (size_t i = 0; i < text.size(); ++i) {
+                kept.push_back(BarcodeLib::CharacterOutline(std::u16string_view(text).substr(i, 1), face, size, sx));
+                characters.push_back(&kept.back()->outline);
+              }
+              const RectF got = BarcodeLib::TextTopAndHeight(text, characters, face, size);
+              EXPECT_EQ(std::bit_cast<std::uint32_t>(got.y), std::bit_cast<std::uint32_t>(whole.y)) << sx;
+              EXPECT_EQ(std::bit_cast<std::uint32_t>(got.height), std::bit_cast<std::uint32_t>(whole.height)) << sx;
+            }
+          }
 }
 
 TEST(TextOutline, NothingForAnEmSizeOutOfRangeOrAMissingFace) {
