@@ -103,11 +103,7 @@ void GlyphText::AddText(const GlyphText& other) {
     return;
   }
   if (GlyphsAlone() && other.GlyphsAlone()) {
-    for (PathGlyph g : other.glyphs_) {
-      g.first += pointCount_;
-      glyphs_.push_back(g);
-    }
-    pointCount_ += other.pointCount_;
+    AppendGlyphsOf(other);
     owners_.insert(owners_.end(), other.owners_.begin(), other.owners_.end());
     return;
   }
@@ -128,11 +124,7 @@ void GlyphText::AddText(GlyphText&& other) {
     other.glyphs_.clear();
     return;
   }
-  for (PathGlyph g : other.glyphs_) {
-    g.first += pointCount_;
-    glyphs_.push_back(g);
-  }
-  pointCount_ += other.pointCount_;
+  AppendGlyphsOf(other);
   owners_.insert(owners_.end(), std::make_move_iterator(other.owners_.begin()),
                  std::make_move_iterator(other.owners_.end()));
   other.glyphs_.clear();
@@ -166,6 +158,14 @@ void GlyphText::AddText(const GlyphText& other, float dx, float dy) {
   }
   pointCount_ += other.pointCount_;
   owners_.insert(owners_.end(), other.owners_.begin(), other.owners_.end());
+}
+
+void GlyphText::AppendGlyphsOf(const GlyphText& other) {
+  for (PathGlyph g : other.glyphs_) {
+    g.first += pointCount_;
+    glyphs_.push_back(g);
+  }
+  pointCount_ += other.pointCount_;
 }
 
 void GlyphText::KeepOutline() {

@@ -63,6 +63,8 @@ class GlyphText {
  private:
   // The text's glyphs appended to the outline instead: what is added from now on is added there.
   void KeepOutline();
+  // Other's glyphs after this one's, their points counted on from this one's (no owners).
+  void AppendGlyphsOf(const GlyphText& other);
 
   std::vector<PathGlyph> glyphs_;
   std::int32_t pointCount_ = 0;  // points of the glyphs' figures
