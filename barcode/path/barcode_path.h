@@ -38,6 +38,8 @@ class BarcodePath {
   virtual bool KeepsModules() const { return false; }
   // Appends text at its final position: its outline's figures, unconnected.
   virtual void AddText(const kest::gfx::GlyphText& text);
+  // The same for text the caller no longer needs: a builder that keeps the glyphs takes them over.
+  virtual void AddText(kest::gfx::GlyphText&& text) { AddText(static_cast<const kest::gfx::GlyphText&>(text)); }
   // Fills with winding fill mode; the graphics' smoothing mode is restored afterwards.
   virtual void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush);
 
@@ -67,6 +69,7 @@ class BarcodePathEx : public BarcodePath {
   void Transform(const kest::gfx::Matrix* matrix) override;
   void TransformBars(const kest::gfx::Matrix* matrix) override;
   void AddBar(const kest::gfx::Rect& rect) override;
+  using BarcodePath::AddText;
   void AddText(const kest::gfx::GlyphText& text) override;
   // Bars without smoothing, then text with high-quality smoothing.
   void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush) override;

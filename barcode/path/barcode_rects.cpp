@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace BarcodeLib {
 
@@ -135,6 +136,11 @@ void BarcodeRects::RectsFromModules() const {
 
 void BarcodeRects::AddText(const kest::gfx::GlyphText& text) {
   text_.AddText(text);
+  lastIsRect_ = false;
+}
+
+void BarcodeRects::AddText(kest::gfx::GlyphText&& text) {
+  text_.AddText(std::move(text));
   lastIsRect_ = false;
 }
 

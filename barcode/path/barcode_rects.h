@@ -29,6 +29,7 @@ class BarcodeRects : public BarcodePath {
   void AddModules(const ModuleBits& modules, int32_t moduleWidth, int32_t moduleHeight) override;
   bool KeepsModules() const override { return !hasBars_; }
   void AddText(const kest::gfx::GlyphText& text) override;
+  void AddText(kest::gfx::GlyphText&& text) override;
   // Fills the text alone, with winding fill mode.
   void Fill(kest::gfx::Graphics& graphics, const kest::gfx::SolidBrush& brush) override;
   // True when the nominal width or height is not positive or neither a bar nor text was added.

@@ -1,5 +1,7 @@
 #include <memory>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "barcode/retail/retail_shape.h"
@@ -77,15 +79,19 @@ void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSi
   }
 
   const size_t checkIndex = text.size() - 1;
+  const size_t shown = checkDigit || text.empty() ? text.size() : checkIndex;
+  // The digits shown, as they are set, for room made in the line once.
+  std::vector<const GlyphText*>& setDigits = fullSize;
+  for (size_t i = 0; i < shown; ++i) setDigits[i] = &digits[i].glyph->outline;
   GlyphText textPath;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (i == checkIndex && !checkDigit) continue;
+  textPath.Reserve(std::span(setDigits).first(shown));
+  for (size_t i = 0; i < shown; ++i) {
     const BoundedOutline& digit = *digits[i].glyph;
     textPath.AddText(digit.outline, xs[i] - digit.bounds.x, y - t.y + digits[i].shiftY);
   }
   const RectF assembled = textPath.GetBounds();
   path.bounds = kest::gfx::UnionRect(path.bounds, RectF{xs[0], y, assembled.width, assembled.height});
-  path.AddText(textPath);
+  path.AddText(std::move(textPath));
 }
 
 }  // namespace BarcodeLib::retail

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "barcode/text/glyph_outline.h"
 
@@ -135,7 +136,7 @@ bool AddBarcodeText(const std::vector<int>& segments, int32_t moduleCount, Barco
   }
 
   path.bounds = kest::gfx::UnionRect(path.bounds, textBox);
-  path.AddText(textPath);
+  path.AddText(std::move(textPath));
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "platform/gfx/font_family.h"
 #include "platform/gfx/font_family_impl.h"
@@ -101,16 +103,44 @@ void GlyphText::AddText(const GlyphText& other) {
     return;
   }
   if (GlyphsAlone() && other.GlyphsAlone()) {
-    for (PathGlyph g : other.glyphs_) {
-      g.first += pointCount_;
-      glyphs_.push_back(g);
-    }
-    pointCount_ += other.pointCount_;
+    AppendGlyphsOf(other);
     owners_.insert(owners_.end(), other.owners_.begin(), other.owners_.end());
     return;
   }
   KeepOutline();
   other.AppendOutline(outline_);
+}
+
+void GlyphText::AddText(GlyphText&& other) {
+  if (&other == this || !GlyphsAlone() || !other.GlyphsAlone()) {
+    AddText(static_cast<const GlyphText&>(other));
+    return;
+  }
+  if (glyphs_.empty()) {
+    // Nothing to append to: other's text becomes this one's as it stands.
+    glyphs_ = std::move(other.glyphs_);
+    owners_ = std::move(other.owners_);
+    pointCount_ = std::exchange(other.pointCount_, 0);
+    other.glyphs_.clear();
+    return;
+  }
+  AppendGlyphsOf(other);
+  owners_.insert(owners_.end(), std::make_move_iterator(other.owners_.begin()),
+                 std::make_move_iterator(other.owners_.end()));
+  other.glyphs_.clear();
+  other.owners_.clear();
+  other.pointCount_ = 0;
+}
+
+void GlyphText::Reserve(std::span<const GlyphText* const> texts) {
+  if (!GlyphsAlone()) return;
+  std::size_t glyphs = glyphs_.size(), owners = owners_.size();
+  for (const GlyphText* text : texts) {
+    glyphs += text->glyphs_.size();
+    owners += text->owners_.size();
+  }
+  glyphs_.reserve(glyphs);
+  owners_.reserve(owners);
 }
 
 void GlyphText::AddText(const GlyphText& other, float dx, float dy) {
@@ -128,6 +158,14 @@ void GlyphText::AddText(const GlyphText& other, float dx, float dy) {
   }
   pointCount_ += other.pointCount_;
   owners_.insert(owners_.end(), other.owners_.begin(), other.owners_.end());
+}
+
+void GlyphText::AppendGlyphsOf(const GlyphText& other) {
+  for (PathGlyph g : other.glyphs_) {
+    g.first += pointCount_;
+    glyphs_.push_back(g);
+  }
+  pointCount_ += other.pointCount_;
 }
 
 void GlyphText::KeepOutline() {

@@ -30,6 +30,11 @@ class GlyphText {
                    const RectF& layout, const StringFormat& format);
   // Appends other's text after this one's.
   void AddText(const GlyphText& other);
+  // The same, taking other's glyphs and the owners keeping them alive instead of copying them; other keeps
+  // no glyphs when it had its glyphs alone.
+  void AddText(GlyphText&& other);
+  // Room for texts of glyphs alone appended after this one's by AddText without growing.
+  void Reserve(std::span<const GlyphText* const> texts);
   // Appends other's text moved by (dx, dy): what a copy of it translated by them and added would give.
   void AddText(const GlyphText& other, float dx, float dy);
 
@@ -58,6 +63,8 @@ class GlyphText {
  private:
   // The text's glyphs appended to the outline instead: what is added from now on is added there.
   void KeepOutline();
+  // Other's glyphs after this one's, their points counted on from this one's (no owners).
+  void AppendGlyphsOf(const GlyphText& other);
 
   std::vector<PathGlyph> glyphs_;
   std::int32_t pointCount_ = 0;  // points of the glyphs' figures

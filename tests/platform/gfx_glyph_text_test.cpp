@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/font_family.h"
@@ -171,6 +172,44 @@ TEST(GlyphText, AddsAMovedTextAsACopyTranslatedAndAdded) {
   copy.Translate(5, 0);
   expected.AddText(copy);
   self.AddText(self, 5, 0);
+  ExpectSameFigures(OutlineOf(self), OutlineOf(expected));
+}
+
+TEST(GlyphText, TakesAnUnneededTextAsACopyOfItWouldBeAdded) {
+  // Into nothing, glyphs alone and a text that keeps its outline; texts of glyphs and with figures.
+  // The taken text is gone before the result is read: what it kept alive lives on in the result.
+  for (const TextCase* into : {static_cast<const TextCase*>(nullptr), &kCases[0], &kCases[4]})
+    for (const TextCase& c : kCases) {
+      SCOPED_TRACE(testing::Message() << "into " << (into == nullptr ? "nothing" : "text") << ", case "
+                                      << (&c - kCases));
+      const FontFamily family(c.face);
+      GlyphText viaTake, viaCopy;
+      if (into != nullptr) {
+        const FontFamily intoFamily(into->face);
+        for (GlyphText* text : {&viaTake, &viaCopy})
+          text->AddString(into->text, intoFamily, into->style, into->em, {}, StringFormat());
+      }
+      {
+        GlyphText taken;
+        taken.AddString(c.text, family, c.style, c.em, {1.5f, 2.0f, 0, 0}, StringFormat());
+        const GlyphText* const texts[] = {&taken};
+        viaTake.Reserve(texts);
+        const GlyphText copy(taken);
+        viaCopy.AddText(copy);
+        viaTake.AddText(std::move(taken));
+      }
+      EXPECT_EQ(viaTake.GlyphsAlone(), viaCopy.GlyphsAlone());
+      ExpectSameFigures(OutlineOf(viaTake), OutlineOf(viaCopy));
+      EXPECT_EQ(viaTake.GetBounds(), viaCopy.GetBounds());
+    }
+  // A text taken by itself.
+  const FontFamily arial(u"Arial");
+  GlyphText self, expected;
+  self.AddString(u"12", arial, 0, 20, {}, StringFormat());
+  expected = self;
+  const GlyphText copy(self);
+  expected.AddText(copy);
+  self.AddText(std::move(self));
   ExpectSameFigures(OutlineOf(self), OutlineOf(expected));
 }
 
