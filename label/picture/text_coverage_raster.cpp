@@ -96,6 +96,7 @@ BoxBytes BytesOfBox(const Rect& box, const Rect& part, int pictureWidth) {
 // The marks under the box: all white, all black, or both.
 enum class Under : uint8_t { kWhite, kBlack, kMixed };
 
+// The marks of the whole bytes that hold the box (in the picture): the box is rewritten a byte at a time.
 Under MarksUnderBox(const std::vector<uint8_t*>& rows, const Rect& box, const BoxBytes& bytes) {
   uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
   for (int y = box.y; y < box.Bottom(); ++y) {

@@ -346,6 +346,17 @@ void CollectComposed(std::vector<std::uint8_t>& plane, const Rect& box, const st
   for (int c = 1; c < 256; ++c) out.pixelsAt[0] -= out.pixelsAt[c];
 }
 
+// True where boxes a and b share a pixel.
+bool BoxesMeet(const Rect& a, const Rect& b) {
+  return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+// The pixels boxes that meet share.
+Rect SharedBox(const Rect& a, const Rect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  return Rect{x0, y0, std::min(a.Right(), b.Right()) - x0, std::min(a.Bottom(), b.Bottom()) - y0};
+}
+
 // The coverage of placed glyphs and of the figures others (none when null) filled under transform.
 bool ComposePlaced(const std::vector<PlacedGlyph>& placed, const Path* others, const Matrix& transform,
                    bool antialiased, int width, int height, FillCoverage& out) {
@@ -387,29 +398,23 @@ bool ComposePlaced(const std::vector<PlacedGlyph>& placed, const Path* others, c
   alone.assign(placed.size(), compared ? 1 : 0);
   meeting.clear();
   bool counted = compared && rest.spans.empty();
-  const auto boxOf = [](const PlacedGlyph& p) { return p.box; };
-  const auto meet = [](const Rect& a, const Rect& b) {
-    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
-  };
   for (std::size_t i = 0; compared && i < placed.size(); ++i) {
-    const Rect a = boxOf(placed[i]);
+    const Rect& a = placed[i].box;
     if (a.x < box.x || a.y < box.y || a.Right() > box.Right() || a.Bottom() > box.Bottom()) counted = false;
-    if (!rest.spans.empty() && meet(a, rest.box)) alone[i] = 0;
+    if (!rest.spans.empty() && BoxesMeet(a, rest.box)) alone[i] = 0;
     for (std::size_t j = i + 1; j < placed.size(); ++j) {
-      if (!meet(a, boxOf(placed[j]))) continue;
+      if (!BoxesMeet(a, placed[j].box)) continue;
       alone[i] = alone[j] = 0;
       meeting.emplace_back(std::uint32_t(i), std::uint32_t(j));
     }
   }
   // The pixels two glyphs that meet share.
   const auto shared = [&](const std::pair<std::uint32_t, std::uint32_t>& m) {
-    const Rect a = boxOf(placed[m.first]), b = boxOf(placed[m.second]);
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    return Rect{x0, y0, std::min(a.Right(), b.Right()) - x0, std::min(a.Bottom(), b.Bottom()) - y0};
+    return SharedBox(placed[m.first].box, placed[m.second].box);
   };
   for (std::size_t k = 0; counted && k < meeting.size(); ++k)
     for (std::size_t l = k + 1; counted && l < meeting.size(); ++l)
-      if (meet(shared(meeting[k]), shared(meeting[l]))) counted = false;
+      if (BoxesMeet(shared(meeting[k]), shared(meeting[l]))) counted = false;
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const PlacedGlyph& p = placed[i];
     const GlyphCoverage& c = *p.coverage;
@@ -586,9 +591,6 @@ bool PlaceTextGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const
   }
   if (!shown || placed.size() > kMaxGlyphsCompared) return false;
   out.meeting.clear();
-  const auto meet = [](const Rect& a, const Rect& b) {
-    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
-  };
   bool rightwards = true;  // each glyph's box starts at or right of the one before
   for (std::size_t i = 1; i < placed.size(); ++i)
     if (placed[i].box.x < placed[i - 1].box.x) rightwards = false;
@@ -598,16 +600,14 @@ bool PlaceTextGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const
       const Rect& b = placed[j].visible;
       // Rightwards, no box after one that starts past a's right edge reaches a.
       if (rightwards && placed[j].box.x >= placed[i].box.Right()) break;
-      if (!meet(a, b)) continue;
-      const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-      out.meeting.push_back({std::uint32_t(i), std::uint32_t(j),
-                             {x0, y0, std::min(a.Right(), b.Right()) - x0, std::min(a.Bottom(), b.Bottom()) - y0}});
+      if (!BoxesMeet(a, b)) continue;
+      out.meeting.push_back({std::uint32_t(i), std::uint32_t(j), SharedBox(a, b)});
     }
   }
   // No pixel in three boxes.
   for (std::size_t k = 0; k < out.meeting.size(); ++k)
     for (std::size_t l = k + 1; l < out.meeting.size(); ++l)
-      if (meet(out.meeting[k].shared, out.meeting[l].shared)) return false;
+      if (BoxesMeet(out.meeting[k].shared, out.meeting[l].shared)) return false;
   return true;
 }
 
