@@ -106,7 +106,7 @@ void SmoothAnyHistogram(const Histogram& in, ClassSums& sums) {
 }
 
 // The class sums of the smoothed counts.
-void SmoothHistogram(const Histogram& counts, ClassSums& sums) {
+[[gnu::always_inline]] inline void SmoothHistogram(const Histogram& counts, ClassSums& sums) {
   // Entries below 2^23 (their bits say that none is negative either) add up below 2^31.
   uint32_t bits = 0, total = 0;
   for (const int32_t count : counts) {
@@ -151,24 +151,15 @@ template <typename Doubles, typename Int64s>
   return best;
 }
 
-// Otsu's threshold: the first entry of the greatest variance between the classes at and above it; 1
-// when no variance is 0 or more.
-int NarrowOtsuThreshold(const ClassSums& sums) {
-  alignas(16) std::array<double, 256> sigma;
-  const double best = ClassVariances<DoublePair, Int64Pair>(sums, sigma);
-  if (best < 0) return 1;
-  int k = 0;
-  while (sigma[k] != best) ++k;
-  return k;
-}
-
 #if defined(__GNUC__) && defined(__x86_64__)
 using DoubleQuad = double __attribute__((vector_size(32)));
 using Int64Quad = int64_t __attribute__((vector_size(32)));
 
-// NarrowOtsuThreshold four lanes wide, without fused multiply-adds: the same bits. The first entry of
+// NarrowAutoThreshold four lanes wide, without fused multiply-adds: the same bits. The first entry of
 // the best is looked for four entries a step.
-[[gnu::target("avx2")]] int WideOtsuThreshold(const ClassSums& sums) {
+[[gnu::target("avx2")]] int WideAutoThreshold(const Histogram& counts) {
+  ClassSums sums;
+  SmoothHistogram(counts, sums);
   alignas(32) std::array<double, 256> sigma;
   const double best = ClassVariances<DoubleQuad, Int64Quad>(sums, sigma);
   if (best < 0) return 1;
@@ -196,20 +187,25 @@ void PackDarkRow(const uint8_t* luminance, int width, int threshold, bool blackI
 
 }  // namespace
 
-int AutoThreshold(const Histogram& counts) {
-  ClassSums sums;
-  SmoothHistogram(counts, sums);
-#if defined(__GNUC__) && defined(__x86_64__)
-  static const bool wide = __builtin_cpu_supports("avx2");
-  if (wide) return WideOtsuThreshold(sums);
-#endif
-  return NarrowOtsuThreshold(sums);
-}
-
+// Otsu's threshold: the first entry of the greatest variance between the classes at and above it; 1
+// when no variance is 0 or more.
 int NarrowAutoThreshold(const Histogram& counts) {
   ClassSums sums;
   SmoothHistogram(counts, sums);
-  return NarrowOtsuThreshold(sums);
+  alignas(16) std::array<double, 256> sigma;
+  const double best = ClassVariances<DoublePair, Int64Pair>(sums, sigma);
+  if (best < 0) return 1;
+  int k = 0;
+  while (sigma[k] != best) ++k;
+  return k;
+}
+
+int AutoThreshold(const Histogram& counts) {
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) return WideAutoThreshold(counts);
+#endif
+  return NarrowAutoThreshold(counts);
 }
 
 Histogram MakeHistogram() {
