@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -42,20 +43,31 @@ TEST(ThresholdToMono, EveryPixelAgainstTheThresholdWhateverRowsRepeat) {
   }
 }
 
-// The threshold as defined: each entry in turn (lower ones already smoothed) the mean of its window
-// of five, clamped at the ends, taken at float precision and rounded half up; then Otsu's threshold,
-// the first entry of the highest between-class variance.
-int DefinedThreshold(Histogram h) {
+// Each entry in turn (lower ones already smoothed) the mean of its window of five, clamped at the
+// ends, taken at float precision and rounded half up.
+void SmoothPlainly(Histogram& h) {
   for (int i = 0; i < 256; ++i) {
     int64_t sum = 0;
     for (int j = i - 2; j <= i + 2; ++j) sum += h[std::clamp(j, 0, 255)];
     if (sum != 0) h[i] = static_cast<int32_t>((static_cast<int64_t>(static_cast<float>(sum)) + 2) / 5);
   }
+}
+
+// The pixels of a histogram and the sum of their luminances.
+std::pair<double, double> PixelsAndLuminanceSum(const Histogram& h) {
   double n = 0, total = 0;
   for (int k = 0; k < 256; ++k) {
     n += h[k];
     total += double(k) * h[k];
   }
+  return {n, total};
+}
+
+// The threshold as defined: the histogram smoothed plainly; then Otsu's threshold, the first entry of
+// the highest between-class variance.
+int DefinedThreshold(Histogram h) {
+  SmoothPlainly(h);
+  const auto [n, total] = PixelsAndLuminanceSum(h);
   double w0 = 0, s0 = 0, best = -1;
   int threshold = 1;
   for (int k = 0; k < 256 && w0 < n; ++k) {
@@ -95,20 +107,11 @@ TEST(AutoThreshold, AgreesWithItsDefinition) {
   EXPECT_LT(between, 230);
 }
 
-// The threshold written plainly: the smoothing in place entry by entry, every window sum taken at
-// float precision; then Otsu's loop over every entry, the first of the greatest variance winning, 1
-// when no variance is 0 or more.
+// The threshold written plainly: the histogram smoothed plainly; then Otsu's loop over every entry,
+// the first of the greatest variance winning, 1 when no variance is 0 or more.
 int PlainThreshold(Histogram h) {
-  for (int i = 0; i < 256; ++i) {
-    int64_t sum = 0;
-    for (int j = i - 2; j <= i + 2; ++j) sum += h[std::clamp(j, 0, 255)];
-    if (sum != 0) h[i] = static_cast<int32_t>((static_cast<int64_t>(static_cast<float>(sum)) + 2) / 5);
-  }
-  double n = 0, total = 0;
-  for (int k = 0; k < 256; ++k) {
-    n += h[k];
-    total += double(k) * h[k];
-  }
+  SmoothPlainly(h);
+  const auto [n, total] = PixelsAndLuminanceSum(h);
   double w0 = 0, s0 = 0, best = -1;
   int threshold = 1;
   for (int k = 0; k < 256; ++k) {
