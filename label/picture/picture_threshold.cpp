@@ -63,7 +63,8 @@ void SmoothSmallHistogram(const Histogram& in, ClassSums& sums) {
   // Two entries a step: with x the window sum of entry i plus 2 and y that of entry i + 1 less entry
   // i, plus 2, entry i is x / 5 and entry i + 1 is (x / 5 + y) / 5 = (x + 5 y) / 25 (whole numbers
   // divided down), so the second need not wait for the first. x + 5 y is at most 25 times the total
-  // plus 12, below 2^32.
+  // plus 12, below 2^32. Three steps a turn of the loop, 42 turns.
+#pragma GCC unroll 3
   for (int i = 2; i < 254; i += 2) {
     const uint32_t shared = at(i + 1) + at(i + 2);
     const uint32_t x = before2 + before1 + at(i) + shared + 2;
