@@ -49,10 +49,10 @@ class ClassSumsBuilder {
 // The smoothing is in place and in increasing order, as the threshold depends on it: entry i's window
 // holds the smoothed entries below it and is clamped to the histogram at its ends.
 
-// The class sums of the smoothed in, a histogram without negative entries whose total is at most
-// 2^24 / 5. No entry, smoothed or not, exceeds the total (a smoothed entry is at most the greatest of
-// its window), so every window sum lies in [0, 2^24], and an empty window's entry is 0 already: each
-// entry is (s + 2) / 5 of its window without a test.
+// The class sums of in smoothed, a histogram without negative entries whose total is at most 2^24 / 5.
+// No entry, smoothed or not, exceeds the total (a smoothed entry is at most the greatest of its
+// window), so every window sum lies in [0, 2^24], and an empty window's entry is 0 already: each entry
+// is (s + 2) / 5 of its window without a test.
 void SmoothSmallHistogram(const Histogram& in, ClassSums& sums) {
   ClassSumsBuilder classes(sums);
   const auto at = [&in](int j) { return static_cast<uint32_t>(in[j]); };
@@ -89,7 +89,7 @@ int64_t ClampedWindow(const Histogram& in, const Histogram& out, int i) {
   return sum;
 }
 
-// The class sums of the smoothed in, any histogram: an entry whose window sums to 0 keeps its count.
+// The class sums of in smoothed, any histogram: an entry whose window sums to 0 keeps its count.
 void SmoothAnyHistogram(const Histogram& in, ClassSums& sums) {
   Histogram out;
   const auto smooth = [&](int i, int64_t sum) { out[i] = sum != 0 ? SmoothedEntry(sum) : in[i]; };
@@ -106,7 +106,7 @@ void SmoothAnyHistogram(const Histogram& in, ClassSums& sums) {
   for (int i = 0; i < 256; ++i) classes.Add(i, out[i]);
 }
 
-// The class sums of the smoothed counts.
+// The class sums of counts smoothed.
 [[gnu::always_inline]] inline void SmoothHistogram(const Histogram& counts, ClassSums& sums) {
   // Entries below 2^23 (their bits say that none is negative either) add up below 2^31.
   uint32_t bits = 0, total = 0;
