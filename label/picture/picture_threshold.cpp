@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "label/picture/luminance_rows.h"
@@ -22,112 +23,156 @@ int32_t SmoothedEntry(int64_t sum) {
   return static_cast<int32_t>((static_cast<int64_t>(static_cast<float>(sum)) + 2) / 5);
 }
 
-// SmoothHistogram of a histogram without negative entries whose total is at most 2^24 / 5: no entry,
-// smoothed or not, exceeds the total (a smoothed entry is at most the greatest of its window), so every
-// window sum lies in [0, 2^24], and an empty window's entry is 0 already: each entry is (s + 2) / 5 of
-// its window without a test.
-void SmoothSmallHistogram(Histogram& h) {
-  const auto clamped = [&h](int i) { return static_cast<uint32_t>(h[std::clamp(i, 0, 255)]); };
-  for (int i = 0; i < 2; ++i) {
-    const uint32_t sum = clamped(i - 2) + clamped(i - 1) + clamped(i) + clamped(i + 1) + clamped(i + 2);
-    h[i] = static_cast<int32_t>((sum + 2) / 5);
+// For each entry of a smoothed histogram, its pixels and those below it and the sum of their
+// luminances: whole numbers of magnitude below 2^48.
+struct ClassSums {
+  alignas(32) std::array<int64_t, 256> below;
+  alignas(32) std::array<int64_t, 256> belowWeighted;
+};
+
+// Adds up the class sums entry by entry in increasing order.
+class ClassSumsBuilder {
+ public:
+  explicit ClassSumsBuilder(ClassSums& sums) : sums_(sums) {}
+  void Add(int i, int64_t entry) {
+    below_ += entry;
+    belowWeighted_ += i * entry;
+    sums_.below[i] = below_;
+    sums_.belowWeighted[i] = belowWeighted_;
   }
+
+ private:
+  ClassSums& sums_;
+  int64_t below_ = 0, belowWeighted_ = 0;
+};
+
+// The smoothing is in place and in increasing order, as the threshold depends on it: entry i's window
+// holds the smoothed entries below it and is clamped to the histogram at its ends.
+
+// The class sums of in smoothed, a histogram without negative entries whose total is at most 2^24 / 5.
+// No entry, smoothed or not, exceeds the total (a smoothed entry is at most the greatest of its
+// window), so every window sum lies in [0, 2^24], and an empty window's entry is 0 already: each entry
+// is (s + 2) / 5 of its window without a test.
+void SmoothSmallHistogram(const Histogram& in, ClassSums& sums) {
+  ClassSumsBuilder classes(sums);
+  const auto at = [&in](int j) { return static_cast<uint32_t>(in[j]); };
+  uint32_t before2 = (3 * at(0) + at(1) + at(2) + 2) / 5;
+  uint32_t before1 = (2 * before2 + at(1) + at(2) + at(3) + 2) / 5;
+  classes.Add(0, before2);
+  classes.Add(1, before1);
   // Two entries a step: with x the window sum of entry i plus 2 and y that of entry i + 1 less entry
   // i, plus 2, entry i is x / 5 and entry i + 1 is (x / 5 + y) / 5 = (x + 5 y) / 25 (whole numbers
   // divided down), so the second need not wait for the first. x + 5 y is at most 25 times the total
-  // plus 12, below 2^32.
-  uint32_t before2 = static_cast<uint32_t>(h[0]), before1 = static_cast<uint32_t>(h[1]);
+  // plus 12, below 2^32. Three steps a turn of the loop, 42 turns.
+#pragma GCC unroll 3
   for (int i = 2; i < 254; i += 2) {
-    const auto at = [&h](int j) { return static_cast<uint32_t>(h[j]); };
     const uint32_t shared = at(i + 1) + at(i + 2);
     const uint32_t x = before2 + before1 + at(i) + shared + 2;
     const uint32_t y = before1 + shared + at(i + 3) + 2;
-    const uint32_t first = x / 5, second = (x + 5 * y) / 25;
-    h[i] = static_cast<int32_t>(first);
-    h[i + 1] = static_cast<int32_t>(second);
-    before2 = first;
-    before1 = second;
+    before2 = x / 5;
+    before1 = (x + 5 * y) / 25;
+    classes.Add(i, before2);
+    classes.Add(i + 1, before1);
   }
-  for (int i = 254; i < 256; ++i) {
-    const uint32_t sum = clamped(i - 2) + clamped(i - 1) + clamped(i) + clamped(i + 1) + clamped(i + 2);
-    h[i] = static_cast<int32_t>((sum + 2) / 5);
-  }
+  const uint32_t last2 = (before2 + before1 + at(254) + 2 * at(255) + 2) / 5;
+  classes.Add(254, last2);
+  classes.Add(255, (before1 + last2 + 3 * at(255) + 2) / 5);
 }
 
-void SmoothHistogram(Histogram& h) {
-  int64_t total = 0;
-  int32_t least = 0;
-  for (const int32_t count : h) {
-    total += count;
-    least = std::min(least, count);
+// Entry i's window with the entries below i taken from out, the smoothed ones, and the others from in.
+int64_t ClampedWindow(const Histogram& in, const Histogram& out, int i) {
+  int64_t sum = 0;
+  for (int j = i - 2; j <= i + 2; ++j) {
+    const int at = std::clamp(j, 0, 255);
+    sum += at < i ? out[at] : in[at];
   }
-  if (least >= 0 && 5 * total <= (int64_t{1} << 24)) {
-    SmoothSmallHistogram(h);
-    return;
-  }
-  // In place and in increasing order, as the threshold depends on it: lower entries are already smoothed.
-  // An entry whose window is empty stays 0. The window is clamped to the histogram at its ends.
-  const auto clampedWindow = [&h](int i) {
-    int64_t sum = 0;
-    for (int j = i - 2; j <= i + 2; ++j) sum += h[std::clamp(j, 0, 255)];
-    return sum;
-  };
-  const auto smooth = [&h](int i, int64_t sum) {
-    if (sum != 0) h[i] = SmoothedEntry(sum);
-  };
-  for (int i = 0; i < 2; ++i) smooth(i, clampedWindow(i));
+  return sum;
+}
+
+// The class sums of in smoothed, any histogram: an entry whose window sums to 0 keeps its count.
+void SmoothAnyHistogram(const Histogram& in, ClassSums& sums) {
+  Histogram out;
+  const auto smooth = [&](int i, int64_t sum) { out[i] = sum != 0 ? SmoothedEntry(sum) : in[i]; };
+  for (int i = 0; i < 2; ++i) smooth(i, ClampedWindow(in, out, i));
   // The two entries before i, already smoothed, kept at hand.
-  int64_t before2 = h[0], before1 = h[1];
+  int64_t before2 = out[0], before1 = out[1];
   for (int i = 2; i < 254; ++i) {
-    const int64_t sum = before1 + (before2 + h[i] + h[i + 1] + h[i + 2]);
-    const int32_t smoothed = sum != 0 ? SmoothedEntry(sum) : h[i];
-    h[i] = smoothed;
+    smooth(i, before1 + (before2 + in[i] + in[i + 1] + in[i + 2]));
     before2 = before1;
-    before1 = smoothed;
+    before1 = out[i];
   }
-  for (int i = 254; i < 256; ++i) smooth(i, clampedWindow(i));
+  for (int i = 254; i < 256; ++i) smooth(i, ClampedWindow(in, out, i));
+  ClassSumsBuilder classes(sums);
+  for (int i = 0; i < 256; ++i) classes.Add(i, out[i]);
 }
 
-int OtsuThreshold(const Histogram& h) {
-  // Counts and their sums are whole numbers far below 2^53: the same in doubles however they are
-  // added up, and added up in integers. From the last entry that holds pixels on, all of them lie at
-  // or below it.
-  int end = 255;
-  while (end >= 0 && h[end] == 0) --end;
-  // The pixels at and below each entry, then the variance between the classes there, apart so that
-  // the divisions go side by side. An empty entry repeats the variance of the entry before it, which
-  // never wins again; below the first entry that holds pixels the variance is not a number and never
-  // wins either.
-  std::array<double, 256> w0, s0, sigma;
-  int64_t below = 0, belowWeighted = 0;
-  for (int k = 0; k < end; ++k) {
-    below += h[k];
-    belowWeighted += int64_t{k} * h[k];
-    w0[k] = static_cast<double>(below);
-    s0[k] = static_cast<double>(belowWeighted);
+// The class sums of counts smoothed.
+[[gnu::always_inline]] inline void SmoothHistogram(const Histogram& counts, ClassSums& sums) {
+  // Entries below 2^23 (their bits say that none is negative either) add up below 2^31.
+  uint32_t bits = 0, total = 0;
+  for (const int32_t count : counts) {
+    bits |= static_cast<uint32_t>(count);
+    total += static_cast<uint32_t>(count);
   }
-  // All of them: those below the last entry and the last entry's.
-  const int last = std::max(end, 0);
-  const auto n = static_cast<double>(below + h[last]);
-  const auto total = static_cast<double>(belowWeighted + int64_t{last} * h[last]);
-  for (int k = 0; k < end; ++k) {
-    const double d = s0[k] / w0[k] - (total - s0[k]) / (n - w0[k]);
-    sigma[k] = (n - w0[k]) * w0[k] * d * d;
-  }
-  // The first entry of the greatest variance: the greatest found in four runs side by side (a variance
-  // that is not a number never counts), then the first entry that has it.
-  std::array<double, 4> greatest = {-1.0, -1.0, -1.0, -1.0};
-  int k = 0;
-  for (; k + 4 <= end; k += 4)
-    for (int lane = 0; lane < 4; ++lane)
-      greatest[lane] = sigma[k + lane] > greatest[lane] ? sigma[k + lane] : greatest[lane];
-  for (; k < end; ++k) greatest[0] = sigma[k] > greatest[0] ? sigma[k] : greatest[0];
-  const double best = std::max(std::max(greatest[0], greatest[1]), std::max(greatest[2], greatest[3]));
-  if (best < 0) return 1;
-  k = 0;
-  while (sigma[k] != best) ++k;
-  return k;
+  if (bits < (1u << 23) && 5 * uint64_t{total} <= (uint64_t{1} << 24))
+    SmoothSmallHistogram(counts, sums);
+  else
+    SmoothAnyHistogram(counts, sums);
 }
+
+// Entries side by side in the vector registers: two, or four where the processor has wide ones.
+using DoublePair = double __attribute__((vector_size(16)));
+using Int64Pair = int64_t __attribute__((vector_size(16)));
+
+// The variance between the classes at and above every entry into sigma, Doubles lanes a step, and the
+// greatest of them, or -1 when none is greater; a variance that is not a number never counts as
+// greater. Below the first entry that holds pixels and from the last on the variance is not a number
+// (a class is empty). The class sums become doubles exactly: a whole number x of magnitude below 2^51
+// added to the bits of 2^52 + 2^51 makes the double 2^52 + 2^51 + x, from which 2^52 + 2^51 is taken.
+template <typename Doubles, typename Int64s>
+[[gnu::always_inline]] inline double ClassVariances(const ClassSums& sums, std::array<double, 256>& sigma) {
+  constexpr int kLanes = sizeof(Doubles) / sizeof(double);
+  constexpr double kOffset = 0x1.8p52;
+  const auto n = static_cast<double>(sums.below[255]);
+  const auto total = static_cast<double>(sums.belowWeighted[255]);
+  Doubles greatest = Doubles{} - 1.0;
+  for (int k = 0; k < 256; k += kLanes) {
+    Int64s below, belowWeighted;
+    std::memcpy(&below, sums.below.data() + k, sizeof below);
+    std::memcpy(&belowWeighted, sums.belowWeighted.data() + k, sizeof belowWeighted);
+    const Doubles w0 = __builtin_bit_cast(Doubles, below + std::bit_cast<int64_t>(kOffset)) - kOffset;
+    const Doubles s0 = __builtin_bit_cast(Doubles, belowWeighted + std::bit_cast<int64_t>(kOffset)) - kOffset;
+    const Doubles d = s0 / w0 - (total - s0) / (n - w0);
+    const Doubles variance = (n - w0) * w0 * d * d;
+    std::memcpy(sigma.data() + k, &variance, sizeof variance);
+    greatest = variance > greatest ? variance : greatest;
+  }
+  double best = greatest[0];
+  for (int lane = 1; lane < kLanes; ++lane) best = std::max(best, greatest[lane]);
+  return best;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+using DoubleQuad = double __attribute__((vector_size(32)));
+using Int64Quad = int64_t __attribute__((vector_size(32)));
+
+// NarrowAutoThreshold four lanes wide, without fused multiply-adds: the same bits. The first entry of
+// the best is looked for four entries a step.
+[[gnu::target("avx2")]] int WideAutoThreshold(const Histogram& counts) {
+  ClassSums sums;
+  SmoothHistogram(counts, sums);
+  alignas(32) std::array<double, 256> sigma;
+  const double best = ClassVariances<DoubleQuad, Int64Quad>(sums, sigma);
+  if (best < 0) return 1;
+  const DoubleQuad bests = DoubleQuad{} + best;
+  for (int k = 0;; k += 4) {
+    DoubleQuad quad;
+    std::memcpy(&quad, sigma.data() + k, sizeof quad);
+    const auto same = static_cast<unsigned>(__builtin_ia32_movmskpd256(__builtin_bit_cast(DoubleQuad, quad == bests)));
+    if (same != 0) return k + std::countr_zero(same);
+  }
+}
+#endif
 
 // One row of bits, bytes of them (at least the width's): a pixel is dark below the threshold; dark is
 // scratch of width rounded up to 8, its padding 0.
@@ -143,9 +188,25 @@ void PackDarkRow(const uint8_t* luminance, int width, int threshold, bool blackI
 
 }  // namespace
 
-int AutoThreshold(Histogram counts) {
-  SmoothHistogram(counts);
-  return OtsuThreshold(counts);
+// Otsu's threshold: the first entry of the greatest variance between the classes at and above it; 1
+// when no variance is 0 or more.
+int NarrowAutoThreshold(const Histogram& counts) {
+  ClassSums sums;
+  SmoothHistogram(counts, sums);
+  alignas(16) std::array<double, 256> sigma;
+  const double best = ClassVariances<DoublePair, Int64Pair>(sums, sigma);
+  if (best < 0) return 1;
+  int k = 0;
+  while (sigma[k] != best) ++k;
+  return k;
+}
+
+int AutoThreshold(const Histogram& counts) {
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (wide) return WideAutoThreshold(counts);
+#endif
+  return NarrowAutoThreshold(counts);
 }
 
 Histogram MakeHistogram() {

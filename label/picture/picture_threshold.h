@@ -23,7 +23,11 @@ void ReadLuminanceRow(const kest::gfx::Bitmap& bitmap, int y, std::vector<uint8_
 class LuminanceRows;
 
 // Otsu's threshold on the smoothed histogram of counts; 1 for a histogram without pixels.
-int AutoThreshold(Histogram counts);
+int AutoThreshold(const Histogram& counts);
+
+// AutoThreshold on the narrow vector units alone, as where the processor has no wide ones: the same
+// threshold.
+int NarrowAutoThreshold(const Histogram& counts);
 
 // AutoThreshold of the bitmap's luminances.
 int ComputeAutoThreshold(const kest::gfx::Bitmap& bitmap);
