@@ -12,6 +12,18 @@
 
 namespace kest::gfx {
 
+// What sets a line's extent (GlyphExtent::AddLine): the glyphs that reach furthest left and right,
+// how far they lead every other glyph, and the outline edges that set its top and bottom. Enough to
+// find the extent of the line moved again, to the bit, while the leads outweigh what rounding the
+// move can change.
+struct LineLead {
+  bool valid = false;
+  std::size_t left = 0, right = 0;     // among the line's glyphs
+  double leftLead = 0, rightLead = 0;  // infinite for a line of one glyph
+  double maxOffset = 0;                // the greatest magnitude of a glyph's x offset (place[4])
+  double minEdge = 0, maxEdge = 0;     // outline y of the top and bottom
+};
+
 struct GlyphExtent {
   bool any = false;
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -43,7 +55,12 @@ struct GlyphExtent {
   // glyphs). Placing is monotonic in an outline's top and bottom, rounding included, so the line's
   // least top and greatest bottom are those of the least and greatest outline edges: only x is worked
   // out glyph by glyph.
-  void AddLine(std::span<const PathGlyph> glyphs);
+  // lead, when given, receives what sets the line's extent (valid only when every coordinate is finite).
+  void AddLine(std::span<const PathGlyph> glyphs, LineLead* lead = nullptr);
+  // The extent of a line that AddLine gave extent and lead, once its glyphs (now glyphs) have each
+  // been moved by (dx, dy); lead follows them. False, nothing changed, when rounding the move might
+  // change which glyphs lead or a coordinate is not finite: the line is to be united again.
+  static bool MoveLine(std::span<const PathGlyph> glyphs, float dx, GlyphExtent& extent, LineLead& lead);
   // {0,0,0,0} when nothing was added.
   RectF Bounds() const {
     if (!any) return {};

@@ -54,13 +54,20 @@ Status GlyphText::AddString(std::u16string_view text, const FontFamily& family, 
   if (GlyphsAlone()) {
     // One plain line, the common case of new data, from what the thread keeps of its face.
     const std::size_t glyphsBefore = glyphs_.size();
-    GlyphExtent lineExtent;
     switch (TextLayout::AppendPlainLine(text, *family.GetImpl(), style, emSize, layout, format, pointCount_, glyphs_,
-                                        owners_, lineExtent)) {
-      case TextLayout::PlainLine::kGlyphs:
+                                        owners_)) {
+      case TextLayout::PlainLine::kGlyphs: {
         for (std::size_t i = glyphsBefore; i < glyphs_.size(); ++i) pointCount_ += glyphs_[i].count;
-        extent_.Add(lineExtent);
+        // Its glyphs share their scales and baseline: united as one line.
+        const auto line = std::span<const PathGlyph>(glyphs_).subspan(glyphsBefore);
+        if (glyphsBefore == 0) {
+          extent_.AddLine(line, &lead_);
+        } else {
+          extent_.AddLine(line);
+          lead_.valid = false;
+        }
         return Status::Ok;
+      }
       case TextLayout::PlainLine::kRefused: return Status::InvalidParameter;
       case TextLayout::PlainLine::kFigures:
         KeepOutline();
@@ -93,7 +100,8 @@ Status GlyphText::AddString(std::u16string_view text, const FontFamily& family, 
     }
     if (alone) {
       for (std::size_t i = before; i < glyphs_.size(); ++i) pointCount_ += glyphs_[i].count;
-      extentKept_ = false;
+      extentKept_ = extentKept_ && glyphs_.size() == before;
+      lead_.valid = lead_.valid && glyphs_.size() == before;
       return Status::Ok;
     }
     KeepOutline();
@@ -128,6 +136,7 @@ void GlyphText::AddText(GlyphText&& other) {
     pointCount_ = std::exchange(other.pointCount_, 0);
     extent_ = std::exchange(other.extent_, {});
     extentKept_ = std::exchange(other.extentKept_, true);
+    lead_ = std::exchange(other.lead_, {});
     other.glyphs_.clear();
     return;
   }
@@ -139,6 +148,7 @@ void GlyphText::AddText(GlyphText&& other) {
   other.pointCount_ = 0;
   other.extent_ = {};
   other.extentKept_ = true;
+  other.lead_ = {};
 }
 
 void GlyphText::Reserve(std::span<const GlyphText* const> texts) {
@@ -167,6 +177,7 @@ void GlyphText::AddText(const GlyphText& other, float dx, float dy) {
   }
   // Moved glyphs are united again when asked for, a line at a time.
   extentKept_ = extentKept_ && other.glyphs_.empty();
+  lead_.valid = lead_.valid && other.glyphs_.empty();
   pointCount_ += other.pointCount_;
   owners_.insert(owners_.end(), other.owners_.begin(), other.owners_.end());
 }
@@ -176,6 +187,10 @@ void GlyphText::AppendGlyphsOf(const GlyphText& other) {
     g.first += pointCount_;
     glyphs_.push_back(g);
   }
+  if (glyphs_.size() == other.glyphs_.size())
+    lead_ = other.lead_;  // this text had none
+  else
+    lead_.valid = lead_.valid && other.glyphs_.empty();
   pointCount_ += other.pointCount_;
   extentKept_ = extentKept_ && other.extentKept_;
   if (extentKept_) extent_.Add(other.extent_);
@@ -191,6 +206,7 @@ void GlyphText::KeepOutline() {
   pointCount_ = 0;
   extent_ = {};
   extentKept_ = true;
+  lead_ = {};
 }
 
 RectF GlyphText::GetBounds() const {
@@ -216,16 +232,20 @@ RectF GlyphText::UnitedBounds(std::span<const GlyphText* const> texts) {
 
 void GlyphText::Translate(float dx, float dy) {
   outline_.Translate(dx, dy);
-  extentKept_ = extentKept_ && glyphs_.empty();
   for (PathGlyph& g : glyphs_) {
     g.place[4] += dx;
     g.place[5] += dy;
   }
+  // One line moved keeps its extent where its leading glyphs tell it.
+  if (glyphs_.empty() || (extentKept_ && GlyphExtent::MoveLine(glyphs_, dx, extent_, lead_))) return;
+  extentKept_ = false;
+  lead_.valid = false;
 }
 
 void GlyphText::Scale(float sx, float sy) {
   outline_.Scale(sx, sy);
   extentKept_ = extentKept_ && glyphs_.empty();
+  lead_.valid = lead_.valid && glyphs_.empty();
   for (PathGlyph& g : glyphs_) {
     for (int i : {0, 2, 4}) g.place[std::size_t(i)] *= sx;
     for (int i : {1, 3, 5}) g.place[std::size_t(i)] *= sy;
@@ -235,6 +255,7 @@ void GlyphText::Scale(float sx, float sy) {
 void GlyphText::Transform(const Matrix& matrix) {
   outline_.Transform(&matrix);
   extentKept_ = extentKept_ && glyphs_.empty();
+  lead_.valid = lead_.valid && glyphs_.empty();
   const double m11 = matrix.M11(), m12 = matrix.M12(), m21 = matrix.M21(), m22 = matrix.M22();
   for (PathGlyph& g : glyphs_) {
     const auto [p11, p12, p21, p22, pdx, pdy] = g.place;

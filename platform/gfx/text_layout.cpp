@@ -344,8 +344,7 @@ TextLayout::PlainLine TextLayout::AppendPlainLine(std::u16string_view text, cons
                                                   int style, float emSize, const RectF& layout,
                                                   const StringFormat& format, std::int32_t firstPoint,
                                                   std::vector<PathGlyph>& glyphs,
-                                                  std::vector<std::shared_ptr<const void>>& owners,
-                                                  GlyphExtent& extent) {
+                                                  std::vector<std::shared_ptr<const void>>& owners) {
   if (text.empty() || !PlainRun(text)) return PlainLine::kOther;
   FaceMetrics metrics;
   double scale = 1, ascent = 0, lineHeight = 0;
@@ -387,7 +386,6 @@ TextLayout::PlainLine TextLayout::AppendPlainLine(std::u16string_view text, cons
   makeRoom(glyphs);
   makeRoom(owners);
   std::int32_t next = firstPoint;
-  const std::size_t glyphsBefore = glyphs.size();
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     const GlyphOutline* glyph = nullptr;
@@ -408,7 +406,6 @@ TextLayout::PlainLine TextLayout::AppendPlainLine(std::u16string_view text, cons
     glyphs.push_back({glyph, next, count, GlyphPlace(scale, line.textLeft, baseline, caret[i], 0.0)});
     next += count;
   }
-  extent.AddLine(std::span(glyphs).subspan(glyphsBefore));
   return PlainLine::kGlyphs;
 }
 

@@ -13,7 +13,6 @@
 
 #include "platform/gfx/font_family_impl.h"
 #include "platform/gfx/geometry.h"
-#include "platform/gfx/glyph_extent.h"
 #include "platform/gfx/glyph_outline_cache.h"
 #include "platform/gfx/path.h"
 #include "platform/gfx/simple_run.h"
@@ -53,11 +52,10 @@ class TextLayout {
   };
   // Text of one line of plain characters (simple_run.h) laid out as Run and AppendGlyphs lay it out,
   // to the same floats, from what this thread keeps of the face: no layout of its own is made.
-  // owners receives what the glyphs point to, extent the bounds of the glyphs appended.
+  // owners receives what the glyphs point to. The glyphs appended share their scales and baseline.
   static PlainLine AppendPlainLine(std::u16string_view text, const FontFamily::Impl& family, int style, float emSize,
                                    const RectF& layout, const StringFormat& format, std::int32_t firstPoint,
-                                   std::vector<PathGlyph>& glyphs, std::vector<std::shared_ptr<const void>>& owners,
-                                   GlyphExtent& extent);
+                                   std::vector<PathGlyph>& glyphs, std::vector<std::shared_ptr<const void>>& owners);
 
  private:
   struct Line {

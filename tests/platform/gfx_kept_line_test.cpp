@@ -222,6 +222,12 @@ TEST(GfxKeptLine, BoundsKeptOrUnitedALineAtATimeAreThoseGlyphByGlyph) {
     GlyphText text;
     text.AddString(c.text, *c.family, c.style, c.em, c.layout, c.format);
     ExpectBoundsGlyphByGlyph(text);
+    // One line moved again and again, by large and tiny offsets and back near the origin.
+    GlyphText line(text);
+    for (const float dx : {offset(), 1e-3f, -float(i), 4.5e6f, -4.5e6f, offset() * 1e-4f}) {
+      line.Translate(dx, offset());
+      ExpectBoundsGlyphByGlyph(line);
+    }
     const LineCase& next = cases[(i + 1) % cases.size()];
     text.AddString(next.text, *next.family, next.style, next.em, next.layout, next.format);
     ExpectBoundsGlyphByGlyph(text);
