@@ -28,46 +28,61 @@ void LineHeight(const PathGlyph& first, double minEdge, double maxEdge, double& 
 // Bounds the error that rounding makes in a coordinate of magnitude below `magnitude`, a few times over.
 double RoundingBound(double magnitude) { return 16 * std::numeric_limits<double>::epsilon() * magnitude; }
 
+// AddLine's extent of glyphs, with what sets it when kLead; false when a coordinate is not finite.
+template <bool kLead>
+bool LineExtentOf(std::span<const PathGlyph> glyphs, double& minX, double& y0, double& maxX, double& y1,
+                  LineLead& lead) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  double nextMinX = kInf, nextMaxX = -kInf, minEdge = kInf, maxEdge = -kInf, maxOffset = 0;
+  std::size_t left = 0, right = 0;
+  double sum = 0;  // not finite when a coordinate is not
+  minX = kInf;
+  maxX = -kInf;
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const PathGlyph& g = glyphs[i];
+    double x0 = 0, x1 = 0;
+    EdgesOf(g, x0, x1);
+    if constexpr (kLead) {
+      // The least and the next least left edge, the greatest and the next greatest right edge.
+      if (x0 < minX) {
+        nextMinX = minX;
+        left = i;
+      } else {
+        nextMinX = std::min(nextMinX, x0);
+      }
+      if (maxX < x1) {
+        nextMaxX = maxX;
+        right = i;
+      } else {
+        nextMaxX = std::max(nextMaxX, x1);
+      }
+      maxOffset = std::max(maxOffset, std::abs(g.place[4]));
+    }
+    minX = std::min(minX, x0);
+    maxX = std::max(maxX, x1);
+    const RectF& b = g.outline->bounds;
+    const double top = b.y, bottom = double(b.y) + b.height;
+    minEdge = std::min(minEdge, std::min(top, bottom));
+    maxEdge = std::max(maxEdge, std::max(top, bottom));
+    sum += (x0 + x1) + (top + bottom);
+  }
+  LineHeight(glyphs[0], minEdge, maxEdge, y0, y1);
+  if (!std::isfinite(sum) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
+  if constexpr (kLead) lead = {true, left, right, nextMinX - minX, maxX - nextMaxX, maxOffset, minEdge, maxEdge};
+  return true;
+}
+
 }  // namespace
 
 void GlyphExtent::AddLine(std::span<const PathGlyph> glyphs, LineLead* lead) {
   if (lead != nullptr) lead->valid = false;
   if (glyphs.empty()) return;
-  constexpr double kInf = std::numeric_limits<double>::infinity();
-  double minX = kInf, nextMinX = kInf, maxX = -kInf, nextMaxX = -kInf, minEdge = kInf, maxEdge = -kInf;
-  double maxOffset = 0;
-  std::size_t left = 0, right = 0;
-  double sum = 0;  // not finite when a coordinate is not
-  for (std::size_t i = 0; i < glyphs.size(); ++i) {
-    const PathGlyph& g = glyphs[i];
-    double x0 = 0, x1 = 0;
-    EdgesOf(g, x0, x1);
-    if (x0 < minX) {
-      nextMinX = minX;
-      minX = x0;
-      left = i;
-    } else {
-      nextMinX = std::min(nextMinX, x0);
-    }
-    if (x1 > maxX) {
-      nextMaxX = maxX;
-      maxX = x1;
-      right = i;
-    } else {
-      nextMaxX = std::max(nextMaxX, x1);
-    }
-    const RectF& b = g.outline->bounds;
-    const double top = b.y, bottom = double(b.y) + b.height;
-    minEdge = std::min(minEdge, std::min(top, bottom));
-    maxEdge = std::max(maxEdge, std::max(top, bottom));
-    maxOffset = std::max(maxOffset, std::abs(g.place[4]));
-    sum += (x0 + x1) + (top + bottom);
-  }
-  double y0 = 0, y1 = 0;
-  LineHeight(glyphs[0], minEdge, maxEdge, y0, y1);
-  if (std::isfinite(sum) && std::isfinite(y0) && std::isfinite(y1)) {
+  double minX = 0, y0 = 0, maxX = 0, y1 = 0;
+  LineLead unused;
+  const bool finite = lead != nullptr ? LineExtentOf<true>(glyphs, minX, y0, maxX, y1, *lead)
+                                      : LineExtentOf<false>(glyphs, minX, y0, maxX, y1, unused);
+  if (finite) {
     Add(minX, y0, maxX, y1);
-    if (lead != nullptr) *lead = {true, left, right, nextMinX - minX, maxX - nextMaxX, maxOffset, minEdge, maxEdge};
     return;
   }
   for (const PathGlyph& g : glyphs) AddUpright(g.outline->bounds, g.place);

@@ -31,7 +31,10 @@ void AddGlyphExtent(std::span<const PathGlyph> glyphs, GlyphExtent& extent, std:
       // The glyphs of its line with it.
       std::size_t end = i + 1;
       while (end < glyphs.size() && SameLine(glyphs[end].place, g.place)) ++end;
-      extent.AddLine(glyphs.subspan(i, end - i));
+      if (end == i + 1)
+        extent.AddUpright(g.outline->bounds, g.place);
+      else
+        extent.AddLine(glyphs.subspan(i, end - i));
       i = end;
       continue;
     }
