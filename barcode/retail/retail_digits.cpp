@@ -1,3 +1,6 @@
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -32,6 +35,50 @@ struct Digit {
   float shiftY = 0;  // brings a smaller digit onto the common baseline
 };
 
+// The digits 0-9 of a face at one size and scale as CharacterOutline gives them, found as they are
+// first asked for.
+class DigitSet {
+ public:
+  DigitSet() = default;
+  DigitSet(const GlyphFace& face, float emSize, float sx)
+      : family_(face.family), style_(face.style), emSize_(emSize), sx_(sx) {}
+
+  bool Holds(const GlyphFace& face, float emSize, float sx) const {
+    return family_.GetImpl() != nullptr && family_.GetImpl() == face.family.GetImpl() && style_ == face.style &&
+           std::bit_cast<std::uint32_t>(emSize_) == std::bit_cast<std::uint32_t>(emSize) &&
+           std::bit_cast<std::uint32_t>(sx_) == std::bit_cast<std::uint32_t>(sx);
+  }
+  // CharacterOutline of the one character c (a code unit) with the set's face, size and scale.
+  std::shared_ptr<const BoundedOutline> Of(std::u16string_view c, const GlyphFace& face) {
+    if (c[0] < u'0' || c[0] > u'9') return CharacterOutline(c, face, emSize_, sx_);
+    std::shared_ptr<const BoundedOutline>& digit = digits_[std::size_t(c[0] - u'0')];
+    if (!digit) digit = CharacterOutline(c, face, emSize_, sx_);
+    return digit;
+  }
+
+ private:
+  kest::gfx::FontFamily family_;  // keeps the family's address from being reused
+  int style_ = 0;
+  float emSize_ = 0, sx_ = 1;
+  std::array<std::shared_ptr<const BoundedOutline>, 10> digits_;
+};
+
+// This thread's digits of face with DigitFormat at emSize and sx: it keeps the sets of the two sizes
+// last used (a symbol's full-size and smaller digits), so that a symbol looks its face up once a size
+// rather than once a digit. Valid until the next call.
+DigitSet& DigitsOf(const GlyphFace& face, float emSize, float sx) {
+  thread_local std::array<DigitSet, 2> sets;
+  thread_local std::size_t older = 0;
+  std::size_t at = 0;
+  while (at < sets.size() && !sets[at].Holds(face, emSize, sx)) ++at;
+  if (at == sets.size()) {
+    at = older;
+    sets[at] = DigitSet(face, emSize, sx);
+  }
+  older = 1 - at;
+  return sets[at];
+}
+
 }  // namespace
 
 void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSize* targetSize,
@@ -48,8 +95,9 @@ void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSi
   // The digits at full size first: the line's top and height are theirs.
   std::vector<Digit> digits(text.size());
   std::vector<const GlyphText*> fullSize(text.size());
+  DigitSet& fullSizeDigits = DigitsOf(face, fontSize, sx);
   for (size_t i = 0; i < text.size(); ++i) {
-    digits[i].glyph = CharacterOutline(std::u16string_view(text).substr(i, 1), face, fontSize, sx);
+    digits[i].glyph = fullSizeDigits.Of(std::u16string_view(text).substr(i, 1), face);
     fullSize[i] = &digits[i].glyph->outline;
   }
   const RectF t = TextTopAndHeight(text, fullSize, face, fontSize);
@@ -59,7 +107,7 @@ void AddRetailDigits(const RetailShape& shape, BarcodePath& path, const TargetSi
     const bool outside = i == shape.leftDigit || i == shape.rightDigit;
     if (!outside || !shape.smallOutsideDigits) continue;
     const float size = fontSize * kSmallDigitScale;
-    digits[i].glyph = CharacterOutline(std::u16string_view(text).substr(i, 1), face, size, sx);
+    digits[i].glyph = DigitsOf(face, size, sx).Of(std::u16string_view(text).substr(i, 1), face);
     if (size != fontSize) digits[i].shiftY = fullAscent - CellAscent(face, size);
   }
 

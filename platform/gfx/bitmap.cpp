@@ -26,15 +26,33 @@ bool TakeAllowance(int width, int height, bool mono) {
 
 void FreePixels(void* pixels) { std::free(pixels); }
 
-// A 1-bit image on pixel memory of its own, contents undefined: Qt's own constructor builds a colour
-// table of every 1-bit image only to have the shared table replace it.
-QImage NewMonoImage(int width, int height) {
+// 96 dpi; drawing never scales by it. Most images have it already: setting it copies their metadata.
+void SetBitmapResolution(QImage& image) {
+  constexpr int kDotsPerMeter = 3780;
+  if (image.dotsPerMeterX() != kDotsPerMeter) image.setDotsPerMeterX(kDotsPerMeter);
+  if (image.dotsPerMeterY() != kDotsPerMeter) image.setDotsPerMeterY(kDotsPerMeter);
+}
+
+// A 1-bit bitmap's pixels, all 0, on memory of their own, made in place: Qt's own constructor builds a
+// colour table of every 1-bit image only to have the shared table replace it. Null when memory runs out.
+std::unique_ptr<Bitmap::Impl> NewMonoPixels(int width, int height) {
+  auto impl = std::make_unique<Bitmap::Impl>();
   const qsizetype bytesPerLine = (qsizetype(width) + 31) / 32 * 4;
-  void* pixels = std::malloc(std::size_t(bytesPerLine) * std::size_t(height));
-  if (pixels == nullptr) return {};
-  QImage image(static_cast<uchar*>(pixels), width, height, bytesPerLine, QImage::Format_Mono, FreePixels, pixels);
-  if (image.isNull()) FreePixels(pixels);
-  return image;
+  const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+  void* pixels = std::malloc(bytes);
+  if (pixels == nullptr) return nullptr;
+  impl->image = QImage(static_cast<uchar*>(pixels), width, height, bytesPerLine, QImage::Format_Mono, FreePixels,
+                       pixels);
+  if (impl->image.isNull()) {
+    FreePixels(pixels);
+    return nullptr;
+  }
+  // Cleared once the image holds them: cleared right after malloc, they would be taken from calloc,
+  // which clears the whole block the allocator hands out.
+  std::memset(pixels, 0, bytes);
+  SetMonoPalette(impl->image);
+  SetBitmapResolution(impl->image);
+  return impl;
 }
 
 bool IsBitmapFormat(QImage::Format f) {
@@ -58,10 +76,7 @@ Bitmap BitmapAccess::FromImage(QImage image) {
   if (!IsBitmapFormat(image.format()))
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   if (image.isNull()) return b;
-  // 96 dpi; drawing never scales by it. Most images have it already: setting it copies their metadata.
-  constexpr int kDotsPerMeter = 3780;
-  if (image.dotsPerMeterX() != kDotsPerMeter) image.setDotsPerMeterX(kDotsPerMeter);
-  if (image.dotsPerMeterY() != kDotsPerMeter) image.setDotsPerMeterY(kDotsPerMeter);
+  SetBitmapResolution(image);
   b.impl_ = std::make_unique<Bitmap::Impl>(Bitmap::Impl{std::move(image)});
   return b;
 }
@@ -74,15 +89,16 @@ Bitmap& Bitmap::operator=(Bitmap&&) noexcept = default;
 Bitmap::Bitmap(int width, int height, PixelFormat format) {
   if (width < 1 || height < 1 || std::int64_t(width) * height > kMaxPixels) return;
   if (!TakeAllowance(width, height, format == PixelFormat::Mono1)) return;
-  QImage image = format == PixelFormat::Mono1 ? NewMonoImage(width, height)
-                                              : NewPooledImage(width, height, ToQtFormat(format));
-  if (image.isNull()) return;
-  switch (format) {
-    case PixelFormat::Rgb24: image.fill(kOpaqueWhite); break;
-    case PixelFormat::Argb32:
-    case PixelFormat::Mono1: std::memset(image.bits(), 0, std::size_t(image.sizeInBytes())); break;
+  if (format == PixelFormat::Mono1) {
+    impl_ = NewMonoPixels(width, height);
+    return;
   }
-  if (format == PixelFormat::Mono1) SetMonoPalette(image);
+  QImage image = NewPooledImage(width, height, ToQtFormat(format));
+  if (image.isNull()) return;
+  if (format == PixelFormat::Rgb24)
+    image.fill(kOpaqueWhite);
+  else
+    std::memset(image.bits(), 0, std::size_t(image.sizeInBytes()));
   *this = BitmapAccess::FromImage(std::move(image));
 }
 

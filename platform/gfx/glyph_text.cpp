@@ -16,32 +16,37 @@
 namespace kest::gfx {
 namespace {
 
-// The least and greatest coordinates of what is added, left out while nothing is.
-struct Extent {
-  bool any = false;
-  double minX = 0, minY = 0, maxX = 0, maxY = 0;
-
-  void Add(double x0, double y0, double x1, double y1) {
-    if (!any) {
-      *this = {true, x0, y0, x1, y1};
-      return;
-    }
-    minX = std::min(minX, x0);
-    minY = std::min(minY, y0);
-    maxX = std::max(maxX, x1);
-    maxY = std::max(maxY, y1);
-  }
-  RectF Bounds() const {
-    if (!any) return {};
-    return {float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
-  }
-};
-
 // The glyph's points as its place maps them.
 void AppendPlacedPoints(const PathGlyph& g, std::vector<PointF>& points) {
   const auto [m11, m12, m21, m22, dx, dy] = g.place;
   for (const PointF& p : g.outline->points)
     points.push_back({float(p.x * m11 + p.y * m21 + dx), float(p.x * m12 + p.y * m22 + dy)});
+}
+
+// Adds the bounds of placed glyphs to extent; turned is scratch.
+void AddGlyphExtent(std::span<const PathGlyph> glyphs, GlyphExtent& extent, std::vector<PointF>& turned) {
+  for (std::size_t i = 0; i < glyphs.size();) {
+    const PathGlyph& g = glyphs[i];
+    if (Upright(g.place)) {
+      // The glyphs of its line with it.
+      std::size_t end = i + 1;
+      while (end < glyphs.size() && SameLine(glyphs[end].place, g.place)) ++end;
+      if (end == i + 1)
+        extent.AddUpright(g.outline->bounds, g.place);
+      else
+        extent.AddLine(glyphs.subspan(i, end - i));
+      i = end;
+      continue;
+    }
+    // A turned or slanted glyph: its own figures walked.
+    ++i;
+    turned.clear();
+    AppendPlacedPoints(g, turned);
+    const Path figures(turned, g.outline->types);
+    if (figures.IsEmpty()) continue;
+    const RectF t = figures.GetBounds();
+    extent.Add(t.x, t.y, double(t.x) + t.width, double(t.y) + t.height);
+  }
 }
 
 }  // namespace
@@ -54,9 +59,18 @@ Status GlyphText::AddString(std::u16string_view text, const FontFamily& family, 
     const std::size_t glyphsBefore = glyphs_.size();
     switch (TextLayout::AppendPlainLine(text, *family.GetImpl(), style, emSize, layout, format, pointCount_, glyphs_,
                                         owners_)) {
-      case TextLayout::PlainLine::kGlyphs:
+      case TextLayout::PlainLine::kGlyphs: {
         for (std::size_t i = glyphsBefore; i < glyphs_.size(); ++i) pointCount_ += glyphs_[i].count;
+        // Its glyphs share their scales and baseline: united as one line.
+        const auto line = std::span<const PathGlyph>(glyphs_).subspan(glyphsBefore);
+        if (glyphsBefore == 0) {
+          extent_.AddLine(line, &lead_);
+        } else {
+          extent_.AddLine(line);
+          lead_.valid = false;
+        }
         return Status::Ok;
+      }
       case TextLayout::PlainLine::kRefused: return Status::InvalidParameter;
       case TextLayout::PlainLine::kFigures:
         KeepOutline();
@@ -89,6 +103,8 @@ Status GlyphText::AddString(std::u16string_view text, const FontFamily& family, 
     }
     if (alone) {
       for (std::size_t i = before; i < glyphs_.size(); ++i) pointCount_ += glyphs_[i].count;
+      extentKept_ = extentKept_ && glyphs_.size() == before;
+      lead_.valid = lead_.valid && glyphs_.size() == before;
       return Status::Ok;
     }
     KeepOutline();
@@ -121,6 +137,9 @@ void GlyphText::AddText(GlyphText&& other) {
     glyphs_ = std::move(other.glyphs_);
     owners_ = std::move(other.owners_);
     pointCount_ = std::exchange(other.pointCount_, 0);
+    extent_ = std::exchange(other.extent_, {});
+    extentKept_ = std::exchange(other.extentKept_, true);
+    lead_ = std::exchange(other.lead_, {});
     other.glyphs_.clear();
     return;
   }
@@ -130,6 +149,9 @@ void GlyphText::AddText(GlyphText&& other) {
   other.glyphs_.clear();
   other.owners_.clear();
   other.pointCount_ = 0;
+  other.extent_ = {};
+  other.extentKept_ = true;
+  other.lead_ = {};
 }
 
 void GlyphText::Reserve(std::span<const GlyphText* const> texts) {
@@ -156,6 +178,9 @@ void GlyphText::AddText(const GlyphText& other, float dx, float dy) {
     g.place[5] += dy;
     glyphs_.push_back(g);
   }
+  // Moved glyphs are united again when asked for, a line at a time.
+  extentKept_ = extentKept_ && other.glyphs_.empty();
+  lead_.valid = lead_.valid && other.glyphs_.empty();
   pointCount_ += other.pointCount_;
   owners_.insert(owners_.end(), other.owners_.begin(), other.owners_.end());
 }
@@ -165,7 +190,13 @@ void GlyphText::AppendGlyphsOf(const GlyphText& other) {
     g.first += pointCount_;
     glyphs_.push_back(g);
   }
+  if (glyphs_.size() == other.glyphs_.size())
+    lead_ = other.lead_;  // this text had none
+  else
+    lead_.valid = lead_.valid && other.glyphs_.empty();
   pointCount_ += other.pointCount_;
+  extentKept_ = extentKept_ && other.extentKept_;
+  if (extentKept_) extent_.Add(other.extent_);
 }
 
 void GlyphText::KeepOutline() {
@@ -176,47 +207,29 @@ void GlyphText::KeepOutline() {
   glyphs_.clear();
   owners_.clear();
   pointCount_ = 0;
+  extent_ = {};
+  extentKept_ = true;
+  lead_ = {};
 }
-
-namespace {
-
-// Adds the bounds of placed glyphs to extent; turned is scratch.
-void AddGlyphExtent(std::span<const PathGlyph> glyphs, Extent& extent, std::vector<PointF>& turned) {
-  for (const PathGlyph& g : glyphs) {
-    const RectF& b = g.outline->bounds;
-    const auto [m11, m12, m21, m22, dx, dy] = g.place;
-    if (m12 == 0 && m21 == 0) {
-      // An outline's bounds move and scale with it.
-      const double x0 = b.x * m11 + dx, x1 = (double(b.x) + b.width) * m11 + dx;
-      const double y0 = b.y * m22 + dy, y1 = (double(b.y) + b.height) * m22 + dy;
-      if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))
-        extent.Add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
-      continue;
-    }
-    // A turned or slanted glyph: its own figures walked.
-    turned.clear();
-    AppendPlacedPoints(g, turned);
-    const Path figures(turned, g.outline->types);
-    if (figures.IsEmpty()) continue;
-    const RectF t = figures.GetBounds();
-    extent.Add(t.x, t.y, double(t.x) + t.width, double(t.y) + t.height);
-  }
-}
-
-}  // namespace
 
 RectF GlyphText::GetBounds() const {
   if (!GlyphsAlone()) return outline_.GetBounds();
-  Extent extent;
+  if (extentKept_) return extent_.Bounds();
+  GlyphExtent extent;
   std::vector<PointF> turned;
   AddGlyphExtent(glyphs_, extent, turned);
   return extent.Bounds();
 }
 
 RectF GlyphText::UnitedBounds(std::span<const GlyphText* const> texts) {
-  Extent extent;
+  GlyphExtent extent;
   std::vector<PointF> turned;
-  for (const GlyphText* text : texts) AddGlyphExtent(text->glyphs_, extent, turned);
+  for (const GlyphText* text : texts) {
+    if (text->extentKept_)
+      extent.Add(text->extent_);
+    else
+      AddGlyphExtent(text->glyphs_, extent, turned);
+  }
   return extent.Bounds();
 }
 
@@ -226,10 +239,16 @@ void GlyphText::Translate(float dx, float dy) {
     g.place[4] += dx;
     g.place[5] += dy;
   }
+  // One line moved keeps its extent where its leading glyphs tell it.
+  if (glyphs_.empty() || (extentKept_ && GlyphExtent::MoveLine(glyphs_, dx, extent_, lead_))) return;
+  extentKept_ = false;
+  lead_.valid = false;
 }
 
 void GlyphText::Scale(float sx, float sy) {
   outline_.Scale(sx, sy);
+  extentKept_ = extentKept_ && glyphs_.empty();
+  lead_.valid = lead_.valid && glyphs_.empty();
   for (PathGlyph& g : glyphs_) {
     for (int i : {0, 2, 4}) g.place[std::size_t(i)] *= sx;
     for (int i : {1, 3, 5}) g.place[std::size_t(i)] *= sy;
@@ -238,6 +257,8 @@ void GlyphText::Scale(float sx, float sy) {
 
 void GlyphText::Transform(const Matrix& matrix) {
   outline_.Transform(&matrix);
+  extentKept_ = extentKept_ && glyphs_.empty();
+  lead_.valid = lead_.valid && glyphs_.empty();
   const double m11 = matrix.M11(), m12 = matrix.M12(), m21 = matrix.M21(), m22 = matrix.M22();
   for (PathGlyph& g : glyphs_) {
     const auto [p11, p12, p21, p22, pdx, pdy] = g.place;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gfx/geometry.h"
+#include "platform/gfx/glyph_extent.h"
 #include "platform/gfx/matrix.h"
 #include "platform/gfx/path.h"
 #include "platform/gfx/status.h"
@@ -67,6 +68,11 @@ class GlyphText {
   void AppendGlyphsOf(const GlyphText& other);
 
   std::vector<PathGlyph> glyphs_;
+  // The glyphs' bounds united as they were appended, while extentKept_: every glyph upright and none
+  // moved since but with the text's one line. Otherwise GetBounds unites them again.
+  GlyphExtent extent_;
+  bool extentKept_ = true;
+  LineLead lead_;  // valid while the glyphs are one line that sets extent_
   std::int32_t pointCount_ = 0;  // points of the glyphs' figures
   std::vector<std::shared_ptr<const void>> owners_;  // keep the glyphs' outlines alive
   Path outline_ = Path(FillMode::Winding);

@@ -52,7 +52,7 @@ class TextLayout {
   };
   // Text of one line of plain characters (simple_run.h) laid out as Run and AppendGlyphs lay it out,
   // to the same floats, from what this thread keeps of the face: no layout of its own is made.
-  // owners receives what the glyphs point to.
+  // owners receives what the glyphs point to. The glyphs appended share their scales and baseline.
   static PlainLine AppendPlainLine(std::u16string_view text, const FontFamily::Impl& family, int style, float emSize,
                                    const RectF& layout, const StringFormat& format, std::int32_t firstPoint,
                                    std::vector<PathGlyph>& glyphs, std::vector<std::shared_ptr<const void>>& owners);
@@ -82,7 +82,9 @@ class TextLayout {
   static RectF PlaceLines(std::span<Line> lines, const RectF& layout, const StringFormat& format, double pad,
                           double lineHeight);
   // A glyph's place at (x, y) in layout units from its line's origin on the baseline.
-  static std::array<double, 6> GlyphPlace(double scale, double textLeft, double baseline, double x, double y);
+  static std::array<double, 6> GlyphPlace(double scale, double textLeft, double baseline, double x, double y) {
+    return {scale, 0, 0, scale, textLeft + x * scale, baseline + y * scale};
+  }
 
   // x of the cursor before character `at` of the paragraph (from the paragraph's start) on line l.
   double CursorX(const Line& l, int at) const;

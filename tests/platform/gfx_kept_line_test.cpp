@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/gfx/font_family.h"
+#include "platform/gfx/glyph_outline_cache.h"
 #include "platform/gfx/glyph_text.h"
+#include "platform/gfx/matrix.h"
 #include "platform/gfx/path.h"
 #include "platform/gfx/string_format.h"
 #include "platform/gfx/text_layout.h"
@@ -158,6 +161,101 @@ TEST(GfxKeptLine, EdgeTextsLayOutAsTheFullLayout) {
           SCOPED_TRACE(testing::Message() << "style " << style << " length " << std::u16string_view(text).size());
           ExpectAsFullLayout({text, &family, style, 13.7f, layout, StringFormat()});
         }
+}
+
+// The bounds of a text's glyphs united one glyph at a time: an upright glyph's outline bounds moved and
+// scaled by its place (left out when a coordinate is not finite), a turned one's placed points.
+RectF BoundsGlyphByGlyph(std::span<const PathGlyph> glyphs) {
+  bool any = false;
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  const auto add = [&](double x0, double y0, double x1, double y1) {
+    minX = any ? std::min(minX, x0) : x0;
+    minY = any ? std::min(minY, y0) : y0;
+    maxX = any ? std::max(maxX, x1) : x1;
+    maxY = any ? std::max(maxY, y1) : y1;
+    any = true;
+  };
+  for (const PathGlyph& g : glyphs) {
+    const RectF& b = g.outline->bounds;
+    const auto [m11, m12, m21, m22, dx, dy] = g.place;
+    if (m12 == 0 && m21 == 0) {
+      const double x0 = b.x * m11 + dx, x1 = (double(b.x) + b.width) * m11 + dx;
+      const double y0 = b.y * m22 + dy, y1 = (double(b.y) + b.height) * m22 + dy;
+      if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))
+        add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
+      continue;
+    }
+    std::vector<PointF> points;
+    for (const PointF& p : g.outline->points)
+      points.push_back({float(p.x * m11 + p.y * m21 + dx), float(p.x * m12 + p.y * m22 + dy)});
+    const Path figures(points, g.outline->types);
+    if (figures.IsEmpty()) continue;
+    const RectF t = figures.GetBounds();
+    add(t.x, t.y, double(t.x) + t.width, double(t.y) + t.height);
+  }
+  if (!any) return {};
+  return {float(minX), float(minY), float(maxX - minX), float(maxY - minY)};
+}
+
+void ExpectSameBounds(const RectF& actual, const RectF& expected) {
+  EXPECT_EQ(actual.x, expected.x);
+  EXPECT_EQ(actual.y, expected.y);
+  EXPECT_EQ(actual.width, expected.width);
+  EXPECT_EQ(actual.height, expected.height);
+}
+
+void ExpectBoundsGlyphByGlyph(const GlyphText& text) {
+  if (text.GlyphsAlone()) ExpectSameBounds(text.GetBounds(), BoundsGlyphByGlyph(text.Glyphs()));
+}
+
+TEST(GfxKeptLine, BoundsKeptOrUnitedALineAtATimeAreThoseGlyphByGlyph) {
+  const std::vector<FontFamily> families = Families();
+  const std::vector<LineCase> cases = RandomCases(families, 1500);
+  std::mt19937 random(1227);
+  const auto offset = [&] { return std::uniform_real_distribution<float>(-300.0f, 300.0f)(random); };
+  // Scales that flip, flatten or leave coordinates that are not finite.
+  const float scales[] = {1.0f, 0.37f, 2.5f, -1.0f, 0.0f, std::numeric_limits<float>::infinity()};
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const LineCase& c = cases[i];
+    SCOPED_TRACE(testing::Message() << "case " << i << " em " << c.em << " style " << c.style);
+    // Two lines laid out into one text, then another appended to it: kept as they are laid out.
+    GlyphText text;
+    text.AddString(c.text, *c.family, c.style, c.em, c.layout, c.format);
+    ExpectBoundsGlyphByGlyph(text);
+    // One line moved again and again, by large and tiny offsets and back near the origin.
+    GlyphText line(text);
+    for (const float dx : {offset(), 1e-3f, -float(i), 4.5e6f, -4.5e6f, offset() * 1e-4f}) {
+      line.Translate(dx, offset());
+      ExpectBoundsGlyphByGlyph(line);
+    }
+    const LineCase& next = cases[(i + 1) % cases.size()];
+    text.AddString(next.text, *next.family, next.style, next.em, next.layout, next.format);
+    ExpectBoundsGlyphByGlyph(text);
+    GlyphText joined;
+    joined.AddText(GlyphText(text));
+    joined.AddText(text);
+    ExpectBoundsGlyphByGlyph(joined);
+    // Moved, scaled, turned and appended moved: united again from the moved glyphs.
+    GlyphText moved(text);
+    moved.Translate(offset(), offset());
+    ExpectBoundsGlyphByGlyph(moved);
+    moved.Scale(scales[i % std::size(scales)], scales[(i / std::size(scales)) % std::size(scales)]);
+    ExpectBoundsGlyphByGlyph(moved);
+    moved.AddText(text, offset(), offset());
+    ExpectBoundsGlyphByGlyph(moved);
+    GlyphText turned(text);
+    turned.Transform(Matrix(0.8f, 0.6f, -0.6f, 0.8f, offset(), offset()));
+    ExpectBoundsGlyphByGlyph(turned);
+    turned.AddText(text);
+    ExpectBoundsGlyphByGlyph(turned);
+    // Texts united unmoved without appending them: as the glyphs of all of them.
+    if (!text.GlyphsAlone() || !moved.GlyphsAlone() || !turned.GlyphsAlone()) continue;
+    const GlyphText* const texts[] = {&text, &moved, &turned};
+    std::vector<PathGlyph> all;
+    for (const GlyphText* t : texts) all.insert(all.end(), t->Glyphs().begin(), t->Glyphs().end());
+    ExpectSameBounds(GlyphText::UnitedBounds(texts), BoundsGlyphByGlyph(all));
+    if (HasFailure()) return;
+  }
 }
 
 TEST(GfxKeptLine, ThreadsLayOutAsTheFirst) {
