@@ -29,7 +29,19 @@ struct CoveredLuminance {
   // Each table's order in the coverage: -1 never rising, 1 never falling, 0 neither.
   int8_t overWhiteOrder;
   int8_t overBlackOrder;
+  // Each table's step from one coverage to the next over 1..255 where it is one step throughout (-1, 0
+  // or 1), else 2.
+  int8_t overWhiteStep;
+  int8_t overBlackStep;
 };
+
+int8_t StepOf(const std::array<uint8_t, 256>& luminance) {
+  const int step = luminance[2] - luminance[1];
+  if (step < -1 || step > 1) return 2;
+  for (int c = 2; c < 256; ++c)
+    if (luminance[c] - luminance[c - 1] != step) return 2;
+  return static_cast<int8_t>(step);
+}
 
 int8_t OrderOf(const std::array<uint8_t, 256>& luminance) {
   if (std::is_sorted(luminance.rbegin(), luminance.rend())) return -1;
@@ -58,6 +70,8 @@ const CoveredLuminance& CoveredLuminanceOf(bool lightOnDark) {
       }
       t[light].overWhiteOrder = OrderOf(t[light].overWhite);
       t[light].overBlackOrder = OrderOf(t[light].overBlack);
+      t[light].overWhiteStep = StepOf(t[light].overWhite);
+      t[light].overBlackStep = StepOf(t[light].overBlack);
     }
     return t;
   }();
@@ -127,14 +141,31 @@ Under MarksUnderPixels(const std::vector<uint8_t*>& rows, int y0, int y1, int x0
     }
     return all == ~uint64_t{0} ? Under::kWhite : any == 0 ? Under::kBlack : Under::kMixed;
   }
-  uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
+  // The first and last bytes through their masks, the whole bytes between a word at a time.
+  const int last = (x1 - 1) / 8;
+  auto head = static_cast<uint8_t>(0xFFu >> (x0 % 8));
+  auto tail = static_cast<uint8_t>(0xFF00u >> ((x1 - 1) % 8 + 1));
+  if (first == last) head = tail = static_cast<uint8_t>(head & tail);
+  uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels of the first and last bytes
+  uint64_t allWords = ~uint64_t{0}, anyWords = 0;
   for (int y = y0; y < y1; ++y) {
     const uint8_t* row = rows[static_cast<size_t>(y)];
-    ForEachByteOfPixels(x0, x1, [&](int i, uint8_t mask) {
-      all &= static_cast<uint8_t>(row[i] | ~mask);
-      any |= static_cast<uint8_t>(row[i] & mask);
-    });
+    all &= static_cast<uint8_t>((row[first] | ~head) & (row[last] | ~tail));
+    any |= static_cast<uint8_t>((row[first] & head) | (row[last] & tail));
+    int i = first + 1;
+    for (; i + 8 <= last; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, row + i, sizeof word);
+      allWords &= word;
+      anyWords |= word;
+    }
+    for (; i < last; ++i) {
+      all &= row[i];
+      any |= row[i];
+    }
   }
+  if (allWords != ~uint64_t{0}) all = 0;
+  if (anyWords != 0) any = 0xFF;
   return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
 }
 
@@ -307,6 +338,26 @@ void ForEachSharedPixel(const kest::gfx::PlacedGlyphs& glyphs, const kest::gfx::
   }
 }
 
+// Adds the pixels at each coverage (1..255) to counts at the luminance the text leaves there, whose step
+// from one coverage to the next is `step` (StepOf); their total.
+int64_t MoveToLuminance(const std::array<uint8_t, 256>& luminance, int8_t step, const std::array<uint32_t, 256>& pixels,
+                        Histogram& counts) {
+  int64_t moved = 0;
+  for (int c = 1; c < 256; ++c) moved += pixels[c];
+  // One step throughout: the counts move as a block (forwards or backwards), or all to one luminance.
+  const int first = luminance[1];
+  if (step == 0) {
+    counts[first] += static_cast<int32_t>(moved);
+  } else if (step == 1) {
+    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first - 1 + c)] += static_cast<int32_t>(pixels[c]);
+  } else if (step == -1) {
+    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first + 1 - c)] += static_cast<int32_t>(pixels[c]);
+  } else {
+    for (int c = 1; c < 256; ++c) counts[luminance[c]] += static_cast<int32_t>(pixels[c]);
+  }
+  return moved;
+}
+
 // The marks under each placed glyph (kMixed for one off the device) into under, and the text into
 // counts, those of the marks' picture: each covered pixel moves from its mark's count to the luminance
 // the text leaves over it. False where a glyph lies over marks of both colours.
@@ -318,31 +369,33 @@ bool AddGlyphCounts(const Bitmap& mono, const std::vector<uint8_t*>& rows, const
   };
   const auto markCount = [&](Under marks) -> int32_t& { return counts[marks == Under::kWhite ? 255 : 0]; };
   thread_local std::array<std::array<uint32_t, 256>, 2> pixelsAt;  // over white, over black
-  for (auto& p : pixelsAt) p.fill(0);
   std::array<bool, 2> over{};
+  const int rowBytes = mono.Stride();
+  // Marks of one colour under all the shown boxes are those under each.
+  const Under all = MarksUnderPixels(rows, glyphs.shown.y, glyphs.shown.Bottom(), part.x + glyphs.shown.x,
+                                     part.x + glyphs.shown.Right(), rowBytes);
   for (const kest::gfx::PlacedGlyph& glyph : glyphs.placed) {
     const Rect& box = glyph.visible;
     if (box.width == 0) {
       under.push_back(Under::kMixed);
       continue;
     }
-    const Under marks =
-        MarksUnderPixels(rows, box.y, box.Bottom(), part.x + box.x, part.x + box.Right(), mono.Stride());
+    const Under marks = all != Under::kMixed
+                            ? all
+                            : MarksUnderPixels(rows, box.y, box.Bottom(), part.x + box.x, part.x + box.Right(), rowBytes);
     if (marks == Under::kMixed) return false;
     under.push_back(marks);
-    over[marks == Under::kWhite ? 0 : 1] = true;
-    kest::gfx::AddCoverageCounts(glyph, pixelsAt[marks == Under::kWhite ? 0 : 1]);
+    const size_t colour = marks == Under::kWhite ? 0 : 1;
+    if (!over[colour]) pixelsAt[colour].fill(0);
+    over[colour] = true;
+    kest::gfx::AddCoverageCounts(glyph, pixelsAt[colour]);
   }
   for (const Under marks : {Under::kWhite, Under::kBlack}) {
     if (!over[marks == Under::kWhite ? 0 : 1]) continue;
-    const std::array<uint8_t, 256>& luminance = luminanceOver(marks);
-    const std::array<uint32_t, 256>& pixels = pixelsAt[marks == Under::kWhite ? 0 : 1];
-    int64_t moved = 0;
-    for (int c = 1; c < 256; ++c) {
-      moved += pixels[c];
-      counts[luminance[c]] += static_cast<int32_t>(pixels[c]);
-    }
-    markCount(marks) -= static_cast<int32_t>(moved);
+    const bool white = marks == Under::kWhite;
+    markCount(marks) -= static_cast<int32_t>(MoveToLuminance(luminanceOver(marks),
+                                                              white ? covered.overWhiteStep : covered.overBlackStep,
+                                                              pixelsAt[white ? 0 : 1], counts));
   }
   // A pixel two glyphs share holds the sum of their coverage, not each; both glyphs' marks are its.
   for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {
