@@ -141,32 +141,44 @@ Under MarksUnderPixels(const std::vector<uint8_t*>& rows, int y0, int y1, int x0
     }
     return all == ~uint64_t{0} ? Under::kWhite : any == 0 ? Under::kBlack : Under::kMixed;
   }
-  // The first and last bytes through their masks, the whole bytes between a word at a time.
-  const int last = (x1 - 1) / 8;
-  auto head = static_cast<uint8_t>(0xFFu >> (x0 % 8));
-  auto tail = static_cast<uint8_t>(0xFF00u >> ((x1 - 1) % 8 + 1));
-  if (first == last) head = tail = static_cast<uint8_t>(head & tail);
-  uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels of the first and last bytes
-  uint64_t allWords = ~uint64_t{0}, anyWords = 0;
+  // Words of the bytes from the first on, each through its mask of the pixels (the last word's bytes
+  // past the row not read).
+  const int last = (x1 - 1) / 8, words = (last - first) / 8 + 1;
+  const auto byteMask = [&](int i) -> uint64_t {
+    if (i > last) return 0;
+    uint64_t m = 0xFF;
+    if (i == first) m &= 0xFFu >> (x0 % 8);
+    if (i == last) m &= 0xFF00u >> ((x1 - 1) % 8 + 1);
+    return m;
+  };
+  const auto wordMask = [&](int w) {
+    uint64_t m = 0;
+    for (int k = 0; k < 8; ++k) m |= byteMask(first + 8 * w + k) << (8 * k);
+    return m;
+  };
+  const uint64_t firstMask = wordMask(0), lastMask = wordMask(words - 1);
+  const int lastStart = first + 8 * (words - 1);
+  const auto lastBytes = static_cast<size_t>(std::min(8, rowBytes - lastStart));
+  uint64_t all = ~uint64_t{0}, any = 0;
   for (int y = y0; y < y1; ++y) {
     const uint8_t* row = rows[static_cast<size_t>(y)];
-    all &= static_cast<uint8_t>((row[first] | ~head) & (row[last] | ~tail));
-    any |= static_cast<uint8_t>((row[first] & head) | (row[last] & tail));
-    int i = first + 1;
-    for (; i + 8 <= last; i += 8) {
-      uint64_t word;
-      std::memcpy(&word, row + i, sizeof word);
-      allWords &= word;
-      anyWords |= word;
+    uint64_t word;
+    if (words > 1) {  // eight bytes that lie in the row
+      std::memcpy(&word, row + first, sizeof word);
+      all &= word | ~firstMask;
+      any |= word & firstMask;
     }
-    for (; i < last; ++i) {
-      all &= row[i];
-      any |= row[i];
+    for (int w = 1; w + 1 < words; ++w) {
+      std::memcpy(&word, row + first + 8 * w, sizeof word);
+      all &= word;
+      any |= word;
     }
+    word = 0;
+    std::memcpy(&word, row + lastStart, lastBytes);
+    all &= word | ~lastMask;
+    any |= word & lastMask;
   }
-  if (allWords != ~uint64_t{0}) all = 0;
-  if (anyWords != 0) any = 0xFF;
-  return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
+  return all == ~uint64_t{0} ? Under::kWhite : any == 0 ? Under::kBlack : Under::kMixed;
 }
 
 // The counts of the picture of marks alone, mono's (blackPixels of them black).
@@ -449,11 +461,12 @@ bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::Pla
   };
   for (size_t i = 0; i < under.size(); ++i)
     if (under[i] != Under::kMixed && !writeOf(i)) return false;
+  const int rowBytes = mono.Stride();
   for (size_t i = 0; i < glyphs.placed.size(); ++i) {
     if (under[i] == Under::kMixed) continue;
     const GlyphWrite& write = *writeOf(i);
     if (write.from <= 255)
-      kest::gfx::WriteCoveredBits(glyphs.placed[i], write.from, write.set, rows, mono.Stride(), part.x);
+      kest::gfx::WriteCoveredBits(glyphs.placed[i], write.from, write.set, rows, rowBytes, part.x);
   }
   // Shared pixels that reach the cut only by the sum (the coverage of each alone is below it).
   for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {
