@@ -29,7 +29,19 @@ struct CoveredLuminance {
   // Each table's order in the coverage: -1 never rising, 1 never falling, 0 neither.
   int8_t overWhiteOrder;
   int8_t overBlackOrder;
+  // Each table's step from one coverage to the next over 1..255 where it is one step throughout (-1, 0
+  // or 1), else 2.
+  int8_t overWhiteStep;
+  int8_t overBlackStep;
 };
+
+int8_t StepOf(const std::array<uint8_t, 256>& luminance) {
+  const int step = luminance[2] - luminance[1];
+  if (step < -1 || step > 1) return 2;
+  for (int c = 2; c < 256; ++c)
+    if (luminance[c] - luminance[c - 1] != step) return 2;
+  return static_cast<int8_t>(step);
+}
 
 int8_t OrderOf(const std::array<uint8_t, 256>& luminance) {
   if (std::is_sorted(luminance.rbegin(), luminance.rend())) return -1;
@@ -58,6 +70,8 @@ const CoveredLuminance& CoveredLuminanceOf(bool lightOnDark) {
       }
       t[light].overWhiteOrder = OrderOf(t[light].overWhite);
       t[light].overBlackOrder = OrderOf(t[light].overBlack);
+      t[light].overWhiteStep = StepOf(t[light].overWhite);
+      t[light].overBlackStep = StepOf(t[light].overBlack);
     }
     return t;
   }();
@@ -127,15 +141,44 @@ Under MarksUnderPixels(const std::vector<uint8_t*>& rows, int y0, int y1, int x0
     }
     return all == ~uint64_t{0} ? Under::kWhite : any == 0 ? Under::kBlack : Under::kMixed;
   }
-  uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
+  // Words of the bytes from the first on, each through its mask of the pixels (the last word's bytes
+  // past the row not read).
+  const int last = (x1 - 1) / 8, words = (last - first) / 8 + 1;
+  const auto byteMask = [&](int i) -> uint64_t {
+    if (i > last) return 0;
+    uint64_t m = 0xFF;
+    if (i == first) m &= 0xFFu >> (x0 % 8);
+    if (i == last) m &= 0xFF00u >> ((x1 - 1) % 8 + 1);
+    return m;
+  };
+  const auto wordMask = [&](int w) {
+    uint64_t m = 0;
+    for (int k = 0; k < 8; ++k) m |= byteMask(first + 8 * w + k) << (8 * k);
+    return m;
+  };
+  const uint64_t firstMask = wordMask(0), lastMask = wordMask(words - 1);
+  const int lastStart = first + 8 * (words - 1);
+  const auto lastBytes = static_cast<size_t>(std::min(8, rowBytes - lastStart));
+  uint64_t all = ~uint64_t{0}, any = 0;
   for (int y = y0; y < y1; ++y) {
     const uint8_t* row = rows[static_cast<size_t>(y)];
-    ForEachByteOfPixels(x0, x1, [&](int i, uint8_t mask) {
-      all &= static_cast<uint8_t>(row[i] | ~mask);
-      any |= static_cast<uint8_t>(row[i] & mask);
-    });
+    uint64_t word;
+    if (words > 1) {  // eight bytes that lie in the row
+      std::memcpy(&word, row + first, sizeof word);
+      all &= word | ~firstMask;
+      any |= word & firstMask;
+    }
+    for (int w = 1; w + 1 < words; ++w) {
+      std::memcpy(&word, row + first + 8 * w, sizeof word);
+      all &= word;
+      any |= word;
+    }
+    word = 0;
+    std::memcpy(&word, row + lastStart, lastBytes);
+    all &= word | ~lastMask;
+    any |= word & lastMask;
   }
-  return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
+  return all == ~uint64_t{0} ? Under::kWhite : any == 0 ? Under::kBlack : Under::kMixed;
 }
 
 // The counts of the picture of marks alone, mono's (blackPixels of them black).
@@ -307,6 +350,26 @@ void ForEachSharedPixel(const kest::gfx::PlacedGlyphs& glyphs, const kest::gfx::
   }
 }
 
+// Adds the pixels at each coverage (1..255) to counts at the luminance the text leaves there, whose step
+// from one coverage to the next is `step` (StepOf); their total.
+int64_t MoveToLuminance(const std::array<uint8_t, 256>& luminance, int8_t step, const std::array<uint32_t, 256>& pixels,
+                        Histogram& counts) {
+  int64_t moved = 0;
+  for (int c = 1; c < 256; ++c) moved += pixels[c];
+  // One step throughout: the counts move as a block (forwards or backwards), or all to one luminance.
+  const int first = luminance[1];
+  if (step == 0) {
+    counts[first] += static_cast<int32_t>(moved);
+  } else if (step == 1) {
+    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first - 1 + c)] += static_cast<int32_t>(pixels[c]);
+  } else if (step == -1) {
+    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first + 1 - c)] += static_cast<int32_t>(pixels[c]);
+  } else {
+    for (int c = 1; c < 256; ++c) counts[luminance[c]] += static_cast<int32_t>(pixels[c]);
+  }
+  return moved;
+}
+
 // The marks under each placed glyph (kMixed for one off the device) into under, and the text into
 // counts, those of the marks' picture: each covered pixel moves from its mark's count to the luminance
 // the text leaves over it. False where a glyph lies over marks of both colours.
@@ -318,31 +381,33 @@ bool AddGlyphCounts(const Bitmap& mono, const std::vector<uint8_t*>& rows, const
   };
   const auto markCount = [&](Under marks) -> int32_t& { return counts[marks == Under::kWhite ? 255 : 0]; };
   thread_local std::array<std::array<uint32_t, 256>, 2> pixelsAt;  // over white, over black
-  for (auto& p : pixelsAt) p.fill(0);
   std::array<bool, 2> over{};
+  const int rowBytes = mono.Stride();
+  // Marks of one colour under all the shown boxes are those under each.
+  const Under all = MarksUnderPixels(rows, glyphs.shown.y, glyphs.shown.Bottom(), part.x + glyphs.shown.x,
+                                     part.x + glyphs.shown.Right(), rowBytes);
   for (const kest::gfx::PlacedGlyph& glyph : glyphs.placed) {
     const Rect& box = glyph.visible;
     if (box.width == 0) {
       under.push_back(Under::kMixed);
       continue;
     }
-    const Under marks =
-        MarksUnderPixels(rows, box.y, box.Bottom(), part.x + box.x, part.x + box.Right(), mono.Stride());
+    const Under marks = all != Under::kMixed
+                            ? all
+                            : MarksUnderPixels(rows, box.y, box.Bottom(), part.x + box.x, part.x + box.Right(), rowBytes);
     if (marks == Under::kMixed) return false;
     under.push_back(marks);
-    over[marks == Under::kWhite ? 0 : 1] = true;
-    kest::gfx::AddCoverageCounts(glyph, pixelsAt[marks == Under::kWhite ? 0 : 1]);
+    const size_t colour = marks == Under::kWhite ? 0 : 1;
+    if (!over[colour]) pixelsAt[colour].fill(0);
+    over[colour] = true;
+    kest::gfx::AddCoverageCounts(glyph, pixelsAt[colour]);
   }
   for (const Under marks : {Under::kWhite, Under::kBlack}) {
     if (!over[marks == Under::kWhite ? 0 : 1]) continue;
-    const std::array<uint8_t, 256>& luminance = luminanceOver(marks);
-    const std::array<uint32_t, 256>& pixels = pixelsAt[marks == Under::kWhite ? 0 : 1];
-    int64_t moved = 0;
-    for (int c = 1; c < 256; ++c) {
-      moved += pixels[c];
-      counts[luminance[c]] += static_cast<int32_t>(pixels[c]);
-    }
-    markCount(marks) -= static_cast<int32_t>(moved);
+    const bool white = marks == Under::kWhite;
+    markCount(marks) -= static_cast<int32_t>(MoveToLuminance(luminanceOver(marks),
+                                                              white ? covered.overWhiteStep : covered.overBlackStep,
+                                                              pixelsAt[white ? 0 : 1], counts));
   }
   // A pixel two glyphs share holds the sum of their coverage, not each; both glyphs' marks are its.
   for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {
@@ -396,11 +461,12 @@ bool ThresholdTextGlyphs(Bitmap& mono, int64_t blackPixels, const kest::gfx::Pla
   };
   for (size_t i = 0; i < under.size(); ++i)
     if (under[i] != Under::kMixed && !writeOf(i)) return false;
+  const int rowBytes = mono.Stride();
   for (size_t i = 0; i < glyphs.placed.size(); ++i) {
     if (under[i] == Under::kMixed) continue;
     const GlyphWrite& write = *writeOf(i);
     if (write.from <= 255)
-      kest::gfx::WriteCoveredBits(glyphs.placed[i], write.from, write.set, rows, mono.Stride(), part.x);
+      kest::gfx::WriteCoveredBits(glyphs.placed[i], write.from, write.set, rows, rowBytes, part.x);
   }
   // Shared pixels that reach the cut only by the sum (the coverage of each alone is below it).
   for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {

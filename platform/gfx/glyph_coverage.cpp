@@ -582,13 +582,19 @@ bool PlaceTextGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const
   if (!PlaceGlyphs(glyphs, fillMode, transform, antialiased, placed)) return false;
   out.whole = true;
   // The device's part of each box.
-  bool shown = false;
+  int left = width, top = height, right = 0, bottom = 0;  // of the shown boxes
   for (PlacedGlyph& p : placed) {
     const int x0 = std::max(p.box.x, 0), y0 = std::max(p.box.y, 0);
     const int x1 = std::min(p.box.Right(), width), y1 = std::min(p.box.Bottom(), height);
     p.visible = x0 < x1 && y0 < y1 ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
-    shown = shown || p.visible.width != 0;
+    if (p.visible.width == 0) continue;
+    left = std::min(left, x0);
+    top = std::min(top, y0);
+    right = std::max(right, x1);
+    bottom = std::max(bottom, y1);
   }
+  const bool shown = left < right;
+  out.shown = shown ? Rect{left, top, right - left, bottom - top} : Rect{};
   if (!shown || placed.size() > kMaxGlyphsCompared) return false;
   out.meeting.clear();
   bool rightwards = true;  // each glyph's box starts at or right of the one before

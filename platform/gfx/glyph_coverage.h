@@ -53,6 +53,7 @@ struct MeetingGlyphs {
 struct PlacedGlyphs {
   std::vector<PlacedGlyph> placed;  // those that cover some pixel; visible empty where none is shown
   bool whole = false;               // every glyph placed
+  Rect shown;                       // the least rectangle that holds every visible box
   std::vector<MeetingGlyphs> meeting;
 };
 

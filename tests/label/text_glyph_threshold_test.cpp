@@ -133,4 +133,35 @@ TEST(TextGlyphThreshold, PlacedGlyphsGiveTheComposedBits) {
   EXPECT_GT(clipped, 10);
 }
 
+// One pixel of the marks' other colour anywhere along a text line that reaches the picture's right
+// edge: under a glyph's box the glyphs' route gives way, elsewhere it writes the composed bits.
+TEST(TextGlyphThreshold, ALoneMarkUnderAGlyphIsSeen) {
+  GlyphText text;
+  ASSERT_EQ(text.AddString(u"KEST-2026-0417", FontFamily(u"DejaVu Sans Mono"), 0, 17.0f, {kWidth - 142.3f, 30.4f, 0, 0},
+                           kest::gfx::StringFormat()),
+            kest::gfx::Status::Ok);
+  const Rect part{0, 0, kWidth, kHeight};
+  kest::gfx::PlacedGlyphs glyphs;
+  ASSERT_TRUE(kest::gfx::OpaqueTextGlyphs(text, kest::gfx::Matrix(), kWidth, kHeight, glyphs));
+  ASSERT_GT(glyphs.placed.back().box.Right(), kWidth) << "the line reaches past the right edge";
+  const Rect& first = glyphs.placed.front().visible;
+  int under = 0;
+  for (const bool lightOnDark : {false, true})
+    for (const int y : {first.y, first.y + first.height / 2, first.Bottom() - 1})
+      for (int x = kWidth - 150; x < kWidth; ++x) {
+        Bitmap marks(kWidth, kHeight, PixelFormat::Mono1);
+        marks.Fill(lightOnDark ? kest::gfx::kOpaqueBlack : kest::gfx::kOpaqueWhite);
+        marks.SetPixel(x, y, lightOnDark ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack);
+        bool inBox = false;
+        for (const kest::gfx::PlacedGlyph& g : glyphs.placed)
+          inBox |= x >= g.visible.x && x < g.visible.Right() && y >= g.visible.y && y < g.visible.Bottom();
+        under += inBox;
+        SCOPED_TRACE(testing::Message() << "mark at " << x << "," << y << ", light on dark " << lightOnDark);
+        const Outcome o =
+            ExpectSameBitsBothWays(marks, lightOnDark ? int64_t{kWidth} * kHeight - 1 : 1, text, part, lightOnDark);
+        EXPECT_EQ(o.placed, !inBox);
+      }
+  EXPECT_GT(under, 300);
+}
+
 }  // namespace
