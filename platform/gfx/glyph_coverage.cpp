@@ -624,19 +624,27 @@ void WriteMask(const PlacedGlyph& p, int from, std::span<std::uint8_t* const> ro
     const int bottom = p.visible.Bottom();
     const auto writeRows = [&](auto moved) {
       const std::uint64_t* words = mask.words.data() + std::size_t(p.visible.y - p.box.y);
-      for (int y = p.visible.y; y < bottom; ++y, ++words) {
+      const auto writeRow = [&](int y, std::uint64_t maskRow) {
         std::uint8_t* to = rows[std::size_t(y)] + start;
-        const std::uint64_t bits = __builtin_bswap64(moved(*words) & window);
+        const std::uint64_t bits = __builtin_bswap64(moved(maskRow));
         std::uint64_t word;
         std::memcpy(&word, to, sizeof word);
         word = kSet ? word | bits : word & ~bits;
         std::memcpy(to, &word, sizeof word);
+      };
+      int y = p.visible.y;
+      for (; y + 2 <= bottom; y += 2, words += 2) {
+        writeRow(y, words[0]);
+        writeRow(y + 1, words[1]);
       }
+      if (y < bottom) writeRow(y, words[0]);
     };
-    if (shift >= 0)
+    if (p.visible == p.box)
       writeRows([shift](std::uint64_t w) { return w >> shift; });
+    else if (shift >= 0)
+      writeRows([shift, window](std::uint64_t w) { return (w >> shift) & window; });
     else
-      writeRows([left = -shift](std::uint64_t w) { return w << left; });
+      writeRows([left = -shift, window](std::uint64_t w) { return (w << left) & window; });
     return;
   }
   if (p.visible != p.box) {
