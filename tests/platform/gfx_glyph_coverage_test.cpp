@@ -119,7 +119,14 @@ TEST(GlyphCoverage, WrittenBitsAreTheComposedCoverageAtTheCutWhereverTheGlyphLie
   const Matrix identity;
   PlacedGlyphs out;
   int written = 0, cutOff = 0;
-  for (const Rows& rows : rowCases)
+  for (const Rows& rows : rowCases) {
+    // Rows of changing bits, each its own allocation so that a write past it is caught.
+    std::vector<std::vector<std::uint8_t>> pattern(kHeight);
+    for (int r = 0; r < kHeight; ++r)
+      for (int i = 0; i < rows.bytes; ++i) pattern[std::size_t(r)].push_back(std::uint8_t(0x5A ^ (r * 37 + i * 11)));
+    std::vector<std::vector<std::uint8_t>> bytes = pattern, expected = pattern;
+    std::vector<std::uint8_t*> pointers;
+    for (std::vector<std::uint8_t>& row : bytes) pointers.push_back(row.data());
     for (const GlyphOutline* outline : {&narrow, &wide})
       for (double x = -72.25; x < rows.width + 4; x += 3.37)
         for (const double y : {-6.5, 3.25, 12.75}) {
@@ -133,15 +140,11 @@ TEST(GlyphCoverage, WrittenBitsAreTheComposedCoverageAtTheCutWhereverTheGlyphLie
           cutOff += glyph.visible != glyph.box;
           for (const int from : {1, 100, 255})
             for (const bool set : {true, false}) {
-              // Rows of changing bits, each its own allocation so that a write past it is caught.
-              std::vector<std::vector<std::uint8_t>> bytes(kHeight);
-              std::vector<std::uint8_t*> pointers;
               for (int r = 0; r < kHeight; ++r) {
-                for (int i = 0; i < rows.bytes; ++i)
-                  bytes[std::size_t(r)].push_back(std::uint8_t(0x5A ^ (r * 37 + i * 11)));
-                pointers.push_back(bytes[std::size_t(r)].data());
+                const std::vector<std::uint8_t>& start = pattern[std::size_t(r)];
+                std::copy(start.begin(), start.end(), bytes[std::size_t(r)].begin());
+                expected[std::size_t(r)] = pattern[std::size_t(r)];
               }
-              auto expected = bytes;
               for (const CoverageSpan& s : coverage)
                 for (int i = 0; s.coverage >= from && i < s.length; ++i) {
                   const int bit = s.x + i + rows.offset;
@@ -157,6 +160,7 @@ TEST(GlyphCoverage, WrittenBitsAreTheComposedCoverageAtTheCutWhereverTheGlyphLie
                     << glyph.box.width << " wide at " << x << "," << y << ", from " << from << ", set " << set;
             }
         }
+  }
   EXPECT_GT(written, 1000);
   EXPECT_GT(cutOff, 100);
 }
