@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -19,7 +20,8 @@
 namespace kest::gfx {
 namespace {
 
-constexpr int kPhases = 32;  // positions within a pixel, each way
+constexpr int kPhaseBits = 5;
+constexpr int kPhases = 1 << kPhaseBits;  // positions within a pixel, each way
 // A glyph whose box holds more pixels is filled with the rest of its text.
 constexpr int kMaxGlyphPixels = 1 << 16;
 constexpr std::size_t kMaxComposedPixels = std::size_t(1) << 22;
@@ -36,8 +38,29 @@ struct GlyphKey {
   std::uint8_t phaseY;
   bool antialiased;
   std::uint8_t fillMode;
+  std::array<std::uint8_t, 4> unused{};  // 0; no padding
   bool operator==(const GlyphKey&) const = default;
 };
+
+// A key as the four words it is made and compared as: the outline, the linear part two floats a word,
+// then the phases, the antialiasing and the fill mode a byte each (and 0).
+using Words = std::array<std::uint64_t, 4>;
+constexpr std::uint64_t TwoFloats(std::uint32_t first, std::uint32_t second) {
+  return first | std::uint64_t(second) << 32;
+}
+constexpr std::uint64_t PhasesAndFill(std::uint8_t phaseX, std::uint8_t phaseY, bool antialiased,
+                                      std::uint8_t fillMode) {
+  return phaseX | std::uint64_t(phaseY) << 8 | std::uint64_t(antialiased) << 16 | std::uint64_t(fillMode) << 24;
+}
+static_assert(sizeof(GlyphKey) == sizeof(Words) && std::has_unique_object_representations_v<GlyphKey>);
+static_assert(std::endian::native == std::endian::little &&
+              std::bit_cast<Words>(GlyphKey{7, {1, 2, 3, 4}, 5, 6, true, 1}) ==
+                  Words{7, TwoFloats(1, 2), TwoFloats(3, 4), PhasesAndFill(5, 6, true, 1)});
+
+// x == y without a branch a word.
+bool SameWords(const Words& x, const Words& y) {
+  return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2]) | (x[3] ^ y[3])) == 0;
+}
 
 struct GlyphKeyHash {
   std::size_t operator()(const GlyphKey& k) const {
@@ -60,15 +83,22 @@ struct GlyphCoverage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> plane;
-  // The pixels of the plane at each coverage it holds but 0: coverage << 24 | pixels.
-  std::vector<std::uint32_t> counts;
+  // The pixels of the plane at each coverage it holds but 0, in rising coverage, then entries of
+  // coverage 0 and no pixels up to a multiple of kCountsAtOnce.
+  static constexpr std::size_t kCountsAtOnce = 8;
+  struct Count {
+    std::uint32_t coverage;
+    std::uint32_t pixels;
+  };
+  std::vector<Count> counts;
 };
 
 namespace {
 
 struct GlyphCost {
   std::size_t operator()(const GlyphKey&, const GlyphCoverage& c) const {
-    return sizeof(GlyphKey) + sizeof(GlyphCoverage) + c.plane.size() + c.counts.size() * sizeof(std::uint32_t) + 64;
+    return sizeof(GlyphKey) + sizeof(GlyphCoverage) + c.plane.size() + c.counts.size() * sizeof(GlyphCoverage::Count) +
+           64;
   }
 };
 
@@ -90,36 +120,65 @@ struct GlyphMask {
   std::vector<std::uint64_t> words;
 };
 
-// A glyph's coverage as a thread keeps it, with the masks it wrote and its pixels at each coverage
-// (empty until asked for).
+// A glyph's coverage as a thread keeps it, with the masks it wrote (the one written last at lastMask).
 struct KeptGlyph {
   std::shared_ptr<const GlyphCoverage> coverage;
   std::vector<GlyphMask> masks;
-  std::vector<std::uint32_t> pixelsAt;
+  std::size_t lastMask = 0;
 };
 
 namespace {
 
 // A thread's own copies of the glyphs it drew: a hit costs no lock and no shared count. Only emptied
-// between compositions, so that what one composition found stays alive until it is done.
+// between compositions, so that what one composition found stays alive until it is done. Before the
+// map, a direct-mapped front of the keys found last: a hit there costs a compare of the whole key.
 class LocalGlyphs {
  public:
-  KeptGlyph* Find(const GlyphKey& key) {
-    const auto it = map_.find(key);
-    return it == map_.end() ? nullptr : &it->second;
+  KeptGlyph* Find(const Words& key) {
+    std::array<FrontEntry, 2>& set = front_[FrontSet(key)];
+    if (SameWords(set[0].key, key)) return set[0].kept;
+    if (SameWords(set[1].key, key)) {
+      std::swap(set[0], set[1]);
+      return set[0].kept;
+    }
+    const auto it = map_.find(std::bit_cast<GlyphKey>(key));
+    if (it == map_.end()) return nullptr;
+    Remember(set, key, &it->second);
+    return &it->second;
   }
   KeptGlyph* Keep(const GlyphKey& key, std::shared_ptr<const GlyphCoverage> coverage) {
     bytes_ += GlyphCost{}(key, *coverage);
-    return &map_.emplace(key, KeptGlyph{std::move(coverage), {}, {}}).first->second;
+    KeptGlyph* kept = &map_.emplace(key, KeptGlyph{std::move(coverage), {}, 0}).first->second;
+    const Words words = std::bit_cast<Words>(key);
+    Remember(front_[FrontSet(words)], words, kept);
+    return kept;
   }
   void Count(std::size_t bytes) { bytes_ += bytes; }
   void StayWithinBudget() {
     if (bytes_ <= kLocalBytes) return;
+    front_.fill({});
     map_.clear();
     bytes_ = 0;
   }
 
  private:
+  static constexpr int kFrontBits = 8;  // sets of two keys, the one found last first
+  struct FrontEntry {
+    Words key{0, 0, 0, ~std::uint64_t(0)};  // empty: no key's last word
+    KeptGlyph* kept = nullptr;
+  };
+  // The glyphs of a text mostly share their map and differ in outline (ids counted up) and phases:
+  // those as one number, spread by Fibonacci hashing.
+  static std::size_t FrontSet(const Words& key) {
+    const std::uint64_t mixed = key[0] << 16 | (key[3] & 0xFFFF);
+    return std::size_t((mixed * 0x9E3779B97F4A7C15ull) >> (64 - kFrontBits));
+  }
+  static void Remember(std::array<FrontEntry, 2>& set, const Words& key, KeptGlyph* kept) {
+    set[1] = set[0];
+    set[0] = {key, kept};
+  }
+
+  std::array<std::array<FrontEntry, 2>, std::size_t(1) << kFrontBits> front_{};
   std::unordered_map<GlyphKey, KeptGlyph, GlyphKeyHash> map_;
   std::size_t bytes_ = 0;
 };
@@ -129,21 +188,11 @@ LocalGlyphs& Local() {
   return local;
 }
 
-using Place = std::array<double, 6>;
-
 // std::llround of v, |v| < 2^52, without a library call: v less its whole part is exact there.
 long long RoundHalfAway(double v) {
   const auto whole = static_cast<long long>(v);  // towards zero
   const double rest = v - static_cast<double>(whole);
   return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
-}
-
-// place, then transform.
-Place DevicePlace(const Place& place, const Matrix& transform) {
-  const double m11 = transform.M11(), m12 = transform.M12(), m21 = transform.M21(), m22 = transform.M22();
-  const auto [p11, p12, p21, p22, pdx, pdy] = place;
-  return {p11 * m11 + p12 * m21, p11 * m12 + p12 * m22, p21 * m11 + p22 * m21,
-          p21 * m12 + p22 * m22, pdx * m11 + pdy * m21 + transform.Dx(), pdx * m12 + pdy * m22 + transform.Dy()};
 }
 
 // The glyph filled at its phase: its outline mapped by the key's linear part, moved by the phase.
@@ -197,13 +246,15 @@ std::shared_ptr<const GlyphCoverage> FillGlyph(const GlyphOutline& outline, cons
   std::array<std::uint32_t, 256> counts{};
   for (const std::uint8_t c : out->plane) ++counts[c];
   for (std::uint32_t c = 1; c < 256; ++c)
-    if (counts[c] != 0) out->counts.push_back(c << 24 | counts[c]);
+    if (counts[c] != 0) out->counts.push_back({c, counts[c]});
+  out->counts.resize((out->counts.size() + GlyphCoverage::kCountsAtOnce - 1) / GlyphCoverage::kCountsAtOnce *
+                     GlyphCoverage::kCountsAtOnce);
   return out;
 }
 
-KeptGlyph* CoverageOf(const GlyphOutline& outline, const GlyphKey& key, LocalGlyphs& local) {
+// The glyph the thread does not keep, from those all threads keep or filled.
+KeptGlyph* KeepCoverageOf(const GlyphOutline& outline, const GlyphKey& key, LocalGlyphs& local) {
   static SharedGlyphs shared;
-  if (KeptGlyph* mine = local.Find(key)) return mine;
   std::shared_ptr<const GlyphCoverage> found = shared.Find(key);
   if (found == nullptr) {
     found = FillGlyph(outline, key);
@@ -258,29 +309,48 @@ bool PlaceGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const Mat
                  std::vector<PlacedGlyph>& placed) {
   LocalGlyphs& local = Local();
   local.StayWithinBudget();
-  placed.clear();
+  // Room for every glyph, cut to those placed at the end.
+  placed.resize(glyphs.size());
+  PlacedGlyph* next = placed.data();
+  const auto placedUpTo = [&](bool whole) {
+    placed.resize(std::size_t(next - placed.data()));
+    return whole;
+  };
+  const double m11 = transform.M11(), m12 = transform.M12(), m21 = transform.M21(), m22 = transform.M22();
+  // The key's part from the linear part of the glyph's place then transform, worked out again only for
+  // a place whose linear part differs in its bits from the glyph's before.
+  Words linearPlace{};
+  std::uint64_t linear01 = 0, linear23 = 0;
+  bool linearKnown = false;
+  const std::uint64_t fill = PhasesAndFill(0, 0, antialiased, std::uint8_t(fillMode));
   for (const PathGlyph& g : glyphs) {
-    const Place d = DevicePlace(g.place, transform);
-    if (!(std::abs(d[4]) < kMaxOffset && std::abs(d[5]) < kMaxOffset)) return false;
-    const long long sx = RoundHalfAway(d[4] * kPhases), sy = RoundHalfAway(d[5] * kPhases);
-    const GlyphKey key{g.outline->id,
-                       {std::bit_cast<std::uint32_t>(float(d[0])), std::bit_cast<std::uint32_t>(float(d[1])),
-                        std::bit_cast<std::uint32_t>(float(d[2])), std::bit_cast<std::uint32_t>(float(d[3]))},
-                       std::uint8_t(sx & (kPhases - 1)),
-                       std::uint8_t(sy & (kPhases - 1)),
-                       antialiased,
-                       std::uint8_t(fillMode)};
-    KeptGlyph* kept = CoverageOf(*g.outline, key, local);
-    if (kept == nullptr) return false;
+    const auto [p11, p12, p21, p22, pdx, pdy] = g.place;
+    const Words bits{std::bit_cast<std::uint64_t>(p11), std::bit_cast<std::uint64_t>(p12),
+                     std::bit_cast<std::uint64_t>(p21), std::bit_cast<std::uint64_t>(p22)};
+    if (!linearKnown || !SameWords(bits, linearPlace)) {
+      linear01 = TwoFloats(std::bit_cast<std::uint32_t>(float(p11 * m11 + p12 * m21)),
+                           std::bit_cast<std::uint32_t>(float(p11 * m12 + p12 * m22)));
+      linear23 = TwoFloats(std::bit_cast<std::uint32_t>(float(p21 * m11 + p22 * m21)),
+                           std::bit_cast<std::uint32_t>(float(p21 * m12 + p22 * m22)));
+      linearPlace = bits;
+      linearKnown = true;
+    }
+    const double dx = pdx * m11 + pdy * m21 + transform.Dx(), dy = pdx * m12 + pdy * m22 + transform.Dy();
+    if (!(std::abs(dx) < kMaxOffset && std::abs(dy) < kMaxOffset)) return placedUpTo(false);
+    const long long sx = RoundHalfAway(dx * kPhases), sy = RoundHalfAway(dy * kPhases);
+    const Words key{g.outline->id, linear01, linear23,
+                    fill | PhasesAndFill(std::uint8_t(sx & (kPhases - 1)), std::uint8_t(sy & (kPhases - 1)), false, 0)};
+    KeptGlyph* kept = local.Find(key);
+    if (kept == nullptr) kept = KeepCoverageOf(*g.outline, std::bit_cast<GlyphKey>(key), local);
+    if (kept == nullptr) return placedUpTo(false);
     const GlyphCoverage* coverage = kept->coverage.get();
     if (coverage->plane.empty()) continue;
-    // Floor division by the phases: the whole pixel the origin lies in.
-    const int x = int(sx >= 0 ? sx / kPhases : -((-sx + kPhases - 1) / kPhases));
-    const int y = int(sy >= 0 ? sy / kPhases : -((-sy + kPhases - 1) / kPhases));
+    // The whole pixel the origin lies in (a shift of a signed number rounds down).
+    const int x = int(sx >> kPhaseBits), y = int(sy >> kPhaseBits);
     const Rect box{x + coverage->left, y + coverage->top, coverage->width, coverage->height};
-    placed.push_back({coverage, kept, box, box});
+    *next++ = {coverage, kept, box, box};
   }
-  return true;
+  return placedUpTo(true);
 }
 
 // The figures of path that are no glyph's, in their order.
@@ -436,7 +506,7 @@ bool ComposePlaced(const std::vector<PlacedGlyph>& placed, const Path* others, c
   std::array<std::int32_t, 256> counts{};
   if (counted) {
     for (const PlacedGlyph& p : placed)
-      for (const std::uint32_t entry : p.coverage->counts) counts[entry >> 24] += std::int32_t(entry & 0xFFFFFF);
+      for (const GlyphCoverage::Count& count : p.coverage->counts) counts[count.coverage] += std::int32_t(count.pixels);
     // A pixel two glyphs share holds their sum, not the coverage of each.
     for (const auto& m : meeting) {
       const Rect r = shared(m);
@@ -489,10 +559,15 @@ bool ComposePlacedGlyphs(const PlacedGlyphs& glyphs, int width, int height, Fill
 
 namespace {
 
-const GlyphMask& MaskOf(KeptGlyph& kept, int from) {
-  for (const GlyphMask& m : kept.masks)
-    if (m.from == from) return m;
-  if (kept.masks.size() >= kMasksKept) kept.masks.erase(kept.masks.begin());
+// The glyph's mask at from other than the one it wrote last: kept or made.
+const GlyphMask& OtherMaskOf(KeptGlyph& kept, int from) {
+  std::vector<GlyphMask>& masks = kept.masks;
+  for (std::size_t i = 0; i < masks.size(); ++i)
+    if (masks[i].from == from) {
+      kept.lastMask = i;
+      return masks[i];
+    }
+  if (masks.size() >= kMasksKept) masks.erase(masks.begin());
   const GlyphCoverage& c = *kept.coverage;
   const std::size_t rowBytes = (std::size_t(c.width) + 7) / 8;
   GlyphMask mask{from, std::vector<std::uint8_t>(rowBytes * std::size_t(c.height), 0), {}};
@@ -511,7 +586,13 @@ const GlyphMask& MaskOf(KeptGlyph& kept, int from) {
     }
   }
   Local().Count(mask.bits.size() + mask.words.size() * sizeof(std::uint64_t) + sizeof(GlyphMask));
-  return kept.masks.emplace_back(std::move(mask));
+  kept.lastMask = masks.size();
+  return masks.emplace_back(std::move(mask));
+}
+
+const GlyphMask& MaskOf(KeptGlyph& kept, int from) {
+  if (kept.lastMask < kept.masks.size() && kept.masks[kept.lastMask].from == from) return kept.masks[kept.lastMask];
+  return OtherMaskOf(kept, from);
 }
 
 // The mask's bits of columns [start, start + 8) of a row of rowBytes bytes, 0 outside the row.
@@ -527,9 +608,45 @@ void WriteMask(const PlacedGlyph& p, int from, std::span<std::uint8_t* const> ro
   const auto write = [](std::uint8_t& to, unsigned bits) {
     to = kSet ? std::uint8_t(to | bits) : std::uint8_t(to & ~bits);
   };
+  if (p.visible.width == 0) return;
   const GlyphMask& mask = MaskOf(*p.kept, from);
   const std::size_t maskBytes = (std::size_t(p.box.width) + 7) / 8;
   const int x = p.box.x + offset;
+  if (!mask.words.empty() && rowBytes >= 8) {
+    // A word of the rows a mask row, from the byte of the glyph's left edge, the rows' first byte where
+    // the glyph starts before them or their last eight bytes nearer their end; the visible columns'
+    // bits alone (the bytes past the glyph take none).
+    static_assert(std::endian::native == std::endian::little);
+    const int start = std::clamp(x >> 3, 0, rowBytes - 8);
+    const int shift = x - 8 * start;  // -64 < shift < 64: the visible pixels lie in the rows
+    const int x0 = p.visible.x + offset - 8 * start, x1 = p.visible.Right() + offset - 8 * start;
+    const std::uint64_t window = (~std::uint64_t(0) >> x0) & (~std::uint64_t(0) << (64 - x1));
+    const int bottom = p.visible.Bottom();
+    const auto writeRows = [&](auto moved) {
+      const std::uint64_t* words = mask.words.data() + std::size_t(p.visible.y - p.box.y);
+      const auto writeRow = [&](int y, std::uint64_t maskRow) {
+        std::uint8_t* to = rows[std::size_t(y)] + start;
+        const std::uint64_t bits = __builtin_bswap64(moved(maskRow));
+        std::uint64_t word;
+        std::memcpy(&word, to, sizeof word);
+        word = kSet ? word | bits : word & ~bits;
+        std::memcpy(to, &word, sizeof word);
+      };
+      int y = p.visible.y;
+      for (; y + 2 <= bottom; y += 2, words += 2) {
+        writeRow(y, words[0]);
+        writeRow(y + 1, words[1]);
+      }
+      if (y < bottom) writeRow(y, words[0]);
+    };
+    if (p.visible == p.box)
+      writeRows([shift](std::uint64_t w) { return w >> shift; });
+    else if (shift >= 0)
+      writeRows([shift, window](std::uint64_t w) { return (w >> shift) & window; });
+    else
+      writeRows([left = -shift, window](std::uint64_t w) { return (w << left) & window; });
+    return;
+  }
   if (p.visible != p.box) {
     // Cut off by the device: each byte of the visible pixels gathered from the mask.
     const int x0 = p.visible.x + offset, x1 = p.visible.Right() + offset;
@@ -545,19 +662,6 @@ void WriteMask(const PlacedGlyph& p, int from, std::span<std::uint8_t* const> ro
     return;
   }
   const int shift = x & 7;
-  if (!mask.words.empty() && (x >> 3) + 8 <= rowBytes) {
-    // A word of the rows a mask row: the bytes past the glyph take no bits.
-    static_assert(std::endian::native == std::endian::little);
-    for (int y = 0; y < p.box.height; ++y) {
-      std::uint8_t* to = rows[std::size_t(p.box.y + y)] + (x >> 3);
-      const std::uint64_t bits = __builtin_bswap64(mask.words[std::size_t(y)] >> shift);
-      std::uint64_t word;
-      std::memcpy(&word, to, sizeof word);
-      word = kSet ? word | bits : word & ~bits;
-      std::memcpy(to, &word, sizeof word);
-    }
-    return;
-  }
   // The mask's last byte reaches into one more byte of the rows.
   const bool spills = shift + p.box.width > int(8 * maskBytes);
   for (int y = 0; y < p.box.height; ++y) {
@@ -628,28 +732,39 @@ SharedPlanes PlanesOf(const PlacedGlyphs& glyphs, const MeetingGlyphs& pair) {
 }
 
 void AddCoverageCounts(const PlacedGlyph& glyph, std::array<std::uint32_t, 256>& pixelsAt) {
-  std::vector<std::uint32_t>& own = glyph.kept->pixelsAt;
-  if (own.empty()) {
-    own.assign(256, 0);
-    for (const std::uint32_t entry : glyph.coverage->counts) own[entry >> 24] = entry & 0xFFFFFF;
-    Local().Count(256 * sizeof(std::uint32_t));
+  // The glyph's few coverages, eight at a time (each coverage but 0 once, so the adds do not wait on
+  // each other; those of no pixels add nothing).
+  const std::vector<GlyphCoverage::Count>& counts = glyph.coverage->counts;
+  static_assert(GlyphCoverage::kCountsAtOnce == 8);
+  for (const GlyphCoverage::Count* c = counts.data(); c != counts.data() + counts.size(); c += 8) {
+    pixelsAt[c[0].coverage] += c[0].pixels;
+    pixelsAt[c[1].coverage] += c[1].pixels;
+    pixelsAt[c[2].coverage] += c[2].pixels;
+    pixelsAt[c[3].coverage] += c[3].pixels;
+    pixelsAt[c[4].coverage] += c[4].pixels;
+    pixelsAt[c[5].coverage] += c[5].pixels;
+    pixelsAt[c[6].coverage] += c[6].pixels;
+    pixelsAt[c[7].coverage] += c[7].pixels;
   }
-  for (std::size_t c = 0; c < 256; ++c) pixelsAt[c] += own[c];
   if (glyph.visible == glyph.box) return;
   // Less the pixels off the device (those of coverage 0 taken off entry 0, which counts nothing).
   const Rect& b = glyph.box;
   const Rect& v = glyph.visible;
-  const auto take = [&](int y, int x0, int x1) {
-    const std::uint8_t* row = glyph.coverage->plane.data() + std::size_t(y - b.y) * std::size_t(b.width);
-    for (int x = x0; x < x1; ++x) --pixelsAt[row[x - b.x]];
+  const std::uint8_t* const plane = glyph.coverage->plane.data();
+  const auto rowOf = [&](int y) { return plane + std::size_t(y - b.y) * std::size_t(b.width); };
+  const auto take = [&](const std::uint8_t* from, const std::uint8_t* to) {
+    for (; from < to; ++from) --pixelsAt[*from];
   };
-  for (int y = b.y; y < b.Bottom(); ++y) {
-    if (v.width == 0 || y < v.y || y >= v.Bottom()) {
-      take(y, b.x, b.Right());
-      continue;
-    }
-    take(y, b.x, v.x);
-    take(y, v.Right(), b.Right());
+  if (v.width == 0) {
+    take(rowOf(b.y), rowOf(b.Bottom()));
+    return;
+  }
+  take(rowOf(b.y), rowOf(v.y));
+  take(rowOf(v.Bottom()), rowOf(b.Bottom()));
+  const int left = v.x - b.x, right = v.Right() - b.x;
+  for (const std::uint8_t* row = rowOf(v.y); row < rowOf(v.Bottom()); row += b.width) {
+    take(row, row + left);
+    take(row + right, row + b.width);
   }
 }
 
