@@ -47,8 +47,11 @@ TEST(JobQueueTest, ABurstRunsOnAtMostTheBoundOfThreadsAndEveryJobRuns) {
   JobQueue queue(kBound, 100, kName);
   std::atomic<int> active{0}, most{0}, done{0};
   std::atomic<size_t> mostThreads{0};
+  // The first jobs hold their threads until every job is submitted and all of them run, so that no
+  // thread comes free early however slowly the submitting thread is scheduled.
+  Gate gate;
   for (int i = 0; i < kJobs; ++i) {
-    const Submitted submitted = queue.Submit([&] {
+    const Submitted submitted = queue.Submit([&, i] {
       const int now = ++active;
       int seen = most.load();
       while (now > seen && !most.compare_exchange_weak(seen, now)) {
@@ -57,12 +60,15 @@ TEST(JobQueueTest, ABurstRunsOnAtMostTheBoundOfThreadsAndEveryJobRuns) {
       size_t seenThreads = mostThreads.load();
       while (threads > seenThreads && !mostThreads.compare_exchange_weak(seenThreads, threads)) {
       }
+      if (i < static_cast<int>(kBound)) gate.Pass();
       std::this_thread::sleep_for(milliseconds(3));
       --active;
       ++done;
     });
     EXPECT_EQ(submitted, i < static_cast<int>(kBound) ? Submitted::kStarted : Submitted::kWaiting) << i;
   }
+  EXPECT_TRUE(WaitUntil([&] { return active.load() == static_cast<int>(kBound); })) << active.load();
+  gate.Open();
   ASSERT_TRUE(queue.WaitIdle(std::chrono::seconds(20)));
   EXPECT_EQ(done.load(), kJobs);
   EXPECT_EQ(most.load(), static_cast<int>(kBound));
