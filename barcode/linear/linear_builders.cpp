@@ -30,22 +30,32 @@ enum class Shown {
   kEncodedOrCheck,   // ... the encoded text; a display text gets the check character appended
 };
 
-std::u16string ShownText(const LinearRequest& r, Shown shown, const std::u16string& encoded) {
-  if (r.displayText.empty()) return shown == Shown::kValue ? r.value : encoded;
-  std::u16string text = r.displayText;
-  if (shown == Shown::kEncodedOrCheck && r.checkDigit && !encoded.empty()) text += encoded.back();
-  return text;
+// The human-readable text, framed by stars when framed: the value or the encoded text itself when nothing
+// is added to it, else built in room.
+const std::u16string& ShownText(const LinearRequest& r, Shown shown, bool framed, const std::u16string& encoded,
+                                std::u16string& room) {
+  if (r.displayText.empty() && !framed) return shown == Shown::kValue ? r.value : encoded;
+  const std::u16string& text =
+      r.displayText.empty() ? (shown == Shown::kValue ? r.value : encoded) : r.displayText;
+  const bool withCheck = !r.displayText.empty() && shown == Shown::kEncodedOrCheck && r.checkDigit && !encoded.empty();
+  room.clear();
+  if (framed) room.push_back(u'*');
+  room += text;
+  if (withCheck) room.push_back(encoded.back());
+  if (framed) room.push_back(u'*');
+  return room;
 }
 
 bool ShowsText(const LinearRequest& r) { return r.textPosition >= 1 && r.textPosition <= 4; }
 
 bool LayOut(const LinearRequest& r, Bars bars, Shown shown, bool framedByStars, const std::u16string& encoded,
-            const std::u16string& pattern, std::vector<int>& segments) {
+            const std::u16string& pattern, std::vector<int>& segments, std::u16string& room) {
   if (pattern.empty()) return false;
   // Without a text line the layout never reads the text or its segments.
-  std::u16string text = ShowsText(r) ? ShownText(r, shown, encoded) : std::u16string{};
-  if (ShowsText(r) && framedByStars && r.showStartStop) {
-    text = u"*" + text + u"*";
+  static const std::u16string kNoText;
+  const bool framed = ShowsText(r) && framedByStars && r.showStartStop;
+  const std::u16string& text = ShowsText(r) ? ShownText(r, shown, framed, encoded, room) : kNoText;
+  if (framed) {
     segments.insert(segments.begin(), 0);
     segments.push_back(static_cast<int>(pattern.size()) - static_cast<int>(kCode39StopElements));
   }
@@ -69,6 +79,7 @@ struct EncodingScratch {
   std::u16string encoded;
   std::u16string pattern;
   std::vector<int> segments;
+  std::u16string shown;  // the human-readable text, when something is added to the value
 };
 
 EncodingScratch& ThreadScratch() {
@@ -83,7 +94,7 @@ bool BuildLinear(const LinearRequest& r, bool encoderCheck, Bars bars, Shown sho
   scratch.pattern.clear();
   scratch.segments.clear();
   if (!EncodeCaptured<Encoder>(scratch.encoded, scratch.pattern, scratch.segments, encoderCheck)) return false;
-  return LayOut(r, bars, shown, framedByStars, scratch.encoded, scratch.pattern, scratch.segments);
+  return LayOut(r, bars, shown, framedByStars, scratch.encoded, scratch.pattern, scratch.segments, scratch.shown);
 }
 
 }  // namespace

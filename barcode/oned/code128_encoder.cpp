@@ -111,18 +111,11 @@ int Code128Encoder::ValueInSetB(char16_t c) {
 
 void Code128Encoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,
                             bool) {
-  std::u16string display;
-  std::u16string data;
-  for (char16_t c : text) {
-    if (c == kCode128AiOpen) {
-      display.push_back(u'(');
-    } else if (c == kCode128AiClose) {
-      display.push_back(u')');
-    } else {
-      if (c != kCode128Fnc1Char) display.push_back(c);
-      data.push_back(c);
-    }
-  }
+  // The text without its AI marks, kept a thread so that a warm call allocates nothing for it.
+  thread_local std::u16string data;
+  data.clear();
+  for (const char16_t c : text)
+    if (c != kCode128AiOpen && c != kCode128AiClose) data.push_back(c);
   if (data.empty()) throw kEmpty;
 
   SwitchingWriter writer(*this, out, segments, StartSet(data));
@@ -142,7 +135,18 @@ void Code128Encoder::Encode(std::u16string& text, std::u16string& out, std::vect
     ++i;
   }
   writer.Finish(termination_);
-  text = display;
+  // What is shown, written over the text: brackets for the AI marks, FNC1 left out.
+  size_t shown = 0;
+  for (const char16_t c : text) {
+    if (c == kCode128AiOpen) {
+      text[shown++] = u'(';
+    } else if (c == kCode128AiClose) {
+      text[shown++] = u')';
+    } else if (c != kCode128Fnc1Char) {
+      text[shown++] = c;
+    }
+  }
+  text.resize(shown);
 }
 
 void Code128AEncoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,

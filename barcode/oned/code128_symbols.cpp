@@ -1,5 +1,7 @@
 #include "barcode/oned/code128_symbols.h"
 
+#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "barcode/oned/pattern_util.h"
@@ -31,17 +33,38 @@ constexpr std::string_view kPatterns[106] = {
     "10111100010", "11110101000", "11110100010", "10111011110", "10111101110", "11101011110",
     "11110101110", "11010000100", "11010010000", "11010011100",};
 
+constexpr size_t kSymbolModules = 11;
+
+static_assert([] {
+  for (const std::string_view p : kPatterns)
+    if (p.size() != kSymbolModules) return false;
+  return true;
+}());
+
+// kPatterns widened once, so that a symbol is appended as one copy.
+using WidePattern = std::array<char16_t, kSymbolModules>;
+constexpr std::array<WidePattern, std::size(kPatterns)> kWidePatterns = [] {
+  std::array<WidePattern, std::size(kPatterns)> wide{};
+  for (size_t v = 0; v < std::size(kPatterns); ++v)
+    for (size_t m = 0; m < kSymbolModules; ++m) wide[v][m] = static_cast<char16_t>(kPatterns[v][m]);
+  return wide;
+}();
+
+void AppendSymbol(std::u16string& out, int value) {
+  out.append(kWidePatterns[static_cast<size_t>(value)].data(), kSymbolModules);
+}
+
 }  // namespace
 
 Code128Writer::Code128Writer(std::u16string& out, int startValue) : out_(out), sum_(startValue) {
   out_.clear();
-  AppendPattern(out_, kPatterns[startValue]);
+  AppendSymbol(out_, startValue);
 }
 
 void Code128Writer::Append(int value) {
   sum_ = (sum_ + value * weight_) % kModulus;
   weight_ = weight_ % kModulus + 1;
-  AppendPattern(out_, kPatterns[value]);
+  AppendSymbol(out_, value);
 }
 
 void Code128Writer::Switch(int codeValue) { Append(codeValue); }
@@ -54,7 +77,7 @@ void Code128Writer::Data(int value, std::vector<int>& segments, bool pairPositio
 }
 
 void Code128Writer::Finish(std::string_view termination) {
-  AppendPattern(out_, kPatterns[sum_]);
+  AppendSymbol(out_, sum_);
   AppendPattern(out_, kStopModules);
   AppendPattern(out_, termination);
 }

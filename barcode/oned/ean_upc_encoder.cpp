@@ -1,18 +1,23 @@
 #include "barcode/oned/ean_upc_encoder.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "barcode/oned/pattern_util.h"
 
 namespace BarcodeLib {
 namespace {
 
-constexpr const char* kGuard = "101";
-constexpr const char* kCentre = "01010";
-constexpr const char* kUpcEEnd = "010101";
+constexpr std::string_view kGuard = "101";
+constexpr std::string_view kCentre = "01010";
+constexpr std::string_view kUpcEEnd = "010101";
+
+// Modules of one digit's code.
+constexpr size_t kDigitModules = 7;
 
 // The right-hand (R) codes; the left-hand odd codes (L) are R inverted, the even codes (G) R reversed.
-constexpr const char* kRightCodes[10] = {"1110010", "1100110", "1101100", "1000010", "1011100",
+constexpr std::string_view kRightCodes[10] = {"1110010", "1100110", "1101100", "1000010", "1011100",
                                          "1001110", "1010000", "1000100", "1001000", "1110100"};
 
 // Parity of the left-hand digits, 'G' or 'L' from left to right.
@@ -30,7 +35,7 @@ int DigitValue(char16_t c, EncodeError onlyNumbers) {
 // Records the position of the digit and appends its code of the set 'L', 'G' or 'R'.
 void AppendDigit(std::u16string& out, std::vector<int>& segments, char16_t c, char set,
                  EncodeError onlyNumbers) {
-  const char* code = kRightCodes[DigitValue(c, onlyNumbers)];
+  const std::string_view code = kRightCodes[DigitValue(c, onlyNumbers)];
   segments.push_back(static_cast<int>(out.size()));
   if (set == 'L') {
     AppendInverted(out, code);
@@ -47,6 +52,8 @@ void AppendGuardedHalves(const std::u16string& text, size_t first, size_t halfLe
                          const char* parity, std::u16string& out, std::vector<int>& segments,
                          EncodeError onlyNumbers) {
   out.clear();
+  out.reserve(2 * kGuard.size() + kCentre.size() + 2 * halfLength * kDigitModules);
+  segments.reserve(segments.size() + 2 * halfLength);
   AppendPattern(out, kGuard);
   for (size_t k = 0; k < halfLength; ++k) {
     AppendDigit(out, segments, text[first + k], parity ? parity[k] : 'L', onlyNumbers);
@@ -62,15 +69,15 @@ void AppendGuardedHalves(const std::u16string& text, size_t first, size_t halfLe
 
 void EANEncoder::CheckDigit(const std::u16string& text, std::u16string& out) {
   out.clear();
-  out.push_back(Mod10CheckDigit(text, true));
+  out.push_back(CheckDigitOf(text));
 }
+
+char16_t EANEncoder::CheckDigitOf(std::u16string_view text) { return Mod10CheckDigit(text, true); }
 
 bool EANEncoder::CheckDigitHolds(const std::u16string& fullText) {
   if (fullText.empty()) return false;
   try {
-    std::u16string check;
-    CheckDigit(fullText.substr(0, fullText.size() - 1), check);
-    return check.size() == 1 && check[0] == fullText.back();
+    return CheckDigitOf(std::u16string_view(fullText).substr(0, fullText.size() - 1)) == fullText.back();
   } catch (EncodeError) {
     return false;
   }
@@ -110,45 +117,69 @@ void UPCAEncoder::Encode(std::u16string& text, std::u16string& out, std::vector<
   AppendGuardedHalves(text, 0, 6, nullptr, out, segments, u"[UPCA] Only numbers suported.");
 }
 
-void UPCEEncoder::ExpandToUpcA(const std::u16string& text, std::u16string& out) {
-  out.clear();
+namespace {
+
+// The longest UPC-A form: an eighth UPC-E character carried over.
+constexpr size_t kMaxUpcA = 12;
+
+// ExpandToUpcA's work into out, whose length it returns.
+size_t ExpandUpcE(std::u16string_view text, char16_t (&out)[kMaxUpcA]) {
   if (text.size() != 7 && text.size() != 8) throw EncodeError{u"[UPCE] Invalid text length."};
   const char16_t* d = text.data() + 1;  // d[0] to d[5] are the body digits d1 to d6
   if (!IsDigit(d[5])) throw EncodeError{u"[UPCE] Invalid char."};
-  out.push_back(text[0]);
+  size_t n = 0;
+  const auto put = [&](std::initializer_list<char16_t> cs) {
+    for (const char16_t c : cs) out[n++] = c;
+  };
+  const auto zeros = [&](size_t count) {
+    for (size_t i = 0; i < count; ++i) out[n++] = u'0';
+  };
+  put({text[0]});
   switch (d[5]) {
     case u'0':
     case u'1':
     case u'2':
-      out += {d[0], d[1], d[5]};
-      out.append(4, u'0');
-      out += {d[2], d[3], d[4]};
+      put({d[0], d[1], d[5]});
+      zeros(4);
+      put({d[2], d[3], d[4]});
       break;
     case u'3':
-      out += {d[0], d[1], d[2]};
-      out.append(5, u'0');
-      out += {d[3], d[4]};
+      put({d[0], d[1], d[2]});
+      zeros(5);
+      put({d[3], d[4]});
       break;
     case u'4':
-      out += {d[0], d[1], d[2], d[3]};
-      out.append(5, u'0');
-      out += d[4];
+      put({d[0], d[1], d[2], d[3]});
+      zeros(5);
+      put({d[4]});
       break;
     default:
-      out += {d[0], d[1], d[2], d[3], d[4]};
-      out.append(4, u'0');
-      out += d[5];
+      put({d[0], d[1], d[2], d[3], d[4]});
+      zeros(4);
+      put({d[5]});
       break;
   }
-  if (text.size() == 8) out.push_back(text[7]);
+  if (text.size() == 8) out[n++] = text[7];
+  return n;
+}
+
+}  // namespace
+
+void UPCEEncoder::ExpandToUpcA(const std::u16string& text, std::u16string& out) {
+  out.clear();
+  char16_t upcA[kMaxUpcA];
+  out.assign(upcA, ExpandUpcE(text, upcA));
 }
 
 void UPCEEncoder::CheckDigit(const std::u16string& text, std::u16string& out) {
   out.clear();
+  out.push_back(CheckDigitOf(text));
+}
+
+char16_t UPCEEncoder::CheckDigitOf(std::u16string_view text) {
   if (text.size() != 7) throw EncodeError{u"[UPCE] Invalid text length ."};
-  std::u16string upcA;
-  ExpandToUpcA(text, upcA);
-  EANEncoder::CheckDigit(upcA, out);
+  char16_t upcA[kMaxUpcA];
+  return Mod10CheckDigit({upcA, ExpandUpcE(text, upcA)}, true);
 }
 
 void UPCEEncoder::Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,
@@ -158,6 +189,8 @@ void UPCEEncoder::Encode(std::u16string& text, std::u16string& out, std::vector<
   const bool numberSystemZero = DigitValue(text[0], kOnlyNumbers) == 0;
   const char* parity = kUpcEParity[DigitValue(text[7], kOnlyNumbers)];
   out.clear();
+  out.reserve(kGuard.size() + 6 * kDigitModules + kUpcEEnd.size());
+  segments.reserve(segments.size() + 6);
   AppendPattern(out, kGuard);
   for (size_t k = 0; k < 6; ++k) {
     const char set = numberSystemZero ? parity[k] : (parity[k] == 'G' ? 'L' : 'G');

@@ -2,6 +2,8 @@
 // EAN-8, EAN-13, UPC-A and UPC-E module strings with the modulo-10 check digit, which is appended
 // whenever the text is one digit short (addCheck is ignored).
 
+#include <string_view>
+
 #include "barcode/oned/barcode_encoder.h"
 
 namespace BarcodeLib {
@@ -15,6 +17,8 @@ class EANEncoder : public BarcodeEncoder {
   bool CheckDigitHolds(const std::u16string& fullText);
 
  protected:
+  // The check digit CheckDigit writes, of text given as a view; throws as CheckDigit does.
+  virtual char16_t CheckDigitOf(std::u16string_view text);
   // A text of fullLength - 1 characters gets its check digit; one of fullLength must end in it (a
   // wrong one throws badCheck: no scanner would read the symbol); any other length throws badLength.
   void CompleteText(std::u16string& text, size_t fullLength, EncodeError badLength, EncodeError badCheck);
@@ -50,6 +54,9 @@ class UPCEEncoder : public EANEncoder {
 
   // The UPC-A form of a 7- or 8-character UPC-E text (an eighth character is carried over).
   static void ExpandToUpcA(const std::u16string& text, std::u16string& out);
+
+ protected:
+  char16_t CheckDigitOf(std::u16string_view text) override;
 };
 
 }  // namespace BarcodeLib

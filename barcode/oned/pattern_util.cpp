@@ -6,7 +6,10 @@
 namespace BarcodeLib {
 
 void AppendInverted(std::u16string& target, std::string_view pattern) {
-  for (char c : pattern) target.push_back(c == '1' ? u'0' : u'1');
+  const size_t at = target.size();
+  target.resize(at + pattern.size());
+  char16_t* out = target.data() + at;
+  for (const char c : pattern) *out++ = c == '1' ? u'0' : u'1';
 }
 
 void AppendReversed(std::u16string& target, std::string_view pattern) {
@@ -21,7 +24,7 @@ int ParseDigits(const std::u16string& text, size_t index, size_t count) {
   return value;
 }
 
-char16_t Mod10CheckDigit(const std::u16string& text, bool fromRight) {
+char16_t Mod10CheckDigit(std::u16string_view text, bool fromRight) {
   int sum = 0;
   const size_t n = text.size();
   for (size_t i = 0; i < n; ++i) {

@@ -28,7 +28,7 @@ int ParseDigits(const std::u16string& text, size_t index, size_t count);
 
 // Modulo-10 check digit with weights 3 and 1 alternating, weight 3 on the rightmost digit when
 // fromRight is set, else on the leftmost. A non-digit throws "Invalid number".
-char16_t Mod10CheckDigit(const std::u16string& text, bool fromRight);
+char16_t Mod10CheckDigit(std::u16string_view text, bool fromRight);
 
 // Sum of value * weight over the values modulo modulus, weights 1 to maxWeight repeating from the
 // last value.

@@ -1,5 +1,8 @@
 #include "label/barcode/k_symbol_element.h"
 
+#include <optional>
+
+#include "barcode/path/barcode_rects.h"
 #include "common/text/text_convert.h"
 #include "label/call/print_call.h"
 #include "label/element/dot_math.h"
@@ -17,6 +20,42 @@ FontBlock ReadFont(const uint8_t* block, int32_t dpi) {
   ReadFontBlock(block, kFontBlockSize, font);
   return FontBlockInDots(font, dpi);
 }
+
+// The marks of one raster: the thread's own, emptied after each raster but keeping the room of its bars
+// and module grid, so that a warm call allocates none for them; a raster within a raster gets its own.
+class RasterMarks {
+ public:
+  RasterMarks() : marks_(Claim()) {}
+  ~RasterMarks() {
+    marks_.Reset();
+    if (!own_) Shared().inUse = false;
+  }
+  RasterMarks(const RasterMarks&) = delete;
+  RasterMarks& operator=(const RasterMarks&) = delete;
+
+  BarcodeLib::BarcodeRects& Get() { return marks_; }
+
+ private:
+  struct Room {
+    BarcodeLib::BarcodeRects marks;
+    bool inUse = false;
+  };
+  static Room& Shared() {
+    thread_local Room room;
+    return room;
+  }
+  BarcodeLib::BarcodeRects& Claim() {
+    Room& room = Shared();
+    if (!room.inUse) {
+      room.inUse = true;
+      return room.marks;
+    }
+    return own_.emplace();
+  }
+
+  std::optional<BarcodeLib::BarcodeRects> own_;
+  BarcodeLib::BarcodeRects& marks_;
+};
 
 }  // namespace
 
@@ -80,7 +119,8 @@ kest::gfx::Bitmap KSymbolElement::CreateRaster(kest::gfx::Point& offset, const C
 
 kest::gfx::Bitmap KSymbolElement::RenderBitmap(kest::gfx::Point& offset, const CanvasWindow& window,
                                                bool oneBit) const {
-  BarcodeLib::BarcodeRects marks;
+  RasterMarks room;
+  BarcodeLib::BarcodeRects& marks = room.Get();
   if (!BuildShown(marks)) return {};
   const int32_t symbolWidth = marks.width, symbolHeight = marks.height;
   const SymbolPlacement placement = Placement();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "barcode/path/barcode_path.h"
@@ -406,3 +407,39 @@ TEST(SymbolRasterTest, OneBitSymbolsReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+Bitmap RasterOf(const KSymbolElement& element) {
+  Point offset;
+  return element.CreateRaster(offset);
+}
+
+}  // namespace
+
+// A thread's rasters share the room of their marks: each symbol, after any other (a module grid, bars,
+// bars with a text line, a symbol that is refused), gives the raster it gives on a thread of its own.
+TEST(SymbolRasterTest, RastersInTurnOnOneThreadMatchEachAlone) {
+  std::vector<std::unique_ptr<KSymbolElement>> symbols;
+  symbols.push_back(MakeMatrix(u"QR Code", u"https://label.example.com/item?id=20261221"));
+  symbols.push_back(MakeLinear(u"EAN 13", u"590123412345"));
+  symbols.push_back(MakeLinear(u"Code 128", u"Kest-2026-0417"));
+  symbols.push_back(MakeLinear(u"EAN 13", u"59012341234X"));  // refused: no raster
+  symbols.push_back(MakeLinear(u"Code 39", u"CODE39-0417"));
+  symbols.push_back(MakeLinear(u"Postnet", u"12345678901"));
+  symbols.push_back(MakeMatrix(u"Data Matrix", u"KEST-0417"));
+  for (const size_t i : {1, 2, 5}) static_cast<KBarcode&>(*symbols[i]).textPosition = 1;
+  std::vector<Bitmap> alone;
+  for (const auto& symbol : symbols) std::thread([&] { alone.push_back(RasterOf(*symbol)); }).join();
+  for (int turn = 0; turn < 2; ++turn) {
+    for (size_t k = 0; k < symbols.size(); ++k) {
+      const size_t i = turn == 0 ? k : symbols.size() - 1 - k;
+      SCOPED_TRACE(testing::Message() << "turn " << turn << ", symbol " << i);
+      const Bitmap raster = RasterOf(*symbols[i]);
+      ASSERT_EQ(raster.IsNull(), alone[i].IsNull());
+      if (!raster.IsNull()) ExpectSameBits(raster, alone[i]);
+    }
+  }
+  EXPECT_TRUE(alone[3].IsNull());
+  EXPECT_FALSE(alone[2].IsNull());
+}
