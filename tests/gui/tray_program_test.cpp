@@ -63,6 +63,9 @@ class TrayProgram : public testing::Test {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromStdString(manager.Address()));
+    // A session bus of its own: without one the D-Bus library forks a launcher from the program, and a
+    // sanitized program's child can hang before it runs it, with the program waiting on it.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(manager.Address()));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime));
     QProcess xvfb;
     xvfb.setProcessEnvironment(environment);
