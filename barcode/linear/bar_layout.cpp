@@ -93,7 +93,7 @@ void FinishSymbolLayout(const std::vector<int>& segments, int32_t moduleCount, B
                         const BarcodeFont& font, bool noWrap) {
   path.bounds = {0, 0, static_cast<float>(path.width), static_cast<float>(path.height)};
   FitBarcodePath(path, targetSize);
-  if (textPosition >= 1 && textPosition <= 4)
+  if (ShowsTextLine(textPosition))
     AddBarcodeText(segments, moduleCount, path, text, textPosition, textAlignment, textOffsetX, textOffsetY,
                    fontSize, font, noWrap);
 }
@@ -143,8 +143,12 @@ bool AddWideNarrowBars(const std::vector<int>& segments, BarcodePath& path, cons
   int32_t x = 0;
   for (size_t i = 0; i < pattern.size(); ++i) {
     const int32_t elementWidth = pattern[i] == u'1' ? wide : moduleWidth;
-    if (i % 2 == 0 && asRow) row.Add(x, elementWidth);
-    else if (i % 2 == 0) path.AddBar({x, 0, elementWidth, barHeight});
+    if (i % 2 == 0) {
+      if (asRow)
+        row.Add(x, elementWidth);
+      else
+        path.AddBar({x, 0, elementWidth, barHeight});
+    }
     x += elementWidth;
   }
   if (asRow) row.AddTo(path, barHeight);

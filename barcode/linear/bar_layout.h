@@ -17,6 +17,9 @@ inline constexpr int64_t kMaxSymbolExtent = int64_t(1) << 20;
 
 bool IsSymbolExtent(int64_t value);
 
+// True where textPosition (1 to 4) puts a text line by the bars.
+inline bool ShowsTextLine(uint8_t textPosition) { return textPosition >= 1 && textPosition <= 4; }
+
 // The common end of every layout once the bars of path (width x height) are in: the nominal box
 // becomes the bounds, the bars are fitted to targetSize and the text, when textPosition is 1 to 4,
 // is placed by AddBarcodeText (noWrap: every line unbroken).

@@ -34,9 +34,9 @@ enum class Shown {
 // is added to it, else built in room.
 const std::u16string& ShownText(const LinearRequest& r, Shown shown, bool framed, const std::u16string& encoded,
                                 std::u16string& room) {
-  if (r.displayText.empty() && !framed) return shown == Shown::kValue ? r.value : encoded;
-  const std::u16string& text =
-      r.displayText.empty() ? (shown == Shown::kValue ? r.value : encoded) : r.displayText;
+  const std::u16string& own = shown == Shown::kValue ? r.value : encoded;
+  if (r.displayText.empty() && !framed) return own;
+  const std::u16string& text = r.displayText.empty() ? own : r.displayText;
   const bool withCheck = !r.displayText.empty() && shown == Shown::kEncodedOrCheck && r.checkDigit && !encoded.empty();
   room.clear();
   if (framed) room.push_back(u'*');
@@ -46,15 +46,14 @@ const std::u16string& ShownText(const LinearRequest& r, Shown shown, bool framed
   return room;
 }
 
-bool ShowsText(const LinearRequest& r) { return r.textPosition >= 1 && r.textPosition <= 4; }
-
 bool LayOut(const LinearRequest& r, Bars bars, Shown shown, bool framedByStars, const std::u16string& encoded,
             const std::u16string& pattern, std::vector<int>& segments, std::u16string& room) {
   if (pattern.empty()) return false;
   // Without a text line the layout never reads the text or its segments.
   static const std::u16string kNoText;
-  const bool framed = ShowsText(r) && framedByStars && r.showStartStop;
-  const std::u16string& text = ShowsText(r) ? ShownText(r, shown, framed, encoded, room) : kNoText;
+  const bool showsText = ShowsTextLine(r.textPosition);
+  const bool framed = showsText && framedByStars && r.showStartStop;
+  const std::u16string& text = showsText ? ShownText(r, shown, framed, encoded, room) : kNoText;
   if (framed) {
     segments.insert(segments.begin(), 0);
     segments.push_back(static_cast<int>(pattern.size()) - static_cast<int>(kCode39StopElements));

@@ -166,14 +166,9 @@ size_t ExpandUpcE(std::u16string_view text, char16_t (&out)[kMaxUpcA]) {
 }  // namespace
 
 void UPCEEncoder::ExpandToUpcA(const std::u16string& text, std::u16string& out) {
-  out.clear();
+  out.clear();  // also where the text is refused
   char16_t upcA[kMaxUpcA];
   out.assign(upcA, ExpandUpcE(text, upcA));
-}
-
-void UPCEEncoder::CheckDigit(const std::u16string& text, std::u16string& out) {
-  out.clear();
-  out.push_back(CheckDigitOf(text));
 }
 
 char16_t UPCEEncoder::CheckDigitOf(std::u16string_view text) {

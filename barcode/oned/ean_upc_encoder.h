@@ -46,8 +46,6 @@ class UPCAEncoder : public EANEncoder {
 
 class UPCEEncoder : public EANEncoder {
  public:
-  // The check digit of the UPC-A form of a 7-character text.
-  void CheckDigit(const std::u16string& text, std::u16string& out) override;
   // Number system and check digit are carried by the parity of the six body digits.
   void Encode(std::u16string& text, std::u16string& out, std::vector<int>& segments,
               bool addCheck) override;
@@ -56,6 +54,7 @@ class UPCEEncoder : public EANEncoder {
   static void ExpandToUpcA(const std::u16string& text, std::u16string& out);
 
  protected:
+  // The check digit of the UPC-A form of a 7-character text.
   char16_t CheckDigitOf(std::u16string_view text) override;
 };
 
