@@ -234,7 +234,7 @@ int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, k
   int64_t marks = 0;
   for (int32_t r = 0, next = 0; r < modules.rows; r = next) {
     // A band of equal module rows is composed once.
-    for (next = r + 1; next < modules.rows && modules.SameRows(r, next);) ++next;
+    next = modules.BandEnd(r);
     const int y0 = ClampTo(top + int64_t{r} * modules.moduleHeight, height);
     const int y1 = ClampTo(top + int64_t{next} * modules.moduleHeight, height);
     if (y0 >= y1) continue;
