@@ -126,7 +126,7 @@ void BarcodeRects::RectsFromModules() const {
   if (rects_.capacity() == 0) rects_.reserve(kFirstRects);
   // A band of equal rows gives each run once, as tall as the band.
   for (int32_t row = 0, next = 0; row < m.rows; row = next) {
-    for (next = row + 1; next < m.rows && m.SameRows(row, next);) ++next;
+    next = m.BandEnd(row);
     m.ForEachDarkRunOfRow(row, [&](int32_t column, int32_t count) {
       rects_.push_back({m.origin.x + column * m.moduleWidth, m.origin.y + row * m.moduleHeight,
                         count * m.moduleWidth, (next - row) * m.moduleHeight});

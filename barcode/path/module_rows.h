@@ -69,6 +69,12 @@ struct ModuleRows {
                       dark.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(a + 1) * rowBytes),
                       dark.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(b) * rowBytes));
   }
+  // The row after the band of rows equal to row: the first that differs, or rows.
+  int32_t BandEnd(int32_t row) const {
+    int32_t next = row + 1;
+    while (next < rows && SameRows(row, next)) ++next;
+    return next;
+  }
   // The first column from `from` on (up to columns) whose module is dark, or light for !dark: read a
   // byte at a time.
   int32_t NextColumn(int32_t row, int32_t from, bool dark) const {

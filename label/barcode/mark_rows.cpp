@@ -100,18 +100,18 @@ void MergeRow(uint8_t* __restrict row, const uint8_t* __restrict from, size_t by
     for (size_t b = 0; b < bytes; ++b) row[b] &= from[b];
 }
 
-// Writes a Mono1 bitmap whose rects (moved by -origin, clipped) come in at most kMaxHeights pairs of top
-// and bottom: the row of each pair composed once, each band of rows the union of the rows of the pairs
-// that cross it. Adds the pixels of the marks to marks; false, nothing written, for rects of more pairs.
-bool WriteMonoByHeights(Bitmap& bitmap, const Rows& rows, std::span<const Rect> rects, kest::gfx::Point origin,
-                        bool lightOnDark, int64_t& marks) {
+// Writes Mono1 rows of width x height pixels whose rects (moved by -origin, clipped) come in at most
+// kMaxHeights pairs of top and bottom: the row of each pair composed once, each band of rows the union
+// of the rows of the pairs that cross it. Adds the pixels of the marks to marks; false, nothing written,
+// for rects of more pairs.
+bool WriteMonoByHeights(const Rows& rows, int width, int height, std::span<const Rect> rects,
+                        kest::gfx::Point origin, bool lightOnDark, int64_t& marks) {
   struct Height {
     int y0, y1;
   };
-  const int width = bitmap.Width(), height = bitmap.Height();
   std::array<Height, kMaxHeights> heights;
   size_t count = 0;
-  const auto stride = size_t(bitmap.Stride());
+  const size_t stride = rows.stride;
   const uint8_t ground = lightOnDark ? 0x00 : 0xFF;
   thread_local std::vector<uint8_t> heightRows;  // kMaxHeights rows of stride bytes
   if (heightRows.size() < kMaxHeights * stride) heightRows.resize(kMaxHeights * stride);
@@ -234,7 +234,7 @@ int64_t WriteModuleRows(Bitmap& bitmap, const BarcodeLib::ModuleRows& modules, k
   int64_t marks = 0;
   for (int32_t r = 0, next = 0; r < modules.rows; r = next) {
     // A band of equal module rows is composed once.
-    for (next = r + 1; next < modules.rows && modules.SameRows(r, next);) ++next;
+    next = modules.BandEnd(r);
     const int y0 = ClampTo(top + int64_t{r} * modules.moduleHeight, height);
     const int y1 = ClampTo(top + int64_t{next} * modules.moduleHeight, height);
     if (y0 >= y1) continue;
@@ -276,14 +276,14 @@ int64_t WriteSymbolMarks(Bitmap& bitmap, const BarcodeLib::BarcodeRects& marks, 
 
 int64_t WriteMarkRows(Bitmap& bitmap, std::span<const Rect> rects, kest::gfx::Point origin, bool lightOnDark) {
   if (bitmap.IsNull() || (bitmap.Format() != PixelFormat::Mono1 && bitmap.Format() != PixelFormat::Rgb24)) return 0;
-  const int height = bitmap.Height();
+  const int width = bitmap.Width(), height = bitmap.Height();
   const Rows rows = RowsOf(bitmap);
   int64_t marks = 0;
   if (bitmap.Format() == PixelFormat::Mono1 &&
-      WriteMonoByHeights(bitmap, rows, rects, origin, lightOnDark, marks))
+      WriteMonoByHeights(rows, width, height, rects, origin, lightOnDark, marks))
     return marks;
   thread_local std::vector<Span> spans;
-  ClipSpans(rects, origin, bitmap.Width(), height, spans);
+  ClipSpans(rects, origin, width, height, spans);
   // The order within a band does not matter: its row is the union of its spans.
   const auto byTop = [](const Span& a, const Span& b) { return a.y0 < b.y0; };
   if (!std::is_sorted(spans.begin(), spans.end(), byTop)) std::sort(spans.begin(), spans.end(), byTop);

@@ -37,6 +37,30 @@ int64_t Count(const std::vector<std::vector<bool>>& marks) {
 
 bool MonoWhite(const Bitmap& mono, int x, int y) { return (mono.Row(y)[x / 8] >> (7 - x % 8)) & 1; }
 
+// Each dark module of the grid's bits as its own rectangle, at the grid's origin.
+std::vector<Rect> DarkModules(const BarcodeLib::ModuleBits& from, const BarcodeLib::ModuleRows& grid) {
+  std::vector<Rect> modules;
+  for (int r = 0; r < from.rows; ++r)
+    for (int c = 0; c < from.columns; ++c)
+      if ((((from.bits[size_t(r) * from.rowBytes + size_t(c / 8)] >> (7 - c % 8)) & 1) == 0) == from.darkIsClear)
+        modules.push_back({grid.origin.x + c * grid.moduleWidth, grid.origin.y + r * grid.moduleHeight,
+                           grid.moduleWidth, grid.moduleHeight});
+  return modules;
+}
+
+// The grid written into a Mono1 bitmap gives the painted marks and their count, its row padding white.
+void ExpectModuleRowsPainted(const BarcodeLib::ModuleRows& grid, Point origin,
+                             const std::vector<std::vector<bool>>& marks, bool lightOnDark) {
+  const int height = int(marks.size()), width = int(marks[0].size());
+  Bitmap mono(width, height, PixelFormat::Mono1);
+  ASSERT_EQ(orvane::WriteModuleRows(mono, grid, origin, lightOnDark), Count(marks));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      ASSERT_EQ(MonoWhite(mono, x, y), marks[size_t(y)][size_t(x)] == lightOnDark) << x << ", " << y;
+    for (int x = width; x < mono.Stride() * 8; ++x) ASSERT_TRUE(MonoWhite(mono, x, y)) << x << ", " << y;
+  }
+}
+
 TEST(MarkRows, EveryPixelAndTheMarkCountAreThoseOfThePaintedRectangles) {
   std::mt19937 random(20261227);
   const auto between = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -83,29 +107,17 @@ TEST(MarkRows, ModuleGridsGiveThePixelsOfTheirModules) {
     // Runs of equal rows, as tall bars make them.
     for (int r = 1; r < rows; ++r)
       if (between(0, 1) == 1) std::memcpy(&bits[size_t(r) * rowBytes], &bits[size_t(r - 1) * rowBytes], rowBytes);
-    const bool darkIsClear = trial % 2 == 1;
+    const BarcodeLib::ModuleBits from{bits.data(), rowBytes, columns, rows, trial % 2 == 1};
     const int moduleWidth = between(1, 4), moduleHeight = between(1, 4);
     BarcodeLib::ModuleRows grid;
-    grid.Assign({bits.data(), rowBytes, columns, rows, darkIsClear}, moduleWidth, moduleHeight);
+    grid.Assign(from, moduleWidth, moduleHeight);
     grid.origin = {between(-6, 6), between(-4, 4)};
-    std::vector<Rect> modules;
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < columns; ++c)
-        if ((((bits[size_t(r) * rowBytes + size_t(c / 8)] >> (7 - c % 8)) & 1) == 0) == darkIsClear)
-          modules.push_back({grid.origin.x + c * moduleWidth, grid.origin.y + r * moduleHeight, moduleWidth, moduleHeight});
     const int width = between(1, columns * moduleWidth + 12), height = between(1, rows * moduleHeight + 6);
     const Point origin{between(-5, 5), between(-3, 3)};
-    const auto marks = Painted(modules, origin, width, height);
-    const int64_t marked = Count(marks);
+    const auto marks = Painted(DarkModules(from, grid), origin, width, height);
     for (const bool lightOnDark : {false, true}) {
       SCOPED_TRACE(testing::Message() << "trial " << trial << (lightOnDark ? ", light on dark" : ""));
-      Bitmap mono(width, height, PixelFormat::Mono1);
-      ASSERT_EQ(orvane::WriteModuleRows(mono, grid, origin, lightOnDark), marked);
-      for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-          ASSERT_EQ(MonoWhite(mono, x, y), marks[size_t(y)][size_t(x)] == lightOnDark) << x << ", " << y;
-        for (int x = width; x < mono.Stride() * 8; ++x) ASSERT_TRUE(MonoWhite(mono, x, y)) << x << ", " << y;
-      }
+      ASSERT_NO_FATAL_FAILURE(ExpectModuleRowsPainted(grid, origin, marks, lightOnDark));
     }
   }
 }
@@ -121,27 +133,17 @@ TEST(MarkRows, ModulesOfEveryWidthGiveThePixelsOfTheirModules) {
       const size_t rowBytes = (size_t(columns) + 7) / 8;
       std::vector<uint8_t> bits(rowBytes * size_t(rows));
       for (uint8_t& b : bits) b = static_cast<uint8_t>(between(0, 255));
+      const BarcodeLib::ModuleBits from{bits.data(), rowBytes, columns, rows, false};
       BarcodeLib::ModuleRows grid;
-      grid.Assign({bits.data(), rowBytes, columns, rows, false}, moduleWidth, moduleHeight);
+      grid.Assign(from, moduleWidth, moduleHeight);
       grid.origin = {between(-20, 20), between(-2, 2)};
-      std::vector<Rect> modules;
-      for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-          if (((bits[size_t(r) * rowBytes + size_t(c / 8)] >> (7 - c % 8)) & 1) != 0)
-            modules.push_back({grid.origin.x + c * moduleWidth, grid.origin.y + r * moduleHeight, moduleWidth, moduleHeight});
       const int width = between(1, columns * moduleWidth + 24), height = between(1, rows * moduleHeight + 2);
       const Point origin{between(-9, 9), between(-1, 1)};
-      const auto marks = Painted(modules, origin, width, height);
+      const auto marks = Painted(DarkModules(from, grid), origin, width, height);
       for (const bool lightOnDark : {false, true}) {
         SCOPED_TRACE(testing::Message() << "module " << moduleWidth << ", trial " << trial
                                         << (lightOnDark ? ", light on dark" : ""));
-        Bitmap mono(width, height, PixelFormat::Mono1);
-        ASSERT_EQ(orvane::WriteModuleRows(mono, grid, origin, lightOnDark), Count(marks));
-        for (int y = 0; y < height; ++y) {
-          for (int x = 0; x < width; ++x)
-            ASSERT_EQ(MonoWhite(mono, x, y), marks[size_t(y)][size_t(x)] == lightOnDark) << x << ", " << y;
-          for (int x = width; x < mono.Stride() * 8; ++x) ASSERT_TRUE(MonoWhite(mono, x, y)) << x << ", " << y;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectModuleRowsPainted(grid, origin, marks, lightOnDark));
       }
     }
   }
