@@ -189,6 +189,27 @@ Histogram CountsOfMarks(const Bitmap& mono, int64_t blackPixels) {
   return counts;
 }
 
+// Adds the pixels at each coverage (1..255) to counts at the luminance the text leaves there, whose step
+// from one coverage to the next is `step` (StepOf); their total.
+template <typename Count>
+int64_t MoveToLuminance(const std::array<uint8_t, 256>& luminance, int8_t step, const std::array<Count, 256>& pixels,
+                        Histogram& counts) {
+  int64_t moved = 0;
+  for (int c = 1; c < 256; ++c) moved += pixels[c];
+  // One step throughout: the counts move as a block (forwards or backwards), or all to one luminance.
+  const int first = luminance[1];
+  if (step == 0) {
+    counts[first] += static_cast<int32_t>(moved);
+  } else if (step == 1) {
+    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first - 1 + c)] += static_cast<int32_t>(pixels[c]);
+  } else if (step == -1) {
+    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first + 1 - c)] += static_cast<int32_t>(pixels[c]);
+  } else {
+    for (int c = 1; c < 256; ++c) counts[luminance[c]] += static_cast<int32_t>(pixels[c]);
+  }
+  return moved;
+}
+
 // The counts of the picture whose marks are mono's (blackPixels of them black) and whose text the
 // coverage (on the part) is.
 Histogram CountsWithText(const Bitmap& mono, int64_t blackPixels, const std::vector<uint8_t*>& rows,
@@ -198,12 +219,10 @@ Histogram CountsWithText(const Bitmap& mono, int64_t blackPixels, const std::vec
   // Each covered pixel moves from its mark's count to its luminance under the text.
   int64_t coveredWhite = 0, coveredBlack = 0;
   if (under != Under::kMixed) {
-    const std::array<uint8_t, 256>& luminance = under == Under::kWhite ? covered.overWhite : covered.overBlack;
-    int64_t& moved = under == Under::kWhite ? coveredWhite : coveredBlack;
-    for (int c = 1; c < 256; ++c) {
-      moved += coverage.pixelsAt[c];
-      counts[luminance[c]] += coverage.pixelsAt[c];
-    }
+    const bool white = under == Under::kWhite;
+    (white ? coveredWhite : coveredBlack) =
+        MoveToLuminance(white ? covered.overWhite : covered.overBlack,
+                        white ? covered.overWhiteStep : covered.overBlackStep, coverage.pixelsAt, counts);
   } else {
     kest::gfx::ForEachSpan(coverage, [&](const kest::gfx::CoverageSpan& s) {
       const int x0 = part.x + s.x;
@@ -348,26 +367,6 @@ void ForEachSharedPixel(const kest::gfx::PlacedGlyphs& glyphs, const kest::gfx::
     for (int x = 0; x < pair.shared.width; ++x)
       fn(pair.shared.x + x, pair.shared.y + y, a[x], b[x], static_cast<uint8_t>(std::min(255, a[x] + b[x])));
   }
-}
-
-// Adds the pixels at each coverage (1..255) to counts at the luminance the text leaves there, whose step
-// from one coverage to the next is `step` (StepOf); their total.
-int64_t MoveToLuminance(const std::array<uint8_t, 256>& luminance, int8_t step, const std::array<uint32_t, 256>& pixels,
-                        Histogram& counts) {
-  int64_t moved = 0;
-  for (int c = 1; c < 256; ++c) moved += pixels[c];
-  // One step throughout: the counts move as a block (forwards or backwards), or all to one luminance.
-  const int first = luminance[1];
-  if (step == 0) {
-    counts[first] += static_cast<int32_t>(moved);
-  } else if (step == 1) {
-    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first - 1 + c)] += static_cast<int32_t>(pixels[c]);
-  } else if (step == -1) {
-    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first + 1 - c)] += static_cast<int32_t>(pixels[c]);
-  } else {
-    for (int c = 1; c < 256; ++c) counts[luminance[c]] += static_cast<int32_t>(pixels[c]);
-  }
-  return moved;
 }
 
 // The marks under each placed glyph (kMixed for one off the device) into under, and the text into
