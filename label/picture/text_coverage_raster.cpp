@@ -21,18 +21,18 @@ using kest::gfx::Rect;
 
 namespace {
 
-// The luminance of each pixel the text's fill leaves at each coverage, over a white and over a black
-// pixel of the marks' rows, as the 24-bit picture would hold it.
+// The luminance of each pixel the text's fill leaves at each coverage over a pixel of one colour of
+// the marks' rows, as the 24-bit picture would hold it.
+struct LuminanceTable {
+  std::array<uint8_t, 256> luminance;
+  int8_t order;  // in the coverage: -1 never rising, 1 never falling, 0 neither
+  // From one coverage to the next over 1..255 where it is one step throughout (-1, 0 or 1), else 2.
+  int8_t step;
+};
+
 struct CoveredLuminance {
-  std::array<uint8_t, 256> overWhite;
-  std::array<uint8_t, 256> overBlack;
-  // Each table's order in the coverage: -1 never rising, 1 never falling, 0 neither.
-  int8_t overWhiteOrder;
-  int8_t overBlackOrder;
-  // Each table's step from one coverage to the next over 1..255 where it is one step throughout (-1, 0
-  // or 1), else 2.
-  int8_t overWhiteStep;
-  int8_t overBlackStep;
+  LuminanceTable overWhite;
+  LuminanceTable overBlack;
 };
 
 int8_t StepOf(const std::array<uint8_t, 256>& luminance) {
@@ -65,13 +65,15 @@ const CoveredLuminance& CoveredLuminanceOf(bool lightOnDark) {
       const kest::gfx::Argb ink = light ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack;
       for (int c = 0; c < 256; ++c) {
         const auto coverage = static_cast<uint8_t>(c);
-        t[light].overWhite[c] = LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueWhite, ink, coverage));
-        t[light].overBlack[c] = LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueBlack, ink, coverage));
+        t[light].overWhite.luminance[c] =
+            LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueWhite, ink, coverage));
+        t[light].overBlack.luminance[c] =
+            LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueBlack, ink, coverage));
       }
-      t[light].overWhiteOrder = OrderOf(t[light].overWhite);
-      t[light].overBlackOrder = OrderOf(t[light].overBlack);
-      t[light].overWhiteStep = StepOf(t[light].overWhite);
-      t[light].overBlackStep = StepOf(t[light].overBlack);
+      for (LuminanceTable* table : {&t[light].overWhite, &t[light].overBlack}) {
+        table->order = OrderOf(table->luminance);
+        table->step = StepOf(table->luminance);
+      }
     }
     return t;
   }();
@@ -189,11 +191,11 @@ Histogram CountsOfMarks(const Bitmap& mono, int64_t blackPixels) {
   return counts;
 }
 
-// Adds the pixels at each coverage (1..255) to counts at the luminance the text leaves there, whose step
-// from one coverage to the next is `step` (StepOf); their total.
+// Adds the pixels at each coverage (1..255) to counts at the luminance the text leaves there; their total.
 template <typename Count>
-int64_t MoveToLuminance(const std::array<uint8_t, 256>& luminance, int8_t step, const std::array<Count, 256>& pixels,
-                        Histogram& counts) {
+int64_t MoveToLuminance(const LuminanceTable& table, const std::array<Count, 256>& pixels, Histogram& counts) {
+  const std::array<uint8_t, 256>& luminance = table.luminance;
+  const int8_t step = table.step;
   int64_t moved = 0;
   for (int c = 1; c < 256; ++c) moved += pixels[c];
   // One step throughout: the counts move as a block (forwards or backwards), or all to one luminance.
@@ -221,8 +223,7 @@ Histogram CountsWithText(const Bitmap& mono, int64_t blackPixels, const std::vec
   if (under != Under::kMixed) {
     const bool white = under == Under::kWhite;
     (white ? coveredWhite : coveredBlack) =
-        MoveToLuminance(white ? covered.overWhite : covered.overBlack,
-                        white ? covered.overWhiteStep : covered.overBlackStep, coverage.pixelsAt, counts);
+        MoveToLuminance(white ? covered.overWhite : covered.overBlack, coverage.pixelsAt, counts);
   } else {
     kest::gfx::ForEachSpan(coverage, [&](const kest::gfx::CoverageSpan& s) {
       const int x0 = part.x + s.x;
@@ -230,8 +231,8 @@ Histogram CountsWithText(const Bitmap& mono, int64_t blackPixels, const std::vec
       const int32_t black = s.length - white;
       coveredWhite += white;
       coveredBlack += black;
-      counts[covered.overWhite[s.coverage]] += white;
-      counts[covered.overBlack[s.coverage]] += black;
+      counts[covered.overWhite.luminance[s.coverage]] += white;
+      counts[covered.overBlack.luminance[s.coverage]] += black;
     });
   }
   counts[255] -= static_cast<int32_t>(coveredWhite);
@@ -245,8 +246,8 @@ void WriteCoveredSpans(const std::vector<uint8_t*>& rows, const kest::gfx::FillC
                        const CoveredLuminance& covered, int threshold) {
   kest::gfx::ForEachSpan(coverage, [&](const kest::gfx::CoverageSpan& s) {
     // 1 is white: a pixel over white stays white unless its luminance is below the threshold.
-    const uint8_t overWhite = covered.overWhite[s.coverage] < threshold ? 0x00 : 0xFF;
-    const uint8_t overBlack = covered.overBlack[s.coverage] < threshold ? 0x00 : 0xFF;
+    const uint8_t overWhite = covered.overWhite.luminance[s.coverage] < threshold ? 0x00 : 0xFF;
+    const uint8_t overBlack = covered.overBlack.luminance[s.coverage] < threshold ? 0x00 : 0xFF;
     uint8_t* row = rows[static_cast<size_t>(s.y)];
     ForEachByteOfPixels(part.x + s.x, part.x + s.x + s.length, [&](int i, uint8_t mask) {
       const uint8_t byte = row[i];
@@ -264,12 +265,12 @@ struct CoverageCut {
   bool darkBelow;
 };
 
-std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int order, int threshold) {
-  const auto dark = [&](int c) { return luminance[c] < threshold; };
-  if (order != 0) {
+std::optional<CoverageCut> CutOf(const LuminanceTable& table, int threshold) {
+  const auto dark = [&](int c) { return table.luminance[c] < threshold; };
+  if (table.order != 0) {
     // Dark pixels from a coverage on (never rising) or up to one (never falling): the first coverage
     // past the change, found by halves.
-    const bool rises = order < 0;
+    const bool rises = table.order < 0;
     if (dark(0) == rises || dark(255) != rises) return CoverageCut{dark(0) ? 0 : 256, false};
     int lo = 1, hi = 255;  // dark(hi) is rises, dark(lo - 1) is not
     while (lo < hi) {
@@ -290,12 +291,6 @@ std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int 
   if (rises + falls > 1) return std::nullopt;
   if (rises + falls == 0) return CoverageCut{dark(0) ? 0 : 256, false};
   return CoverageCut{from, falls == 1};
-}
-
-// The cut over marks of one colour.
-std::optional<CoverageCut> CutOver(const CoveredLuminance& covered, bool overBlack, int threshold) {
-  return overBlack ? CutOf(covered.overBlack, covered.overBlackOrder, threshold)
-                   : CutOf(covered.overWhite, covered.overWhiteOrder, threshold);
 }
 
 // flags[i] = 1 where coverage[i] is at least from, else 0, each then flipped by flip (0 or 1).
@@ -347,7 +342,7 @@ void ThresholdTextCoverage(Bitmap& mono, int64_t blackPixels, const kest::gfx::F
   }
   std::optional<CoverageCut> cut;
   if (under != Under::kMixed && coverage.AnyCovered() && !coverage.plane.empty())
-    cut = CutOver(covered, under == Under::kBlack, threshold);
+    cut = CutOf(under == Under::kWhite ? covered.overWhite : covered.overBlack, threshold);
   if (cut)
     WriteCoveredBox(rows, coverage, bytes, *cut);
   else
@@ -375,7 +370,7 @@ void ForEachSharedPixel(const kest::gfx::PlacedGlyphs& glyphs, const kest::gfx::
 bool AddGlyphCounts(const Bitmap& mono, const std::vector<uint8_t*>& rows, const kest::gfx::PlacedGlyphs& glyphs,
                     const Rect& part, const CoveredLuminance& covered, std::vector<Under>& under, Histogram& counts) {
   under.clear();
-  const auto luminanceOver = [&](Under marks) -> const std::array<uint8_t, 256>& {
+  const auto tableOver = [&](Under marks) -> const LuminanceTable& {
     return marks == Under::kWhite ? covered.overWhite : covered.overBlack;
   };
   const auto markCount = [&](Under marks) -> int32_t& { return counts[marks == Under::kWhite ? 255 : 0]; };
@@ -402,15 +397,13 @@ bool AddGlyphCounts(const Bitmap& mono, const std::vector<uint8_t*>& rows, const
     kest::gfx::AddCoverageCounts(glyph, pixelsAt[colour]);
   }
   for (const Under marks : {Under::kWhite, Under::kBlack}) {
-    if (!over[marks == Under::kWhite ? 0 : 1]) continue;
-    const bool white = marks == Under::kWhite;
-    markCount(marks) -= static_cast<int32_t>(MoveToLuminance(luminanceOver(marks),
-                                                              white ? covered.overWhiteStep : covered.overBlackStep,
-                                                              pixelsAt[white ? 0 : 1], counts));
+    const size_t colour = marks == Under::kWhite ? 0 : 1;
+    if (over[colour])
+      markCount(marks) -= static_cast<int32_t>(MoveToLuminance(tableOver(marks), pixelsAt[colour], counts));
   }
   // A pixel two glyphs share holds the sum of their coverage, not each; both glyphs' marks are its.
   for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {
-    const std::array<uint8_t, 256>& luminance = luminanceOver(under[pair.first]);
+    const std::array<uint8_t, 256>& luminance = tableOver(under[pair.first]).luminance;
     int32_t& mark = markCount(under[pair.first]);
     ForEachSharedPixel(glyphs, pair, [&](int, int, uint8_t a, uint8_t b, uint8_t sum) {
       for (const uint8_t c : {a, b})
@@ -431,7 +424,7 @@ struct GlyphWrite {
 // The write over marks of one colour at threshold (above 0); null where the pixels covered below the
 // cut would not keep the mark's colour. Uncovered pixels keep it at any threshold above 0.
 std::optional<GlyphWrite> WriteOver(const CoveredLuminance& covered, bool markDark, int threshold) {
-  const std::optional<CoverageCut> cut = CutOver(covered, markDark, threshold);
+  const std::optional<CoverageCut> cut = CutOf(markDark ? covered.overBlack : covered.overWhite, threshold);
   if (!cut) return std::nullopt;
   const bool belowDark = cut->darkBelow, aboveDark = !cut->darkBelow;
   if (cut->from > 1 && belowDark != markDark) return std::nullopt;
