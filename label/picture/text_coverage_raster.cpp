@@ -112,21 +112,6 @@ BoxBytes BytesOfBox(const Rect& box, const Rect& part, int pictureWidth) {
 // The marks under the box: all white, all black, or both.
 enum class Under : uint8_t { kWhite, kBlack, kMixed };
 
-// The marks of the whole bytes that hold the box (in the picture): the box is rewritten a byte at a time.
-Under MarksUnderBox(const std::vector<uint8_t*>& rows, const Rect& box, const BoxBytes& bytes) {
-  uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
-  for (int y = box.y; y < box.Bottom(); ++y) {
-    const uint8_t* row = rows[static_cast<size_t>(y)];
-    for (int i = bytes.first; i + 1 < bytes.last; ++i) {
-      all &= row[i];
-      any |= row[i];
-    }
-    all &= static_cast<uint8_t>(row[bytes.last - 1] | ~bytes.inLast);
-    any |= static_cast<uint8_t>(row[bytes.last - 1] & bytes.inLast);
-  }
-  return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
-}
-
 // The marks of pixels [x0, x1) of rows [y0, y1), each of rowBytes bytes.
 Under MarksUnderPixels(const std::vector<uint8_t*>& rows, int y0, int y1, int x0, int x1, int rowBytes) {
   const int first = x0 / 8, span = x1 - 8 * first;
@@ -181,6 +166,14 @@ Under MarksUnderPixels(const std::vector<uint8_t*>& rows, int y0, int y1, int x0
     any |= word & lastMask;
   }
   return all == ~uint64_t{0} ? Under::kWhite : any == 0 ? Under::kBlack : Under::kMixed;
+}
+
+// The marks of the whole bytes that hold the box (in the picture of pictureWidth pixels, its rows of
+// rowBytes bytes): the box is rewritten a byte at a time.
+Under MarksUnderBox(const std::vector<uint8_t*>& rows, const Rect& box, const BoxBytes& bytes, int pictureWidth,
+                    int rowBytes) {
+  if (box.width <= 0 || box.height <= 0) return Under::kWhite;
+  return MarksUnderPixels(rows, box.y, box.Bottom(), 8 * bytes.first, std::min(8 * bytes.last, pictureWidth), rowBytes);
 }
 
 // The counts of the picture of marks alone, mono's (blackPixels of them black).
@@ -333,7 +326,7 @@ void ThresholdTextCoverage(Bitmap& mono, int64_t blackPixels, const kest::gfx::F
   const CoveredLuminance& covered = CoveredLuminanceOf(lightOnDark);
   const std::vector<uint8_t*>& rows = PartRows(mono, part);
   const BoxBytes bytes = BytesOfBox(coverage.box, part, mono.Width());
-  const Under under = MarksUnderBox(rows, coverage.box, bytes);
+  const Under under = MarksUnderBox(rows, coverage.box, bytes, mono.Width(), mono.Stride());
   const int threshold = AutoThreshold(CountsWithText(mono, blackPixels, rows, coverage, part, covered, under));
   // Black (luminance 0) stays black unless the threshold darkens nothing; white never darkens.
   if (threshold <= 0) {
