@@ -21,18 +21,18 @@ using kest::gfx::Rect;
 
 namespace {
 
-// The luminance of each pixel the text's fill leaves at each coverage, over a white and over a black
-// pixel of the marks' rows, as the 24-bit picture would hold it.
+// The luminance of each pixel the text's fill leaves at each coverage over a pixel of one colour of
+// the marks' rows, as the 24-bit picture would hold it.
+struct LuminanceTable {
+  std::array<uint8_t, 256> luminance;
+  int8_t order;  // in the coverage: -1 never rising, 1 never falling, 0 neither
+  // From one coverage to the next over 1..255 where it is one step throughout (-1, 0 or 1), else 2.
+  int8_t step;
+};
+
 struct CoveredLuminance {
-  std::array<uint8_t, 256> overWhite;
-  std::array<uint8_t, 256> overBlack;
-  // Each table's order in the coverage: -1 never rising, 1 never falling, 0 neither.
-  int8_t overWhiteOrder;
-  int8_t overBlackOrder;
-  // Each table's step from one coverage to the next over 1..255 where it is one step throughout (-1, 0
-  // or 1), else 2.
-  int8_t overWhiteStep;
-  int8_t overBlackStep;
+  LuminanceTable overWhite;
+  LuminanceTable overBlack;
 };
 
 int8_t StepOf(const std::array<uint8_t, 256>& luminance) {
@@ -65,13 +65,15 @@ const CoveredLuminance& CoveredLuminanceOf(bool lightOnDark) {
       const kest::gfx::Argb ink = light ? kest::gfx::kOpaqueWhite : kest::gfx::kOpaqueBlack;
       for (int c = 0; c < 256; ++c) {
         const auto coverage = static_cast<uint8_t>(c);
-        t[light].overWhite[c] = LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueWhite, ink, coverage));
-        t[light].overBlack[c] = LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueBlack, ink, coverage));
+        t[light].overWhite.luminance[c] =
+            LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueWhite, ink, coverage));
+        t[light].overBlack.luminance[c] =
+            LuminanceOfPixel(kest::gfx::OpaqueFillPixel(kest::gfx::kOpaqueBlack, ink, coverage));
       }
-      t[light].overWhiteOrder = OrderOf(t[light].overWhite);
-      t[light].overBlackOrder = OrderOf(t[light].overBlack);
-      t[light].overWhiteStep = StepOf(t[light].overWhite);
-      t[light].overBlackStep = StepOf(t[light].overBlack);
+      for (LuminanceTable* table : {&t[light].overWhite, &t[light].overBlack}) {
+        table->order = OrderOf(table->luminance);
+        table->step = StepOf(table->luminance);
+      }
     }
     return t;
   }();
@@ -109,21 +111,6 @@ BoxBytes BytesOfBox(const Rect& box, const Rect& part, int pictureWidth) {
 
 // The marks under the box: all white, all black, or both.
 enum class Under : uint8_t { kWhite, kBlack, kMixed };
-
-// The marks of the whole bytes that hold the box (in the picture): the box is rewritten a byte at a time.
-Under MarksUnderBox(const std::vector<uint8_t*>& rows, const Rect& box, const BoxBytes& bytes) {
-  uint8_t all = 0xFF, any = 0x00;  // AND and OR of the pixels
-  for (int y = box.y; y < box.Bottom(); ++y) {
-    const uint8_t* row = rows[static_cast<size_t>(y)];
-    for (int i = bytes.first; i + 1 < bytes.last; ++i) {
-      all &= row[i];
-      any |= row[i];
-    }
-    all &= static_cast<uint8_t>(row[bytes.last - 1] | ~bytes.inLast);
-    any |= static_cast<uint8_t>(row[bytes.last - 1] & bytes.inLast);
-  }
-  return all == 0xFF ? Under::kWhite : any == 0x00 ? Under::kBlack : Under::kMixed;
-}
 
 // The marks of pixels [x0, x1) of rows [y0, y1), each of rowBytes bytes.
 Under MarksUnderPixels(const std::vector<uint8_t*>& rows, int y0, int y1, int x0, int x1, int rowBytes) {
@@ -181,12 +168,41 @@ Under MarksUnderPixels(const std::vector<uint8_t*>& rows, int y0, int y1, int x0
   return all == ~uint64_t{0} ? Under::kWhite : any == 0 ? Under::kBlack : Under::kMixed;
 }
 
+// The marks of the whole bytes that hold the box (in the picture of pictureWidth pixels, its rows of
+// rowBytes bytes): the box is rewritten a byte at a time.
+Under MarksUnderBox(const std::vector<uint8_t*>& rows, const Rect& box, const BoxBytes& bytes, int pictureWidth,
+                    int rowBytes) {
+  if (box.width <= 0 || box.height <= 0) return Under::kWhite;
+  return MarksUnderPixels(rows, box.y, box.Bottom(), 8 * bytes.first, std::min(8 * bytes.last, pictureWidth), rowBytes);
+}
+
 // The counts of the picture of marks alone, mono's (blackPixels of them black).
 Histogram CountsOfMarks(const Bitmap& mono, int64_t blackPixels) {
   Histogram counts = MakeHistogram();
   counts[0] = static_cast<int32_t>(blackPixels);
   counts[255] = static_cast<int32_t>(int64_t{mono.Width()} * mono.Height() - blackPixels);
   return counts;
+}
+
+// Adds the pixels at each coverage (1..255) to counts at the luminance the text leaves there; their total.
+template <typename Count>
+int64_t MoveToLuminance(const LuminanceTable& table, const std::array<Count, 256>& pixels, Histogram& counts) {
+  const std::array<uint8_t, 256>& luminance = table.luminance;
+  const int8_t step = table.step;
+  int64_t moved = 0;
+  for (int c = 1; c < 256; ++c) moved += pixels[c];
+  // One step throughout: the counts move as a block (forwards or backwards), or all to one luminance.
+  const int first = luminance[1];
+  if (step == 0) {
+    counts[first] += static_cast<int32_t>(moved);
+  } else if (step == 1) {
+    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first - 1 + c)] += static_cast<int32_t>(pixels[c]);
+  } else if (step == -1) {
+    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first + 1 - c)] += static_cast<int32_t>(pixels[c]);
+  } else {
+    for (int c = 1; c < 256; ++c) counts[luminance[c]] += static_cast<int32_t>(pixels[c]);
+  }
+  return moved;
 }
 
 // The counts of the picture whose marks are mono's (blackPixels of them black) and whose text the
@@ -198,12 +214,9 @@ Histogram CountsWithText(const Bitmap& mono, int64_t blackPixels, const std::vec
   // Each covered pixel moves from its mark's count to its luminance under the text.
   int64_t coveredWhite = 0, coveredBlack = 0;
   if (under != Under::kMixed) {
-    const std::array<uint8_t, 256>& luminance = under == Under::kWhite ? covered.overWhite : covered.overBlack;
-    int64_t& moved = under == Under::kWhite ? coveredWhite : coveredBlack;
-    for (int c = 1; c < 256; ++c) {
-      moved += coverage.pixelsAt[c];
-      counts[luminance[c]] += coverage.pixelsAt[c];
-    }
+    const bool white = under == Under::kWhite;
+    (white ? coveredWhite : coveredBlack) =
+        MoveToLuminance(white ? covered.overWhite : covered.overBlack, coverage.pixelsAt, counts);
   } else {
     kest::gfx::ForEachSpan(coverage, [&](const kest::gfx::CoverageSpan& s) {
       const int x0 = part.x + s.x;
@@ -211,8 +224,8 @@ Histogram CountsWithText(const Bitmap& mono, int64_t blackPixels, const std::vec
       const int32_t black = s.length - white;
       coveredWhite += white;
       coveredBlack += black;
-      counts[covered.overWhite[s.coverage]] += white;
-      counts[covered.overBlack[s.coverage]] += black;
+      counts[covered.overWhite.luminance[s.coverage]] += white;
+      counts[covered.overBlack.luminance[s.coverage]] += black;
     });
   }
   counts[255] -= static_cast<int32_t>(coveredWhite);
@@ -226,8 +239,8 @@ void WriteCoveredSpans(const std::vector<uint8_t*>& rows, const kest::gfx::FillC
                        const CoveredLuminance& covered, int threshold) {
   kest::gfx::ForEachSpan(coverage, [&](const kest::gfx::CoverageSpan& s) {
     // 1 is white: a pixel over white stays white unless its luminance is below the threshold.
-    const uint8_t overWhite = covered.overWhite[s.coverage] < threshold ? 0x00 : 0xFF;
-    const uint8_t overBlack = covered.overBlack[s.coverage] < threshold ? 0x00 : 0xFF;
+    const uint8_t overWhite = covered.overWhite.luminance[s.coverage] < threshold ? 0x00 : 0xFF;
+    const uint8_t overBlack = covered.overBlack.luminance[s.coverage] < threshold ? 0x00 : 0xFF;
     uint8_t* row = rows[static_cast<size_t>(s.y)];
     ForEachByteOfPixels(part.x + s.x, part.x + s.x + s.length, [&](int i, uint8_t mask) {
       const uint8_t byte = row[i];
@@ -245,12 +258,12 @@ struct CoverageCut {
   bool darkBelow;
 };
 
-std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int order, int threshold) {
-  const auto dark = [&](int c) { return luminance[c] < threshold; };
-  if (order != 0) {
+std::optional<CoverageCut> CutOf(const LuminanceTable& table, int threshold) {
+  const auto dark = [&](int c) { return table.luminance[c] < threshold; };
+  if (table.order != 0) {
     // Dark pixels from a coverage on (never rising) or up to one (never falling): the first coverage
     // past the change, found by halves.
-    const bool rises = order < 0;
+    const bool rises = table.order < 0;
     if (dark(0) == rises || dark(255) != rises) return CoverageCut{dark(0) ? 0 : 256, false};
     int lo = 1, hi = 255;  // dark(hi) is rises, dark(lo - 1) is not
     while (lo < hi) {
@@ -271,12 +284,6 @@ std::optional<CoverageCut> CutOf(const std::array<uint8_t, 256>& luminance, int 
   if (rises + falls > 1) return std::nullopt;
   if (rises + falls == 0) return CoverageCut{dark(0) ? 0 : 256, false};
   return CoverageCut{from, falls == 1};
-}
-
-// The cut over marks of one colour.
-std::optional<CoverageCut> CutOver(const CoveredLuminance& covered, bool overBlack, int threshold) {
-  return overBlack ? CutOf(covered.overBlack, covered.overBlackOrder, threshold)
-                   : CutOf(covered.overWhite, covered.overWhiteOrder, threshold);
 }
 
 // flags[i] = 1 where coverage[i] is at least from, else 0, each then flipped by flip (0 or 1).
@@ -319,7 +326,7 @@ void ThresholdTextCoverage(Bitmap& mono, int64_t blackPixels, const kest::gfx::F
   const CoveredLuminance& covered = CoveredLuminanceOf(lightOnDark);
   const std::vector<uint8_t*>& rows = PartRows(mono, part);
   const BoxBytes bytes = BytesOfBox(coverage.box, part, mono.Width());
-  const Under under = MarksUnderBox(rows, coverage.box, bytes);
+  const Under under = MarksUnderBox(rows, coverage.box, bytes, mono.Width(), mono.Stride());
   const int threshold = AutoThreshold(CountsWithText(mono, blackPixels, rows, coverage, part, covered, under));
   // Black (luminance 0) stays black unless the threshold darkens nothing; white never darkens.
   if (threshold <= 0) {
@@ -328,7 +335,7 @@ void ThresholdTextCoverage(Bitmap& mono, int64_t blackPixels, const kest::gfx::F
   }
   std::optional<CoverageCut> cut;
   if (under != Under::kMixed && coverage.AnyCovered() && !coverage.plane.empty())
-    cut = CutOver(covered, under == Under::kBlack, threshold);
+    cut = CutOf(under == Under::kWhite ? covered.overWhite : covered.overBlack, threshold);
   if (cut)
     WriteCoveredBox(rows, coverage, bytes, *cut);
   else
@@ -350,33 +357,13 @@ void ForEachSharedPixel(const kest::gfx::PlacedGlyphs& glyphs, const kest::gfx::
   }
 }
 
-// Adds the pixels at each coverage (1..255) to counts at the luminance the text leaves there, whose step
-// from one coverage to the next is `step` (StepOf); their total.
-int64_t MoveToLuminance(const std::array<uint8_t, 256>& luminance, int8_t step, const std::array<uint32_t, 256>& pixels,
-                        Histogram& counts) {
-  int64_t moved = 0;
-  for (int c = 1; c < 256; ++c) moved += pixels[c];
-  // One step throughout: the counts move as a block (forwards or backwards), or all to one luminance.
-  const int first = luminance[1];
-  if (step == 0) {
-    counts[first] += static_cast<int32_t>(moved);
-  } else if (step == 1) {
-    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first - 1 + c)] += static_cast<int32_t>(pixels[c]);
-  } else if (step == -1) {
-    for (int c = 1; c < 256; ++c) counts[static_cast<size_t>(first + 1 - c)] += static_cast<int32_t>(pixels[c]);
-  } else {
-    for (int c = 1; c < 256; ++c) counts[luminance[c]] += static_cast<int32_t>(pixels[c]);
-  }
-  return moved;
-}
-
 // The marks under each placed glyph (kMixed for one off the device) into under, and the text into
 // counts, those of the marks' picture: each covered pixel moves from its mark's count to the luminance
 // the text leaves over it. False where a glyph lies over marks of both colours.
 bool AddGlyphCounts(const Bitmap& mono, const std::vector<uint8_t*>& rows, const kest::gfx::PlacedGlyphs& glyphs,
                     const Rect& part, const CoveredLuminance& covered, std::vector<Under>& under, Histogram& counts) {
   under.clear();
-  const auto luminanceOver = [&](Under marks) -> const std::array<uint8_t, 256>& {
+  const auto tableOver = [&](Under marks) -> const LuminanceTable& {
     return marks == Under::kWhite ? covered.overWhite : covered.overBlack;
   };
   const auto markCount = [&](Under marks) -> int32_t& { return counts[marks == Under::kWhite ? 255 : 0]; };
@@ -403,15 +390,13 @@ bool AddGlyphCounts(const Bitmap& mono, const std::vector<uint8_t*>& rows, const
     kest::gfx::AddCoverageCounts(glyph, pixelsAt[colour]);
   }
   for (const Under marks : {Under::kWhite, Under::kBlack}) {
-    if (!over[marks == Under::kWhite ? 0 : 1]) continue;
-    const bool white = marks == Under::kWhite;
-    markCount(marks) -= static_cast<int32_t>(MoveToLuminance(luminanceOver(marks),
-                                                              white ? covered.overWhiteStep : covered.overBlackStep,
-                                                              pixelsAt[white ? 0 : 1], counts));
+    const size_t colour = marks == Under::kWhite ? 0 : 1;
+    if (over[colour])
+      markCount(marks) -= static_cast<int32_t>(MoveToLuminance(tableOver(marks), pixelsAt[colour], counts));
   }
   // A pixel two glyphs share holds the sum of their coverage, not each; both glyphs' marks are its.
   for (const kest::gfx::MeetingGlyphs& pair : glyphs.meeting) {
-    const std::array<uint8_t, 256>& luminance = luminanceOver(under[pair.first]);
+    const std::array<uint8_t, 256>& luminance = tableOver(under[pair.first]).luminance;
     int32_t& mark = markCount(under[pair.first]);
     ForEachSharedPixel(glyphs, pair, [&](int, int, uint8_t a, uint8_t b, uint8_t sum) {
       for (const uint8_t c : {a, b})
@@ -432,7 +417,7 @@ struct GlyphWrite {
 // The write over marks of one colour at threshold (above 0); null where the pixels covered below the
 // cut would not keep the mark's colour. Uncovered pixels keep it at any threshold above 0.
 std::optional<GlyphWrite> WriteOver(const CoveredLuminance& covered, bool markDark, int threshold) {
-  const std::optional<CoverageCut> cut = CutOver(covered, markDark, threshold);
+  const std::optional<CoverageCut> cut = CutOf(markDark ? covered.overBlack : covered.overWhite, threshold);
   if (!cut) return std::nullopt;
   const bool belowDark = cut->darkBelow, aboveDark = !cut->darkBelow;
   if (cut->from > 1 && belowDark != markDark) return std::nullopt;

@@ -303,6 +303,11 @@ void CopyRow(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) to[i] = from[i];
 }
 
+// The glyph's coverage at device pixel (x, y) of its box, the rest of its row after it.
+const std::uint8_t* CoverageAt(const PlacedGlyph& g, int x, int y) {
+  return g.coverage->plane.data() + std::size_t(y - g.box.y) * std::size_t(g.box.width) + std::size_t(x - g.box.x);
+}
+
 // The glyphs' kept coverage at their places on the device, those that cover nothing left out; the
 // thread's kept glyphs stay alive until the next call. False where one cannot be kept.
 bool PlaceGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const Matrix& transform, bool antialiased,
@@ -444,8 +449,7 @@ bool ComposePlaced(const std::vector<PlacedGlyph>& placed, const Path* others, c
     right = std::max(right, std::min(x1, width));
     bottom = std::max(bottom, std::min(y1, height));
   };
-  for (const PlacedGlyph& p : placed)
-    extend(p.box.x, p.box.y, p.box.x + p.coverage->width, p.box.y + p.coverage->height);
+  for (const PlacedGlyph& p : placed) extend(p.box.x, p.box.y, p.box.Right(), p.box.Bottom());
   if (!rest.spans.empty()) extend(rest.box.x, rest.box.y, rest.box.Right(), rest.box.Bottom());
   if (left >= right || top >= bottom) {
     ClearCoverage(out);
@@ -487,12 +491,10 @@ bool ComposePlaced(const std::vector<PlacedGlyph>& placed, const Path* others, c
       if (BoxesMeet(shared(meeting[k]), shared(meeting[l]))) counted = false;
   for (std::size_t i = 0; i < placed.size(); ++i) {
     const PlacedGlyph& p = placed[i];
-    const GlyphCoverage& c = *p.coverage;
-    const int x0 = std::max(p.box.x, box.x), x1 = std::min(p.box.x + c.width, box.Right());
+    const int x0 = std::max(p.box.x, box.x), x1 = std::min(p.box.Right(), box.Right());
     if (x0 >= x1) continue;
-    for (int y = std::max(p.box.y, box.y); y < std::min(p.box.y + c.height, box.Bottom()); ++y) {
-      const std::uint8_t* from =
-          c.plane.data() + std::size_t(y - p.box.y) * std::size_t(c.width) + std::size_t(x0 - p.box.x);
+    for (int y = std::max(p.box.y, box.y); y < std::min(p.box.Bottom(), box.Bottom()); ++y) {
+      const std::uint8_t* from = CoverageAt(p, x0, y);
       if (alone[i] != 0)
         CopyRow(at(x0, y), from, std::size_t(x1 - x0));
       else
@@ -512,13 +514,10 @@ bool ComposePlaced(const std::vector<PlacedGlyph>& placed, const Path* others, c
       const Rect r = shared(m);
       const PlacedGlyph& a = placed[m.first];
       const PlacedGlyph& b = placed[m.second];
-      const auto valueOf = [](const PlacedGlyph& g, int x, int y) {
-        return g.coverage->plane[std::size_t(y - g.box.y) * std::size_t(g.coverage->width) + std::size_t(x - g.box.x)];
-      };
       for (int y = r.y; y < r.Bottom(); ++y)
         for (int x = r.x; x < r.Right(); ++x) {
-          --counts[valueOf(a, x, y)];
-          --counts[valueOf(b, x, y)];
+          --counts[*CoverageAt(a, x, y)];
+          --counts[*CoverageAt(b, x, y)];
           ++counts[*at(x, y)];
         }
     }
@@ -722,13 +721,10 @@ bool PlaceTextGlyphs(std::span<const PathGlyph> glyphs, FillMode fillMode, const
 }
 
 SharedPlanes PlanesOf(const PlacedGlyphs& glyphs, const MeetingGlyphs& pair) {
-  const auto at = [&](const PlacedGlyph& g) {
-    return g.coverage->plane.data() + std::size_t(pair.shared.y - g.box.y) * std::size_t(g.box.width) +
-           std::size_t(pair.shared.x - g.box.x);
-  };
   const PlacedGlyph& a = glyphs.placed[pair.first];
   const PlacedGlyph& b = glyphs.placed[pair.second];
-  return {at(a), at(b), std::size_t(a.box.width), std::size_t(b.box.width)};
+  return {CoverageAt(a, pair.shared.x, pair.shared.y), CoverageAt(b, pair.shared.x, pair.shared.y),
+          std::size_t(a.box.width), std::size_t(b.box.width)};
 }
 
 void AddCoverageCounts(const PlacedGlyph& glyph, std::array<std::uint32_t, 256>& pixelsAt) {
@@ -750,8 +746,7 @@ void AddCoverageCounts(const PlacedGlyph& glyph, std::array<std::uint32_t, 256>&
   // Less the pixels off the device (those of coverage 0 taken off entry 0, which counts nothing).
   const Rect& b = glyph.box;
   const Rect& v = glyph.visible;
-  const std::uint8_t* const plane = glyph.coverage->plane.data();
-  const auto rowOf = [&](int y) { return plane + std::size_t(y - b.y) * std::size_t(b.width); };
+  const auto rowOf = [&](int y) { return CoverageAt(glyph, b.x, y); };
   const auto take = [&](const std::uint8_t* from, const std::uint8_t* to) {
     for (; from < to; ++from) --pixelsAt[*from];
   };

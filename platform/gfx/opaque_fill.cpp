@@ -43,7 +43,8 @@ bool OpaqueTextGlyphs(const GlyphText& text, const Matrix& transform, int width,
 
 bool OpaqueTextCoverage(const GlyphText& text, const PlacedGlyphs& glyphs, const Matrix& transform, int width,
                         int height, FillCoverage& out) {
-  if (text.GlyphsAlone() && !text.IsEmpty() && ComposePlacedGlyphs(glyphs, width, height, out)) return true;
+  // Placed whole only where text is of glyphs alone and not empty.
+  if (ComposePlacedGlyphs(glyphs, width, height, out)) return true;
   return OpaqueTextCoverage(text, transform, width, height, out);
 }
 
