@@ -11,8 +11,8 @@ namespace {
 // x of the left and right edges of g's outline bounds as AddUpright places them.
 void EdgesOf(const PathGlyph& g, double& left, double& right) {
   const RectF& b = g.outline->bounds;
-  const double m11 = g.place[0], dx = g.place[4];
-  const double x0 = b.x * m11 + dx, x1 = (double(b.x) + b.width) * m11 + dx;
+  double x0 = 0, x1 = 0;
+  PlaceEdges(b.x, b.width, g.place[0], g.place[4], x0, x1);
   left = std::min(x0, x1);
   right = std::max(x0, x1);
 }

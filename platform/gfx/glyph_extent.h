@@ -24,6 +24,13 @@ struct LineLead {
   double minEdge = 0, maxEdge = 0;     // outline y of the top and bottom
 };
 
+// An outline's bounds edges e and e + size (left and right, or top and bottom) placed by an upright
+// place's scale and offset, in that order: every extent of placed glyphs takes them so, to the bit.
+inline void PlaceEdges(float e, float size, double scale, double offset, double& from, double& to) {
+  from = e * scale + offset;
+  to = (double(e) + size) * scale + offset;
+}
+
 struct GlyphExtent {
   bool any = false;
   double minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -45,9 +52,9 @@ struct GlyphExtent {
   // An outline's bounds b placed by place without turning or slanting (place[1] and place[2] 0): they
   // move and scale with it. Left out when a coordinate is not finite.
   void AddUpright(const RectF& b, const std::array<double, 6>& place) {
-    const double m11 = place[0], m22 = place[3], dx = place[4], dy = place[5];
-    const double x0 = b.x * m11 + dx, x1 = (double(b.x) + b.width) * m11 + dx;
-    const double y0 = b.y * m22 + dy, y1 = (double(b.y) + b.height) * m22 + dy;
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    PlaceEdges(b.x, b.width, place[0], place[4], x0, x1);
+    PlaceEdges(b.y, b.height, place[3], place[5], y0, y1);
     if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))
       Add(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
   }

@@ -172,14 +172,17 @@ void GlyphText::AddText(const GlyphText& other, float dx, float dy) {
     AddText(moved);
     return;
   }
+  // Where both extents are kept, every glyph is upright: each moved one is united as it is appended,
+  // as GetBounds would unite it again.
+  const bool keep = extentKept_ && other.extentKept_;
   for (PathGlyph g : other.glyphs_) {
     g.first += pointCount_;
     g.place[4] += dx;
     g.place[5] += dy;
+    if (keep) extent_.AddUpright(g.outline->bounds, g.place);
     glyphs_.push_back(g);
   }
-  // Moved glyphs are united again when asked for, a line at a time.
-  extentKept_ = extentKept_ && other.glyphs_.empty();
+  extentKept_ = keep;
   lead_.valid = lead_.valid && other.glyphs_.empty();
   pointCount_ += other.pointCount_;
   owners_.insert(owners_.end(), other.owners_.begin(), other.owners_.end());

@@ -68,8 +68,8 @@ class GlyphText {
   void AppendGlyphsOf(const GlyphText& other);
 
   std::vector<PathGlyph> glyphs_;
-  // The glyphs' bounds united as they were appended, while extentKept_: every glyph upright and none
-  // moved since but with the text's one line. Otherwise GetBounds unites them again.
+  // The glyphs' bounds united as they were appended (moved or not), while extentKept_: every glyph
+  // upright and none moved since but with the text's one line. Otherwise GetBounds unites them again.
   GlyphExtent extent_;
   bool extentKept_ = true;
   LineLead lead_;  // valid while the glyphs are one line that sets extent_

@@ -44,9 +44,7 @@ PlainFace::Slot& PlainFace::SlotOf(char16_t c) {
   return slot;
 }
 
-const PlainFace::Char& PlainFace::Of(char16_t c) { return SlotOf(c).laid; }
-
-const GlyphOutline* PlainFace::OutlineOf(char16_t c, std::vector<std::shared_ptr<const void>>& owners) {
+const GlyphOutline* PlainFace::FindOutline(char16_t c, std::vector<std::shared_ptr<const void>>& owners) {
   const std::uint32_t glyph = SlotOf(c).laid.glyph;
   if (c >= ascii_.size()) {
     std::shared_ptr<const GlyphOutline> outline = CachedGlyphOutline(raw_, glyph);

@@ -40,12 +40,24 @@ class PlainFace {
   explicit PlainFace(QRawFont raw);
   const QRawFont& Raw() const { return raw_; }
   bool BoldDesign() const { return boldDesign_; }
-  const Char& Of(char16_t c);
+  // Inline for the ASCII characters met before: a plain line looks each of its characters up here.
+  const Char& Of(char16_t c) {
+    if (c < ascii_.size() && ascii_[c].known) return ascii_[c].laid;
+    return SlotOf(c).laid;
+  }
   // CachedGlyphOutline of c's glyph, which must be one (Of(c).glyph != 0); what keeps it alive is
   // appended to owners unless it is their last already: for ASCII, the face's kept outlines as a whole,
   // which this thread alone changes, so that a line takes one owner and not one a glyph shared by
   // every thread.
-  const GlyphOutline* OutlineOf(char16_t c, std::vector<std::shared_ptr<const void>>& owners);
+  const GlyphOutline* OutlineOf(char16_t c, std::vector<std::shared_ptr<const void>>& owners) {
+    if (c < kept_->size()) {
+      if (const GlyphOutline* outline = (*kept_)[c].get()) {
+        if (owners.empty() || owners.back() != kept_) owners.push_back(kept_);
+        return outline;
+      }
+    }
+    return FindOutline(c, owners);
+  }
 
  private:
   struct Slot {
@@ -55,6 +67,8 @@ class PlainFace {
   // The outlines of the ASCII characters met so far (kept for ASCII alone: the others may be many).
   using KeptOutlines = std::array<std::shared_ptr<const GlyphOutline>, 128>;
   Slot& SlotOf(char16_t c);
+  // OutlineOf for a character whose outline is not kept yet.
+  const GlyphOutline* FindOutline(char16_t c, std::vector<std::shared_ptr<const void>>& owners);
 
   QRawFont raw_;
   bool boldDesign_ = false;

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 
 #include "platform/gfx/glyph_outline_cache.h"
 #include "platform/gfx/outline_embolden.h"
@@ -312,34 +311,6 @@ bool TextLayout::AppendGlyphs(std::int32_t firstPoint, std::vector<PathGlyph>& g
   return false;
 }
 
-namespace {
-
-// What plain lines take of each ASCII character of one of this thread's faces, kept from the face's
-// first answers so that a character costs one look a line.
-struct PlainChars {
-  struct Char {
-    bool known = false;  // the face has a glyph for it: advance holds
-    double advance = 0;
-    const GlyphOutline* outline = nullptr;  // found at its first glyph placed
-  };
-  std::array<Char, 128> ascii{};
-  std::shared_ptr<const void> owner;  // what keeps the ASCII outlines alive, once one is found
-};
-
-PlainChars& ThreadPlainChars(const PlainFace* face) {
-  // A thread's faces live as long as the thread: their addresses are never reused.
-  thread_local std::unordered_map<const PlainFace*, PlainChars> all;
-  thread_local const PlainFace* lastFace = nullptr;
-  thread_local PlainChars* last = nullptr;
-  if (face != lastFace) {
-    last = &all[face];
-    lastFace = face;
-  }
-  return *last;
-}
-
-}  // namespace
-
 TextLayout::PlainLine TextLayout::AppendPlainLine(std::u16string_view text, const FontFamily::Impl& family,
                                                   int style, float emSize, const RectF& layout,
                                                   const StringFormat& format, std::int32_t firstPoint,
@@ -351,24 +322,15 @@ TextLayout::PlainLine TextLayout::AppendPlainLine(std::u16string_view text, cons
   if (!Scales(family, style, emSize, metrics, scale, ascent, lineHeight)) return PlainLine::kRefused;
   PlainFace* face = ThreadPlainFace(family, style, kLayoutPixels);
   if (face == nullptr) return PlainLine::kOther;
-  PlainChars& chars = ThreadPlainChars(face);
   // The carets LayOutSimpleRun gives the line, in a thread's scratch.
   thread_local std::vector<double> caret;
   caret.resize(text.size() + 1);
   double x = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    double advance = 0;
-    if (c < chars.ascii.size() && chars.ascii[c].known) {
-      advance = chars.ascii[c].advance;
-    } else {
-      const PlainFace::Char& laid = face->Of(c);
-      if (laid.glyph == 0) return PlainLine::kOther;
-      advance = laid.advance;
-      if (c < chars.ascii.size()) chars.ascii[c] = {true, advance, nullptr};
-    }
+    const PlainFace::Char& c = face->Of(text[i]);
+    if (c.glyph == 0) return PlainLine::kOther;
     caret[i] = x;
-    x += advance;
+    x += c.advance;
   }
   caret[text.size()] = x;
   const double pad = Pad(emSize);
@@ -387,20 +349,7 @@ TextLayout::PlainLine TextLayout::AppendPlainLine(std::u16string_view text, cons
   makeRoom(owners);
   std::int32_t next = firstPoint;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    const GlyphOutline* glyph = nullptr;
-    if (c < chars.ascii.size()) {
-      PlainChars::Char& kept = chars.ascii[c];
-      if (kept.outline == nullptr) {
-        kept.outline = face->OutlineOf(c, owners);
-        if (!chars.owner) chars.owner = owners.back();
-      } else if (owners.empty() || owners.back() != chars.owner) {
-        owners.push_back(chars.owner);
-      }
-      glyph = kept.outline;
-    } else {
-      glyph = face->OutlineOf(c, owners);
-    }
+    const GlyphOutline* glyph = face->OutlineOf(text[i], owners);
     if (glyph->points.empty()) continue;
     const auto count = std::int32_t(glyph->points.size());
     glyphs.push_back({glyph, next, count, GlyphPlace(scale, line.textLeft, baseline, caret[i], 0.0)});

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/font_family.h"
@@ -248,6 +249,16 @@ TEST(GfxKeptLine, BoundsKeptOrUnitedALineAtATimeAreThoseGlyphByGlyph) {
     ExpectBoundsGlyphByGlyph(turned);
     turned.AddText(text);
     ExpectBoundsGlyphByGlyph(turned);
+    // Appended moved, again and again, into a text that keeps its glyphs' extent; then a turned one.
+    GlyphText assembled;
+    for (const auto& [dx, dy] : {std::pair(17.375f, -3.3f), std::pair(-250.5f, 1e-3f), std::pair(4.5e6f, -0.75f)}) {
+      assembled.AddText(text, dx, dy);
+      ExpectBoundsGlyphByGlyph(assembled);
+    }
+    assembled.AddText(turned, 2.5f, -1.0f);
+    ExpectBoundsGlyphByGlyph(assembled);
+    assembled.AddText(text, -7.0f, 0.5f);
+    ExpectBoundsGlyphByGlyph(assembled);
     // Texts united unmoved without appending them: as the glyphs of all of them.
     if (!text.GlyphsAlone() || !moved.GlyphsAlone() || !turned.GlyphsAlone()) continue;
     const GlyphText* const texts[] = {&text, &moved, &turned};
